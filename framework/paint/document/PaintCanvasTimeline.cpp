@@ -15,12 +15,18 @@ namespace {
 using TagAction = PaintTagCommand::Action;
 using TrackAction = PaintTrackCommand::Action;
 
-AnimationTag TagForStoring(const AnimationTag& tag)
+bool HasTag(const QList<AnimationTag>& tags, const QUuid& id)
 {
-    AnimationTag stored = NormalizeTag(tag);
-    if (stored.id.isNull())
-        stored.id = QUuid::createUuid();
-    return stored;
+    return std::ranges::find(tags, id, &AnimationTag::id) != tags.end();
+}
+
+/// Every tag is found, edited and removed by its id, so one that repeats the id of a stored tag gets a new one.
+AnimationTag TagForStoring(const AnimationTag& tag, const QList<AnimationTag>& stored)
+{
+    AnimationTag normalized = NormalizeTag(tag);
+    if (normalized.id.isNull() || HasTag(stored, normalized.id))
+        normalized.id = QUuid::createUuid();
+    return normalized;
 }
 
 } // namespace
@@ -40,7 +46,7 @@ bool PaintCanvas::AddTagUndoable(const AnimationTag& tag)
 {
     if (!PrepareEdit())
         return false;
-    m_undoStack->push(new PaintTagCommand(this, TagAction::Add, TagForStoring(tag), int(m_tags.size()), {}));
+    m_undoStack->push(new PaintTagCommand(this, TagAction::Add, TagForStoring(tag, m_tags), int(m_tags.size()), {}));
     return true;
 }
 
@@ -62,8 +68,9 @@ bool PaintCanvas::RemoveTagUndoable(const QUuid& id)
 
 void PaintCanvas::SetTagsRaw(const QList<AnimationTag>& tags)
 {
-    m_tags = tags;
-    std::ranges::transform(m_tags, m_tags.begin(), TagForStoring);
+    m_tags.clear();
+    for (const AnimationTag& tag : tags)
+        m_tags.append(TagForStoring(tag, m_tags));
     emit changed();
 }
 

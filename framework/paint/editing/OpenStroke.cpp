@@ -28,6 +28,7 @@ void OpenStroke::Paint(const QRect& area, const std::function<void(QPainter&)>& 
     if (rect.isEmpty() || (m_clip && !m_clip->intersects(area)))
         return;
     Preserve(rect);
+    m_edit.MarkPainted();
 
     QImage part = PartOf(content, rect);
     QPainter painter(&part);
@@ -56,6 +57,7 @@ QRect OpenStroke::Fill(const QPoint& seed, const QColor& color, int tolerance, c
     if (bounds.isEmpty())
         return {};
     Preserve(bounds);
+    m_edit.MarkPainted();
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         const uchar* inside = area.constScanLine(y);
         auto* pixels = reinterpret_cast<QRgb*>(content.scanLine(y));

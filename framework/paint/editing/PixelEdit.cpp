@@ -34,6 +34,12 @@ void PixelEdit::GrowToInclude(const QRect& canvasRect)
         m_layer.ExpandContentToInclude(m_frame, canvasRect.translated(-m_layer.PositionDeltaAtFrame(m_frame)));
 }
 
+void PixelEdit::MarkPainted()
+{
+    // The content revision grows only with the undo step, so an effect rendered before the paint would hide it.
+    m_layer.InvalidateEffectCache();
+}
+
 bool PixelEdit::Commit(const QRect& rect, const QImage& before, const QImage& after)
 {
     if (before == after) {

@@ -21,6 +21,8 @@ public:
     /// Where Content() lies on the canvas.
     QPoint Position() const;
     void GrowToInclude(const QRect& canvasRect);
+    /// To be called whenever Content() is painted on before Commit(), so that what shows follows the paint.
+    void MarkPainted();
 
     /// Pushes the step that turns `rect` of Content() from `before` into `after`. When the two are equal it discards
     /// the edit and returns false.

@@ -259,7 +259,12 @@ void PaintCanvasView::OnContentRegionChanged(const QRegion& region)
 void PaintCanvasView::UpdateFrameCache()
 {
     if (!m_frameCacheValid || m_frameCache.size() != m_canvas->Size()) {
-        m_frameCache = m_canvas->RenderFrame(-1);
+        // Into the image that the view already has: every stroke starts and ends with a whole repaint, and on a large
+        // canvas a new image costs several times the compositing.
+        if (m_canvas->Size().isEmpty())
+            m_frameCache = {};
+        else
+            composite::CompositeInto(m_canvas, m_canvas->CurrentFrame(), m_frameCache, QRect({}, m_canvas->Size()));
         m_frameCacheValid = true;
         m_dirtyRegion = {};
     } else if (!m_dirtyRegion.isEmpty()) {

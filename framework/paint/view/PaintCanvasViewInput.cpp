@@ -28,6 +28,17 @@ constexpr double kAdjustOpacityPerPx = 0.005;
 /// A standard wheel notch of 120 units zooms by about 1.197.
 constexpr double kWheelZoomBase = 1.0015;
 constexpr int kBraceDiameterStep = 10;
+/// The largest brush that the editor's own controls reach.
+constexpr int kLargestSteppedDiameterPx = 2 * int(kAdjustRadiusMax);
+
+/// Steps the brush up to the editor's largest, and down from any size.
+void StepBrush(PaintCanvas& canvas, int delta)
+{
+    const int diameter = canvas.StrokeBrushDiameter();
+    const int limit = std::max(diameter, kLargestSteppedDiameterPx);
+    if (const int step = std::min(diameter + delta, limit) - diameter; step != 0)
+        canvas.StepBrushDiameter(step);
+}
 
 PaintStrokePoint PointAt(const QPointF& docPos, double pressure = 1.0)
 {
@@ -200,7 +211,7 @@ void PaintCanvasView::wheelEvent(QWheelEvent* event)
         return;
     if (event->modifiers() & Qt::ControlModifier) {
         if (m_canvas)
-            m_canvas->StepBrushDiameter(dy > 0 ? 1 : -1);
+            StepBrush(*m_canvas, dy > 0 ? 1 : -1);
         event->accept();
         return;
     }
@@ -234,7 +245,7 @@ void PaintCanvasView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_canvas && !repeat && modifiers == Qt::NoModifier && (key == Qt::Key_BraceLeft || key == Qt::Key_BraceRight)) {
-        m_canvas->StepBrushDiameter(key == Qt::Key_BraceLeft ? -kBraceDiameterStep : kBraceDiameterStep);
+        StepBrush(*m_canvas, key == Qt::Key_BraceLeft ? -kBraceDiameterStep : kBraceDiameterStep);
         event->accept();
         return;
     }

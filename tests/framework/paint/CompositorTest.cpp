@@ -111,4 +111,30 @@ TEST(PaintEffects, BlurSpreadsPremultipliedPixelsAndFollowsEditsAndState)
     EXPECT_EQ(doc.At(20, 20), kBlack);
 }
 
+TEST(PaintEffects, AStrokeShowsThroughThemWhileItIsDrawn)
+{
+    TestDocument doc;
+    doc.AddEffectUndoable(doc.ActiveLayer(), new ColorizeEffect);
+    const QRgb tint = qRgb(0, 150, 255);
+    QImage view = doc.RenderFrame();
+    ASSERT_EQ(view.pixel(40, 20), tint);
+
+    // Black paint stays black under the tint's multiply.
+    ASSERT_TRUE(doc.BeginStroke());
+    doc.DabAt({20, 20}, 1.0);
+    doc.StrokeSegmentTo({40, 20}, 1.0);
+    composite::CompositeInto(&doc, 0, view, view.rect());
+    EXPECT_EQ(view.pixel(40, 20), kBlack) << "what a view shows of the open stroke";
+    EXPECT_EQ(doc.At(40, 20), kBlack) << "a render of it";
+
+    doc.CancelStroke();
+    composite::CompositeInto(&doc, 0, view, view.rect());
+    EXPECT_EQ(view.pixel(40, 20), tint);
+
+    ASSERT_TRUE(doc.BeginStroke());
+    doc.FloodFill({5, 5}, 0);
+    EXPECT_EQ(doc.At(40, 20), kBlack) << "a fill";
+    doc.EndStroke();
+}
+
 } // namespace hx::paint

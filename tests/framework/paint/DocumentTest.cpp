@@ -248,6 +248,30 @@ TEST(PaintTimeline, TagsAndTracksUndoToTheirPlaces)
     EXPECT_EQ(doc.ActiveTrack(), nullptr);
 }
 
+TEST(PaintTimeline, EachStoredTagHasAnIdOfItsOwn)
+{
+    // As a file written elsewhere may have them: one id twice.
+    const QUuid shared = QUuid::createUuid();
+    TestDocument doc;
+    doc.SetTagsRaw({{.id = shared, .name = "Walk"}, {.id = shared, .name = "Run", .start = 4, .end = 8}});
+    doc.AddTagUndoable({.id = shared, .name = "Jump"});
+    const QList<AnimationTag> tags = doc.Tags();
+    ASSERT_EQ(tags.size(), 3);
+    EXPECT_EQ(tags[0].id, shared) << "the first keeps its id";
+    EXPECT_NE(tags[1].id, shared);
+    EXPECT_NE(tags[2].id, shared);
+    EXPECT_NE(tags[1].id, tags[2].id);
+
+    // Each is edited and removed alone, and undo gives back every one.
+    doc.UpdateTagUndoable({.id = tags[1].id, .name = "Sprint", .start = 4, .end = 8});
+    EXPECT_EQ(doc.Tags()[0].name, "Walk");
+    EXPECT_EQ(doc.Tags()[1].name, "Sprint");
+    doc.RemoveTagUndoable(shared);
+    EXPECT_EQ(doc.Tags().size(), 2);
+    doc.GetUndoStack()->setIndex(1);
+    EXPECT_EQ(doc.Tags(), tags);
+}
+
 TEST(PaintText, EditingKeepsTheLayersOffsetAndPositionKeys)
 {
     TestDocument doc(TestDocument::Still, {120, 60});

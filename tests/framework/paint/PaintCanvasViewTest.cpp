@@ -292,6 +292,24 @@ TEST(PaintCanvasView, KeysGoToTheToolFirstAndBracesStepTheBrushOnlyWithoutModifi
     EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 20) << "a read-only document keeps its keys from the tool";
 }
 
+TEST(PaintCanvasView, BracesAndTheWheelGrowTheBrushNoFurtherThanTheEditorsControls)
+{
+    ViewRig rig;
+    rig.doc.StrokeBrush()->SetDiameter(395);
+    Key(&rig.view, Qt::Key_BraceRight);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 400);
+    Key(&rig.view, Qt::Key_BraceRight);
+    test::TurnWheel(&rig.view, {50, 40}, 120, Qt::ControlModifier);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 400);
+
+    // A larger brush, set otherwise, only shrinks.
+    rig.doc.StrokeBrush()->SetDiameter(500);
+    test::TurnWheel(&rig.view, {50, 40}, 120, Qt::ControlModifier);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 500);
+    Key(&rig.view, Qt::Key_BraceLeft);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 490);
+}
+
 TEST(PaintCanvasView, TheAdjustGestureChangesTheRadiusOrOpacityByHorizontalMovement)
 {
     ViewRig rig;
