@@ -244,7 +244,9 @@ void PaintCanvasView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (m_canvas && !repeat && modifiers == Qt::NoModifier && (key == Qt::Key_BraceLeft || key == Qt::Key_BraceRight)) {
+    // Most layouts type a brace with Shift or AltGr: those are part of the key, any other modifier is not.
+    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::GroupSwitchModifier | Qt::KeypadModifier;
+    if (m_canvas && !repeat && !(modifiers & ~typing) && (key == Qt::Key_BraceLeft || key == Qt::Key_BraceRight)) {
         StepBrush(*m_canvas, key == Qt::Key_BraceLeft ? -kBraceDiameterStep : kBraceDiameterStep);
         event->accept();
         return;

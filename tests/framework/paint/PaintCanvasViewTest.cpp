@@ -267,7 +267,9 @@ TEST(PaintCanvasView, RoutesButtonsToStrokesRightClicksAndPanning)
     EXPECT_TRUE(rig.doc.SelectionOutlinePreview().isEmpty());
 }
 
-TEST(PaintCanvasView, KeysGoToTheToolFirstAndBracesStepTheBrushOnlyWithoutModifiers)
+// A brace with Shift held used to step nothing, yet that is how a US or UK keyboard types it: there the keys never
+// worked. Shift and AltGr are part of typing the brace; Control or Alt still leave the brush alone.
+TEST(PaintCanvasView, KeysGoToTheToolFirstAndBracesStepTheBrushAsTheyAreTyped)
 {
     ViewRig rig;
     RecordingTool tool;
@@ -278,10 +280,15 @@ TEST(PaintCanvasView, KeysGoToTheToolFirstAndBracesStepTheBrushOnlyWithoutModifi
     EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 40);
     Key(&rig.view, Qt::Key_BraceLeft);
     EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 30);
-    Key(&rig.view, Qt::Key_BraceLeft, Qt::ShiftModifier);
+    Key(&rig.view, Qt::Key_BraceRight, Qt::ShiftModifier);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 40) << "typed with Shift";
+    Key(&rig.view, Qt::Key_BraceLeft, Qt::GroupSwitchModifier);
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 30) << "typed with AltGr";
+    Key(&rig.view, Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(&rig.view, Qt::Key_BraceLeft, Qt::AltModifier);
     Key(&rig.view, Qt::Key_BraceLeft, {}, true);
-    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 30) << "with a modifier or repeated";
-    EXPECT_EQ(tool.calls.count("key"), 3) << "the repeated key never reaches the tool";
+    EXPECT_EQ(rig.doc.StrokeBrushDiameter(), 30) << "with Control or Alt, or repeated";
+    EXPECT_EQ(tool.calls.count("key"), 6) << "the repeated key never reaches the tool";
 
     tool.takesKey = Qt::Key_BraceLeft;
     Key(&rig.view, Qt::Key_BraceLeft);
