@@ -176,14 +176,15 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
             AnimationTag preview = before;
             switch (g.tagDragMode) {
             case TagHandle::Body:
-                preview.start = std::max(0, before.start + frame - pressFrame);
+                preview.start = std::clamp(before.start + frame - pressFrame, 0,
+                                           std::max(0, t.FrameLimit() - (before.end - before.start)));
                 preview.end = preview.start + (before.end - before.start);
                 break;
             case TagHandle::StartEdge:
                 preview.start = std::clamp(frame, 0, before.end);
                 break;
             case TagHandle::EndEdge:
-                preview.end = std::max(before.start, frame);
+                preview.end = std::max(before.start, std::min(frame, t.FrameLimit()));
                 break;
             case TagHandle::None:
                 break;
@@ -201,13 +202,8 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (g.keyDrag && left) {
-        int earliest = -1;
-        for (const KeyRef& key : t.LiveKeySelection())
-            earliest = earliest < 0 ? key.frame : std::min(earliest, key.frame);
-        int frame = t.FrameFromX(point.x());
-        if (earliest >= 0 && frame - g.keyDragStartFrame < -earliest)
-            frame = g.keyDragStartFrame - earliest;
-        frame = std::max(0, frame);
+        const int frame =
+            std::max(0, g.keyDragStartFrame + t.LimitSelectionShift(t.FrameFromX(point.x()) - g.keyDragStartFrame));
         if (frame != g.keyDragCurrentFrame) {
             g.keyDragCurrentFrame = frame;
             update();

@@ -219,6 +219,8 @@ void TimelineWidget::SetTimelineLengthLocked(bool locked)
 {
     m_controls->lengthLocked = locked;
     m_controls->lengthSpin->setEnabled(!locked);
+    // A fixed length also bounds the frames that content beyond it made reachable.
+    SetTimelineLength(m_length);
 }
 
 int TimelineWidget::FrameRate() const

@@ -575,6 +575,38 @@ TEST_F(Timeline, DoubleClicksToggleKeysOfTheRowLayer)
     EXPECT_TRUE(Keys(ink).isEmpty());
 }
 
+TEST_F(Timeline, ALengthFixedByTheHostKeepsKeysAndTagsWithinIt)
+{
+    // The host's media has frames 0..29, and it keeps nothing drawn beyond them.
+    timeline.SetTimelineLength(29);
+    timeline.SetTimelineLengthLocked(true);
+    AddKeys(ink, {10, 25});
+    document.SetKeyHoldUndoable(ink, 25, true, 40);
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 26};
+    document.AddTagUndoable(walk);
+    EXPECT_EQ(timeline.LastFrame(), 29) << "a hold past the media reaches no frame beyond it";
+    timeline.GoToFrame(100);
+    EXPECT_EQ(document.CurrentFrame(), 29);
+
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, KeyPoint(0, 50));
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 25})) << "no key beyond the last frame";
+
+    Press(KeyPoint(0, 25));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, KeyPoint(0, 25));
+    Drag(KeyPoint(0, 25), KeyPoint(0, 60));
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 29})) << "a dragged key stops at the last frame";
+
+    const int tagY = kRulerPx + kLanePx / 2;
+    Drag({timeline.XFromFrame(23), tagY}, {timeline.XFromFrame(70), tagY});
+    EXPECT_EQ(std::pair(document.TagById(walk.id).start, document.TagById(walk.id).end), std::pair(23, 29));
+
+    timeline.SelectAllKeys();
+    timeline.CopyKeyAtCurrent();
+    timeline.GoToFrame(15);
+    timeline.PasteKeyAtCurrent();
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 15, 29})) << "the copy that would land at 34 is left out";
+}
+
 TEST_F(Timeline, RulerDragDrawsThePlaybackRange)
 {
     const int y = kRulerPx / 2;
