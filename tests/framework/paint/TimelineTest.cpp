@@ -353,6 +353,28 @@ TEST_F(Timeline, AddTrackTakesTheActiveLayerOnceAndThenMakesItsOwn)
     EXPECT_EQ(document.Tracks()[1]->LayerIds(), QList<QUuid>{document.ActiveLayer()->Id()});
 }
 
+TEST_F(Timeline, TheRepeatButtonChangesTheHoldModeAsOneUndoStep)
+{
+    auto* repeat = qobject_cast<QAbstractButton*>(test::ByToolTip(timeline, "Keep drawings visible on later frames"));
+    ASSERT_NE(repeat, nullptr);
+    ASSERT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    ASSERT_TRUE(repeat->isChecked());
+
+    // The mode decides what every frame without a key shows, so a host that saves only changed work must see it.
+    document.GetUndoStack()->setClean();
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldExplicit);
+    EXPECT_FALSE(document.GetUndoStack()->isClean());
+    document.Undo();
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    EXPECT_TRUE(repeat->isChecked()) << "the button follows the undo";
+
+    document.SetEditable(false);
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    EXPECT_TRUE(repeat->isChecked()) << "a document that refuses edits keeps its mode on the button";
+}
+
 TEST_F(Timeline, DeletesTheKeysInTheRangeEvenWhileItIsOff)
 {
     AddKeys(ink, {5, 10, 15, 20, 25});
