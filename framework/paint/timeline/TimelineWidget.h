@@ -183,6 +183,9 @@ private:
     QList<PaintLayer*> AllRowLayers() const;
     QList<PaintLayer*> ActiveTrackLayers() const;
     void SelectRow(int row);
+    /// The gestures that act on rows end when the rows change under them.
+    void EndRowGestures();
+    void KeepGesturesOnSameRows(const QList<Row>& previous);
     void AddTrack();
     void DeleteRowTrack(int row);
 

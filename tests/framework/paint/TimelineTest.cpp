@@ -670,6 +670,35 @@ TEST_F(Timeline, APingPongTagPlaysBackAndForthWhileTheDocumentIsLocked)
     EXPECT_TRUE(document.IsEditable());
 }
 
+TEST_F(Timeline, ClicksAndMarqueesGoOnWhilePlaybackMovesTheFrame)
+{
+    AddKeys(ink, {2, 4, 30});
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 40};
+    document.AddTagUndoable(walk);
+    timeline.TogglePlayback();
+    ASSERT_TRUE(timeline.IsPlaying());
+    const auto waitForATick = [&] {
+        const int frame = document.CurrentFrame();
+        ASSERT_TRUE(test::WaitUntil([&] { return document.CurrentFrame() != frame; }));
+    };
+
+    const QPoint onTag(timeline.XFromFrame(25), kRulerPx + kLanePx / 2);
+    Press(onTag);
+    waitForATick();
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, onTag);
+    EXPECT_EQ(std::pair(timeline.EffectiveStart(), timeline.EffectiveEnd()), std::pair(20, 40))
+        << "the clicked tag drives the loop";
+
+    const QPoint from(kHeaderPx + 1, timeline.RowsTop() + 2);
+    const QPoint to(kHeaderPx + 6 * kFramePx, timeline.RowsTop() + kRowPx - 2);
+    Press(from);
+    QTest::mouseMove(surface, to);
+    waitForATick();
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    EXPECT_EQ(timeline.SelectedKeyCount(), 2) << "the marquee selects what it spans";
+    timeline.StopPlayback();
+}
+
 TEST_F(Timeline, PlaybackLoopsOverTheRangeInItsDirection)
 {
     const auto ticks = [&](int count) {
