@@ -172,6 +172,9 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
         if (g.tagDragMoved) {
             const int frame = t.FrameFromX(point.x());
             const int pressFrame = t.FrameFromX(g.tagPressPoint.x());
+            // An edge lies between two frames, and goes to the boundary nearest the pointer: a press on either side
+            // of it that barely moves leaves the tag as it was.
+            const int boundary = t.FrameFromX(point.x() + t.m_frameWidth / 2);
             const AnimationTag& before = g.tagDragBefore;
             AnimationTag preview = before;
             switch (g.tagDragMode) {
@@ -181,10 +184,10 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
                 preview.end = preview.start + (before.end - before.start);
                 break;
             case TagHandle::StartEdge:
-                preview.start = std::clamp(frame, 0, before.end);
+                preview.start = std::clamp(boundary, 0, before.end);
                 break;
             case TagHandle::EndEdge:
-                preview.end = std::max(before.start, std::min(frame, t.FrameLimit()));
+                preview.end = std::max(before.start, std::min(boundary - 1, t.FrameLimit()));
                 break;
             case TagHandle::None:
                 break;
@@ -193,8 +196,9 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (g.holdDrag && left) {
+        // The hold ends before the frame boundary nearest the pointer, as a tag's edge does.
         const int key = g.holdDragKey;
-        int frames = std::max(0, t.FrameFromX(point.x()) - key);
+        int frames = std::max(0, t.FrameFromX(point.x() + t.m_frameWidth / 2) - 1 - key);
         const int next = g.holdDragLayer ? g.holdDragLayer->NextKeyFrame(key) : -1;
         frames = next >= 0 ? std::min(frames, next - key - 1) : std::min(frames, std::max(0, t.LastFrame() - key));
         if (frames != g.holdDragFrames) {

@@ -468,6 +468,41 @@ TEST_F(Timeline, DragsAHoldUpToTheNextKey)
     EXPECT_EQ(document.Steps(), steps + 1);
 }
 
+TEST_F(Timeline, EdgesOfHoldsAndTagsGoToTheNearestFrameBoundary)
+{
+    AddKeys(ink, {0});
+    document.SetKeyHoldUndoable(ink, 0, true, 4); // ends at the boundary before frame 5
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 30};
+    document.AddTagUndoable(walk);
+    const int rowY = KeyPoint(0, 0).y();
+    const int tagY = kRulerPx + kLanePx / 2;
+    const struct {
+        int fromX;
+        int toX;
+        int y;
+        int hold;
+        std::pair<int, int> tag;
+    } cases[] = {
+        // A press just beside an edge that barely moves changes nothing.
+        {timeline.XFromFrame(5) + 3, timeline.XFromFrame(5) + 4, rowY, 4, {20, 30}},
+        {timeline.XFromFrame(5) - 3, timeline.XFromFrame(5) - 2, rowY, 4, {20, 30}},
+        {timeline.XFromFrame(20) + 3, timeline.XFromFrame(20) - 2, tagY, 4, {20, 30}},
+        {timeline.XFromFrame(31) - 3, timeline.XFromFrame(31) + 2, tagY, 4, {20, 30}},
+        // Dragged into a frame, the edge takes in the frame whose boundary is nearer.
+        {timeline.XFromFrame(5), timeline.XFromFrame(8) + 6, rowY, 8, {20, 30}},
+        {timeline.XFromFrame(31), timeline.XFromFrame(34) + 4, tagY, 8, {20, 33}},
+    };
+    for (const auto& [fromX, toX, y, hold, tag] : cases) {
+        const int steps = document.Steps();
+        const bool changes = hold != ink->HoldFramesAt(0) || tag.second != document.TagById(walk.id).end;
+        Drag({fromX, y}, {toX, y});
+        EXPECT_EQ(ink->HoldFramesAt(0), hold) << fromX << " to " << toX;
+        const AnimationTag moved = document.TagById(walk.id);
+        EXPECT_EQ(std::pair(moved.start, moved.end), tag) << fromX << " to " << toX;
+        EXPECT_EQ(document.Steps(), steps + (changes ? 1 : 0)) << fromX << " to " << toX;
+    }
+}
+
 TEST_F(Timeline, TagGesturesMoveAndResizeTagsInOneStepEach)
 {
     const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 2, .end = 12};
