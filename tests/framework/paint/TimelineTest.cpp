@@ -240,6 +240,35 @@ TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
     EXPECT_EQ(image.pixelColor(timeline.KeyCenter(0, 95)), QColor(230, 200, 80));
 }
 
+TEST_F(Timeline, FrameNumbersKeepApartAtEveryZoom)
+{
+    timeline.SetTimelineLength(3000);
+    for (int zoom : {2, 3, 10}) {
+        timeline.SetFrameZoom(zoom, -1);
+        timeline.GoToFrame(2000); // four digits
+        const QImage ruler = surface->grab().toImage();
+        // The widest stretch of the grid's ruler whose white columns lie no further apart than glyphs of one number.
+        constexpr int kGlyphGapPx = 2;
+        int runStart = -1;
+        int lastInk = -1;
+        int longest = 0;
+        for (int x = kHeaderPx; x < ruler.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < kRulerPx - 4 && !ink; ++y)
+                ink = qGray(ruler.pixel(x, y)) > 200;
+            if (ink) {
+                runStart = runStart < 0 ? x : runStart;
+                lastInk = x;
+            } else if (runStart >= 0 && x - lastInk > kGlyphGapPx) {
+                runStart = -1;
+            }
+            if (runStart >= 0)
+                longest = std::max(longest, lastInk - runStart + 1);
+        }
+        EXPECT_LT(longest, 2 * surface->fontMetrics().horizontalAdvance("2000")) << "zoom " << zoom;
+    }
+}
+
 TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
 {
     PaintLayer* second = document.AddPaintLayerUndoable("Second");
