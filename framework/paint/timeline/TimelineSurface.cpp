@@ -222,9 +222,12 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         painter.setBrush(kMarqueeFill);
         painter.drawRect(marquee);
     }
-    painter.setPen(kPlayhead);
+    // A current frame scrolled off to the left must not draw its line across the row names.
     const int playheadX = t.XFromFrame(current);
-    painter.drawLine(playheadX, R, playheadX, std::max(R, T + RH * rowCount - V));
+    if (playheadX >= H) {
+        painter.setPen(kPlayhead);
+        painter.drawLine(playheadX, R, playheadX, std::max(R, T + RH * rowCount - V));
+    }
 }
 
 void TimelineWidget::Surface::PaintTag(QPainter& painter, const AnimationTag& tag, int lane) const

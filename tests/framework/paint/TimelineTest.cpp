@@ -652,6 +652,24 @@ TEST_F(Timeline, ARightClickOpensTheMenuOfItsPlaceAndARightDragPans)
     EXPECT_EQ(timeline.XFromFrame(0), kHeaderPx - 5) << "five pixels pan instead of opening a menu";
 }
 
+TEST_F(Timeline, ThePlayheadOfAFrameScrolledOffStaysOutOfTheRowNames)
+{
+    timeline.GoToFrame(5);
+    // A right drag of 200 pixels to the left takes frame 5 past the left edge of the grid.
+    const QPoint from(600, KeyPoint(0, 0).y());
+    QTest::mousePress(surface, Qt::RightButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, from - QPoint(200, 0), surface->mapToGlobal(from - QPoint(200, 0)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, from - QPoint(200, 0));
+    const int x = timeline.XFromFrame(5);
+    ASSERT_TRUE(x >= 0 && x < kHeaderPx);
+
+    const QImage image = surface->grab().toImage();
+    for (int y = kRulerPx; y < timeline.RowsTop() + kRowPx; ++y)
+        EXPECT_NE(image.pixelColor(x, y), QColor(255, 70, 70)) << y;
+}
+
 TEST_F(Timeline, DoubleClicksToggleKeysOfTheRowLayer)
 {
     const QPoint cell = KeyPoint(0, 7);
