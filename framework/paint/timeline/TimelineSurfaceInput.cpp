@@ -137,9 +137,11 @@ void TimelineWidget::Surface::PressRows(QMouseEvent* event, const QPoint& point)
     }
     t.m_selectionAnchorRow = row;
     t.m_selectionAnchorFrame = key;
+    // The keys move by as many frames as the pointer does from the press: a press beside a diamond or on a hold bar
+    // that barely moves leaves them where they are.
     g.keyDrag = true;
-    g.keyDragStartFrame = key;
-    g.keyDragCurrentFrame = key;
+    g.keyDragStartFrame = t.FrameFromX(point.x());
+    g.keyDragCurrentFrame = g.keyDragStartFrame;
     update();
 }
 

@@ -305,6 +305,21 @@ TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
     EXPECT_EQ(Keys(second), (QList<int>{3, 20}));
 }
 
+TEST_F(Timeline, KeysMoveAsFarAsThePointerFromWhereItPressed)
+{
+    AddKeys(ink, {2});
+    document.SetKeyHoldUndoable(ink, 2, true, 6); // a bar over frames 2..8
+    const int y = KeyPoint(0, 2).y();
+    const int onBar = timeline.XFromFrame(6) + 5;
+    const int steps = document.Steps();
+    Drag({onBar, y}, {onBar + 2, y});
+    EXPECT_EQ(Keys(ink), QList<int>{2}) << "a press on the hold bar that barely moves keeps its key in place";
+    EXPECT_EQ(document.Steps(), steps);
+
+    Drag({onBar, y}, {onBar + 3 * kFramePx, y});
+    EXPECT_EQ(Keys(ink), QList<int>{5}) << "three frames to the right";
+}
+
 TEST_F(Timeline, ModifierClicksEditTheSelectionFromTheAnchor)
 {
     AddKeys(ink, {2, 4, 6, 8});
