@@ -58,6 +58,8 @@ public:
     void SetCurrentFrame(int frame);
     FrameHoldMode HoldMode() const { return m_holdMode; }
     void SetHoldMode(FrameHoldMode mode);
+    /// The mode decides what a frame without a key shows, so it is saved with the drawing and changes as one step.
+    void SetHoldModeUndoable(FrameHoldMode mode);
     /// Whether any layer other than a mask has a drawing key.
     bool IsAnimated() const;
     const QImage& EffectiveContentAtFrame(const PaintLayer* layer, int frame) const;

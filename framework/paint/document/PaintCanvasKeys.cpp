@@ -1,5 +1,6 @@
 #include "framework/paint/document/PaintCanvas.h"
 
+#include "framework/paint/commands/animation/PaintHoldModeCommand.h"
 #include "framework/paint/commands/animation/PaintKeyHoldCommand.h"
 #include "framework/paint/commands/animation/PaintKeyframeCommand.h"
 #include "framework/paint/commands/animation/PaintKeyframeMovesCommand.h"
@@ -40,6 +41,12 @@ QList<KeyMove> FeasibleMoves(QList<KeyMove> moves)
 }
 
 } // namespace
+
+void PaintCanvas::SetHoldModeUndoable(FrameHoldMode mode)
+{
+    if (mode != m_holdMode && PrepareEdit())
+        m_undoStack->push(new PaintHoldModeCommand(this, m_holdMode, mode));
+}
 
 void PaintCanvas::InsertKeyUndoable(PaintLayer* layer, int frame)
 {

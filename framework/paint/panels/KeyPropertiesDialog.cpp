@@ -82,7 +82,8 @@ void KeyPropertiesDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Translate();
-    QWidget::changeEvent(event);
+    // The base class translates the standard buttons.
+    MessageBoxDialog::changeEvent(event);
 }
 
 } // namespace hx::paint

@@ -44,6 +44,8 @@ constexpr int kMajorTickEvery = 10;
 constexpr int kMajorTickPx = 10;
 constexpr int kMinorTickPx = 5;
 constexpr int kNumberReachPx = 60;
+/// The least room between two frame numbers on the ruler.
+constexpr int kNumberGapPx = 6;
 constexpr qreal kDiamondPx = 4;
 constexpr qreal kGhostDiamondPx = 5;
 /// How far a bar that runs off screen is still drawn past the edge, so that its cut end never shows.
@@ -56,6 +58,18 @@ QRect BarRect(int x0, int x1, int top, int height, int surfaceWidth)
     const int left = std::max(x0, -kOffscreenBarPx);
     const int right = std::max(left + 1, std::min(x1, surfaceWidth + kOffscreenBarPx));
     return {left, top, right - left, height};
+}
+
+/// Frame numbers stand every 10 frames, or every 20, 50, 100, 200... where the zoom leaves them no room.
+int NumberStep(int frameWidthPx, int numberWidthPx)
+{
+    const int needed = numberWidthPx + kNumberGapPx;
+    for (int step = kMajorTickEvery;; step *= 10) {
+        for (int factor : {1, 2, 5}) {
+            if (qint64(step) * factor * std::max(1, frameWidthPx) >= needed)
+                return step * factor;
+        }
+    }
 }
 
 void DrawDiamond(QPainter& painter, QPointF centre, qreal half)
@@ -140,8 +154,9 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
     }
     painter.fillRect(0, 0, H, R, kHeader);
     painter.setPen(Qt::white);
-    const int firstNumber = std::max(0, t.FrameFromX(H - kNumberReachPx) / kMajorTickEvery * kMajorTickEvery);
-    for (int frame = firstNumber; frame <= lastFrame; frame += kMajorTickEvery) {
+    const int numberStep = NumberStep(W, fontMetrics().horizontalAdvance(QString::number(lastFrame)));
+    const int firstNumber = std::max(0, t.FrameFromX(H - kNumberReachPx) / numberStep * numberStep);
+    for (int frame = firstNumber; frame <= lastFrame; frame += numberStep) {
         const int x = t.XFromFrame(frame);
         if (x + kNumberReachPx >= H && x <= width())
             painter.drawText(QPoint(x + 2, R - 5), QString::number(frame));
@@ -207,9 +222,12 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         painter.setBrush(kMarqueeFill);
         painter.drawRect(marquee);
     }
-    painter.setPen(kPlayhead);
+    // A current frame scrolled off to the left must not draw its line across the row names.
     const int playheadX = t.XFromFrame(current);
-    painter.drawLine(playheadX, R, playheadX, std::max(R, T + RH * rowCount - V));
+    if (playheadX >= H) {
+        painter.setPen(kPlayhead);
+        painter.drawLine(playheadX, R, playheadX, std::max(R, T + RH * rowCount - V));
+    }
 }
 
 void TimelineWidget::Surface::PaintTag(QPainter& painter, const AnimationTag& tag, int lane) const

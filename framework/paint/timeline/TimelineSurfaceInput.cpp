@@ -137,9 +137,11 @@ void TimelineWidget::Surface::PressRows(QMouseEvent* event, const QPoint& point)
     }
     t.m_selectionAnchorRow = row;
     t.m_selectionAnchorFrame = key;
+    // The keys move by as many frames as the pointer does from the press: a press beside a diamond or on a hold bar
+    // that barely moves leaves them where they are.
     g.keyDrag = true;
-    g.keyDragStartFrame = key;
-    g.keyDragCurrentFrame = key;
+    g.keyDragStartFrame = t.FrameFromX(point.x());
+    g.keyDragCurrentFrame = g.keyDragStartFrame;
     update();
 }
 
@@ -172,18 +174,22 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
         if (g.tagDragMoved) {
             const int frame = t.FrameFromX(point.x());
             const int pressFrame = t.FrameFromX(g.tagPressPoint.x());
+            // An edge lies between two frames, and goes to the boundary nearest the pointer: a press on either side
+            // of it that barely moves leaves the tag as it was.
+            const int boundary = t.FrameFromX(point.x() + t.m_frameWidth / 2);
             const AnimationTag& before = g.tagDragBefore;
             AnimationTag preview = before;
             switch (g.tagDragMode) {
             case TagHandle::Body:
-                preview.start = std::max(0, before.start + frame - pressFrame);
+                preview.start = std::clamp(before.start + frame - pressFrame, 0,
+                                           std::max(0, t.FrameLimit() - (before.end - before.start)));
                 preview.end = preview.start + (before.end - before.start);
                 break;
             case TagHandle::StartEdge:
-                preview.start = std::clamp(frame, 0, before.end);
+                preview.start = std::clamp(boundary, 0, before.end);
                 break;
             case TagHandle::EndEdge:
-                preview.end = std::max(before.start, frame);
+                preview.end = std::max(before.start, std::min(boundary - 1, t.FrameLimit()));
                 break;
             case TagHandle::None:
                 break;
@@ -192,8 +198,9 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (g.holdDrag && left) {
+        // The hold ends before the frame boundary nearest the pointer, as a tag's edge does.
         const int key = g.holdDragKey;
-        int frames = std::max(0, t.FrameFromX(point.x()) - key);
+        int frames = std::max(0, t.FrameFromX(point.x() + t.m_frameWidth / 2) - 1 - key);
         const int next = g.holdDragLayer ? g.holdDragLayer->NextKeyFrame(key) : -1;
         frames = next >= 0 ? std::min(frames, next - key - 1) : std::min(frames, std::max(0, t.LastFrame() - key));
         if (frames != g.holdDragFrames) {
@@ -201,13 +208,8 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (g.keyDrag && left) {
-        int earliest = -1;
-        for (const KeyRef& key : t.LiveKeySelection())
-            earliest = earliest < 0 ? key.frame : std::min(earliest, key.frame);
-        int frame = t.FrameFromX(point.x());
-        if (earliest >= 0 && frame - g.keyDragStartFrame < -earliest)
-            frame = g.keyDragStartFrame - earliest;
-        frame = std::max(0, frame);
+        const int frame =
+            std::max(0, g.keyDragStartFrame + t.LimitSelectionShift(t.FrameFromX(point.x()) - g.keyDragStartFrame));
         if (frame != g.keyDragCurrentFrame) {
             g.keyDragCurrentFrame = frame;
             update();

@@ -14,6 +14,9 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace hx::paint {
 
 TimelineWidget::TimelineWidget(QAction* playAction, QWidget* parent)
@@ -94,9 +97,8 @@ bool TimelineWidget::HasTimelineFocus() const
     return focus && (focus == this || isAncestorOf(focus));
 }
 
-void TimelineWidget::RebuildRows()
+void TimelineWidget::EndRowGestures()
 {
-    m_rows.clear();
     m_gesture.keyDrag = false;
     m_gesture.keyDragStartFrame = -1;
     m_gesture.keyDragCurrentFrame = -1;
@@ -108,8 +110,30 @@ void TimelineWidget::RebuildRows()
     m_gesture.tagClicked = false;
     m_gesture.tagDragMoved = false;
     m_gesture.tagDragMode = TagHandle::None;
+}
+
+void TimelineWidget::KeepGesturesOnSameRows(const QList<Row>& previous)
+{
+    const auto sameRow = [](const Row& a, const Row& b) { return a.track == b.track && a.layers == b.layers; };
+    if (!std::ranges::equal(previous, m_rows, sameRow)) {
+        EndRowGestures();
+        return;
+    }
+    // The rows stand, but what a gesture holds may have gone with an undo or a script.
+    const Gestures& g = m_gesture;
+    const bool holdGone = g.holdDrag && (!g.holdDragLayer || !g.holdDragLayer->HasKeyAt(g.holdDragKey));
+    const bool tagGone = g.tagPress && g.tagClicked && m_document && m_document->TagById(g.tagDragId).id.isNull();
+    if (holdGone || tagGone)
+        EndRowGestures();
+}
+
+void TimelineWidget::RebuildRows()
+{
+    // Every frame change of playback comes here too, and must not end a drag that goes on meanwhile.
+    const QList<Row> previous = std::exchange(m_rows, {});
 
     if (!m_document) {
+        EndRowGestures();
         m_selectedKeys.clear();
         UpdateVerticalScrollRange();
         m_surface->update();
@@ -158,6 +182,7 @@ void TimelineWidget::RebuildRows()
             m_rows.append({.name = candidate->Name(), .layer = candidate, .layers = {candidate}});
     }
 
+    KeepGesturesOnSameRows(previous);
     PruneKeySelection();
     SyncRangeControls();
     SyncActiveTag();

@@ -90,7 +90,7 @@ public:
     QList<AnimationTag> Tags() const;
     /// Each tag in the first lane that is free on all its frames, in the order of their start frames.
     QList<TagLayout> LayoutTags() const;
-    /// The highest frame that the length, a key, a hold or a tag reaches.
+    /// The highest frame that the length, a key, a hold or a tag reaches; the length itself once the host fixed it.
     int TimelineExtent() const;
     /// The extent, or the end of the enabled playback range when that lies beyond.
     int LastFrame() const;
@@ -183,6 +183,9 @@ private:
     QList<PaintLayer*> AllRowLayers() const;
     QList<PaintLayer*> ActiveTrackLayers() const;
     void SelectRow(int row);
+    /// The gestures that act on rows end when the rows change under them.
+    void EndRowGestures();
+    void KeepGesturesOnSameRows(const QList<Row>& previous);
     void AddTrack();
     void DeleteRowTrack(int row);
 
@@ -199,6 +202,9 @@ private:
     void ApplyOnionOpacity();
 
     // Geometry and scrolling
+    /// The last frame that keys and tags may reach. A host fixes the length to its media's frames, and keeps nothing
+    /// beyond them.
+    int FrameLimit() const;
     int TagStripHeight() const;
     /// Not necessarily a valid row.
     int RowAtY(int y) const;
@@ -242,7 +248,7 @@ private:
     void RemoveKeyFromSelection(const PaintLayer* layer, int frame);
     /// The selected keys that still exist.
     QList<KeyRef> LiveKeySelection() const;
-    /// `delta`, or as much of it as takes no selected key before frame 0.
+    /// `delta`, or as much of it as takes no selected key before frame 0 or past the frame limit.
     int LimitSelectionShift(int delta) const;
     void ReplaceKeySelection(const QList<KeyRef>& keys);
     void PruneKeySelection();

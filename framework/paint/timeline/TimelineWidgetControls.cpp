@@ -181,7 +181,9 @@ void TimelineWidget::ConnectControls()
     });
     connect(c.holdButton, &QAbstractButton::toggled, this, [this](bool checked) {
         if (m_document)
-            m_document->SetHoldMode(checked ? FrameHoldMode::HoldPrevious : FrameHoldMode::HoldExplicit);
+            m_document->SetHoldModeUndoable(checked ? FrameHoldMode::HoldPrevious : FrameHoldMode::HoldExplicit);
+        // A document that refuses edits keeps its mode, and the button shows it.
+        SyncHoldButton();
     });
     connect(c.deleteKeyButton, &QAbstractButton::clicked, this, &TimelineWidget::DeleteKeyAtCurrent);
     connect(c.fpsSpin, valueChanged, this, [this](int value) {
@@ -219,6 +221,8 @@ void TimelineWidget::SetTimelineLengthLocked(bool locked)
 {
     m_controls->lengthLocked = locked;
     m_controls->lengthSpin->setEnabled(!locked);
+    // A fixed length also bounds the frames that content beyond it made reachable.
+    SetTimelineLength(m_length);
 }
 
 int TimelineWidget::FrameRate() const

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace hx::paint {
@@ -97,8 +98,15 @@ int TimelineWidget::TagStripHeight() const
     return lanes * kTagLaneHeightPx;
 }
 
+int TimelineWidget::FrameLimit() const
+{
+    return m_controls->lengthLocked ? m_length : std::numeric_limits<int>::max();
+}
+
 int TimelineWidget::TimelineExtent() const
 {
+    if (m_controls->lengthLocked)
+        return m_length;
     int extent = m_length;
     for (const Row& row : m_rows) {
         for (const PaintLayer* layer : row.layers) {

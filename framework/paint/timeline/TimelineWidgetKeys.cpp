@@ -63,7 +63,7 @@ void TimelineWidget::PasteKeyAtCurrent()
         auto* target = qobject_cast<PaintLayer*>(m_document->LayerById(key.layerId));
         if (!target)
             target = fallback;
-        if (target)
+        if (target && base + key.frameOffset <= FrameLimit())
             m_document->PasteKeyUndoable(target, base + key.frameOffset, key.image, key.position, key.holdEnabled,
                                          key.holdFrames);
     }

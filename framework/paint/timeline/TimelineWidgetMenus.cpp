@@ -69,7 +69,7 @@ void TimelineWidget::ShowGridContextMenu(const QPoint& point)
     if (IsValidRow(row)) {
         SelectRow(row);
         PaintLayer* rowLayer = m_rows[row].layer;
-        if (rowLayer) {
+        if (rowLayer && frame <= FrameLimit()) {
             menu.addAction(rowLayer->HasKeyAt(frame) ? tr("Delete key here") : tr("Insert key here"), this,
                            [this, point] { ToggleKeyAt(point); });
         }
@@ -125,7 +125,7 @@ void TimelineWidget::ToggleKeyAt(const QPoint& point)
         return;
     const int frame = FrameFromX(point.x());
     const int row = RowAtY(point.y());
-    if (!IsValidRow(row) || !m_rows[row].layer)
+    if (!IsValidRow(row) || !m_rows[row].layer || frame > FrameLimit())
         return;
     PaintLayer* layer = m_rows[row].layer;
     if (layer->HasKeyAt(frame))

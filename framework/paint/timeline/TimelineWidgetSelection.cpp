@@ -128,10 +128,13 @@ int TimelineWidget::LimitSelectionShift(int delta) const
     const QList<KeyRef> live = LiveKeySelection();
     if (live.isEmpty())
         return delta;
-    const int earliest = std::min_element(live.begin(), live.end(), [](const KeyRef& a, const KeyRef& b) {
-                             return a.frame < b.frame;
-                         })->frame;
-    return earliest + delta < 0 ? -earliest : delta;
+    const auto [earliest, latest] = std::ranges::minmax(live, {}, &KeyRef::frame);
+    if (earliest.frame + delta < 0)
+        return -earliest.frame;
+    const int limit = FrameLimit();
+    if (delta > 0 && latest.frame > limit - delta)
+        return std::max(0, limit - latest.frame);
+    return delta;
 }
 
 bool TimelineWidget::MoveSelectedKeys(int delta)

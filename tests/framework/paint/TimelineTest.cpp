@@ -240,6 +240,35 @@ TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
     EXPECT_EQ(image.pixelColor(timeline.KeyCenter(0, 95)), QColor(230, 200, 80));
 }
 
+TEST_F(Timeline, FrameNumbersKeepApartAtEveryZoom)
+{
+    timeline.SetTimelineLength(3000);
+    for (int zoom : {2, 3, 10}) {
+        timeline.SetFrameZoom(zoom, -1);
+        timeline.GoToFrame(2000); // four digits
+        const QImage ruler = surface->grab().toImage();
+        // The widest stretch of the grid's ruler whose white columns lie no further apart than glyphs of one number.
+        constexpr int kGlyphGapPx = 2;
+        int runStart = -1;
+        int lastInk = -1;
+        int longest = 0;
+        for (int x = kHeaderPx; x < ruler.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < kRulerPx - 4 && !ink; ++y)
+                ink = qGray(ruler.pixel(x, y)) > 200;
+            if (ink) {
+                runStart = runStart < 0 ? x : runStart;
+                lastInk = x;
+            } else if (runStart >= 0 && x - lastInk > kGlyphGapPx) {
+                runStart = -1;
+            }
+            if (runStart >= 0)
+                longest = std::max(longest, lastInk - runStart + 1);
+        }
+        EXPECT_LT(longest, 2 * surface->fontMetrics().horizontalAdvance("2000")) << "zoom " << zoom;
+    }
+}
+
 TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
 {
     PaintLayer* second = document.AddPaintLayerUndoable("Second");
@@ -274,6 +303,21 @@ TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
     document.Undo();
     EXPECT_EQ(Keys(ink), (QList<int>{2, 5, 9}));
     EXPECT_EQ(Keys(second), (QList<int>{3, 20}));
+}
+
+TEST_F(Timeline, KeysMoveAsFarAsThePointerFromWhereItPressed)
+{
+    AddKeys(ink, {2});
+    document.SetKeyHoldUndoable(ink, 2, true, 6); // a bar over frames 2..8
+    const int y = KeyPoint(0, 2).y();
+    const int onBar = timeline.XFromFrame(6) + 5;
+    const int steps = document.Steps();
+    Drag({onBar, y}, {onBar + 2, y});
+    EXPECT_EQ(Keys(ink), QList<int>{2}) << "a press on the hold bar that barely moves keeps its key in place";
+    EXPECT_EQ(document.Steps(), steps);
+
+    Drag({onBar, y}, {onBar + 3 * kFramePx, y});
+    EXPECT_EQ(Keys(ink), QList<int>{5}) << "three frames to the right";
 }
 
 TEST_F(Timeline, ModifierClicksEditTheSelectionFromTheAnchor)
@@ -351,6 +395,28 @@ TEST_F(Timeline, AddTrackTakesTheActiveLayerOnceAndThenMakesItsOwn)
     ASSERT_NE(document.ActiveLayer(), ink);
     EXPECT_EQ(document.ActiveLayer()->Name(), "Track 2 Layer");
     EXPECT_EQ(document.Tracks()[1]->LayerIds(), QList<QUuid>{document.ActiveLayer()->Id()});
+}
+
+TEST_F(Timeline, TheRepeatButtonChangesTheHoldModeAsOneUndoStep)
+{
+    auto* repeat = qobject_cast<QAbstractButton*>(test::ByToolTip(timeline, "Keep drawings visible on later frames"));
+    ASSERT_NE(repeat, nullptr);
+    ASSERT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    ASSERT_TRUE(repeat->isChecked());
+
+    // The mode decides what every frame without a key shows, so a host that saves only changed work must see it.
+    document.GetUndoStack()->setClean();
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldExplicit);
+    EXPECT_FALSE(document.GetUndoStack()->isClean());
+    document.Undo();
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    EXPECT_TRUE(repeat->isChecked()) << "the button follows the undo";
+
+    document.SetEditable(false);
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    EXPECT_EQ(document.HoldMode(), FrameHoldMode::HoldPrevious);
+    EXPECT_TRUE(repeat->isChecked()) << "a document that refuses edits keeps its mode on the button";
 }
 
 TEST_F(Timeline, DeletesTheKeysInTheRangeEvenWhileItIsOff)
@@ -444,6 +510,41 @@ TEST_F(Timeline, DragsAHoldUpToTheNextKey)
     Drag(QPoint(timeline.XFromFrame(2 + 3 + 1), y), QPoint(timeline.XFromFrame(30), y));
     EXPECT_EQ(ink->HoldFramesAt(2), 7) << "a hold stops before the next key";
     EXPECT_EQ(document.Steps(), steps + 1);
+}
+
+TEST_F(Timeline, EdgesOfHoldsAndTagsGoToTheNearestFrameBoundary)
+{
+    AddKeys(ink, {0});
+    document.SetKeyHoldUndoable(ink, 0, true, 4); // ends at the boundary before frame 5
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 30};
+    document.AddTagUndoable(walk);
+    const int rowY = KeyPoint(0, 0).y();
+    const int tagY = kRulerPx + kLanePx / 2;
+    const struct {
+        int fromX;
+        int toX;
+        int y;
+        int hold;
+        std::pair<int, int> tag;
+    } cases[] = {
+        // A press just beside an edge that barely moves changes nothing.
+        {timeline.XFromFrame(5) + 3, timeline.XFromFrame(5) + 4, rowY, 4, {20, 30}},
+        {timeline.XFromFrame(5) - 3, timeline.XFromFrame(5) - 2, rowY, 4, {20, 30}},
+        {timeline.XFromFrame(20) + 3, timeline.XFromFrame(20) - 2, tagY, 4, {20, 30}},
+        {timeline.XFromFrame(31) - 3, timeline.XFromFrame(31) + 2, tagY, 4, {20, 30}},
+        // Dragged into a frame, the edge takes in the frame whose boundary is nearer.
+        {timeline.XFromFrame(5), timeline.XFromFrame(8) + 6, rowY, 8, {20, 30}},
+        {timeline.XFromFrame(31), timeline.XFromFrame(34) + 4, tagY, 8, {20, 33}},
+    };
+    for (const auto& [fromX, toX, y, hold, tag] : cases) {
+        const int steps = document.Steps();
+        const bool changes = hold != ink->HoldFramesAt(0) || tag.second != document.TagById(walk.id).end;
+        Drag({fromX, y}, {toX, y});
+        EXPECT_EQ(ink->HoldFramesAt(0), hold) << fromX << " to " << toX;
+        const AnimationTag moved = document.TagById(walk.id);
+        EXPECT_EQ(std::pair(moved.start, moved.end), tag) << fromX << " to " << toX;
+        EXPECT_EQ(document.Steps(), steps + (changes ? 1 : 0)) << fromX << " to " << toX;
+    }
 }
 
 TEST_F(Timeline, TagGesturesMoveAndResizeTagsInOneStepEach)
@@ -566,6 +667,24 @@ TEST_F(Timeline, ARightClickOpensTheMenuOfItsPlaceAndARightDragPans)
     EXPECT_EQ(timeline.XFromFrame(0), kHeaderPx - 5) << "five pixels pan instead of opening a menu";
 }
 
+TEST_F(Timeline, ThePlayheadOfAFrameScrolledOffStaysOutOfTheRowNames)
+{
+    timeline.GoToFrame(5);
+    // A right drag of 200 pixels to the left takes frame 5 past the left edge of the grid.
+    const QPoint from(600, KeyPoint(0, 0).y());
+    QTest::mousePress(surface, Qt::RightButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, from - QPoint(200, 0), surface->mapToGlobal(from - QPoint(200, 0)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, from - QPoint(200, 0));
+    const int x = timeline.XFromFrame(5);
+    ASSERT_TRUE(x >= 0 && x < kHeaderPx);
+
+    const QImage image = surface->grab().toImage();
+    for (int y = kRulerPx; y < timeline.RowsTop() + kRowPx; ++y)
+        EXPECT_NE(image.pixelColor(x, y), QColor(255, 70, 70)) << y;
+}
+
 TEST_F(Timeline, DoubleClicksToggleKeysOfTheRowLayer)
 {
     const QPoint cell = KeyPoint(0, 7);
@@ -573,6 +692,38 @@ TEST_F(Timeline, DoubleClicksToggleKeysOfTheRowLayer)
     EXPECT_EQ(Keys(ink), QList<int>{7});
     QTest::mouseDClick(surface, Qt::LeftButton, {}, cell);
     EXPECT_TRUE(Keys(ink).isEmpty());
+}
+
+TEST_F(Timeline, ALengthFixedByTheHostKeepsKeysAndTagsWithinIt)
+{
+    // The host's media has frames 0..29, and it keeps nothing drawn beyond them.
+    timeline.SetTimelineLength(29);
+    timeline.SetTimelineLengthLocked(true);
+    AddKeys(ink, {10, 25});
+    document.SetKeyHoldUndoable(ink, 25, true, 40);
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 26};
+    document.AddTagUndoable(walk);
+    EXPECT_EQ(timeline.LastFrame(), 29) << "a hold past the media reaches no frame beyond it";
+    timeline.GoToFrame(100);
+    EXPECT_EQ(document.CurrentFrame(), 29);
+
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, KeyPoint(0, 50));
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 25})) << "no key beyond the last frame";
+
+    Press(KeyPoint(0, 25));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, KeyPoint(0, 25));
+    Drag(KeyPoint(0, 25), KeyPoint(0, 60));
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 29})) << "a dragged key stops at the last frame";
+
+    const int tagY = kRulerPx + kLanePx / 2;
+    Drag({timeline.XFromFrame(23), tagY}, {timeline.XFromFrame(70), tagY});
+    EXPECT_EQ(std::pair(document.TagById(walk.id).start, document.TagById(walk.id).end), std::pair(23, 29));
+
+    timeline.SelectAllKeys();
+    timeline.CopyKeyAtCurrent();
+    timeline.GoToFrame(15);
+    timeline.PasteKeyAtCurrent();
+    EXPECT_EQ(Keys(ink), (QList<int>{10, 15, 29})) << "the copy that would land at 34 is left out";
 }
 
 TEST_F(Timeline, RulerDragDrawsThePlaybackRange)
@@ -614,6 +765,35 @@ TEST_F(Timeline, APingPongTagPlaysBackAndForthWhileTheDocumentIsLocked)
     EXPECT_FALSE(timeline.IsPlaying());
     EXPECT_EQ(played.mid(0, 6), (QList<int>{6, 7, 6, 5, 6, 7}));
     EXPECT_TRUE(document.IsEditable());
+}
+
+TEST_F(Timeline, ClicksAndMarqueesGoOnWhilePlaybackMovesTheFrame)
+{
+    AddKeys(ink, {2, 4, 30});
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 40};
+    document.AddTagUndoable(walk);
+    timeline.TogglePlayback();
+    ASSERT_TRUE(timeline.IsPlaying());
+    const auto waitForATick = [&] {
+        const int frame = document.CurrentFrame();
+        ASSERT_TRUE(test::WaitUntil([&] { return document.CurrentFrame() != frame; }));
+    };
+
+    const QPoint onTag(timeline.XFromFrame(25), kRulerPx + kLanePx / 2);
+    Press(onTag);
+    waitForATick();
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, onTag);
+    EXPECT_EQ(std::pair(timeline.EffectiveStart(), timeline.EffectiveEnd()), std::pair(20, 40))
+        << "the clicked tag drives the loop";
+
+    const QPoint from(kHeaderPx + 1, timeline.RowsTop() + 2);
+    const QPoint to(kHeaderPx + 6 * kFramePx, timeline.RowsTop() + kRowPx - 2);
+    Press(from);
+    QTest::mouseMove(surface, to);
+    waitForATick();
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    EXPECT_EQ(timeline.SelectedKeyCount(), 2) << "the marquee selects what it spans";
+    timeline.StopPlayback();
 }
 
 TEST_F(Timeline, PlaybackLoopsOverTheRangeInItsDirection)

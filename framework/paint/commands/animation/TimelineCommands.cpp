@@ -1,8 +1,15 @@
+#include "framework/paint/commands/animation/PaintHoldModeCommand.h"
 #include "framework/paint/commands/animation/PaintTagCommand.h"
 #include "framework/paint/commands/animation/PaintTrackCommand.h"
 #include "framework/paint/document/PaintCanvas.h"
 
 namespace hx::paint {
+
+void PaintHoldModeCommand::Apply(Direction direction)
+{
+    if (Document())
+        Document()->SetHoldMode(direction == Direction::Redo ? m_after : m_before);
+}
 
 void PaintTagCommand::Apply(Direction direction)
 {

@@ -7,7 +7,9 @@
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Waiting.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -95,6 +97,21 @@ TEST(TagPropertiesDialog, ABlankNameCannotBeConfirmed)
     ClickWhenShown(dialog, QMessageBox::Cancel);
     dialog.exec();
     EXPECT_FALSE(dialog.WasAccepted());
+}
+
+TEST(TimelineDialogs, TheirButtonsFollowTheLanguage)
+{
+    // The timeline makes each of them once and keeps it, across any change of language.
+    TagPropertiesDialog tag;
+    KeyPropertiesDialog key;
+    test::FewWords swedish("hx::ui::widgets::MessageBoxDialog", {{"OK", "Klart"}, {"Cancel", "Avbryt"}});
+    QCoreApplication::installTranslator(&swedish);
+    for (ui::widgets::MessageBoxDialog* dialog :
+         {static_cast<ui::widgets::MessageBoxDialog*>(&tag), static_cast<ui::widgets::MessageBoxDialog*>(&key)}) {
+        EXPECT_TRUE(test::WaitUntil([&] { return dialog->GetButton(QMessageBox::Ok)->text() == "Klart"; }));
+        EXPECT_EQ(dialog->GetButton(QMessageBox::Cancel)->text(), "Avbryt");
+    }
+    QCoreApplication::removeTranslator(&swedish);
 }
 
 class TextInputDialogTest : public ::testing::Test
