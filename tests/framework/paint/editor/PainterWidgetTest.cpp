@@ -99,6 +99,29 @@ TEST(PainterWidget, ShowsTheDocumentInTheStatusLine)
     EXPECT_EQ(InfoText(editor), "1920x1080  |  Frame 0  |  Layer: none");
 }
 
+TEST(PainterWidget, TheStatusLineFollowsTheActiveLayerAndShowsItsNameAsTyped)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(64, 48));
+    PaintLayer* first = canvas->ActiveLayer();
+    PaintLayer* marked = canvas->AddPaintLayerUndoable("<b>Ink</b><br>two");
+    const QString prefix = "64x48  |  Frame 0  |  Layer: ";
+    EXPECT_EQ(InfoText(editor), prefix + marked->Name());
+
+    // Choosing a layer, as the layer panel does, is no change of the document.
+    canvas->SetActiveLayer(first);
+    EXPECT_EQ(InfoText(editor), prefix + first->Name());
+    canvas->SetActiveLayer(marked);
+    EXPECT_EQ(InfoText(editor), prefix + marked->Name());
+
+    // The name shows as typed, on one line.
+    const auto* label = editor.TopBar()->findChild<QLabel*>("TopBarInfo");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->sizeHint().height(), 2 * label->fontMetrics().lineSpacing());
+    EXPECT_GT(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(prefix + "<b>Ink</b>"));
+}
+
 TEST(PainterWidget, CachesOneToolPerIdAndIgnoresUnknownOnes)
 {
     MemorySettings settings;
