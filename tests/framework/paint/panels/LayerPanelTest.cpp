@@ -50,6 +50,10 @@ protected:
         }
         return nullptr;
     }
+    QString IdOfCurrent() const
+    {
+        return tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toString() : QString();
+    }
     /// Lets the deferred rebuild run.
     void Settle() { QCoreApplication::processEvents(); }
 
@@ -291,6 +295,22 @@ TEST_F(LayerPanelDragTest, ReordersSiblingsOneUndoStepForEachMove)
     document.Undo();
     Settle();
     EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+}
+
+TEST_F(LayerPanelDragTest, TheDraggedLayerStaysActive)
+{
+    ASSERT_TRUE(Drag("L3", At("Background", Spot::Below)));
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+    EXPECT_EQ(document.ActiveLayer(), l3);
+    EXPECT_EQ(IdOfCurrent(), l3->Id().toString());
+
+    // A refused move leaves the active layer where it was too.
+    GroupLayer* group = document.AddGroupLayerUndoable("G");
+    document.SetActiveLayer(l1);
+    Settle();
+    ASSERT_TRUE(Drag("L1", At("G", Spot::Onto)));
+    EXPECT_TRUE(group->Children().isEmpty());
+    EXPECT_EQ(document.ActiveLayer(), l1);
 }
 
 TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
