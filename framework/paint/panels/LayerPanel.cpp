@@ -293,7 +293,7 @@ void LayerPanel::RebuildLayerList()
                         item->setForeground(0, QColor(Qt::gray));
                     if (layer->HasAnyLock()) {
                         item->setIcon(0, QIcon(kLockIcon));
-                        item->setToolTip(0, tr("%1 (locked)").arg(layer->Name()));
+                        item->setToolTip(0, hx::ui::PlainToolTip(tr("%1 (locked)").arg(layer->Name())));
                     }
                     if (layer == active) {
                         item->setBackground(0, kActiveRowColor);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -80,6 +81,20 @@ TEST_F(LayerPanelTest, ShowsTheTopOfTheStackFirstAndMasksUnderTheirLayer)
     EXPECT_FALSE(mask->flags() & Qt::ItemIsDragEnabled);
     EXPECT_TRUE(ItemNamed("L2")->flags() & Qt::ItemIsDragEnabled);
     EXPECT_FALSE(ItemNamed("L2")->flags() & Qt::ItemIsDropEnabled);
+}
+
+TEST_F(LayerPanelTest, ToolTipsShowTheNameAsTyped)
+{
+    // What a tool tip shows: Qt takes text that looks like markup for markup.
+    const auto shown = [](const QString& tip) {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    };
+    document.SetLayerNameUndoable(l2, "<b>Ink</b>");
+    document.SetLayerLocksUndoable(l3, LayerLocks(LayerLock::LockPrimary));
+    document.SetLayerNameUndoable(l3, "<i>Sky</i>");
+    Settle();
+    EXPECT_EQ(shown(ItemNamed("<b>Ink</b>")->toolTip(0)), "<b>Ink</b>");
+    EXPECT_EQ(shown(ItemNamed("<i>Sky</i>")->toolTip(0)), "<i>Sky</i> (locked)");
 }
 
 TEST_F(LayerPanelTest, ManyDocumentChangesInOneTurnCostOneRebuild)
