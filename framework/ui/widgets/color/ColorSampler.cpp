@@ -86,8 +86,8 @@ void ColorSampler::SampleColorUnderMouse()
     if (!screen)
         return;
     const int center = static_cast<int>(kGrabCenterPx * screen->devicePixelRatio());
-    if (m_grab.valid(center, center))
-        m_lastColor = m_grab.pixelColor(center, center);
+    // Where nothing could be read there is no colour: the one read last belongs to another place.
+    m_lastColor = m_grab.valid(center, center) ? m_grab.pixelColor(center, center) : QColor();
 }
 
 void ColorSampler::EmitColorChanged()
@@ -168,13 +168,15 @@ void ColorSampler::UpdatePosition()
     // After a quick move the pointer can be over the magnifier until the window system has caught up.
     if (widget == this)
         return;
-    m_grabValid = widget != nullptr;
-    if (m_grabValid) {
-        const QWidget* window = widget->window();
-        const QPoint corner = pointer - window->geometry().topLeft() - QPoint(kGrabCenterPx, kGrabCenterPx);
-        m_grab = screen->grabWindow(window->winId(), corner.x(), corner.y(), kGrabSidePx, kGrabSidePx).toImage();
-        SampleColorUnderMouse();
-    }
+    // Over a window of ours that window is read, which works also where the screen cannot be read whole; anywhere
+    // else the screen is read, so that a colour from outside the application can be taken too.
+    const QPoint toCorner(kGrabCenterPx, kGrabCenterPx);
+    const QWidget* window = widget ? widget->window() : nullptr;
+    const QPoint corner = pointer - (window ? window->geometry().topLeft() : screen->geometry().topLeft()) - toCorner;
+    m_grab =
+        screen->grabWindow(window ? window->winId() : 0, corner.x(), corner.y(), kGrabSidePx, kGrabSidePx).toImage();
+    m_grabValid = !m_grab.isNull();
+    SampleColorUnderMouse();
     update();
 }
 
