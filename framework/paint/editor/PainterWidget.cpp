@@ -148,6 +148,8 @@ PaintCanvas* PainterWidget::AddDocument(const QString& name, const PaintCanvasCo
 
     const int index = m_tabs->addTab(view, name);
     connect(canvas, &PaintCanvas::changed, this, &PainterWidget::UpdateStatus);
+    // Choosing another layer changes nothing of the document, so it brings no `changed` of its own.
+    connect(canvas, &PaintCanvas::activeLayerChanged, this, &PainterWidget::UpdateStatus);
     if (QAction* pixelPerfect = Action(action_ids::PIXEL_PERFECT); pixelPerfect && pixelPerfect->isChecked())
         view->SetFilter(RenderFilter::Nearest);
 

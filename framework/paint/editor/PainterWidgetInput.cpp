@@ -108,7 +108,12 @@ void PainterWidget::ImportImageFilesIntoDocument(const QList<QString>& filePaths
         if (image.isNull())
             continue;
         const QPoint topLeft = (docPos - QPointF(image.width() / 2.0, image.height() / 2.0)).toPoint();
-        pasted = canvas->PasteImageIntoActiveLayer(image, topLeft) || pasted;
+        // Only what lands on the document is kept: a large picture would otherwise grow the layer, and the undo
+        // step that holds it, to several times the memory of the decoded file.
+        const QRect kept = QRect(topLeft, image.size()).intersected(QRect(QPoint(), canvas->Size()));
+        if (kept.isEmpty())
+            continue;
+        pasted = canvas->PasteImageIntoActiveLayer(image.copy(kept.translated(-topLeft)), kept.topLeft()) || pasted;
     }
     if (pasted) {
         UpdateActiveDocument();

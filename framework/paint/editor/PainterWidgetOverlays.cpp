@@ -281,7 +281,8 @@ void PainterWidget::BuildTimelineOverlay()
             else if (auto* button = qobject_cast<QAbstractButton*>(control))
                 button->setChecked(!slidOut);
         }
-        if (m_settings)
+        // Non-distraction mode sends the timeline away only for a while: what is remembered is the user's choice.
+        if (m_settings && !m_nonDistractionMode)
             m_settings->Save("timelineVisible", !slidOut);
         FitOverlays();
     });

@@ -182,6 +182,13 @@ void CanvasAppearancePanel::Translate()
     m_borderStyleList->setItemText(0, tr("None"));
     m_borderStyleList->setItemText(1, tr("Solid"));
     m_borderStyleList->setItemText(2, tr("Dashed"));
+    // The list is as wide as the entry it shows. Renamed with its signals blocked it tells nobody, and the rows would
+    // keep their old widths when the popup sizes itself to the panel.
+    for (int i = 0; i < layout()->count(); ++i)
+        if (QLayout* row = layout()->itemAt(i)->layout())
+            row->invalidate();
+    m_borderStyleList->updateGeometry();
+    updateGeometry();
 }
 
 void CanvasAppearancePanel::changeEvent(QEvent* event)

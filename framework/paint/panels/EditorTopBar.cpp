@@ -101,6 +101,8 @@ EditorTopBar::EditorTopBar(QWidget* parent)
     , m_colorButton(new ui::widgets::ColorButton(Qt::black, this))
 {
     m_infoLabel->setObjectName(QStringLiteral("TopBarInfo"));
+    // The line holds a layer's name, which the user types and documents bring along.
+    m_infoLabel->setTextFormat(Qt::PlainText);
     m_colorButton->SetSize(24);
     m_colorButton->SetCircleSize(20);
 

@@ -86,7 +86,12 @@ protected:
     void dropEvent(QDropEvent* event) override
     {
         const QList<QString> before = Preorder();
-        QTreeWidget::dropEvent(event);
+        {
+            // The tree takes the dragged row out and puts it back, which moves the current row to a neighbour on
+            // the way; that is no choice of the user's, so the active layer must not follow it.
+            const QSignalBlocker blocker(this);
+            QTreeWidget::dropEvent(event);
+        }
         if (dropCallback)
             dropCallback(before);
     }
@@ -288,7 +293,7 @@ void LayerPanel::RebuildLayerList()
                         item->setForeground(0, QColor(Qt::gray));
                     if (layer->HasAnyLock()) {
                         item->setIcon(0, QIcon(kLockIcon));
-                        item->setToolTip(0, tr("%1 (locked)").arg(layer->Name()));
+                        item->setToolTip(0, hx::ui::PlainToolTip(tr("%1 (locked)").arg(layer->Name())));
                     }
                     if (layer == active) {
                         item->setBackground(0, kActiveRowColor);

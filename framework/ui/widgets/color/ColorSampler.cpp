@@ -39,6 +39,25 @@ QPoint MagnifierPosition(const QPoint& pointer, const QRect& screen)
     return {place(pointer.x(), screen.right()), place(pointer.y(), screen.bottom())};
 }
 
+/// The square of the screen around `pointer`; where it reaches past the screen's edge, that part is transparent.
+QImage GrabScreenAround(QScreen* screen, const QPoint& pointer)
+{
+    const QRect wanted(pointer - QPoint(kGrabCenterPx, kGrabCenterPx), QSize(kGrabSidePx, kGrabSidePx));
+    const QRect area = screen->geometry();
+    const QRect inside = wanted.intersected(area);
+    if (inside.isEmpty())
+        return {};
+    const QPoint at = inside.topLeft() - area.topLeft();
+    const QImage part = screen->grabWindow(0, at.x(), at.y(), inside.width(), inside.height()).toImage();
+    if (part.isNull() || inside == wanted)
+        return part;
+    QImage whole(wanted.size() * part.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(part.devicePixelRatio());
+    whole.fill(Qt::transparent);
+    QPainter(&whole).drawImage(inside.topLeft() - wanted.topLeft(), part);
+    return whole;
+}
+
 } // namespace
 
 ColorSampler::ColorSampler()
@@ -86,8 +105,8 @@ void ColorSampler::SampleColorUnderMouse()
     if (!screen)
         return;
     const int center = static_cast<int>(kGrabCenterPx * screen->devicePixelRatio());
-    if (m_grab.valid(center, center))
-        m_lastColor = m_grab.pixelColor(center, center);
+    // Where nothing could be read there is no colour: the one read last belongs to another place.
+    m_lastColor = m_grab.valid(center, center) ? m_grab.pixelColor(center, center) : QColor();
 }
 
 void ColorSampler::EmitColorChanged()
@@ -168,13 +187,17 @@ void ColorSampler::UpdatePosition()
     // After a quick move the pointer can be over the magnifier until the window system has caught up.
     if (widget == this)
         return;
-    m_grabValid = widget != nullptr;
-    if (m_grabValid) {
+    // Over a window of ours that window is read, which works also where the screen cannot be read whole; anywhere
+    // else the screen is read, so that a colour from outside the application can be taken too.
+    if (widget) {
         const QWidget* window = widget->window();
         const QPoint corner = pointer - window->geometry().topLeft() - QPoint(kGrabCenterPx, kGrabCenterPx);
         m_grab = screen->grabWindow(window->winId(), corner.x(), corner.y(), kGrabSidePx, kGrabSidePx).toImage();
-        SampleColorUnderMouse();
+    } else {
+        m_grab = GrabScreenAround(screen, pointer);
     }
+    m_grabValid = !m_grab.isNull();
+    SampleColorUnderMouse();
     update();
 }
 

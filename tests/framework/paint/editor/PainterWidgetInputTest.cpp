@@ -340,4 +340,25 @@ TEST(PainterWidgetInput, NonDistractionModeSendsAwayOnlyTheUnpinnedChromeThatSho
     EXPECT_FALSE(hints->isVisible());
 }
 
+TEST(PainterWidgetInput, NonDistractionModeLeavesTheRememberedTimelineAlone)
+{
+    EditorRig rig({{"timelineVisible", true}});
+    EdgeOverlayToolbar* timeline = rig.editor.TimelineOverlay();
+    timeline->SetSlideAnimationEnabled(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return timeline->isVisible() && !timeline->IsSlidOut(); }));
+
+    // The mode sends the timeline away for a while; a restart in the middle of it brings the timeline back.
+    rig.editor.Action(ids::NON_DISTRACTION)->setChecked(true);
+    ASSERT_TRUE(timeline->IsSlidOut());
+    EXPECT_TRUE(rig.settings.values.value("timelineVisible").toBool());
+    rig.editor.Action(ids::NON_DISTRACTION)->setChecked(false);
+    EXPECT_FALSE(timeline->IsSlidOut());
+    EXPECT_TRUE(rig.settings.values.value("timelineVisible").toBool());
+
+    // What the user does outside the mode is remembered as before.
+    rig.editor.Action(ids::TIMELINE)->setChecked(false);
+    EXPECT_TRUE(test::WaitUntil([&] { return timeline->IsSlidOut(); }));
+    EXPECT_FALSE(rig.settings.values.value("timelineVisible").toBool());
+}
+
 } // namespace hx::paint

@@ -3,6 +3,7 @@
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterSettings.h"
 #include "framework/paint/layers/GroupLayer.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/paint/panels/CanvasAppearancePanel.h"
 #include "framework/paint/panels/EditorTopBar.h"
 #include "framework/paint/timeline/TimelineWidget.h"
@@ -98,6 +99,29 @@ TEST(PainterWidget, ShowsTheDocumentInTheStatusLine)
     EXPECT_EQ(InfoText(editor), "1920x1080  |  Frame 0  |  Layer: none");
 }
 
+TEST(PainterWidget, TheStatusLineFollowsTheActiveLayerAndShowsItsNameAsTyped)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(64, 48));
+    PaintLayer* first = canvas->ActiveLayer();
+    PaintLayer* marked = canvas->AddPaintLayerUndoable("<b>Ink</b><br>two");
+    const QString prefix = "64x48  |  Frame 0  |  Layer: ";
+    EXPECT_EQ(InfoText(editor), prefix + marked->Name());
+
+    // Choosing a layer, as the layer panel does, is no change of the document.
+    canvas->SetActiveLayer(first);
+    EXPECT_EQ(InfoText(editor), prefix + first->Name());
+    canvas->SetActiveLayer(marked);
+    EXPECT_EQ(InfoText(editor), prefix + marked->Name());
+
+    // The name shows as typed, on one line.
+    const auto* label = editor.TopBar()->findChild<QLabel*>("TopBarInfo");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->sizeHint().height(), 2 * label->fontMetrics().lineSpacing());
+    EXPECT_GT(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(prefix + "<b>Ink</b>"));
+}
+
 TEST(PainterWidget, CachesOneToolPerIdAndIgnoresUnknownOnes)
 {
     MemorySettings settings;
@@ -176,6 +200,31 @@ TEST(PainterWidget, DropsImagesCentredOnThePoint)
     editor.ImportImageFilesIntoDocument({odd}, second, QPointF(10, 10));
     EXPECT_EQ(second->RenderFrame().pixel(59, 34), kBlue); // from (-41, -16)
     EXPECT_EQ(qAlpha(second->RenderFrame().pixel(60, 35)), 0);
+}
+
+TEST(PainterWidget, KeepsOnlyTheDocumentsPartOfALargeDroppedImage)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(200, 120));
+    const QString large = test::ScratchPath("drops/large.png");
+    Solid({4000, 3000}, kRed).save(large);
+    const QString outside = test::ScratchPath("drops/outside.png");
+    Solid({20, 20}, kBlue).save(outside);
+
+    const int before = canvas->GetUndoStack()->count();
+    editor.ImportImageFilesIntoDocument({large}, canvas, QPointF(100, 60));
+    EXPECT_EQ(canvas->GetUndoStack()->count(), before + 1);
+    const PaintLayer* layer = canvas->ActiveLayer();
+    EXPECT_TRUE(QRect(QPoint(), canvas->Size()).contains(layer->ContentRectAtFrame(canvas->CurrentFrame())))
+        << "the layer does not grow to hold the whole picture";
+    const QImage frame = canvas->RenderFrame();
+    EXPECT_EQ(frame.pixel(0, 0), kRed);
+    EXPECT_EQ(frame.pixel(199, 119), kRed);
+
+    // A picture that lands wholly beside the document pastes nothing.
+    editor.ImportImageFilesIntoDocument({outside}, canvas, QPointF(-100, -100));
+    EXPECT_EQ(canvas->GetUndoStack()->count(), before + 1);
 }
 
 TEST(PainterWidget, AppliesAndRemembersTheCanvasAppearanceAndPixelPerfect)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -50,6 +51,10 @@ protected:
         }
         return nullptr;
     }
+    QString IdOfCurrent() const
+    {
+        return tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toString() : QString();
+    }
     /// Lets the deferred rebuild run.
     void Settle() { QCoreApplication::processEvents(); }
 
@@ -76,6 +81,20 @@ TEST_F(LayerPanelTest, ShowsTheTopOfTheStackFirstAndMasksUnderTheirLayer)
     EXPECT_FALSE(mask->flags() & Qt::ItemIsDragEnabled);
     EXPECT_TRUE(ItemNamed("L2")->flags() & Qt::ItemIsDragEnabled);
     EXPECT_FALSE(ItemNamed("L2")->flags() & Qt::ItemIsDropEnabled);
+}
+
+TEST_F(LayerPanelTest, ToolTipsShowTheNameAsTyped)
+{
+    // What a tool tip shows: Qt takes text that looks like markup for markup.
+    const auto shown = [](const QString& tip) {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    };
+    document.SetLayerNameUndoable(l2, "<b>Ink</b>");
+    document.SetLayerLocksUndoable(l3, LayerLocks(LayerLock::LockPrimary));
+    document.SetLayerNameUndoable(l3, "<i>Sky</i>");
+    Settle();
+    EXPECT_EQ(shown(ItemNamed("<b>Ink</b>")->toolTip(0)), "<b>Ink</b>");
+    EXPECT_EQ(shown(ItemNamed("<i>Sky</i>")->toolTip(0)), "<i>Sky</i> (locked)");
 }
 
 TEST_F(LayerPanelTest, ManyDocumentChangesInOneTurnCostOneRebuild)
@@ -291,6 +310,22 @@ TEST_F(LayerPanelDragTest, ReordersSiblingsOneUndoStepForEachMove)
     document.Undo();
     Settle();
     EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+}
+
+TEST_F(LayerPanelDragTest, TheDraggedLayerStaysActive)
+{
+    ASSERT_TRUE(Drag("L3", At("Background", Spot::Below)));
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+    EXPECT_EQ(document.ActiveLayer(), l3);
+    EXPECT_EQ(IdOfCurrent(), l3->Id().toString());
+
+    // A refused move leaves the active layer where it was too.
+    GroupLayer* group = document.AddGroupLayerUndoable("G");
+    document.SetActiveLayer(l1);
+    Settle();
+    ASSERT_TRUE(Drag("L1", At("G", Spot::Onto)));
+    EXPECT_TRUE(group->Children().isEmpty());
+    EXPECT_EQ(document.ActiveLayer(), l1);
 }
 
 TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)

@@ -6,6 +6,7 @@
 #include "framework/ui/widgets/color/ColorWheel.h"
 #include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QComboBox>
@@ -92,6 +93,25 @@ TEST(CanvasAppearancePanel, TheBorderColourFollowsTheStyleAndSettersStaySilent)
     panel.SetCheckerToggleVisible(false);
     EXPECT_FALSE(panel.IsCheckerBackground());
     EXPECT_FALSE(panel.IsCheckerToggleVisible());
+}
+
+TEST(CanvasAppearancePanel, TheBorderListShowsItsWholeEntryAfterALanguageChange)
+{
+    CanvasAppearancePanel panel;
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* list = panel.findChild<QComboBox*>();
+    list->setCurrentIndex(1);
+    panel.adjustSize();
+
+    test::FewWords longer("hx::paint::CanvasAppearancePanel", {{"Solid", "A solid line all around the canvas"}});
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->currentText(), "A solid line all around the canvas");
+    panel.adjustSize(); // as the popup does each time it opens
+    EXPECT_TRUE(test::WaitUntil([&] { return list->width() >= list->sizeHint().width(); }))
+        << list->width() << " of " << list->sizeHint().width();
+    QCoreApplication::removeTranslator(&longer);
 }
 
 TEST(CanvasAppearancePanel, ResetReportsAllFourValuesEvenWhenUnchanged)

@@ -80,6 +80,20 @@ TEST_F(ColorSampling, CommitsOnlyWhenTheHeldKeyIsReallyReleased)
     EXPECT_EQ(Outcome(), "#ff0000 keyboard");
 }
 
+TEST_F(ColorSampling, LeavingTheWindowNeverKeepsItsColour)
+{
+    Start();
+    sampler->SetCommitOnKeyRelease(true, Qt::Key_Alt);
+    const QRect screen = window.screen()->geometry();
+    const QPoint outside(screen.right() - 40, screen.bottom() - 40);
+    ASSERT_FALSE(window.frameGeometry().contains(outside));
+    QCursor::setPos(outside);
+    // The screen outside the application is read where the platform can, and gives no colour where it cannot.
+    ASSERT_TRUE(test::WaitUntil([this] { return sampler->GetLastColor() != Qt::red; }));
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    EXPECT_FALSE(Outcome().contains("#ff0000"));
+}
+
 TEST_F(ColorSampling, FeedsTheColorPopupWithoutClosingIt)
 {
     const auto record = [this](const QColor& color) { log << color.name(); };
