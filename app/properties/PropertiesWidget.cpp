@@ -17,6 +17,7 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
 #include <QEvent>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QUndoStack>
@@ -46,6 +47,10 @@ PropertiesWidget::PropertiesWidget(QWidget* parent)
     refill_timer_->setSingleShot(true);
     refill_timer_->setInterval(0);
     connect(refill_timer_, &QTimer::timeout, this, &PropertiesWidget::RefillAfterBoardChange);
+    selection_timer_ = new QTimer(this);
+    selection_timer_->setSingleShot(true);
+    selection_timer_->setInterval(0);
+    connect(selection_timer_, &QTimer::timeout, this, &PropertiesWidget::FollowSelection);
     Translate();
     hide();
 }
@@ -57,6 +62,7 @@ void PropertiesWidget::SetCanvas(Canvas* canvas)
     canvas_ = canvas;
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this, &PropertiesWidget::OnBoardChanged);
     connect(canvas, &Canvas::modifiedWithoutUndo, this, &PropertiesWidget::OnBoardChanged);
+    connect(canvas->scene(), &QGraphicsScene::selectionChanged, this, &PropertiesWidget::OnSelectionChanged);
 }
 
 void PropertiesWidget::CreateSections()

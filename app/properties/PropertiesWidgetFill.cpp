@@ -556,6 +556,21 @@ void PropertiesWidget::RefillAfterBoardChange()
     canvas_->TryFillPropertiesOnSelection();
 }
 
+void PropertiesWidget::OnSelectionChanged()
+{
+    // The scene reports each item of a change on its own: one fill for all of them.
+    if (isVisible() && !selection_timer_->isActive())
+        selection_timer_->start();
+}
+
+void PropertiesWidget::FollowSelection()
+{
+    // A held button ends in a release, which fills the panel itself, once the drag is over.
+    if (!canvas_ || !isVisible() || QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    canvas_->TryFillPropertiesOnSelection();
+}
+
 void PropertiesWidget::OnAutoHideTimeout()
 {
     if (isHidden() || !IsAutoHideEnabled())

@@ -280,6 +280,32 @@ TEST_F(PanelActions, LockAndAudioCyclingAreOneStepForTheWholeSelection)
     EXPECT_TRUE(audio->GetAutoLoop());
 }
 
+// Only a click filled the panel: after Select All from the keyboard it went on locking the one image clicked before.
+TEST_F(PanelActions, ThePanelFollowsASelectionThatNoClickMade)
+{
+    BaseRectItem* first = Add<ImageItem>({0, 0, 100, 100});
+    BaseRectItem* second = Add<ImageItem>({200, 0, 100, 100});
+    SelectAndFill({first});
+    const auto* align = test::ByToolTip(Panel(), "Align");
+    ASSERT_TRUE(align);
+    ASSERT_FALSE(align->isVisible());
+
+    canvas.SelectAllItems();
+    ASSERT_TRUE(test::WaitUntil([&] { return align->isVisible(); }));
+    Click("Lock item transform");
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_TRUE(second->IsLocked());
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{second->GetUID()});
+    ASSERT_TRUE(test::WaitUntil([&] { return !align->isVisible(); }));
+    Click("Lock item transform");
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_FALSE(second->IsLocked());
+
+    canvas.scene()->clearSelection();
+    EXPECT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }));
+}
+
 TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndRecordsNothing)
 {
     auto* pdf = AddFromRecord<PdfItem>(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("book.pdf", 10), {}));
