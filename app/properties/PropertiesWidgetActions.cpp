@@ -88,8 +88,8 @@ void PropertiesWidget::OnWebLinkEditClicked()
     link = FirstSelectedWebLinkItem();
     if (!web_link_edit_accepted_ || !link || !CanEdit())
         return;
-    const QString title = web_link_title_edit_->toPlainText();
-    const QString description = web_link_description_edit_->toPlainText();
+    const QString title = web_link_title_edit_->PlainText();
+    const QString description = web_link_description_edit_->PlainText();
     if (title == link->GetLinkTitle() && description == link->GetLinkDescription())
         return;
     PropertyChanges changes;

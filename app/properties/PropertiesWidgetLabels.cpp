@@ -86,7 +86,7 @@ void PropertiesWidget::OnEditLabelClicked()
     label_dialog_->exec();
     if (!label_dialog_accepted_ || !CanEdit())
         return;
-    const QString text = label_text_edit_->toPlainText();
+    const QString text = label_text_edit_->PlainText();
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
         const QSharedPointer<BaseRectItem> listed = entry.lock();

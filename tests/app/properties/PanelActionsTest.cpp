@@ -205,6 +205,31 @@ TEST_F(PanelActions, TheLabelDialogWritesOneStepAndOnlyLabelCapableItemsOfferIt)
         EXPECT_FALSE(button->text() == "Edit label" && button->isVisible());
 }
 
+// Both dialogs read their fields as toPlainText() does, which turns a non-breaking space into a plain one: OK with
+// nothing typed rewrote the label, or the card's title and description, all the same.
+TEST_F(PanelActions, TheLabelAndLinkDialogsKeepWhatTheyWereNotAskedToChange)
+{
+    const QString kept = QString::fromUtf8("10\u00a0kg \u2013 \u6f22\u5b57\nzweite\u00a0Zeile");
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    image->setProperty("label", kept);
+    SelectAndFill({image});
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    Click("Edit label");
+    EXPECT_EQ(image->GetLabel(), kept);
+
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    card->SetLinkTitle(QString::fromUtf8("Caf\u00e9\u00a0Central"));
+    card->SetLinkDescription(kept);
+    SelectAndFill({card});
+    undoStack.clear();
+    boxes.Answer("OK");
+    Click("Edit title and description");
+    EXPECT_EQ(card->GetLinkTitle(), QString::fromUtf8("Caf\u00e9\u00a0Central"));
+    EXPECT_EQ(card->GetLinkDescription(), kept);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
 {
     AudioItem* audio = AddAudio();
