@@ -13,6 +13,7 @@
 #include "app/items/media/download/MissingFile.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetPropertyCommand.h"
+#include "app/projects/Project.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/math/Math.h"
 #include "framework/platform/UserPrompts.h"
@@ -109,9 +110,11 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     link = FirstSelectedWebLinkItem();
     if (path.isEmpty() || !link)
         return;
+    // Kept with the board, as a picture dropped on the card is: the chosen file may be moved or deleted later.
+    const QString imported = Project::ImportFileIntoContentFolder(path);
     const QString oldPath = link->GetPreviewImagePath();
     const bool oldCustom = link->IsCustomImage();
-    link->SetPreviewImage(path);
+    link->SetPreviewImage(imported.isEmpty() ? path : imported);
     BatchSetPropertiesCommand::Values oldValues;
     BatchSetPropertiesCommand::Values newValues;
     oldValues.insert(link->GetUID(), {QStringLiteral("previewImagePath"), oldPath});
