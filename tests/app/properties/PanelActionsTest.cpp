@@ -21,6 +21,7 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/app/properties/PanelFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -228,6 +229,46 @@ TEST_F(PanelActions, TheLabelAndLinkDialogsKeepWhatTheyWereNotAskedToChange)
     EXPECT_EQ(card->GetLinkTitle(), QString::fromUtf8("Caf\u00e9\u00a0Central"));
     EXPECT_EQ(card->GetLinkDescription(), kept);
     EXPECT_EQ(undoStack.count(), 0);
+}
+
+// Both dialogs are made once: their title and hints stayed in the language they were first opened in.
+TEST_F(PanelActions, TheLabelAndLinkDialogsFollowALanguageSwitch)
+{
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    test::ScriptedMessageBoxes boxes;
+    const auto open = [&](BaseRectItem* item, const QString& button) {
+        SelectAndFill({item});
+        boxes.Answer("Cancel");
+        Click(button);
+    };
+    open(image, "Edit label");
+    open(card, "Edit title and description");
+
+    test::FewWords words("PropertiesWidget", {{"Label", "Beschriftung"},
+                                              {"type text...", "Text eingeben..."},
+                                              {"Edit link", "Link bearbeiten"},
+                                              {"Title", "Titel"},
+                                              {"Description", "Beschreibung"}});
+    QCoreApplication::installTranslator(&words);
+    test::FlushEvents();
+    QStringList hints;
+    boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const auto* field : box.findChildren<hx::ui::widgets::TextEdit*>())
+            hints << field->placeholderText();
+    });
+    SelectAndFill({image});
+    Click("Edit label");
+    boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const auto* field : box.findChildren<hx::ui::widgets::TextEdit*>())
+            hints << field->placeholderText();
+    });
+    SelectAndFill({card});
+    Click("Edit title and description");
+    QCoreApplication::removeTranslator(&words);
+
+    EXPECT_EQ(boxes.Titles().mid(2), (QStringList{"Beschriftung", "Link bearbeiten"}));
+    EXPECT_EQ(hints, (QStringList{"Text eingeben...", "Titel", "Beschreibung"}));
 }
 
 TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)

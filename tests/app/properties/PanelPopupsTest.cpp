@@ -7,6 +7,7 @@
 #include "framework/ui/widgets/editors/RatingPopup.h"
 #include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
@@ -135,6 +136,27 @@ TEST_F(PanelPopups, APanelAtTheTopOfTheScreenOpensItsPopupsBelowIt)
     auto* arrange = Open<QWidget>("Arrange", "ItemsArrangePopup");
     ASSERT_TRUE(arrange);
     EXPECT_EQ(arrange->geometry().bottom() + 1, Panel().mapToGlobal(QPoint(0, 0)).y() - 5);
+}
+
+// The popup copies the texts of the window's actions when it is made: they stayed in the language of that moment.
+TEST_F(PanelPopups, TheArrangePopupFollowsALanguageSwitch)
+{
+    SelectAndFill({AddImage("a.png", {0, 0}), AddImage("b.png", {300, 400})});
+    auto* arrange = Open<CanvasFloatingToolbar>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    arrange->hide();
+
+    test::FewWords words("BoardWindow", {{"Arrange by File Name", "Nach Dateiname ordnen"}});
+    QCoreApplication::installTranslator(&words);
+    test::FlushEvents();
+    arrange = Open<CanvasFloatingToolbar>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    QStringList labels;
+    for (const auto* button : arrange->findChildren<hx::ui::components::Button*>())
+        labels << button->text();
+    QCoreApplication::removeTranslator(&words);
+    EXPECT_TRUE(labels.contains("Nach Dateiname ordnen")) << labels.join(", ").toStdString();
+    EXPECT_EQ(labels.size(), 7);
 }
 
 TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)
