@@ -83,10 +83,12 @@ void PropertiesWidget::OnWebLinkEditClicked()
     web_link_title_edit_->setPlainText(link->GetLinkTitle());
     web_link_description_edit_->setPlainText(link->GetLinkDescription());
     web_link_edit_accepted_ = false;
+    const QUuid uid = link->GetUID();
     web_link_edit_dialog_->exec();
 
-    // The dialog ran its own event loop: the card may be gone.
-    link = FirstSelectedWebLinkItem();
+    // The dialog ran its own event loop: the card may be gone, and another one selected.
+    const QSharedPointer<BaseRectItem> card = canvas_ ? canvas_->GetItemByUuid(uid).lock() : nullptr;
+    link = qobject_cast<WebLinkItem*>(card.data());
     if (!web_link_edit_accepted_ || !link || !CanEdit())
         return;
     const QString title = web_link_title_edit_->PlainText();

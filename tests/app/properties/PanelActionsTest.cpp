@@ -271,6 +271,38 @@ TEST_F(PanelActions, TheLabelAndLinkDialogsFollowALanguageSwitch)
     EXPECT_EQ(hints, (QStringList{"Text eingeben...", "Titel", "Beschreibung"}));
 }
 
+// The dialogs run an event loop of their own, in which a script or an undo may change the selection: OK wrote to what
+// was selected by then.
+TEST_F(PanelActions, TheLabelAndLinkDialogsWriteToWhatTheyWereOpenedFor)
+{
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    BaseRectItem* otherImage = Add<ImageItem>({200, 0, 100, 100});
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    auto* otherCard = Add<WebLinkItem>({600, 300, 240, 160});
+    test::ScriptedMessageBoxes boxes;
+    const auto typeThenSelect = [&](const QStringList& texts, BaseRectItem* next) {
+        return [&, texts, next](hx::ui::widgets::MessageBoxDialog& box) {
+            const QList<hx::ui::widgets::TextEdit*> fields = box.findChildren<hx::ui::widgets::TextEdit*>();
+            for (int i = 0; i < fields.size() && i < texts.size(); ++i)
+                fields[i]->setPlainText(texts[i]);
+            canvas.ReplaceSelectionWith(QList<QUuid>{next->GetUID()});
+            test::FlushEvents();
+        };
+    };
+    SelectAndFill({image});
+    boxes.Answer("OK", typeThenSelect({"first"}, otherImage));
+    Click("Edit label");
+    EXPECT_EQ(image->GetLabel(), "first");
+    EXPECT_EQ(otherImage->GetLabel(), "");
+
+    SelectAndFill({card});
+    boxes.Answer("OK", typeThenSelect({"Title", "Words"}, otherCard));
+    Click("Edit title and description");
+    EXPECT_EQ(card->GetLinkTitle(), "Title");
+    EXPECT_EQ(card->GetLinkDescription(), "Words");
+    EXPECT_EQ(otherCard->GetLinkTitle(), "");
+}
+
 TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
 {
     AudioItem* audio = AddAudio();
