@@ -107,10 +107,13 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     WebLinkItem* link = FirstSelectedWebLinkItem();
     if (!link || !CanEdit())
         return;
+    const QUuid uid = link->GetUID();
     const QString path = hx::platform::AskOpenFile(this, tr("Choose preview image"), QString(),
                                                    tr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
-    link = FirstSelectedWebLinkItem();
-    if (path.isEmpty() || !link)
+    // The dialog ran its own event loop: the card may be gone, and another one selected.
+    const QSharedPointer<BaseRectItem> card = canvas_ ? canvas_->GetItemByUuid(uid).lock() : nullptr;
+    link = qobject_cast<WebLinkItem*>(card.data());
+    if (path.isEmpty() || !link || !CanEdit())
         return;
     // Kept with the board, as a picture dropped on the card is: the chosen file may be moved or deleted later.
     const QString imported = Project::ImportFileIntoContentFolder(path);

@@ -271,8 +271,8 @@ TEST_F(PanelActions, TheLabelAndLinkDialogsFollowALanguageSwitch)
     EXPECT_EQ(hints, (QStringList{"Text eingeben...", "Titel", "Beschreibung"}));
 }
 
-// The dialogs run an event loop of their own, in which a script or an undo may change the selection: OK wrote to what
-// was selected by then.
+// The dialogs run an event loop of their own, in which a script or an undo may change the selection: OK, or the
+// picture chosen, went to what was selected by then.
 TEST_F(PanelActions, TheLabelAndLinkDialogsWriteToWhatTheyWereOpenedFor)
 {
     BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
@@ -301,6 +301,17 @@ TEST_F(PanelActions, TheLabelAndLinkDialogsWriteToWhatTheyWereOpenedFor)
     EXPECT_EQ(card->GetLinkTitle(), "Title");
     EXPECT_EQ(card->GetLinkDescription(), "Words");
     EXPECT_EQ(otherCard->GetLinkTitle(), "");
+
+    SelectAndFill({card});
+    test::ScriptedDesktop desktop;
+    desktop.AnswerFileDialog(test::MakeImage("chosen.png"));
+    desktop.WhileNextFileDialogOpen([&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{otherCard->GetUID()});
+        test::FlushEvents();
+    });
+    Click("Replace preview image");
+    EXPECT_TRUE(card->IsCustomImage());
+    EXPECT_FALSE(otherCard->IsCustomImage());
 }
 
 TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
