@@ -17,7 +17,7 @@
 namespace {
 
 constexpr float kMinClippedCornerRadius = 0.01f;
-constexpr qreal kLabelGapPx = 6;
+constexpr qreal kLabelGapPx = labeldefs::kOutsideLabelGapPx;
 
 std::atomic<int> g_mediaBorderSuppressionDepth{0};
 

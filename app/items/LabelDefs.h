@@ -11,6 +11,9 @@ namespace labeldefs {
 
 enum class ELabelPosition { None, Centered, OutsideTopLeft };
 
+/// Between an outside label's badge and its item's top left corner, across and up, in screen pixels.
+inline constexpr int kOutsideLabelGapPx = 6;
+
 /// `type` is one of the `itemtype` ids.
 ELabelPosition PositionForType(int type);
 bool IsLabelCapableItem(const BaseRectItem* item);

@@ -62,9 +62,16 @@ QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& c
     return KeptInside(panel, at, canvas);
 }
 
-QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas)
+QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas, const QRect& keepClear)
 {
-    return KeptInside(panel, {selection.center().x() - panel.width() / 2, selection.bottom() + kGapBelowPx}, canvas);
+    const QPoint at =
+        KeptInside(panel, {selection.center().x() - panel.width() / 2, selection.bottom() + kGapBelowPx}, canvas);
+    if (keepClear.isEmpty() || !QRect(at, panel).intersects(keepClear))
+        return at;
+    const QPoint under = KeptInside(panel, {at.x(), keepClear.bottom() + 1 + kGapBelowPx}, canvas);
+    if (!QRect(under, panel).intersects(keepClear))
+        return under;
+    return {at.x(), keepClear.top() - kGapBelowPx - panel.height()};
 }
 
 } // namespace panelplacement

@@ -28,7 +28,9 @@ inline constexpr double kOffsetAboveSelection = 70.0;
 /// A panel that would cover `keepClear` (the board's own toolbar) moves sideways past it, or under it when neither
 /// side has room.
 QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas, const QRect& keepClear = {});
-/// Below the selection, kept inside the canvas at the sides and the bottom.
-QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas);
+/// Below the selection, kept inside the canvas at the sides and the bottom. A panel that would cover `keepClear` (the
+/// properties panel, which goes below the selection too when there is no room above it) goes under it, or above it
+/// where the canvas ends.
+QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas, const QRect& keepClear = {});
 
 } // namespace panelplacement

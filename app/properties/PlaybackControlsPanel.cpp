@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/properties/PanelPlacement.h"
+#include "app/properties/PropertiesWidget.h"
 #include "framework/ui/theme/UIComponent.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,10 @@ void PlaybackControlsPanel::UpdatePosition()
     if (selection.isNull())
         return;
     const QRect mapped = canvas_->mapFromScene(selection).boundingRect();
-    move(panelplacement::BelowSelection(size(), mapped, canvas_->rect()));
+    // Both panels go below a selection at the top of the canvas: this one must not hide the other.
+    const auto* properties = canvas_->findChild<const PropertiesWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect keepClear = properties && properties->isVisible() ? properties->geometry() : QRect();
+    move(panelplacement::BelowSelection(size(), mapped, canvas_->rect(), keepClear));
 }
 
 void PlaybackControlsPanel::resizeEvent(QResizeEvent* event)

@@ -18,7 +18,8 @@ public:
     void AddWidget(QWidget* widget);
     /// Whether a widget that is not hidden sits in the row.
     bool HasContent() const;
-    /// Centres the panel 10 px below the selection, kept 5 px inside the canvas at the sides and the bottom.
+    /// Centres the panel 10 px below the selection, kept 5 px inside the canvas at the sides and the bottom, and clear
+    /// of the properties panel.
     void UpdatePosition();
 
 protected:

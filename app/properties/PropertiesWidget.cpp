@@ -12,11 +12,14 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
 #include <QEvent>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QUndoStack>
@@ -46,6 +49,10 @@ PropertiesWidget::PropertiesWidget(QWidget* parent)
     refill_timer_->setSingleShot(true);
     refill_timer_->setInterval(0);
     connect(refill_timer_, &QTimer::timeout, this, &PropertiesWidget::RefillAfterBoardChange);
+    selection_timer_ = new QTimer(this);
+    selection_timer_->setSingleShot(true);
+    selection_timer_->setInterval(0);
+    connect(selection_timer_, &QTimer::timeout, this, &PropertiesWidget::FollowSelection);
     Translate();
     hide();
 }
@@ -57,6 +64,7 @@ void PropertiesWidget::SetCanvas(Canvas* canvas)
     canvas_ = canvas;
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this, &PropertiesWidget::OnBoardChanged);
     connect(canvas, &Canvas::modifiedWithoutUndo, this, &PropertiesWidget::OnBoardChanged);
+    connect(canvas->scene(), &QGraphicsScene::selectionChanged, this, &PropertiesWidget::OnSelectionChanged);
 }
 
 void PropertiesWidget::CreateSections()
@@ -306,5 +314,21 @@ void PropertiesWidget::Translate()
     if (label_caption_button_)
         label_caption_button_->setToolTip(label_caption_request_id_.isNull() ? tr("Generate caption")
                                                                              : tr("Generating…"));
+    // The dialogs are made once and kept.
+    if (label_dialog_) {
+        label_dialog_->SetTitle(tr("Label"));
+        label_text_edit_->setPlaceholderText(tr("type text..."));
+    }
+    if (web_link_edit_dialog_) {
+        web_link_edit_dialog_->SetTitle(tr("Edit link"));
+        web_link_title_edit_->setPlaceholderText(tr("Title"));
+        web_link_description_edit_->setPlaceholderText(tr("Description"));
+    }
+    // The arrange popup's buttons copy the texts of the window's actions: made again at the next opening, they take
+    // them in the new language.
+    if (auto* arrange = findChild<QWidget*>(QStringLiteral("ItemsArrangePopup"))) {
+        arrange->setObjectName(QString());
+        arrange->deleteLater();
+    }
     web_link_item_editor_->Translate();
 }

@@ -175,6 +175,10 @@ private:
     /// An undo, a redo or another change of the board: the shown values may be stale.
     void OnBoardChanged();
     void RefillAfterBoardChange();
+    /// A click or a drag fills the panel as the button goes up; a key, a menu or a script that changes the selection
+    /// has it follow too, or it would go on editing items that are no longer selected.
+    void OnSelectionChanged();
+    void FollowSelection();
 
     /// Held while the panel records a change of its own, which its sections show already: rebuilding them for it would
     /// take the control that is being dragged away from under the pointer.
@@ -360,4 +364,5 @@ private:
     int own_edits_ = 0;
     /// Fills the panel again once the change that started it is over, as an undo may go on to change the selection.
     QTimer* refill_timer_ = nullptr;
+    QTimer* selection_timer_ = nullptr;
 };

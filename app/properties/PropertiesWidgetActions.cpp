@@ -13,6 +13,7 @@
 #include "app/items/media/download/MissingFile.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetPropertyCommand.h"
+#include "app/projects/Project.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/math/Math.h"
 #include "framework/platform/UserPrompts.h"
@@ -82,14 +83,16 @@ void PropertiesWidget::OnWebLinkEditClicked()
     web_link_title_edit_->setPlainText(link->GetLinkTitle());
     web_link_description_edit_->setPlainText(link->GetLinkDescription());
     web_link_edit_accepted_ = false;
+    const QUuid uid = link->GetUID();
     web_link_edit_dialog_->exec();
 
-    // The dialog ran its own event loop: the card may be gone.
-    link = FirstSelectedWebLinkItem();
+    // The dialog ran its own event loop: the card may be gone, and another one selected.
+    const QSharedPointer<BaseRectItem> card = canvas_ ? canvas_->GetItemByUuid(uid).lock() : nullptr;
+    link = qobject_cast<WebLinkItem*>(card.data());
     if (!web_link_edit_accepted_ || !link || !CanEdit())
         return;
-    const QString title = web_link_title_edit_->toPlainText();
-    const QString description = web_link_description_edit_->toPlainText();
+    const QString title = web_link_title_edit_->PlainText();
+    const QString description = web_link_description_edit_->PlainText();
     if (title == link->GetLinkTitle() && description == link->GetLinkDescription())
         return;
     PropertyChanges changes;
@@ -104,14 +107,19 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     WebLinkItem* link = FirstSelectedWebLinkItem();
     if (!link || !CanEdit())
         return;
+    const QUuid uid = link->GetUID();
     const QString path = hx::platform::AskOpenFile(this, tr("Choose preview image"), QString(),
                                                    tr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
-    link = FirstSelectedWebLinkItem();
-    if (path.isEmpty() || !link)
+    // The dialog ran its own event loop: the card may be gone, and another one selected.
+    const QSharedPointer<BaseRectItem> card = canvas_ ? canvas_->GetItemByUuid(uid).lock() : nullptr;
+    link = qobject_cast<WebLinkItem*>(card.data());
+    if (path.isEmpty() || !link || !CanEdit())
         return;
+    // Kept with the board, as a picture dropped on the card is: the chosen file may be moved or deleted later.
+    const QString imported = Project::ImportFileIntoContentFolder(path);
     const QString oldPath = link->GetPreviewImagePath();
     const bool oldCustom = link->IsCustomImage();
-    link->SetPreviewImage(path);
+    link->SetPreviewImage(imported.isEmpty() ? path : imported);
     BatchSetPropertiesCommand::Values oldValues;
     BatchSetPropertiesCommand::Values newValues;
     oldValues.insert(link->GetUID(), {QStringLiteral("previewImagePath"), oldPath});

@@ -454,7 +454,17 @@ void PropertiesWidget::UpdatePosition()
     const QRectF selection = canvas_->GetSelectionShapeRect();
     if (selection.isNull())
         return;
-    const QRect mapped = canvas_->mapFromScene(selection).boundingRect();
+    QRect mapped = canvas_->mapFromScene(selection).boundingRect();
+    // A label stands outside its item, above the top left corner: the panel keeps clear of it too.
+    for (const QWeakPointer<BaseRectItem>& entry : items_) {
+        const QSharedPointer<BaseRectItem> item = entry.lock();
+        if (!item || item->GetLabel().isEmpty() ||
+            labeldefs::PositionForType(item->type()) != labeldefs::ELabelPosition::OutsideTopLeft)
+            continue;
+        const int corner = canvas_->mapFromScene(item->mapToScene(QPointF())).y();
+        const int labelTop = corner - labeldefs::kOutsideLabelGapPx - labeldefs::BadgeSize(item->GetLabel()).height();
+        mapped.setTop(std::min(mapped.top(), labelTop));
+    }
     const CanvasFloatingToolbar* toolbar = canvas_->GetTopToolbar();
     const QRect keepClear = toolbar && toolbar->isVisible() ? toolbar->geometry() : QRect();
     move(panelplacement::AboveSelection(size(), mapped, canvas_->rect(), keepClear));
@@ -553,6 +563,21 @@ void PropertiesWidget::RefillAfterBoardChange()
         return;
     }
     ClearLastItemsHash();
+    canvas_->TryFillPropertiesOnSelection();
+}
+
+void PropertiesWidget::OnSelectionChanged()
+{
+    // The scene reports each item of a change on its own: one fill for all of them.
+    if (isVisible() && !selection_timer_->isActive())
+        selection_timer_->start();
+}
+
+void PropertiesWidget::FollowSelection()
+{
+    // A held button ends in a release, which fills the panel itself, once the drag is over.
+    if (!canvas_ || !isVisible() || QApplication::mouseButtons() != Qt::NoButton)
+        return;
     canvas_->TryFillPropertiesOnSelection();
 }
 

@@ -83,12 +83,14 @@ void PropertiesWidget::OnEditLabelClicked()
     label_caption_button_->setToolTip(tr("Generate caption"));
     label_caption_button_->setEnabled(true);
 
+    // The dialog runs an event loop of its own, in which the selection, and with it the panel, may change.
+    const ItemList targets = items_;
     label_dialog_->exec();
     if (!label_dialog_accepted_ || !CanEdit())
         return;
-    const QString text = label_text_edit_->toPlainText();
+    const QString text = label_text_edit_->PlainText();
     PropertyChanges changes;
-    for (const QWeakPointer<BaseRectItem>& entry : items_) {
+    for (const QWeakPointer<BaseRectItem>& entry : targets) {
         const QSharedPointer<BaseRectItem> listed = entry.lock();
         if (listed && labeldefs::IsLabelCapableItem(listed.data()))
             changes.Set(*listed, "label", text);

@@ -21,6 +21,7 @@
 #include "framework/ui/widgets/tags/TagsEditor.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -49,8 +50,12 @@ CanvasFloatingToolbar* NewPopupToolbar(QWidget* parent, Qt::Orientation orientat
 void PropertiesWidget::PlacePopup(QWidget* popup, const QWidget* anchor) const
 {
     const QPoint anchorCentre = anchor->mapToGlobal(anchor->rect().center());
-    const int top = mapToGlobal(QPoint(0, 0)).y();
-    popup->move(anchorCentre.x() - popup->width() / 2, top - (popup->height() + kPopupGapPx));
+    const QRect panel(mapToGlobal(QPoint(0, 0)), size());
+    QPoint at(anchorCentre.x() - popup->width() / 2, panel.top() - (popup->height() + kPopupGapPx));
+    // A panel near the top of the screen leaves no room above it: below it every entry can be reached.
+    if (const QScreen* shown = screen(); shown && at.y() < shown->availableGeometry().top())
+        at.setY(panel.bottom() + 1 + kPopupGapPx);
+    popup->move(at);
 }
 
 void PropertiesWidget::OnSpawnItemsAlignPopup()

@@ -21,6 +21,7 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/app/properties/PanelFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -205,6 +206,114 @@ TEST_F(PanelActions, TheLabelDialogWritesOneStepAndOnlyLabelCapableItemsOfferIt)
         EXPECT_FALSE(button->text() == "Edit label" && button->isVisible());
 }
 
+// Both dialogs read their fields as toPlainText() does, which turns a non-breaking space into a plain one: OK with
+// nothing typed rewrote the label, or the card's title and description, all the same.
+TEST_F(PanelActions, TheLabelAndLinkDialogsKeepWhatTheyWereNotAskedToChange)
+{
+    const QString kept = QString::fromUtf8("10\u00a0kg \u2013 \u6f22\u5b57\nzweite\u00a0Zeile");
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    image->setProperty("label", kept);
+    SelectAndFill({image});
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    Click("Edit label");
+    EXPECT_EQ(image->GetLabel(), kept);
+
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    card->SetLinkTitle(QString::fromUtf8("Caf\u00e9\u00a0Central"));
+    card->SetLinkDescription(kept);
+    SelectAndFill({card});
+    undoStack.clear();
+    boxes.Answer("OK");
+    Click("Edit title and description");
+    EXPECT_EQ(card->GetLinkTitle(), QString::fromUtf8("Caf\u00e9\u00a0Central"));
+    EXPECT_EQ(card->GetLinkDescription(), kept);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+// Both dialogs are made once: their title and hints stayed in the language they were first opened in.
+TEST_F(PanelActions, TheLabelAndLinkDialogsFollowALanguageSwitch)
+{
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    test::ScriptedMessageBoxes boxes;
+    const auto open = [&](BaseRectItem* item, const QString& button) {
+        SelectAndFill({item});
+        boxes.Answer("Cancel");
+        Click(button);
+    };
+    open(image, "Edit label");
+    open(card, "Edit title and description");
+
+    test::FewWords words("PropertiesWidget", {{"Label", "Beschriftung"},
+                                              {"type text...", "Text eingeben..."},
+                                              {"Edit link", "Link bearbeiten"},
+                                              {"Title", "Titel"},
+                                              {"Description", "Beschreibung"}});
+    QCoreApplication::installTranslator(&words);
+    test::FlushEvents();
+    QStringList hints;
+    boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const auto* field : box.findChildren<hx::ui::widgets::TextEdit*>())
+            hints << field->placeholderText();
+    });
+    SelectAndFill({image});
+    Click("Edit label");
+    boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const auto* field : box.findChildren<hx::ui::widgets::TextEdit*>())
+            hints << field->placeholderText();
+    });
+    SelectAndFill({card});
+    Click("Edit title and description");
+    QCoreApplication::removeTranslator(&words);
+
+    EXPECT_EQ(boxes.Titles().mid(2), (QStringList{"Beschriftung", "Link bearbeiten"}));
+    EXPECT_EQ(hints, (QStringList{"Text eingeben...", "Titel", "Beschreibung"}));
+}
+
+// The dialogs run an event loop of their own, in which a script or an undo may change the selection: OK, or the
+// picture chosen, went to what was selected by then.
+TEST_F(PanelActions, TheLabelAndLinkDialogsWriteToWhatTheyWereOpenedFor)
+{
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    BaseRectItem* otherImage = Add<ImageItem>({200, 0, 100, 100});
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    auto* otherCard = Add<WebLinkItem>({600, 300, 240, 160});
+    test::ScriptedMessageBoxes boxes;
+    const auto typeThenSelect = [&](const QStringList& texts, BaseRectItem* next) {
+        return [&, texts, next](hx::ui::widgets::MessageBoxDialog& box) {
+            const QList<hx::ui::widgets::TextEdit*> fields = box.findChildren<hx::ui::widgets::TextEdit*>();
+            for (int i = 0; i < fields.size() && i < texts.size(); ++i)
+                fields[i]->setPlainText(texts[i]);
+            canvas.ReplaceSelectionWith(QList<QUuid>{next->GetUID()});
+            test::FlushEvents();
+        };
+    };
+    SelectAndFill({image});
+    boxes.Answer("OK", typeThenSelect({"first"}, otherImage));
+    Click("Edit label");
+    EXPECT_EQ(image->GetLabel(), "first");
+    EXPECT_EQ(otherImage->GetLabel(), "");
+
+    SelectAndFill({card});
+    boxes.Answer("OK", typeThenSelect({"Title", "Words"}, otherCard));
+    Click("Edit title and description");
+    EXPECT_EQ(card->GetLinkTitle(), "Title");
+    EXPECT_EQ(card->GetLinkDescription(), "Words");
+    EXPECT_EQ(otherCard->GetLinkTitle(), "");
+
+    SelectAndFill({card});
+    test::ScriptedDesktop desktop;
+    desktop.AnswerFileDialog(test::MakeImage("chosen.png"));
+    desktop.WhileNextFileDialogOpen([&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{otherCard->GetUID()});
+        test::FlushEvents();
+    });
+    Click("Replace preview image");
+    EXPECT_TRUE(card->IsCustomImage());
+    EXPECT_FALSE(otherCard->IsCustomImage());
+}
+
 TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
 {
     AudioItem* audio = AddAudio();
@@ -278,6 +387,32 @@ TEST_F(PanelActions, LockAndAudioCyclingAreOneStepForTheWholeSelection)
     undoStack.undo();
     EXPECT_FALSE(group->GetAudioCycling());
     EXPECT_TRUE(audio->GetAutoLoop());
+}
+
+// Only a click filled the panel: after Select All from the keyboard it went on locking the one image clicked before.
+TEST_F(PanelActions, ThePanelFollowsASelectionThatNoClickMade)
+{
+    BaseRectItem* first = Add<ImageItem>({0, 0, 100, 100});
+    BaseRectItem* second = Add<ImageItem>({200, 0, 100, 100});
+    SelectAndFill({first});
+    const auto* align = test::ByToolTip(Panel(), "Align");
+    ASSERT_TRUE(align);
+    ASSERT_FALSE(align->isVisible());
+
+    canvas.SelectAllItems();
+    ASSERT_TRUE(test::WaitUntil([&] { return align->isVisible(); }));
+    Click("Lock item transform");
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_TRUE(second->IsLocked());
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{second->GetUID()});
+    ASSERT_TRUE(test::WaitUntil([&] { return !align->isVisible(); }));
+    Click("Lock item transform");
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_FALSE(second->IsLocked());
+
+    canvas.scene()->clearSelection();
+    EXPECT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }));
 }
 
 TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndRecordsNothing)

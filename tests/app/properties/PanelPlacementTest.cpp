@@ -44,3 +44,22 @@ TEST(PanelPlacement, StepsAsideFromTheBoardToolbarAndUnderItWhenNoSideHasRoom)
     for (const auto& [name, canvas, selection, clear, at] : cases)
         EXPECT_EQ(panelplacement::AboveSelection(panel, selection, canvas, clear), at) << name;
 }
+
+// A selection at the top of the canvas put both panels at the same place below it, the playback bar over the rest.
+TEST(PanelPlacement, ThePlaybackBarGoesClearOfThePropertiesPanel)
+{
+    const QRect canvas(0, 0, 800, 600);
+    const QSize bar(300, 60);
+    const struct {
+        const char* name;
+        QRect selection;
+        QRect properties;
+        QPoint at;
+    } cases[] = {
+        {"properties above", {300, 200, 200, 100}, {300, 130, 200, 60}, {249, 309}},
+        {"properties below too", {300, 20, 200, 100}, {300, 129, 200, 60}, {249, 199}},
+        {"no room under them", {300, 400, 200, 100}, {300, 509, 200, 60}, {249, 439}},
+    };
+    for (const auto& [name, selection, properties, at] : cases)
+        EXPECT_EQ(panelplacement::BelowSelection(bar, selection, canvas, properties), at) << name;
+}

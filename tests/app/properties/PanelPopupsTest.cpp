@@ -7,10 +7,12 @@
 #include "framework/ui/widgets/editors/RatingPopup.h"
 #include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -51,9 +53,16 @@ protected:
         auto* popup = Panel().findChild<Popup*>(popupName);
         EXPECT_TRUE(popup && popup->isVisible()) << popupName.toStdString();
         if (popup) {
-            // Centred over its button, its bottom edge just above the panel.
+            // Centred over its button, its bottom edge just above the panel, or its top just below where there is
+            // no room above.
             EXPECT_NEAR(popup->geometry().center().x(), button->mapToGlobal(button->rect().center()).x(), 1);
-            EXPECT_EQ(popup->geometry().bottom() + 1, Panel().mapToGlobal(QPoint(0, 0)).y() - 5);
+            const QRect room = popup->screen()->availableGeometry();
+            EXPECT_GE(popup->geometry().top(), room.top());
+            const QRect panel(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
+            if (panel.top() - 5 - popup->height() >= room.top())
+                EXPECT_EQ(popup->geometry().bottom() + 1, panel.top() - 5);
+            else
+                EXPECT_EQ(popup->geometry().top(), panel.bottom() + 1 + 5);
         }
         return popup;
     }
@@ -100,6 +109,54 @@ TEST_F(PanelPopups, AlignAndArrangeRunTheWindowsActionsAsOneStepEach)
     // a, b and c were at the heights 0, 400 and 150: now they follow their names.
     EXPECT_LT(images[0]->sceneBoundingRect().top(), images[1]->sceneBoundingRect().top());
     EXPECT_LT(images[1]->sceneBoundingRect().top(), images[2]->sceneBoundingRect().top());
+}
+
+// Always above the panel: at the top of the screen the arrange popup showed only its last entry.
+TEST_F(PanelPopups, APanelAtTheTopOfTheScreenOpensItsPopupsBelowIt)
+{
+    SelectAndFill({AddImage("a.png", {0, 0}), AddImage("b.png", {300, 0})});
+    const QRect room = Panel().screen()->availableGeometry();
+    window.move(room.topLeft());
+    ASSERT_TRUE(test::WaitUntil([&] { return window.geometry().top() <= room.top() + 40; }));
+    Panel().move(Panel().x(), 5);
+    for (const auto& [toolTip, name] :
+         {std::pair{"Align", "ItemsAlignPopup"}, std::pair{"Arrange", "ItemsArrangePopup"},
+          std::pair{"Rating", "RatingPopup"}}) {
+        auto* button = test::ByToolTip(Panel(), toolTip);
+        ASSERT_TRUE(button && button->isVisible()) << toolTip;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* popup = Panel().findChild<QWidget*>(name);
+        ASSERT_TRUE(popup && popup->isVisible()) << name;
+        EXPECT_GE(popup->geometry().top(), room.top()) << name;
+        EXPECT_EQ(popup->geometry().top(), Panel().mapToGlobal(QPoint(0, Panel().height())).y() + 5) << name;
+        popup->hide();
+    }
+    // With room above, above.
+    Panel().move(Panel().x(), 400);
+    auto* arrange = Open<QWidget>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    EXPECT_EQ(arrange->geometry().bottom() + 1, Panel().mapToGlobal(QPoint(0, 0)).y() - 5);
+}
+
+// The popup copies the texts of the window's actions when it is made: they stayed in the language of that moment.
+TEST_F(PanelPopups, TheArrangePopupFollowsALanguageSwitch)
+{
+    SelectAndFill({AddImage("a.png", {0, 0}), AddImage("b.png", {300, 400})});
+    auto* arrange = Open<CanvasFloatingToolbar>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    arrange->hide();
+
+    test::FewWords words("BoardWindow", {{"Arrange by File Name", "Nach Dateiname ordnen"}});
+    QCoreApplication::installTranslator(&words);
+    test::FlushEvents();
+    arrange = Open<CanvasFloatingToolbar>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    QStringList labels;
+    for (const auto* button : arrange->findChildren<hx::ui::components::Button*>())
+        labels << button->text();
+    QCoreApplication::removeTranslator(&words);
+    EXPECT_TRUE(labels.contains("Nach Dateiname ordnen")) << labels.join(", ").toStdString();
+    EXPECT_EQ(labels.size(), 7);
 }
 
 TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)

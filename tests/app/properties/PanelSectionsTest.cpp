@@ -1,3 +1,4 @@
+#include "app/identifiers/Settings.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/SvgItem.h"
@@ -18,11 +19,17 @@
 #include "app/notes/NoteStorage.h"
 #include "app/properties/PlaybackControlsPanel.h"
 #include "app/properties/editors/ItemEditors.h"
+#include "framework/fileutils/FileUtils.h"
 #include "tests/app/properties/ProjectPanelFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/WidgetInput.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -197,6 +204,30 @@ TEST_F(PanelSections, EditingACardWithoutANoteGivesItOneAsAnUndoStep)
     EXPECT_EQ(card->GetNoteId(), id);
     EXPECT_EQ(storage.ListNoteIds(), QList{id});
     EXPECT_EQ(undoStack.count(), 1);
+}
+
+// Where pictures are to be copied into the project, the panel still kept the path of the chosen file, which a picture
+// dropped on the card is not: once that file was moved or deleted, the card had no picture.
+TEST_F(PanelSections, ACardsChosenPictureIsCopiedInAsADroppedOneIs)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    auto* card = Add<WebLinkItem>(kAt);
+    SelectAndFill({card});
+    const QString picture = test::MakeImage("chosen.png");
+    test::ScriptedDesktop desktop;
+    desktop.AnswerFileDialog(picture);
+    auto* replace = test::ByToolTip(Panel(), "Replace preview image");
+    ASSERT_TRUE(replace && replace->isVisible());
+    QTest::mouseClick(replace, Qt::LeftButton);
+
+    ASSERT_EQ(desktop.Prompts().size(), 1);
+    const QString kept = card->GetPreviewImagePath();
+    EXPECT_TRUE(hx::fileutils::IsPathInsideFolder(project.GetContentFolder().absolutePath(), kept)) << kept;
+    ASSERT_TRUE(QFile::remove(picture));
+    EXPECT_FALSE(QImage(kept).isNull());
+    EXPECT_TRUE(card->IsCustomImage());
+    undoStack.undo();
+    EXPECT_TRUE(card->GetPreviewImagePath().isEmpty());
 }
 
 } // namespace

@@ -120,6 +120,20 @@ TEST_F(PlaybackSection, TheBarFollowsTheDedicatedPanelPreferenceAtOnce)
     EXPECT_TRUE(Dedicated().isVisible());
 }
 
+// With no room above the selection both panels went below it, the playback bar hiding the properties panel.
+TEST_F(PlaybackSection, AtTheTopOfTheCanvasTheBarGoesUnderThePropertiesPanel)
+{
+    SetDedicatedPanel(true);
+    VideoItem* video = AddVideo(canvas.mapToScene(QPoint(200, 20)));
+    SelectAndFill({video});
+    ASSERT_TRUE(Panel().isVisible());
+    ASSERT_TRUE(Dedicated().isVisible());
+    const QRect selection = canvas.mapFromScene(video->sceneBoundingRect()).boundingRect();
+    EXPECT_GT(Panel().y(), selection.bottom());
+    EXPECT_FALSE(Dedicated().geometry().intersects(Panel().geometry()));
+    EXPECT_GT(Dedicated().y(), Panel().geometry().bottom());
+}
+
 TEST_F(PlaybackSection, ATagChosenForAVideoIsAStepAndPlaysItsRange)
 {
     VideoItem* video = AddVideo({300, 200});

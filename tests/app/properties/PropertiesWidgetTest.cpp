@@ -1,6 +1,7 @@
 #include "app/properties/PropertiesWidget.h"
 #include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/LabelDefs.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/content/ShapeItem.h"
@@ -68,6 +69,22 @@ TEST_F(PropertiesPanel, FillingShowsTheSectionOverTheSelectionAndRecordsNothing)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(undoStack.count(), 0);
     test::SaveScreenshot(&canvas, "properties-mixed");
+}
+
+// The panel stood 10 px above the item, over the label that sits there.
+TEST_F(PropertiesPanel, ThePanelLeavesTheLabelOfTheSelectionInSight)
+{
+    auto* image = Add<ImageItem>({300, 300, 200, 150});
+    image->setProperty("label", "Reference \u00b7 Fig. 3");
+    SelectAndFill({image});
+    ASSERT_TRUE(Panel().isVisible());
+    const QPoint corner = canvas.mapFromScene(image->mapToScene(QPointF()));
+    const QSize badge = labeldefs::BadgeSize(image->GetLabel());
+    const QRect label(corner + QPoint(labeldefs::kOutsideLabelGapPx, -labeldefs::kOutsideLabelGapPx - badge.height()),
+                      badge);
+    EXPECT_FALSE(Panel().geometry().intersects(label)) << Panel().geometry().y() << " " << label.y();
+    EXPECT_LT(Panel().geometry().bottom(), label.top());
+    test::SaveScreenshot(&canvas, "properties-labelled-image");
 }
 
 TEST_F(PropertiesPanel, AnOpacityDragOverThreeImagesIsOneStepThatRestoresEachOne)

@@ -3,6 +3,7 @@
 #include "framework/ui/widgets/text/TextResources.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 namespace hx::ui::widgets {
 
@@ -10,6 +11,24 @@ TextEdit::TextEdit(QWidget* parent)
     : QTextEdit(parent)
 {
     setDocument(new BoundedTextDocument(this));
+}
+
+QString TextEdit::PlainText() const
+{
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xfdd0: // the start and end of a frame
+        case 0xfdd1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 void TextEdit::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,10 @@ class TextEdit : public QTextEdit
 public:
     explicit TextEdit(QWidget* parent = nullptr);
 
+    /// The text as typed, one line for each paragraph. Unlike toPlainText(), which gives plain spaces for them, it
+    /// keeps non-breaking spaces.
+    QString PlainText() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
