@@ -73,7 +73,7 @@ void BaseRectItem::SetCenterHTML(const QString& text)
     }
     hx::ui::widgets::BoundedTextDocument document;
     document.setHtml(text);
-    SetLabel(document.toPlainText());
+    SetLabel(hx::ui::widgets::PlainTextOf(document));
 }
 
 void BaseRectItem::OpenSourceUrlWithDefaultBrowser() const

@@ -5,6 +5,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetPropertyCommand.h"
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ void GroupLabel::CancelEditing()
 
 void GroupLabel::AbandonEditing()
 {
-    m_textAtFocusIn = toPlainText();
+    m_textAtFocusIn = hx::ui::widgets::PlainTextOf(*document());
     clearFocus();
 }
 
@@ -155,7 +156,7 @@ void GroupLabel::keyPressEvent(QKeyEvent* event)
 void GroupLabel::focusInEvent(QFocusEvent* event)
 {
     QGraphicsTextItem::focusInEvent(event);
-    m_textAtFocusIn = toPlainText();
+    m_textAtFocusIn = hx::ui::widgets::PlainTextOf(*document());
     GoToTextEditingState();
 }
 
@@ -164,7 +165,7 @@ void GroupLabel::focusOutEvent(QFocusEvent* event)
     setTextInteractionFlags(Qt::NoTextInteraction);
     QGraphicsTextItem::focusOutEvent(event);
     // Taken before anything that could end the editing a second time, which then finds no change.
-    const QString newText = toPlainText();
+    const QString newText = hx::ui::widgets::PlainTextOf(*document());
     const QString oldText = std::exchange(m_textAtFocusIn, newText);
     GoToIdleState();
     HideIfEmpty();

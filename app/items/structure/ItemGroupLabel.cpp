@@ -2,6 +2,7 @@
 #include "app/items/structure/GroupLabel.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr qreal kHalfGroupBorderPx = 0.5;
 
 QString ItemGroup::GetLabelText() const
 {
-    return m_labelItem ? m_labelItem->toPlainText() : m_pendingLabelText;
+    return m_labelItem ? hx::ui::widgets::PlainTextOf(*m_labelItem->document()) : m_pendingLabelText;
 }
 
 void ItemGroup::SetLabelText(const QString& text)

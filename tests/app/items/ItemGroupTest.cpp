@@ -227,6 +227,22 @@ TEST_F(Groups, PressOrDoubleClickOnTheNameEditsIt)
     EXPECT_EQ(canvas.GetCanvasItems(false).size(), 3);
 }
 
+// A name was read back with the plain text of its document, which makes non-breaking spaces plain ones: each save
+// changed it, and an edit that changed nothing else was one more undo step.
+TEST_F(Groups, TheNameKeepsItsNonBreakingSpaces)
+{
+    const QString name = QStringLiteral("Hands\u00a0and\u00a0feet");
+    Group()->SetLabelText(name);
+    EXPECT_EQ(Group()->GetLabelText(), name);
+
+    const QString typed = QStringLiteral("Feet\u00a0first");
+    TypeName(typed);
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(Group()->GetLabelText(), typed);
+    undoStack.undo();
+    EXPECT_EQ(Group()->GetLabelText(), name);
+}
+
 TEST_F(Groups, UndoWhileNamingLeavesTheHistoryIntact)
 {
     TypeName("Ha");

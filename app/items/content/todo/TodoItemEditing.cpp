@@ -4,6 +4,7 @@
 #include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -117,7 +118,8 @@ void TodoItem::ApplyEditorTextToModel()
 {
     if (!m_editingTitle && !HasRow(m_editingRow))
         return;
-    (m_editingTitle ? m_title : m_rows[m_editingRow].text) = todorows::SanitizeSingleLine(m_editor->toPlainText());
+    (m_editingTitle ? m_title : m_rows[m_editingRow].text) =
+        todorows::SanitizeSingleLine(hx::ui::widgets::PlainTextOf(*m_editor->document()));
     UpdateLayoutHeight();
     update();
 }

@@ -15,20 +15,7 @@ TextEdit::TextEdit(QWidget* parent)
 
 QString TextEdit::PlainText() const
 {
-    QString text = document()->toRawText();
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xfdd0: // the start and end of a frame
-        case 0xfdd1:
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            c = u'\n';
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
+    return PlainTextOf(*document());
 }
 
 void TextEdit::keyPressEvent(QKeyEvent* event)

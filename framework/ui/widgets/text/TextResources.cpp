@@ -34,6 +34,24 @@ bool MayBeRead(const QUrl& name)
 
 } // namespace
 
+QString PlainTextOf(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xfdd0: // the start and end of a frame
+        case 0xfdd1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 QVariant BoundedTextDocument::loadResource(int type, const QUrl& name)
 {
     if (MayBeRead(name))

@@ -134,6 +134,19 @@ TEST_F(TodoItemTest, KeysBuildAListThatSurvivesSaveAndLoad)
     EXPECT_EQ(loaded->GetTitle() + ":" + Outline(*loaded), "Plan:1 a*|>b");
 }
 
+// The editor's text used to be read with the plain text of its document, which makes non-breaking spaces plain ones.
+TEST_F(TodoItemTest, WhatIsTypedKeepsItsNonBreakingSpaces)
+{
+    const QString typed = QStringLiteral("10\u00a0kg\u00a0!");
+    mouse.DoubleClick(Middle(todo->ComputeLayout().title));
+    Type(typed);
+    Key(Qt::Key_Return);
+    Type(typed);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(todo->GetTitle(), typed);
+    EXPECT_EQ(Outline(*todo), typed);
+}
+
 TEST_F(TodoItemTest, BackspaceRemovesOnlyAnEmptyRowAndEditsTheOneInItsPlace)
 {
     // The "x" typed after Backspace shows which row is being edited then.
