@@ -294,6 +294,21 @@ TEST(CaptionParser, ReadsTheCaptionWhateverTheAnswersShape)
     };
     for (const auto& [content, reasoning, caption] : cases)
         EXPECT_EQ(imagecaption::ParseCaptionFromModelOutput(content, reasoning), caption) << content;
+
+    // A runaway answer is cut after its last whole word within the limit the request asks for.
+    const QString endless = QString("word ").repeated(200'000);
+    const QString full = QString("x").repeated(160);
+    const struct {
+        QString content;
+        QString caption;
+    } bounded[] = {
+        {QString(R"({"caption": "%1"})").arg(endless), QString("word ").repeated(31) + "word\u2026"},
+        {endless, QString("word ").repeated(31) + "word\u2026"},
+        {QString("y").repeated(500), QString("y").repeated(159) + "\u2026"},
+        {full, full},
+    };
+    for (const auto& [content, caption] : bounded)
+        EXPECT_EQ(imagecaption::ParseCaptionFromModelOutput(content, {}), caption) << content.left(20).toStdString();
 }
 
 TEST(TagParser, ReadsAndNormalisesTagsWhateverTheAnswersShape)
