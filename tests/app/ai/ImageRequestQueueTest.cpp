@@ -335,4 +335,11 @@ TEST(TagParser, ReadsAndNormalisesTagsWhateverTheAnswersShape)
     };
     for (const auto& [content, reasoning, tags] : cases)
         EXPECT_EQ(imagetags::ParseTags(content, reasoning), tags) << content;
+
+    // A runaway answer gives no tag of megabytes, whether it comes as JSON or as free text.
+    const QString huge = QString("z").repeated(1 << 20);
+    const QString longest = QString("y").repeated(ImageTaggingSubsystem::kMaxTagLength);
+    EXPECT_EQ(imagetags::ParseTags(QString(R"({"tags":["%1","%2","sky"]})").arg(huge, longest), {}),
+              (QList<QString>{longest, "sky"}));
+    EXPECT_EQ(imagetags::ParseTags(huge + " sky", {}), QList<QString>{"sky"});
 }
