@@ -118,6 +118,9 @@ struct AiEditorPanel::Self {
     QWidget* promptSection = nullptr;
     QLabel* promptTitleLabel = nullptr;
     QLabel* promptDescriptionLabel = nullptr;
+    QLabel* modelTitleLabel = nullptr;
+    QLabel* popupTitleLabel = nullptr;
+    hx::ui::components::Button* resetButton = nullptr;
     QTextEdit* promptEditor = nullptr;
     QString promptDescription;
     bool promptShown = false;
@@ -147,7 +150,6 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     setWindowModality(Qt::NonModal);
     resize(kPanelSize);
     GetUIComponent()->SetRole(hx::ui::BACKGROUND);
-    SetHeaderTitle(tr("AI Edit"));
     SetDrawTitle(true);
     SetHeaderCentered(true);
     SetDrawIcon(false);
@@ -157,13 +159,12 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     GetWindowButtons()->SetMaximizeButtonVisible(false);
     SetResizingEnabled(true);
 
-    self.runButton = new hx::ui::components::Button(tr("Run"), this);
+    self.runButton = new hx::ui::components::Button(this);
     self.runButton->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     self.runButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
 
     self.parametersButton = new hx::ui::components::IconButton(QStringLiteral(":/resources/icons/settings.svg"), this);
     self.parametersButton->SetSize(kParametersIconPx);
-    self.parametersButton->setToolTip(tr("Additional parameters"));
     AddHeaderWidget(self.parametersButton, 0, Qt::AlignRight);
     InsertHeaderLayoutStretch(1, 2);
 
@@ -178,7 +179,8 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(MakeFieldTitleLabel(tr("Model"), content));
+    self.modelTitleLabel = MakeFieldTitleLabel(QString(), content);
+    column->addWidget(self.modelTitleLabel);
 
     auto* modelRow = new QHBoxLayout();
     modelRow->setContentsMargins(0, 0, 0, 0);
@@ -201,12 +203,11 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* promptLayout = new QVBoxLayout(self.promptSection);
     promptLayout->setContentsMargins(0, 0, 0, 0);
     promptLayout->setSpacing(6);
-    self.promptTitleLabel = MakeFieldTitleLabel(tr("Prompt"), self.promptSection);
+    self.promptTitleLabel = MakeFieldTitleLabel(QString(), self.promptSection);
     self.promptDescriptionLabel = MakeDescriptionLabel(QString());
     self.promptEditor = new QTextEdit(self.promptSection);
     // A prompt is plain text; a paste keeps only its words.
     self.promptEditor->setAcceptRichText(false);
-    self.promptEditor->setPlaceholderText(tr("type your prompt here..."));
     self.promptEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     self.promptEditor->setMinimumHeight(kPromptMinHeightPx);
     self.promptEditor->setMaximumHeight(kPromptMaxHeightPx);
@@ -239,15 +240,15 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* popupHeader = new QHBoxLayout();
     popupHeader->setContentsMargins(0, 0, 0, 0);
     popupHeader->setSpacing(8);
-    auto* popupTitle = new QLabel(tr("Additional parameters"), self.popup);
-    QFont bold = popupTitle->font();
+    self.popupTitleLabel = new QLabel(self.popup);
+    QFont bold = self.popupTitleLabel->font();
     bold.setBold(true);
-    popupTitle->setFont(bold);
-    auto* resetButton = new hx::ui::components::Button(tr("Reset all"), self.popup);
-    resetButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
-    popupHeader->addWidget(popupTitle);
+    self.popupTitleLabel->setFont(bold);
+    self.resetButton = new hx::ui::components::Button(self.popup);
+    self.resetButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
+    popupHeader->addWidget(self.popupTitleLabel);
     popupHeader->addStretch(1);
-    popupHeader->addWidget(resetButton);
+    popupHeader->addWidget(self.resetButton);
     popupLayout->addLayout(popupHeader);
     auto* popupScroll = new QScrollArea(self.popup);
     popupScroll->setWidgetResizable(true);
@@ -267,7 +268,7 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
 
     connect(self.modelDropdown, &QComboBox::currentIndexChanged, this, &AiEditorPanel::OnModelChanged);
     connect(self.runButton, &QPushButton::clicked, this, &AiEditorPanel::OnRunRequested);
-    connect(resetButton, &QPushButton::clicked, this, &AiEditorPanel::ResetOptionalFields);
+    connect(self.resetButton, &QPushButton::clicked, this, &AiEditorPanel::ResetOptionalFields);
     connect(self.parametersButton, &QAbstractButton::clicked, this, [this] {
         if (m_self->popup->isVisible())
             m_self->popup->hide();
@@ -275,10 +276,32 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
             ShowAdditionalPopup();
     });
 
+    Translate();
     Setup(models, imagePaths, thumbnails, presetModelId);
 }
 
 AiEditorPanel::~AiEditorPanel() = default;
+
+void AiEditorPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    PanelWithHeader::changeEvent(event);
+}
+
+void AiEditorPanel::Translate()
+{
+    Self& self = *m_self;
+    SetHeaderTitle(tr("AI Edit"));
+    setWindowTitle(tr("AI Edit"));
+    self.runButton->setText(tr("Run"));
+    self.parametersButton->setToolTip(tr("Additional parameters"));
+    self.modelTitleLabel->setText(tr("Model"));
+    self.promptTitleLabel->setText(tr("Prompt"));
+    self.promptEditor->setPlaceholderText(tr("type your prompt here..."));
+    self.popupTitleLabel->setText(tr("Additional parameters"));
+    self.resetButton->setText(tr("Reset all"));
+}
 
 void AiEditorPanel::Setup(const QList<AiModelInfo>& models, const QList<QString>& imagePaths,
                           const QHash<QString, QPixmap>& thumbnails, const QString& presetModelId)

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +229,48 @@ TEST_F(AiPanel, ThePageFitsThePanelAndThePopupShowsItsOwnBackground)
 
     test::SaveScreenshot(panel.get(), "ai_editor_panel");
     test::SaveScreenshot(popup, "ai_editor_parameters");
+}
+
+// The panel is made once and shown again for every edit: its own words must follow a language chosen meanwhile.
+TEST_F(AiPanel, ItsOwnWordsFollowALanguageChange)
+{
+    class Spanish : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> kWords{
+                {"Run", "Ejecutar"},
+                {"Model", "Modelo"},
+                {"type your prompt here...", "escribe tu instrucción..."},
+                {"Reset all", "Restablecer todo"},
+                {"Add media...", "Añadir multimedia..."},
+            };
+            const QByteArray scope(context);
+            return scope == "AiEditorPanel" || scope == "AiAttachmentsWidget" ? kWords.value(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
+    Open({Model(kEditModel)}, {test::MakeImage("photo.png")});
+    const auto buttonTexts = [this] {
+        QStringList texts;
+        for (const auto* button : panel->findChildren<QPushButton*>())
+            texts << button->text();
+        return texts;
+    };
+    ASSERT_TRUE(buttonTexts().contains("Run"));
+    ASSERT_NE(Title("Model"), nullptr);
+
+    Spanish spanish;
+    QCoreApplication::installTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([&] { return buttonTexts().contains("Ejecutar"); }));
+    EXPECT_NE(Title("Modelo"), nullptr);
+    EXPECT_EQ(Title("Model"), nullptr);
+    EXPECT_TRUE(buttonTexts().contains("Restablecer todo"));
+    EXPECT_TRUE(test::WaitUntil([&] { return buttonTexts().count("Añadir multimedia...") == 2; }))
+        << buttonTexts().join(", ").toStdString();
+    EXPECT_EQ(panel->findChild<QTextEdit*>()->placeholderText(), "escribe tu instrucción...");
+    EXPECT_EQ(Media("Photo")->Paths().size(), 1) << "the attachments stay";
+    QCoreApplication::removeTranslator(&spanish);
 }
