@@ -383,3 +383,22 @@ TEST_F(AiEditor, WithoutASignInTheBrowserOpensAndThePanelFollowsTheSignIn)
     editor->SetApiBaseUrl(QString());
     EXPECT_EQ(hx::input::InputManager::Get()->GetAction("action_ai_model_edit"), nullptr);
 }
+
+TEST_F(AiEditor, AnEmptyCatalogueIsAskedForAgainAtTheNextEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    auto* item = AddFile<ImageItem>(test::MakeImage("first.png"));
+    ASSERT_NE(item, nullptr);
+    canvas.ReplaceSelectionWith(QList<QUuid>{item->GetUID()});
+    editor->StartEditingSelectedImages();
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "No AI model supports the current selection.");
+
+    // The platform offers its models again: the next edit finds them without a restart.
+    cloud.models = {EditModel("edit")};
+    EXPECT_NE(OpenPanel(), nullptr);
+    EXPECT_EQ(boxes.Shown().size(), 1);
+}
