@@ -12,6 +12,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
@@ -125,6 +126,8 @@ void AiImageEditor::OnInferResponse(const QJsonObject& reply)
 bool AiImageEditor::HandleJobReply(const QJsonObject& reply)
 {
     const QString status = JobStatus(reply);
+    if (IsStatus(status, "completed") && FailIfRunBoardClosed())
+        return true;
     if (IsStatus(status, "completed")) {
         const auto [address, key] = ExtractOutputUrl(reply);
         if (address.isEmpty()) {
@@ -195,6 +198,8 @@ void AiImageEditor::PollJob()
         FinishJobFailure(tr("AI edit timed out."));
         return;
     }
+    if (FailIfRunBoardClosed())
+        return;
     m_pollInFlight = true;
     const quint64 run = m_runId;
     m_client->FetchJob(
@@ -243,6 +248,12 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
             if (run != m_runId)
                 return;
             m_download.clear();
+            if (RunBoardClosed()) {
+                // Nobody would find the file: it was made for a board that is gone.
+                QFile::remove(result.filePath);
+                FailIfRunBoardClosed();
+                return;
+            }
             RemoveProgressItem();
             EndRun();
             m_running = false;
@@ -281,6 +292,7 @@ void AiImageEditor::ShowProgressItem()
     item->SetIndeterminatePulse(true);
     item->SetZ(float(kProgressItemZ));
     m_progressItem = item.data();
+    m_progressPlaced = true;
 }
 
 void AiImageEditor::RemoveProgressItem()
@@ -290,6 +302,20 @@ void AiImageEditor::RemoveProgressItem()
             owner->RemoveItem(item->GetUID());
     }
     m_progressItem.clear();
+    m_progressPlaced = false;
+}
+
+bool AiImageEditor::RunBoardClosed() const
+{
+    return m_progressPlaced && (!m_progressItem || !m_progressItem->GetOwningCanvas());
+}
+
+bool AiImageEditor::FailIfRunBoardClosed()
+{
+    if (!RunBoardClosed())
+        return false;
+    FinishJobFailure(tr("The board was closed before the AI edit finished."));
+    return true;
 }
 
 void AiImageEditor::Translate()

@@ -402,3 +402,28 @@ TEST_F(AiEditor, AnEmptyCatalogueIsAskedForAgainAtTheNextEdit)
     EXPECT_NE(OpenPanel(), nullptr);
     EXPECT_EQ(boxes.Shown().size(), 1);
 }
+
+TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
+{
+    const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
+    cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
+    cloud.holdJobReplies = true;
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "later");
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+
+    // The tab closes: its canvas is emptied, to show the next board or none.
+    board.ClearBoard(false);
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
+    EXPECT_TRUE(test::WaitUntil([] {
+        return ToastTitles().contains("AI edit failed: The board was closed before the AI edit finished.");
+    })) << ToastTitles().join('\n').toStdString();
+    EXPECT_TRUE(ItemsOf<BaseRectItem>().isEmpty());
+    EXPECT_FALSE(ToastTitles().contains("AI edit complete: The generated image was added to your board."));
+}
