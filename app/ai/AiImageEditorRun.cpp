@@ -157,7 +157,10 @@ QString AiImageEditor::JobStatus(const QJsonObject& reply) const
 QString AiImageEditor::JobError(const QJsonObject& reply) const
 {
     const QString error = reply.value(QLatin1StringView("error")).toString();
-    return error.isEmpty() ? reply.value(QLatin1StringView("message")).toString() : error;
+    const QString message = error.isEmpty() ? reply.value(QLatin1StringView("message")).toString() : error;
+    // Shown in a notification, as the client's own error messages are: bounded like them.
+    constexpr qsizetype kMaxLength = AiInferenceClient::kMaxErrorMessageLength;
+    return message.size() > kMaxLength ? message.left(kMaxLength - 1) + QChar(0x2026) : message;
 }
 
 std::pair<QString, QString> AiImageEditor::ExtractOutputUrl(const QJsonObject& reply) const

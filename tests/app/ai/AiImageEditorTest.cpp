@@ -1,6 +1,7 @@
 #include "app/ai/AiImageEditor.h"
 
 #include "app/ai/AiEditorPanel.h"
+#include "app/ai/AiInferenceClient.h"
 #include "app/ai/AuthManager.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/media/ImageItem.h"
@@ -426,4 +427,19 @@ TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
     })) << ToastTitles().join('\n').toStdString();
     EXPECT_TRUE(ItemsOf<BaseRectItem>().isEmpty());
     EXPECT_FALSE(ToastTitles().contains("AI edit complete: The generated image was added to your board."));
+}
+
+TEST_F(AiEditor, AFailedJobsMessageIsShownWithinBounds)
+{
+    const QString endless = "Job trouble " + QString(2 << 20, u'x');
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "failed"}, {"error", endless}});
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "fail");
+    ASSERT_TRUE(test::WaitUntil([] { return !ToastTitles().filter("AI edit failed: Job trouble").isEmpty(); }));
+    const QString shown = ToastTitles().filter("AI edit failed: Job trouble").value(0);
+    EXPECT_EQ(shown, "AI edit failed: " + endless.left(AiInferenceClient::kMaxErrorMessageLength - 1) + QChar(0x2026));
 }
