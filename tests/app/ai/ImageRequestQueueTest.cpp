@@ -152,6 +152,37 @@ TEST_F(ImageQueueTest, ThreeImagesGoOneAtATimeWithPauseResumeAndCancel)
     EXPECT_EQ(bodies.size(), 2);
 }
 
+TEST_F(ImageQueueTest, OneRequestCancelledQueuedOrInFlightIsNeverAnsweredNorReported)
+{
+    ASSERT_EQ(SignIn(*auth), "");
+    hold = true;
+    QSignalSpy finished(captioning.get(), &ImageCaptioningSubsystem::captioningFinished);
+    QSignalSpy failed(captioning.get(), &ImageCaptioningSubsystem::captioningFailed);
+    const QUuid first = captioning->EnqueueCaptionRequest(QueuedPicture(11));
+    const QUuid second = captioning->EnqueueCaptionRequest(QueuedPicture(22));
+    const QUuid third = captioning->EnqueueCaptionRequest(QueuedPicture(33));
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+
+    captioning->Cancel(second);
+    EXPECT_EQ(captioning->PendingCount(), 1);
+    EXPECT_EQ(captioning->ActiveId(), first);
+    // The one in flight: the next starts at once, and the late answer is dropped.
+    captioning->Cancel(first);
+    EXPECT_EQ(captioning->ActiveId(), third);
+    hold = false;
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    ASSERT_TRUE(WaitForNetworkIdle());
+    test::FlushEvents();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toUuid(), third);
+    EXPECT_TRUE(failed.isEmpty());
+    QList<int> widths;
+    for (const QJsonObject& body : std::as_const(bodies))
+        widths << test::CloudServer::ChatImage(body).width();
+    EXPECT_EQ(widths, QList<int>({11, 33}));
+}
+
 TEST_F(ImageQueueTest, FailuresGiveTheirMessageAndDeliverNothing)
 {
     const auto status = [](int code, const QByteArray& body) {
