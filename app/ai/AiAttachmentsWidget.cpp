@@ -89,7 +89,13 @@ QPixmap ThumbnailForPath(const QString& path, int size)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return ThumbnailForImage(hx::upright::ReadImage(reader), size);
+    // Every rebuild makes every tile anew, on the GUI thread: a photo of many megapixels is decoded at the tile's size,
+    // not whole.
+    QSize scaled;
+    if (const QSize full = hx::upright::ImageSize(reader);
+        full.isValid() && (full.width() > size || full.height() > size))
+        scaled = full.scaled(size, size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return ThumbnailForImage(hx::upright::ReadImage(reader, scaled), size);
 }
 
 } // namespace
