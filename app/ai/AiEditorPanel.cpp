@@ -3,6 +3,7 @@
 
 #include "app/ai/AiAttachmentsWidget.h"
 #include "app/ai/AiForm.h"
+#include "app/ai/AiInferenceClient.h"
 #include "app/ai/AiModelInfo.h"
 #include "app/shell/Notifications.h"
 #include "framework/ui/components/buttons/Button.h"
@@ -13,6 +14,8 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowButtons.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -429,16 +432,7 @@ void AiEditorPanel::InsertMediaWidgets(const AiModelInfo& model, const QJsonObje
 
         auto* media = new AiAttachmentsWidget(self.thumbnails);
         media->SetLimits(minimum, maximum);
-        connect(media, &AiAttachmentsWidget::mediaRejected, this, [this](const QString& message) {
-            hx::ui::NotificationData notification;
-            notification.id = QStringLiteral("ai_media_rejected");
-            notification.title = tr("Media limit");
-            notification.message = message;
-            notification.role = hx::ui::WARNING;
-            notification.durationMs = kMediaLimitToastMs;
-            notification.addToTray = false;
-            ShowNotification(this, notification, false);
-        });
+        connect(media, &AiAttachmentsWidget::mediaRejected, this, &AiEditorPanel::ShowMediaLimit);
         if (name == primary)
             media->SetPaths(self.imagePaths);
         self.mediaInputs.insert(name, media);
@@ -490,6 +484,18 @@ void AiEditorPanel::ShowAdditionalPopup()
     self.popup->raise();
 }
 
+void AiEditorPanel::ShowMediaLimit(const QString& message)
+{
+    hx::ui::NotificationData notification;
+    notification.id = QStringLiteral("ai_media_rejected");
+    notification.title = tr("Media limit");
+    notification.message = message;
+    notification.role = hx::ui::WARNING;
+    notification.durationMs = kMediaLimitToastMs;
+    notification.addToTray = false;
+    ShowNotification(this, notification, false);
+}
+
 void AiEditorPanel::ResetOptionalFields()
 {
     for (ai_form::AiFormField& field : m_self->fields) {
@@ -526,6 +532,20 @@ void AiEditorPanel::OnRunRequested()
         if (self.mediaRequired.value(name) ? (usable < std::max(1, minimum) || incomplete)
                                            : (count > 0 && (usable < minimum || incomplete)))
             missing << name;
+    }
+
+    // The media go into the request as Base64, a third larger than their files: media that make a request larger than
+    // the platform takes are not read into memory at all, which for many large videos would be gigabytes.
+    qint64 encodedBytes = 0;
+    for (const QString& name : std::as_const(self.mediaOrder)) {
+        for (const QString& path : self.mediaInputs.value(name)->Paths())
+            encodedBytes += 4 * ((QFileInfo(path).size() + 2) / 3);
+    }
+    if (missing.isEmpty() && encodedBytes > AiInferenceClient::kMaxPayloadBytes) {
+        ShowMediaLimit(QCoreApplication::translate("AiInferenceClient", "Request payload is %1 — max allowed is %2 MB.")
+                           .arg(ai::FormatBytes(encodedBytes),
+                                QString::number(AiInferenceClient::kMaxPayloadBytes / (qint64{1024} * 1024))));
+        return;
     }
 
     if (missing.isEmpty()) {

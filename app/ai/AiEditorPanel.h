@@ -59,6 +59,7 @@ private:
                             const QList<QString>& requiredNames);
     void InsertFormField(QVBoxLayout* layout, const ai_form::AiFormField& field);
     void ShowAdditionalPopup();
+    void ShowMediaLimit(const QString& message);
 
     struct Self;
     std::unique_ptr<Self> m_self;

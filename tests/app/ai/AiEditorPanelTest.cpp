@@ -6,11 +6,14 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Popup.h"
 #include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -273,4 +276,34 @@ TEST_F(AiPanel, ItsOwnWordsFollowALanguageChange)
     EXPECT_EQ(panel->findChild<QTextEdit*>()->placeholderText(), "escribe tu instrucción...");
     EXPECT_EQ(Media("Photo")->Paths().size(), 1) << "the attachments stay";
     QCoreApplication::removeTranslator(&spanish);
+}
+
+// Media are read whole and grow by a third as Base64: more of them than a request may carry are not read at all.
+TEST_F(AiPanel, MediaTooLargeForOneRequestAreRefusedBeforeTheyAreRead)
+{
+    const AiModelInfo model = Model(R"({"id": "clips", "name": "Clips", "media_carriers": ["clips"],
+        "input_schema": {"required": ["clips"], "properties": {"clips": {"type": "array"}}}})");
+    QStringList clips;
+    for (const char* name : {"first.mp4", "second.mp4"}) {
+        QFile file(test::ScratchPath(name));
+        // 45 MiB each, made without writing them: 120 MiB as Base64.
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{45} << 20));
+        clips << file.fileName();
+    }
+    Open({model}, clips);
+    ASSERT_EQ(panel->findChild<AiAttachmentsWidget*>()->Paths().size(), 2);
+
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(panel->isVisible());
+    QStringList toasts;
+    EXPECT_TRUE(test::WaitUntil([&] {
+        toasts.clear();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget); toast && toast->isVisible())
+                toasts << toast->GetData().title + ": " + toast->GetData().message;
+        }
+        return !toasts.isEmpty();
+    }));
+    EXPECT_EQ(toasts, QStringList{"Media limit: Request payload is 120.0 MB — max allowed is 80 MB."});
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
 }
