@@ -89,7 +89,13 @@ QPixmap ThumbnailForPath(const QString& path, int size)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return ThumbnailForImage(hx::upright::ReadImage(reader), size);
+    // Every rebuild makes every tile anew, on the GUI thread: a photo of many megapixels is decoded at the tile's size,
+    // not whole.
+    QSize scaled;
+    if (const QSize full = hx::upright::ImageSize(reader);
+        full.isValid() && (full.width() > size || full.height() > size))
+        scaled = full.scaled(size, size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return ThumbnailForImage(hx::upright::ReadImage(reader, scaled), size);
 }
 
 } // namespace
@@ -124,7 +130,7 @@ AiAttachmentsWidget::AiAttachmentsWidget(const QHash<QString, QPixmap>& knownThu
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_addButton = new hx::ui::components::Button(tr("Add media..."), this);
+    m_addButton = new hx::ui::components::Button(this);
     m_addButton->GetUIComponent()->SetRole(hx::ui::BORDER);
     connect(m_addButton, &QPushButton::clicked, this, &AiAttachmentsWidget::AddFilesFromDialog);
     m_counterLabel = new QLabel(this);
@@ -135,6 +141,13 @@ AiAttachmentsWidget::AiAttachmentsWidget(const QHash<QString, QPixmap>& knownThu
     layout->addLayout(row);
 
     Rebuild();
+}
+
+void AiAttachmentsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Rebuild();
+    QWidget::changeEvent(event);
 }
 
 void AiAttachmentsWidget::SetLimits(int minItems, int maxItems)
@@ -230,6 +243,7 @@ void AiAttachmentsWidget::AddFilesFromDialog()
 void AiAttachmentsWidget::Rebuild()
 {
     ++m_rebuildGeneration;
+    m_addButton->setText(tr("Add media..."));
     while (m_tilesLayout->count() > 1) {
         QLayoutItem* item = m_tilesLayout->takeAt(0);
         if (QWidget* widget = item->widget())

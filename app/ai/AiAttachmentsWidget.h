@@ -66,6 +66,8 @@ signals:
     void mediaRejected(const QString& message);
 
 protected:
+    /// On a language change the tiles are built again, in the new language.
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

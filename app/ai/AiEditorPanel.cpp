@@ -3,6 +3,7 @@
 
 #include "app/ai/AiAttachmentsWidget.h"
 #include "app/ai/AiForm.h"
+#include "app/ai/AiInferenceClient.h"
 #include "app/ai/AiModelInfo.h"
 #include "app/shell/Notifications.h"
 #include "framework/ui/components/buttons/Button.h"
@@ -13,6 +14,8 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowButtons.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -118,6 +121,9 @@ struct AiEditorPanel::Self {
     QWidget* promptSection = nullptr;
     QLabel* promptTitleLabel = nullptr;
     QLabel* promptDescriptionLabel = nullptr;
+    QLabel* modelTitleLabel = nullptr;
+    QLabel* popupTitleLabel = nullptr;
+    hx::ui::components::Button* resetButton = nullptr;
     QTextEdit* promptEditor = nullptr;
     QString promptDescription;
     bool promptShown = false;
@@ -147,7 +153,6 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     setWindowModality(Qt::NonModal);
     resize(kPanelSize);
     GetUIComponent()->SetRole(hx::ui::BACKGROUND);
-    SetHeaderTitle(tr("AI Edit"));
     SetDrawTitle(true);
     SetHeaderCentered(true);
     SetDrawIcon(false);
@@ -157,13 +162,12 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     GetWindowButtons()->SetMaximizeButtonVisible(false);
     SetResizingEnabled(true);
 
-    self.runButton = new hx::ui::components::Button(tr("Run"), this);
+    self.runButton = new hx::ui::components::Button(this);
     self.runButton->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     self.runButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
 
     self.parametersButton = new hx::ui::components::IconButton(QStringLiteral(":/resources/icons/settings.svg"), this);
     self.parametersButton->SetSize(kParametersIconPx);
-    self.parametersButton->setToolTip(tr("Additional parameters"));
     AddHeaderWidget(self.parametersButton, 0, Qt::AlignRight);
     InsertHeaderLayoutStretch(1, 2);
 
@@ -178,7 +182,8 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(MakeFieldTitleLabel(tr("Model"), content));
+    self.modelTitleLabel = MakeFieldTitleLabel(QString(), content);
+    column->addWidget(self.modelTitleLabel);
 
     auto* modelRow = new QHBoxLayout();
     modelRow->setContentsMargins(0, 0, 0, 0);
@@ -201,12 +206,11 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* promptLayout = new QVBoxLayout(self.promptSection);
     promptLayout->setContentsMargins(0, 0, 0, 0);
     promptLayout->setSpacing(6);
-    self.promptTitleLabel = MakeFieldTitleLabel(tr("Prompt"), self.promptSection);
+    self.promptTitleLabel = MakeFieldTitleLabel(QString(), self.promptSection);
     self.promptDescriptionLabel = MakeDescriptionLabel(QString());
     self.promptEditor = new QTextEdit(self.promptSection);
     // A prompt is plain text; a paste keeps only its words.
     self.promptEditor->setAcceptRichText(false);
-    self.promptEditor->setPlaceholderText(tr("type your prompt here..."));
     self.promptEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     self.promptEditor->setMinimumHeight(kPromptMinHeightPx);
     self.promptEditor->setMaximumHeight(kPromptMaxHeightPx);
@@ -239,15 +243,15 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     auto* popupHeader = new QHBoxLayout();
     popupHeader->setContentsMargins(0, 0, 0, 0);
     popupHeader->setSpacing(8);
-    auto* popupTitle = new QLabel(tr("Additional parameters"), self.popup);
-    QFont bold = popupTitle->font();
+    self.popupTitleLabel = new QLabel(self.popup);
+    QFont bold = self.popupTitleLabel->font();
     bold.setBold(true);
-    popupTitle->setFont(bold);
-    auto* resetButton = new hx::ui::components::Button(tr("Reset all"), self.popup);
-    resetButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
-    popupHeader->addWidget(popupTitle);
+    self.popupTitleLabel->setFont(bold);
+    self.resetButton = new hx::ui::components::Button(self.popup);
+    self.resetButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
+    popupHeader->addWidget(self.popupTitleLabel);
     popupHeader->addStretch(1);
-    popupHeader->addWidget(resetButton);
+    popupHeader->addWidget(self.resetButton);
     popupLayout->addLayout(popupHeader);
     auto* popupScroll = new QScrollArea(self.popup);
     popupScroll->setWidgetResizable(true);
@@ -267,7 +271,7 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
 
     connect(self.modelDropdown, &QComboBox::currentIndexChanged, this, &AiEditorPanel::OnModelChanged);
     connect(self.runButton, &QPushButton::clicked, this, &AiEditorPanel::OnRunRequested);
-    connect(resetButton, &QPushButton::clicked, this, &AiEditorPanel::ResetOptionalFields);
+    connect(self.resetButton, &QPushButton::clicked, this, &AiEditorPanel::ResetOptionalFields);
     connect(self.parametersButton, &QAbstractButton::clicked, this, [this] {
         if (m_self->popup->isVisible())
             m_self->popup->hide();
@@ -275,10 +279,32 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
             ShowAdditionalPopup();
     });
 
+    Translate();
     Setup(models, imagePaths, thumbnails, presetModelId);
 }
 
 AiEditorPanel::~AiEditorPanel() = default;
+
+void AiEditorPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    PanelWithHeader::changeEvent(event);
+}
+
+void AiEditorPanel::Translate()
+{
+    Self& self = *m_self;
+    SetHeaderTitle(tr("AI Edit"));
+    setWindowTitle(tr("AI Edit"));
+    self.runButton->setText(tr("Run"));
+    self.parametersButton->setToolTip(tr("Additional parameters"));
+    self.modelTitleLabel->setText(tr("Model"));
+    self.promptTitleLabel->setText(tr("Prompt"));
+    self.promptEditor->setPlaceholderText(tr("type your prompt here..."));
+    self.popupTitleLabel->setText(tr("Additional parameters"));
+    self.resetButton->setText(tr("Reset all"));
+}
 
 void AiEditorPanel::Setup(const QList<AiModelInfo>& models, const QList<QString>& imagePaths,
                           const QHash<QString, QPixmap>& thumbnails, const QString& presetModelId)
@@ -406,16 +432,7 @@ void AiEditorPanel::InsertMediaWidgets(const AiModelInfo& model, const QJsonObje
 
         auto* media = new AiAttachmentsWidget(self.thumbnails);
         media->SetLimits(minimum, maximum);
-        connect(media, &AiAttachmentsWidget::mediaRejected, this, [this](const QString& message) {
-            hx::ui::NotificationData notification;
-            notification.id = QStringLiteral("ai_media_rejected");
-            notification.title = tr("Media limit");
-            notification.message = message;
-            notification.role = hx::ui::WARNING;
-            notification.durationMs = kMediaLimitToastMs;
-            notification.addToTray = false;
-            ShowNotification(this, notification, false);
-        });
+        connect(media, &AiAttachmentsWidget::mediaRejected, this, &AiEditorPanel::ShowMediaLimit);
         if (name == primary)
             media->SetPaths(self.imagePaths);
         self.mediaInputs.insert(name, media);
@@ -467,6 +484,18 @@ void AiEditorPanel::ShowAdditionalPopup()
     self.popup->raise();
 }
 
+void AiEditorPanel::ShowMediaLimit(const QString& message)
+{
+    hx::ui::NotificationData notification;
+    notification.id = QStringLiteral("ai_media_rejected");
+    notification.title = tr("Media limit");
+    notification.message = message;
+    notification.role = hx::ui::WARNING;
+    notification.durationMs = kMediaLimitToastMs;
+    notification.addToTray = false;
+    ShowNotification(this, notification, false);
+}
+
 void AiEditorPanel::ResetOptionalFields()
 {
     for (ai_form::AiFormField& field : m_self->fields) {
@@ -503,6 +532,20 @@ void AiEditorPanel::OnRunRequested()
         if (self.mediaRequired.value(name) ? (usable < std::max(1, minimum) || incomplete)
                                            : (count > 0 && (usable < minimum || incomplete)))
             missing << name;
+    }
+
+    // The media go into the request as Base64, a third larger than their files: media that make a request larger than
+    // the platform takes are not read into memory at all, which for many large videos would be gigabytes.
+    qint64 encodedBytes = 0;
+    for (const QString& name : std::as_const(self.mediaOrder)) {
+        for (const QString& path : self.mediaInputs.value(name)->Paths())
+            encodedBytes += 4 * ((QFileInfo(path).size() + 2) / 3);
+    }
+    if (missing.isEmpty() && encodedBytes > AiInferenceClient::kMaxPayloadBytes) {
+        ShowMediaLimit(QCoreApplication::translate("AiInferenceClient", "Request payload is %1 — max allowed is %2 MB.")
+                           .arg(ai::FormatBytes(encodedBytes),
+                                QString::number(AiInferenceClient::kMaxPayloadBytes / (qint64{1024} * 1024))));
+        return;
     }
 
     if (missing.isEmpty()) {

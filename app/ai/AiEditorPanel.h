@@ -46,7 +46,12 @@ public slots:
     void OnModelChanged(int index);
     void ResetOptionalFields();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// Sets the panel's own texts; the model's come from the platform as they are.
+    void Translate();
     void OnRunRequested();
     void RebuildForm(const AiModelInfo& model);
     void UpdateModelInfo(int index);
@@ -54,6 +59,7 @@ private:
                             const QList<QString>& requiredNames);
     void InsertFormField(QVBoxLayout* layout, const ai_form::AiFormField& field);
     void ShowAdditionalPopup();
+    void ShowMediaLimit(const QString& message);
 
     struct Self;
     std::unique_ptr<Self> m_self;

@@ -31,9 +31,11 @@ bool HasModelsFor(const QString& url)
 
 void StoreModels(const QString& url, const QJsonObject& reply)
 {
-    g_models_fetched = true;
     g_cached_models_url = url;
     g_cached_models = ParseAiModels(reply);
+    // An empty catalogue, as from a platform in the middle of an update, is asked for again next time instead of
+    // refusing every edit until the program restarts.
+    g_models_fetched = !g_cached_models.isEmpty();
 }
 
 const QSet<QString>& ImageInputModalities()

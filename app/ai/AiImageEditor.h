@@ -93,6 +93,10 @@ private:
     void DownloadAndAdd(const QString& url, const QString& key);
     void ShowProgressItem();
     void RemoveProgressItem();
+    /// The placeholder the run put on its board is gone: the board was closed, or cleared for another.
+    bool RunBoardClosed() const;
+    /// Fails the run when its board is gone, so that its result lands on no other board; true then.
+    bool FailIfRunBoardClosed();
     void ShowResultNotification(const QUuid& uid, bool isVideo);
     void FinishJobFailure(const QString& message);
     void FinishInsufficientCredits();
@@ -121,6 +125,8 @@ private:
     QJsonObject m_input;
     QString m_idempotencyKey;
     QPointer<ProgressItem> m_progressItem;
+    /// Set while the run's placeholder should be on its board.
+    bool m_progressPlaced = false;
     QString m_jobId;
     QTimer m_pollTimer;
     QElapsedTimer m_jobClock;

@@ -12,6 +12,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
@@ -125,6 +126,8 @@ void AiImageEditor::OnInferResponse(const QJsonObject& reply)
 bool AiImageEditor::HandleJobReply(const QJsonObject& reply)
 {
     const QString status = JobStatus(reply);
+    if (IsStatus(status, "completed") && FailIfRunBoardClosed())
+        return true;
     if (IsStatus(status, "completed")) {
         const auto [address, key] = ExtractOutputUrl(reply);
         if (address.isEmpty()) {
@@ -154,7 +157,10 @@ QString AiImageEditor::JobStatus(const QJsonObject& reply) const
 QString AiImageEditor::JobError(const QJsonObject& reply) const
 {
     const QString error = reply.value(QLatin1StringView("error")).toString();
-    return error.isEmpty() ? reply.value(QLatin1StringView("message")).toString() : error;
+    const QString message = error.isEmpty() ? reply.value(QLatin1StringView("message")).toString() : error;
+    // Shown in a notification, as the client's own error messages are: bounded like them.
+    constexpr qsizetype kMaxLength = AiInferenceClient::kMaxErrorMessageLength;
+    return message.size() > kMaxLength ? message.left(kMaxLength - 1) + QChar(0x2026) : message;
 }
 
 std::pair<QString, QString> AiImageEditor::ExtractOutputUrl(const QJsonObject& reply) const
@@ -195,6 +201,8 @@ void AiImageEditor::PollJob()
         FinishJobFailure(tr("AI edit timed out."));
         return;
     }
+    if (FailIfRunBoardClosed())
+        return;
     m_pollInFlight = true;
     const quint64 run = m_runId;
     m_client->FetchJob(
@@ -243,6 +251,12 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
             if (run != m_runId)
                 return;
             m_download.clear();
+            if (RunBoardClosed()) {
+                // Nobody would find the file: it was made for a board that is gone.
+                QFile::remove(result.filePath);
+                FailIfRunBoardClosed();
+                return;
+            }
             RemoveProgressItem();
             EndRun();
             m_running = false;
@@ -281,6 +295,7 @@ void AiImageEditor::ShowProgressItem()
     item->SetIndeterminatePulse(true);
     item->SetZ(float(kProgressItemZ));
     m_progressItem = item.data();
+    m_progressPlaced = true;
 }
 
 void AiImageEditor::RemoveProgressItem()
@@ -290,6 +305,20 @@ void AiImageEditor::RemoveProgressItem()
             owner->RemoveItem(item->GetUID());
     }
     m_progressItem.clear();
+    m_progressPlaced = false;
+}
+
+bool AiImageEditor::RunBoardClosed() const
+{
+    return m_progressPlaced && (!m_progressItem || !m_progressItem->GetOwningCanvas());
+}
+
+bool AiImageEditor::FailIfRunBoardClosed()
+{
+    if (!RunBoardClosed())
+        return false;
+    FinishJobFailure(tr("The board was closed before the AI edit finished."));
+    return true;
 }
 
 void AiImageEditor::Translate()

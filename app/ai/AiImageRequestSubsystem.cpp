@@ -102,6 +102,27 @@ void AiImageRequestSubsystem::CancelAll()
     emit queueStateChanged();
 }
 
+void AiImageRequestSubsystem::Cancel(const QUuid& id)
+{
+    if (id.isNull())
+        return;
+    if (id == m_activeId) {
+        m_timeout.stop();
+        m_activeId = QUuid();
+        m_inFlight = false;
+        // The client runs this one request only.
+        m_client->AbortAll();
+        emit queueStateChanged();
+        if (!m_paused && !m_pending.isEmpty())
+            ProcessNext();
+        return;
+    }
+    const qsizetype before = m_pending.size();
+    m_pending.removeIf([&id](const std::pair<QUuid, QPixmap>& entry) { return entry.first == id; });
+    if (m_pending.size() != before)
+        emit queueStateChanged();
+}
+
 void AiImageRequestSubsystem::OnProjectClosing()
 {
     m_paused = false;
@@ -122,7 +143,9 @@ void AiImageRequestSubsystem::ProcessNext()
         m_inFlight = true;
         emit requestStarted(id);
         emit queueStateChanged();
-        SendRequest(id, pixmap);
+        // A listener may have cancelled it.
+        if (m_activeId == id)
+            SendRequest(id, pixmap);
     } else if (!m_inFlight && m_pending.isEmpty()) {
         m_activeId = QUuid();
         emit queueStateChanged();

@@ -49,6 +49,9 @@ public:
     /// Drops every queued request and abandons the one in flight; none of them is reported as failed. Stays paused
     /// when paused.
     void CancelAll();
+    /// Drops one request, as CancelAll drops them all: a queued one leaves the queue, the one in flight is abandoned
+    /// and the next one starts. May be called from `requestStarted`, and then nothing is sent for it.
+    void Cancel(const QUuid& id);
 
     bool IsPaused() const { return m_paused; }
     bool IsProcessing() const { return m_inFlight; }

@@ -46,6 +46,8 @@ public:
         QString idempotencyKey; ///< Not sent when empty.
     };
 
+    /// A longer error message of the platform is cut, and ends in an ellipsis.
+    static constexpr qsizetype kMaxErrorMessageLength = 300;
     /// Bodies above this are refused before anything is sent.
     static constexpr qint64 kMaxPayloadBytes = qint64{80} * 1024 * 1024;
 

@@ -540,7 +540,8 @@ hx::net::NetworkRequest AuthManager::MakeRequest(const QUrl& url) const
     constexpr qint64 kMaxAnswerBytes = qint64{1} << 20;
     constexpr int kAnswerDeadlineMs = 60'000;
     hx::net::NetworkRequest request(url);
-    request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
+    // The code, the verifier and the refresh token go to the account service alone.
+    request.setRedirectPolicy(hx::net::NetworkRequest::SameOriginRedirectPolicy);
     request.setHttp2Allowed(true);
     request.setMaxReplyBytes(kMaxAnswerBytes);
     request.setDeadline(kAnswerDeadlineMs);

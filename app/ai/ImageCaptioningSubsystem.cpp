@@ -23,6 +23,20 @@ QString ExtractCaptionFromJson(const QString& text, bool* isObject)
     return *isObject ? document.object().value("caption").toString().trimmed() : QString();
 }
 
+/// At most `kMaxCaptionLength` characters, the limit the request asks for: a runaway answer is no label. A longer
+/// caption is cut after its last whole word that fits, and ends in an ellipsis.
+QString Bounded(const QString& caption)
+{
+    if (caption.size() <= kMaxCaptionLength)
+        return caption;
+    const QString ellipsis(QChar(0x2026));
+    QString cut = caption.left(kMaxCaptionLength - ellipsis.size() + 1);
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    const qsizetype lastBlank = cut.lastIndexOf(blank);
+    cut = (lastBlank > 0 ? cut.left(lastBlank) : cut.left(kMaxCaptionLength - ellipsis.size())).trimmed();
+    return cut + ellipsis;
+}
+
 QString UnescapeJsonString(QString text)
 {
     text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
@@ -53,7 +67,9 @@ QPixmap GetCaptionSourcePixmap(BaseRectItem* item)
         hx::upright::ReadImage(Project::CheckInContentFolderIfNotExists(link->GetPreviewImagePath())));
 }
 
-QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent)
+namespace {
+
+QString ReadCaption(const QString& content, const QString& reasoningContent)
 {
     bool contentIsObject = false;
     if (QString caption = ExtractCaptionFromJson(content, &contentIsObject); !caption.isEmpty())
@@ -77,6 +93,13 @@ QString ParseCaptionFromModelOutput(const QString& content, const QString& reaso
             return line;
     }
     return {};
+}
+
+} // namespace
+
+QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent)
+{
+    return Bounded(ReadCaption(content, reasoningContent));
 }
 
 } // namespace imagecaption

@@ -38,7 +38,7 @@ bool IsCaptionCapableItem(const BaseRectItem* item);
 /// The image sent for `item`: an image item's current frame, a link card's preview image. Null when there is none.
 QPixmap GetCaptionSourcePixmap(BaseRectItem* item);
 /// The caption in a model's answer, whatever its shape: a JSON object, one inside other text or a code fence, or
-/// plain text. Empty when there is none.
+/// plain text. Empty when there is none; cut to 160 characters, with an ellipsis, when longer.
 QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent);
 
 } // namespace imagecaption

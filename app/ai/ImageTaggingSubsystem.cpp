@@ -44,7 +44,8 @@ QList<QString> NormalizeTags(const QList<QString>& tags)
     QList<QString> result;
     for (const QString& tag : tags) {
         const QString trimmed = tag.trimmed();
-        if (trimmed.isEmpty() || result.contains(trimmed, Qt::CaseInsensitive))
+        if (trimmed.isEmpty() || trimmed.size() > ImageTaggingSubsystem::kMaxTagLength ||
+            result.contains(trimmed, Qt::CaseInsensitive))
             continue;
         result << trimmed;
         if (result.size() >= ImageTaggingSubsystem::kMaxTags)

@@ -11,6 +11,8 @@ class ImageTaggingSubsystem : public AiImageRequestSubsystem
 
 public:
     static constexpr int kMaxTags = 10;
+    /// A longer "tag" is no search tag but a runaway answer, and is left out.
+    static constexpr int kMaxTagLength = 64;
 
     ImageTaggingSubsystem(AuthManager* auth, const QString& apiBaseUrl, QObject* parent = nullptr);
 
@@ -36,7 +38,8 @@ protected:
 namespace imagetags {
 
 /// The tags in a model's answer, whatever its shape: a JSON object, one inside other text, or free text. Trimmed,
-/// without repeats that differ only in letter case, and at most `ImageTaggingSubsystem::kMaxTags`.
+/// without repeats that differ only in letter case, none longer than `ImageTaggingSubsystem::kMaxTagLength`, and at
+/// most `ImageTaggingSubsystem::kMaxTags`.
 QList<QString> ParseTags(const QString& content, const QString& reasoningContent);
 
 } // namespace imagetags

@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>AI সম্পাদনা ব্যর্থ হয়েছে</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>AI সম্পাদনা শেষ হওয়ার আগেই বোর্ডটি বন্ধ করা হয়েছে।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

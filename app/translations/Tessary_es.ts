@@ -179,6 +179,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>AI edit failed</source>
         <translation>Error en la edición con IA</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>El tablero se cerró antes de que terminara la edición con IA.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

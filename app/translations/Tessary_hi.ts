@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>AI संपादन विफल रहा</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>AI संपादन पूरा होने से पहले बोर्ड बंद कर दिया गया।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

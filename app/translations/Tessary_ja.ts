@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>AI 編集に失敗しました</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>AI 編集が終わる前にボードが閉じられました。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

@@ -179,6 +179,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>AI edit failed</source>
         <translation>Falha na edição com IA</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>O quadro foi fechado antes de a edição com IA terminar.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>Ошибка ИИ-правки</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>Доска была закрыта до завершения ИИ-правки.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

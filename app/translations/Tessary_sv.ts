@@ -179,6 +179,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>AI edit failed</source>
         <translation>AI-redigeringen misslyckades</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>Tavlan stängdes innan AI-redigeringen var klar.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>AI 编辑失败</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>画板在 AI 编辑完成前已关闭。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

@@ -179,6 +179,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>AI edit failed</source>
         <translation>AI 編輯失敗</translation>
     </message>
+    <message>
+        <source>The board was closed before the AI edit finished.</source>
+        <translation>畫板在 AI 編輯完成前已關閉。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>

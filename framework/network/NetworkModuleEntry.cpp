@@ -64,15 +64,27 @@ NetworkErrors::NetworkError FromQt(QNetworkReply::NetworkError error)
     return static_cast<NetworkErrors::NetworkError>(error);
 }
 
-QNetworkRequest::RedirectPolicy ToQt(hx::net::NetworkRequest::RedirectPolicy policy)
+bool CarriesCredentials(const hx::net::NetworkRequest& request)
 {
-    switch (policy) {
+    const QList<hx::net::NetworkRequest::RawHeader> headers = request.rawHeaders();
+    return std::any_of(headers.cbegin(), headers.cend(), [](const hx::net::NetworkRequest::RawHeader& header) {
+        return header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
+    });
+}
+
+QNetworkRequest::RedirectPolicy RedirectPolicyOf(const hx::net::NetworkRequest& request)
+{
+    switch (request.redirectPolicy()) {
     case hx::net::NetworkRequest::ManualRedirectPolicy:
         return QNetworkRequest::ManualRedirectPolicy;
+    case hx::net::NetworkRequest::SameOriginRedirectPolicy:
+        return QNetworkRequest::SameOriginRedirectPolicy;
     case hx::net::NetworkRequest::NoLessSafeRedirectPolicy:
         break;
     }
-    return QNetworkRequest::NoLessSafeRedirectPolicy;
+    // Qt sends every header again to wherever a redirect leads, a bearer token too.
+    return CarriesCredentials(request) ? QNetworkRequest::SameOriginRedirectPolicy
+                                       : QNetworkRequest::NoLessSafeRedirectPolicy;
 }
 
 QNetworkRequest ToQt(const hx::net::NetworkRequest& request)
@@ -82,7 +94,7 @@ QNetworkRequest ToQt(const hx::net::NetworkRequest& request)
         qtRequest.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType());
     for (const auto& [name, value] : request.rawHeaders())
         qtRequest.setRawHeader(name, value);
-    qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, ToQt(request.redirectPolicy()));
+    qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, RedirectPolicyOf(request));
     qtRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, request.isHttp2Allowed());
     qtRequest.setTransferTimeout(request.transferTimeout());
     return qtRequest;

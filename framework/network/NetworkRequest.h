@@ -18,6 +18,7 @@ public:
     enum RedirectPolicy {
         ManualRedirectPolicy,     ///< A redirect ends the request with its status.
         NoLessSafeRedirectPolicy, ///< Followed, except from HTTPS to HTTP.
+        SameOriginRedirectPolicy, ///< Followed only to the same scheme, host and port, so that credentials stay there.
     };
     using RawHeader = std::pair<QByteArray, QByteArray>;
 
@@ -37,6 +38,8 @@ public:
     QList<RawHeader> rawHeaders() const { return m_rawHeaders; }
     void setRawHeader(const QByteArray& name, const QByteArray& value) { m_rawHeaders.append({name, value}); }
 
+    /// A request that carries an "Authorization" header keeps to its origin even under NoLessSafeRedirectPolicy: a
+    /// redirect elsewhere ends it with InsecureRedirectError, and the token goes no further.
     RedirectPolicy redirectPolicy() const { return m_redirectPolicy; }
     void setRedirectPolicy(RedirectPolicy policy) { m_redirectPolicy = policy; }
 

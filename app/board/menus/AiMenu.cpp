@@ -118,6 +118,24 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
         batch->Fail(reason);
         finishOne();
     });
+    // An item that left its board while its request waited gets no request: nobody would see the answer, and each
+    // one is paid for.
+    batch->connections << QObject::connect(queue, &AiImageRequestSubsystem::requestStarted, window,
+                                           [batch, reportFailures, queue = QPointer(queue)](QUuid id) {
+                                               const auto entry = batch->requests.constFind(id);
+                                               if (entry == batch->requests.cend() ||
+                                                   (*entry && Canvas::FromItem(*entry)))
+                                                   return;
+                                               batch->requests.remove(id);
+                                               const bool last = --batch->remaining <= 0;
+                                               if (queue)
+                                                   queue->Cancel(id);
+                                               if (!last)
+                                                   return;
+                                               batch->Close();
+                                               if (batch->failures > 0)
+                                                   reportFailures(batch->failures, batch->reasons);
+                                           });
 
     for (BaseRectItem* item : items) {
         const QPixmap image = imageOf(item);

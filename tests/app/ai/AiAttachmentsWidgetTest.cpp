@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDesktop.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -151,4 +152,25 @@ TEST(AiAttachments, ATileFromAnotherStripIsTakenAsAMove)
     QApplication::sendEvent(&target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(target.Paths(), QList<QString>({image}));
+}
+
+// Every change of the strip makes every tile anew on the GUI thread: a photo is decoded at the tile's size, not whole,
+// so that one larger than a decode may hold still gets its thumbnail.
+TEST(AiAttachments, ATileDecodesAPhotoAtItsOwnSize)
+{
+    const QString photo = test::MakeImage("wide-photo.jpg", {2000, 1000}, Qt::darkGreen);
+    const int limitBefore = QImageReader::allocationLimit();
+    // Eight megabytes hold the whole photo, one the tile's 64 x 32 alone.
+    QImageReader::setAllocationLimit(1);
+    AiAttachmentsWidget widget({}, nullptr);
+    widget.SetPaths({photo});
+    QImageReader::setAllocationLimit(limitBefore);
+
+    QList<QPixmap> thumbnails;
+    for (const auto* label : widget.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            thumbnails << label->pixmap();
+    }
+    ASSERT_EQ(thumbnails.size(), 1) << "the tile shows the photo, not the word img";
+    EXPECT_EQ(thumbnails[0].size(), QSize(64, 32));
 }

@@ -6,11 +6,14 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Popup.h"
 #include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +22,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +232,78 @@ TEST_F(AiPanel, ThePageFitsThePanelAndThePopupShowsItsOwnBackground)
 
     test::SaveScreenshot(panel.get(), "ai_editor_panel");
     test::SaveScreenshot(popup, "ai_editor_parameters");
+}
+
+// The panel is made once and shown again for every edit: its own words must follow a language chosen meanwhile.
+TEST_F(AiPanel, ItsOwnWordsFollowALanguageChange)
+{
+    class Spanish : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> kWords{
+                {"Run", "Ejecutar"},
+                {"Model", "Modelo"},
+                {"type your prompt here...", "escribe tu instrucción..."},
+                {"Reset all", "Restablecer todo"},
+                {"Add media...", "Añadir multimedia..."},
+            };
+            const QByteArray scope(context);
+            return scope == "AiEditorPanel" || scope == "AiAttachmentsWidget" ? kWords.value(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
+    Open({Model(kEditModel)}, {test::MakeImage("photo.png")});
+    const auto buttonTexts = [this] {
+        QStringList texts;
+        for (const auto* button : panel->findChildren<QPushButton*>())
+            texts << button->text();
+        return texts;
+    };
+    ASSERT_TRUE(buttonTexts().contains("Run"));
+    ASSERT_NE(Title("Model"), nullptr);
+
+    Spanish spanish;
+    QCoreApplication::installTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([&] { return buttonTexts().contains("Ejecutar"); }));
+    EXPECT_NE(Title("Modelo"), nullptr);
+    EXPECT_EQ(Title("Model"), nullptr);
+    EXPECT_TRUE(buttonTexts().contains("Restablecer todo"));
+    EXPECT_TRUE(test::WaitUntil([&] { return buttonTexts().count("Añadir multimedia...") == 2; }))
+        << buttonTexts().join(", ").toStdString();
+    EXPECT_EQ(panel->findChild<QTextEdit*>()->placeholderText(), "escribe tu instrucción...");
+    EXPECT_EQ(Media("Photo")->Paths().size(), 1) << "the attachments stay";
+    QCoreApplication::removeTranslator(&spanish);
+}
+
+// Media are read whole and grow by a third as Base64: more of them than a request may carry are not read at all.
+TEST_F(AiPanel, MediaTooLargeForOneRequestAreRefusedBeforeTheyAreRead)
+{
+    const AiModelInfo model = Model(R"({"id": "clips", "name": "Clips", "media_carriers": ["clips"],
+        "input_schema": {"required": ["clips"], "properties": {"clips": {"type": "array"}}}})");
+    QStringList clips;
+    for (const char* name : {"first.mp4", "second.mp4"}) {
+        QFile file(test::ScratchPath(name));
+        // 45 MiB each, made without writing them: 120 MiB as Base64.
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{45} << 20));
+        clips << file.fileName();
+    }
+    Open({model}, clips);
+    ASSERT_EQ(panel->findChild<AiAttachmentsWidget*>()->Paths().size(), 2);
+
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(panel->isVisible());
+    QStringList toasts;
+    EXPECT_TRUE(test::WaitUntil([&] {
+        toasts.clear();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget); toast && toast->isVisible())
+                toasts << toast->GetData().title + ": " + toast->GetData().message;
+        }
+        return !toasts.isEmpty();
+    }));
+    EXPECT_EQ(toasts, QStringList{"Media limit: Request payload is 120.0 MB — max allowed is 80 MB."});
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
 }

@@ -1,6 +1,7 @@
 #include "app/ai/AiImageEditor.h"
 
 #include "app/ai/AiEditorPanel.h"
+#include "app/ai/AiInferenceClient.h"
 #include "app/ai/AuthManager.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/media/ImageItem.h"
@@ -382,4 +383,63 @@ TEST_F(AiEditor, WithoutASignInTheBrowserOpensAndThePanelFollowsTheSignIn)
     EXPECT_NE(hx::input::InputManager::Get()->GetAction("action_ai_model_edit"), nullptr);
     editor->SetApiBaseUrl(QString());
     EXPECT_EQ(hx::input::InputManager::Get()->GetAction("action_ai_model_edit"), nullptr);
+}
+
+TEST_F(AiEditor, AnEmptyCatalogueIsAskedForAgainAtTheNextEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    auto* item = AddFile<ImageItem>(test::MakeImage("first.png"));
+    ASSERT_NE(item, nullptr);
+    canvas.ReplaceSelectionWith(QList<QUuid>{item->GetUID()});
+    editor->StartEditingSelectedImages();
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "No AI model supports the current selection.");
+
+    // The platform offers its models again: the next edit finds them without a restart.
+    cloud.models = {EditModel("edit")};
+    EXPECT_NE(OpenPanel(), nullptr);
+    EXPECT_EQ(boxes.Shown().size(), 1);
+}
+
+TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
+{
+    const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
+    cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
+    cloud.holdJobReplies = true;
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "later");
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+
+    // The tab closes: its canvas is emptied, to show the next board or none.
+    board.ClearBoard(false);
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
+    EXPECT_TRUE(test::WaitUntil([] {
+        return ToastTitles().contains("AI edit failed: The board was closed before the AI edit finished.");
+    })) << ToastTitles().join('\n').toStdString();
+    EXPECT_TRUE(ItemsOf<BaseRectItem>().isEmpty());
+    EXPECT_FALSE(ToastTitles().contains("AI edit complete: The generated image was added to your board."));
+}
+
+TEST_F(AiEditor, AFailedJobsMessageIsShownWithinBounds)
+{
+    const QString endless = "Job trouble " + QString(2 << 20, u'x');
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "failed"}, {"error", endless}});
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "fail");
+    ASSERT_TRUE(test::WaitUntil([] { return !ToastTitles().filter("AI edit failed: Job trouble").isEmpty(); }));
+    const QString shown = ToastTitles().filter("AI edit failed: Job trouble").value(0);
+    EXPECT_EQ(shown, "AI edit failed: " + endless.left(AiInferenceClient::kMaxErrorMessageLength - 1) + QChar(0x2026));
 }

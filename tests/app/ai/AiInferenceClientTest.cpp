@@ -8,6 +8,7 @@
 #include "tests/support/Testing.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -103,13 +104,24 @@ TEST_F(AiClientTest, ErrorsCarryThePlatformsMessageAndStatus)
                                                 .contentType = "application/json",
                                             });
     cloud.Http().Route("/api/v1/jobs/down", test::HttpResponse{.status = 503, .body = "<html>down</html>"});
+    // Megabytes of message, which would go into a message box whole.
+    const QString endless = "Trouble " + QString(4 << 20, u'x');
+    cloud.Http().Route("/api/v1/jobs/wordy", test::HttpResponse{
+                                                 .status = 500,
+                                                 .body = QJsonDocument(QJsonObject{{"error", endless}}).toJson(),
+                                                 .contentType = "application/json",
+                                             });
     ASSERT_EQ(SignIn(*auth), "");
 
     QList<Outcome> outcomes;
     client->FetchJob("poor", Succeed(outcomes), Fail(outcomes));
     client->FetchJob("down", Succeed(outcomes), Fail(outcomes));
-    ASSERT_TRUE(test::WaitUntil([&] { return outcomes.size() == 2; }));
+    client->FetchJob("wordy", Succeed(outcomes), Fail(outcomes));
+    ASSERT_TRUE(test::WaitUntil([&] { return outcomes.size() == 3; }));
     std::ranges::sort(outcomes, {}, &Outcome::status);
+    EXPECT_EQ(outcomes[1].status, 500);
+    EXPECT_EQ(outcomes[1].error, endless.left(AiInferenceClient::kMaxErrorMessageLength - 1) + QChar(0x2026));
+    outcomes.removeAt(1);
     EXPECT_EQ(outcomes[0].error, "Not enough credits");
     EXPECT_EQ(outcomes[0].status, 402);
     EXPECT_FALSE(outcomes[1].error.isEmpty());

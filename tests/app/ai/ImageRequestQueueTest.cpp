@@ -152,6 +152,37 @@ TEST_F(ImageQueueTest, ThreeImagesGoOneAtATimeWithPauseResumeAndCancel)
     EXPECT_EQ(bodies.size(), 2);
 }
 
+TEST_F(ImageQueueTest, OneRequestCancelledQueuedOrInFlightIsNeverAnsweredNorReported)
+{
+    ASSERT_EQ(SignIn(*auth), "");
+    hold = true;
+    QSignalSpy finished(captioning.get(), &ImageCaptioningSubsystem::captioningFinished);
+    QSignalSpy failed(captioning.get(), &ImageCaptioningSubsystem::captioningFailed);
+    const QUuid first = captioning->EnqueueCaptionRequest(QueuedPicture(11));
+    const QUuid second = captioning->EnqueueCaptionRequest(QueuedPicture(22));
+    const QUuid third = captioning->EnqueueCaptionRequest(QueuedPicture(33));
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+
+    captioning->Cancel(second);
+    EXPECT_EQ(captioning->PendingCount(), 1);
+    EXPECT_EQ(captioning->ActiveId(), first);
+    // The one in flight: the next starts at once, and the late answer is dropped.
+    captioning->Cancel(first);
+    EXPECT_EQ(captioning->ActiveId(), third);
+    hold = false;
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    ASSERT_TRUE(WaitForNetworkIdle());
+    test::FlushEvents();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toUuid(), third);
+    EXPECT_TRUE(failed.isEmpty());
+    QList<int> widths;
+    for (const QJsonObject& body : std::as_const(bodies))
+        widths << test::CloudServer::ChatImage(body).width();
+    EXPECT_EQ(widths, QList<int>({11, 33}));
+}
+
 TEST_F(ImageQueueTest, FailuresGiveTheirMessageAndDeliverNothing)
 {
     const auto status = [](int code, const QByteArray& body) {
@@ -294,6 +325,21 @@ TEST(CaptionParser, ReadsTheCaptionWhateverTheAnswersShape)
     };
     for (const auto& [content, reasoning, caption] : cases)
         EXPECT_EQ(imagecaption::ParseCaptionFromModelOutput(content, reasoning), caption) << content;
+
+    // A runaway answer is cut after its last whole word within the limit the request asks for.
+    const QString endless = QString("word ").repeated(200'000);
+    const QString full = QString("x").repeated(160);
+    const struct {
+        QString content;
+        QString caption;
+    } bounded[] = {
+        {QString(R"({"caption": "%1"})").arg(endless), QString("word ").repeated(31) + "word\u2026"},
+        {endless, QString("word ").repeated(31) + "word\u2026"},
+        {QString("y").repeated(500), QString("y").repeated(159) + "\u2026"},
+        {full, full},
+    };
+    for (const auto& [content, caption] : bounded)
+        EXPECT_EQ(imagecaption::ParseCaptionFromModelOutput(content, {}), caption) << content.left(20).toStdString();
 }
 
 TEST(TagParser, ReadsAndNormalisesTagsWhateverTheAnswersShape)
@@ -320,4 +366,11 @@ TEST(TagParser, ReadsAndNormalisesTagsWhateverTheAnswersShape)
     };
     for (const auto& [content, reasoning, tags] : cases)
         EXPECT_EQ(imagetags::ParseTags(content, reasoning), tags) << content;
+
+    // A runaway answer gives no tag of megabytes, whether it comes as JSON or as free text.
+    const QString huge = QString("z").repeated(1 << 20);
+    const QString longest = QString("y").repeated(ImageTaggingSubsystem::kMaxTagLength);
+    EXPECT_EQ(imagetags::ParseTags(QString(R"({"tags":["%1","%2","sky"]})").arg(huge, longest), {}),
+              (QList<QString>{longest, "sky"}));
+    EXPECT_EQ(imagetags::ParseTags(huge + " sky", {}), QList<QString>{"sky"});
 }

@@ -107,6 +107,49 @@ TEST(NetworkAccess, SendsWhatTheRequestSaysAndGivesWhatTheServerAnswered)
     EXPECT_EQ(posted.body, "words");
 }
 
+TEST(NetworkAccess, CredentialsFollowARedirectOnlyWithinTheirOrigin)
+{
+    test::HttpServer server;
+    test::HttpServer elsewhere;
+    server.Route("/near", {.status = 307, .headers = {{"Location", server.Url("/here").toEncoded()}}});
+    server.Route("/away", {.status = 307, .headers = {{"Location", elsewhere.Url("/here").toEncoded()}}});
+    server.Route("/here", {.body = "near"});
+    elsewhere.Route("/here", {.body = "away"});
+    hx::net::NetworkAccessManager network;
+
+    const struct {
+        const char* path;
+        bool withToken;
+        NetworkRequest::RedirectPolicy policy;
+        NetworkReply::NetworkError error;
+        int requestsElsewhere;
+    } cases[] = {
+        {"/near", true, NetworkRequest::NoLessSafeRedirectPolicy, NetworkReply::NoError, 0},
+        {"/away", true, NetworkRequest::NoLessSafeRedirectPolicy, NetworkReply::InsecureRedirectError, 0},
+        {"/away", false, NetworkRequest::SameOriginRedirectPolicy, NetworkReply::InsecureRedirectError, 0},
+        {"/away", false, NetworkRequest::NoLessSafeRedirectPolicy, NetworkReply::NoError, 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(std::string(expected.path) + (expected.withToken ? " with a token" : " without one"));
+        const int before = elsewhere.RequestCount("/here");
+        NetworkRequest request(server.Url(expected.path));
+        request.setRedirectPolicy(expected.policy);
+        if (expected.withToken)
+            request.setRawHeader("Authorization", "Bearer secret");
+        const Outcome outcome = Await(network, network.post(request, "token=secret"));
+        EXPECT_EQ(outcome.error, expected.error) << outcome.errorString.toStdString();
+        EXPECT_EQ(elsewhere.RequestCount("/here") - before, expected.requestsElsewhere);
+    }
+    for (const test::HttpRequest& request : elsewhere.Requests())
+        EXPECT_FALSE(request.headers.contains("authorization"));
+    ASSERT_EQ(server.RequestCount("/here"), 1);
+    for (const test::HttpRequest& request : server.Requests()) {
+        if (request.url.path() == "/here") {
+            EXPECT_EQ(request.headers.value("authorization"), "Bearer secret");
+        }
+    }
+}
+
 TEST(NetworkAccess, GivesUpAnAnswerPastItsBoundsAndSaysWhy)
 {
     test::HttpServer server;

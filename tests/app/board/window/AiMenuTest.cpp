@@ -1,5 +1,6 @@
 #include "app/TessaryApplication.h"
 #include "app/ai/AuthManager.h"
+#include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/ai/ImageQueueViews.h"
 #include "app/ai/ImageTaggingSubsystem.h"
 #include "app/identifiers/Actions.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QSettings>
@@ -517,6 +519,43 @@ TEST_F(AiPanelWithoutPlatform, WithNothingToSignInAtOneBoxSaysSo)
     for (const auto& box : boxes.Shown())
         EXPECT_EQ(box.text, "AI features need a sign-in service, and none is configured.");
     EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
+}
+
+// Each request is paid for: one whose item was deleted while it waited in the queue is not sent.
+TEST_F(AiMenu, AnItemDeletedWhileItsRequestWaitsIsNotSent)
+{
+    SignIn();
+    const QList<BaseRectItem*> pictures{AddPicture(61), AddPicture(62), AddPicture(63)};
+    const auto widthOf = [](const BaseRectItem* picture) {
+        return QFileInfo(static_cast<const ImageItem*>(picture)->GetFilePath()).baseName().mid(1).toInt();
+    };
+    const auto sentWidths = [this] {
+        QList<int> widths;
+        for (const QJsonObject& input : cloud.InferenceInputs())
+            widths << test::CloudServer::ChatImage(input).width();
+        return widths;
+    };
+    hold = true;
+    Select(pictures);
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+
+    // The first is on its way; of the two that wait, one leaves the board.
+    QList<BaseRectItem*> waiting = pictures;
+    waiting.removeIf([&](const BaseRectItem* picture) { return sentWidths().contains(widthOf(picture)); });
+    ASSERT_EQ(waiting.size(), 2);
+    const int deletedWidth = widthOf(waiting[0]);
+    Select({waiting[0]});
+    ActiveCanvas().DeleteSelectedItems();
+    hold = false;
+    cloud.Http().ReleaseHeld();
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !waiting[1]->GetLabel().isEmpty(); }));
+    auto* captioning = Project::GetSubsystemRegistry()->GetProjectSubsystem<ImageCaptioningSubsystem>();
+    ASSERT_TRUE(test::WaitUntil([&] { return captioning->ActiveId().isNull() && captioning->PendingCount() == 0; }));
+    EXPECT_EQ(sentWidths().size(), 2);
+    EXPECT_FALSE(sentWidths().contains(deletedWidth)) << "no request for the deleted picture";
+    EXPECT_TRUE(boxes.Shown().isEmpty());
 }
 
 } // namespace
