@@ -12,6 +12,7 @@
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/text/TextResources.h"
 #include "framework/ui/windows/WindowButtons.h"
 
 #include <QCoreApplication>
@@ -567,7 +568,7 @@ QJsonObject AiEditorPanel::BuildInput() const
     const Self& self = *m_self;
     QJsonObject input = ai_form::CollectValues(self.fields);
     if (self.promptShown && self.promptEditor)
-        input.insert(QStringLiteral("prompt"), self.promptEditor->toPlainText());
+        input.insert(QStringLiteral("prompt"), hx::ui::widgets::PlainTextOf(*self.promptEditor->document()));
     for (const QString& name : self.mediaOrder) {
         const QList<QString> uris = self.mediaInputs.value(name)->DataUris();
         if (uris.isEmpty())

@@ -4,6 +4,7 @@
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -197,7 +198,7 @@ QJsonObject CollectValues(const QList<AiFormField>& fields)
             else if (auto* line = qobject_cast<QLineEdit*>(field.widget))
                 values.insert(field.key, line->text());
             else if (auto* text = qobject_cast<QTextEdit*>(field.widget))
-                values.insert(field.key, text->toPlainText());
+                values.insert(field.key, hx::ui::widgets::PlainTextOf(*text->document()));
         } else if (field.type == u"boolean") {
             if (auto* toggle = qobject_cast<hx::ui::components::Toggle*>(field.widget))
                 values.insert(field.key, toggle->isChecked());

@@ -159,8 +159,7 @@ QString AiImageEditor::JobError(const QJsonObject& reply) const
     const QString error = reply.value(QLatin1StringView("error")).toString();
     const QString message = error.isEmpty() ? reply.value(QLatin1StringView("message")).toString() : error;
     // Shown in a notification, as the client's own error messages are: bounded like them.
-    constexpr qsizetype kMaxLength = AiInferenceClient::kMaxErrorMessageLength;
-    return message.size() > kMaxLength ? message.left(kMaxLength - 1) + QChar(0x2026) : message;
+    return AiInferenceClient::BoundedErrorMessage(message);
 }
 
 std::pair<QString, QString> AiImageEditor::ExtractOutputUrl(const QJsonObject& reply) const

@@ -178,9 +178,11 @@ void AiInferenceClient::PostProcessReply(hx::net::NetworkReply* reply, const Aut
     QString message = ParseJsonObject(body).value(QStringLiteral("error")).toString();
     if (message.isEmpty())
         message = reply->errorString();
-    // The platform's words go into message boxes and notifications: megabytes of them would stall the program.
-    if (message.size() > kMaxErrorMessageLength)
-        message = message.left(kMaxErrorMessageLength - 1) + QChar(0x2026);
     if (onError)
-        onError(message, status);
+        onError(BoundedErrorMessage(message), status);
+}
+
+QString AiInferenceClient::BoundedErrorMessage(const QString& message)
+{
+    return message.size() > kMaxErrorMessageLength ? message.left(kMaxErrorMessageLength - 1) + QChar(0x2026) : message;
 }

@@ -48,6 +48,9 @@ public:
 
     /// A longer error message of the platform is cut, and ends in an ellipsis.
     static constexpr qsizetype kMaxErrorMessageLength = 300;
+    /// `message` cut to kMaxErrorMessageLength. The platform's words go into message boxes and notifications:
+    /// megabytes of them would stall the program.
+    static QString BoundedErrorMessage(const QString& message);
     /// Bodies above this are refused before anything is sent.
     static constexpr qint64 kMaxPayloadBytes = qint64{80} * 1024 * 1024;
 

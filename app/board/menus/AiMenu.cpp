@@ -1,6 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 #include "framework/ui/icons/Icons.h"
 
+#include "app/ai/AiInferenceClient.h"
 #include "app/ai/AuthManager.h"
 #include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/ai/ImageQueueViews.h"
@@ -330,7 +331,8 @@ void BoardWindow::OnCheckAiBalance()
                     qWarning() << "[AI] balance check failed:" << reply->errorString();
                     MessageBoxDialog::Error(self, tr("AI"),
                                             tr("Failed to check balance: %1")
-                                                .arg(body.isEmpty() ? reply->errorString() : QString::fromUtf8(body)));
+                                                .arg(AiInferenceClient::BoundedErrorMessage(
+                                                    body.isEmpty() ? reply->errorString() : QString::fromUtf8(body))));
                     return;
                 }
                 const QJsonValue balance = QJsonDocument::fromJson(body).object().value("balanceUsd");

@@ -124,8 +124,9 @@ TEST_F(AiPanel, RefusesARunUntilTheRequiredInputsAreFilled)
     EXPECT_TRUE(IsDanger(Title("Prompt")));
     EXPECT_FALSE(Popup()->isVisible()) << "only required inputs are missing";
 
-    // One reference of the two it needs: the optional input is missing, and the popup shows it.
-    PromptEditor()->setPlainText("make it night");
+    // One reference of the two it needs: the optional input is missing, and the popup shows it. The prompt keeps its
+    // non-breaking space, which reading it as plain text made a plain one.
+    PromptEditor()->setPlainText("make it\u00a0night");
     Media("References")->SetPaths({photo});
     EXPECT_FALSE(Run());
     EXPECT_TRUE(IsDanger(Title("References")));
@@ -135,10 +136,11 @@ TEST_F(AiPanel, RefusesARunUntilTheRequiredInputsAreFilled)
     const std::optional<QJsonObject> input = Run();
     ASSERT_TRUE(input);
     const QString uri = "data:image/png;base64," + test::ReadFile(photo).toBase64();
-    EXPECT_EQ(
-        *input,
-        QJsonObject(
-            {{"input_image", uri}, {"prompt", "make it night"}, {"size", "small"}, {"steps", 30}, {"caption", ""}}));
+    EXPECT_EQ(*input, QJsonObject({{"input_image", uri},
+                                   {"prompt", "make it\u00a0night"},
+                                   {"size", "small"},
+                                   {"steps", 30},
+                                   {"caption", ""}}));
 }
 
 TEST_F(AiPanel, AnAttachedFileThatCannotBeSentCountsAsMissing)

@@ -143,15 +143,17 @@ TEST(AiForm, StringsBecomeChoicesOrTextFields)
     EXPECT_EQ(style->currentText(), "flat");
     EXPECT_EQ(form.fields[3].defaultValue, "glossy");
 
-    description->setPlainText("a dog");
+    // Its text was read as plain text, which turns non-breaking spaces into plain ones.
+    description->setPlainText("a\u00a0dog");
     form.WidgetOf<QLineEdit>(1)->setText("");
     form.WidgetOf<hx::ui::components::Dropdown>(2)->setCurrentIndex(2);
     style->setCurrentIndex(1);
     form.WidgetOf<hx::ui::components::Toggle>(4)->setChecked(false);
-    EXPECT_EQ(
-        ai_form::CollectValues(form.fields),
-        QJsonObject(
-            {{"Description", "a dog"}, {"caption", ""}, {"quality", "high"}, {"style", "deep"}, {"tiled", false}}));
+    EXPECT_EQ(ai_form::CollectValues(form.fields), QJsonObject({{"Description", "a\u00a0dog"},
+                                                                {"caption", ""},
+                                                                {"quality", "high"},
+                                                                {"style", "deep"},
+                                                                {"tiled", false}}));
 
     for (ai_form::AiFormField& field : form.fields)
         ai_form::ResetField(field);

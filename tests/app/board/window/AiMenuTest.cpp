@@ -285,6 +285,15 @@ TEST_F(AiMenu, ShowsTheBalanceAndRefusesAMalformedOne)
         ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() > shown; })) << text;
         EXPECT_EQ(boxes.Last().text, text);
     }
+
+    // A refusal's whole body went into the box: a megabyte of it stalled the program.
+    cloud.Http().Route("/api/v1/me", test::HttpResponse{.status = 500, .body = QByteArray(1 << 20, 'x')});
+    const qsizetype shown = boxes.Shown().size();
+    boxes.Answer("OK");
+    Entry(ACTION_AI_BALANCE)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() > shown; }));
+    EXPECT_TRUE(boxes.Last().text.startsWith("Failed to check balance: xxx"));
+    EXPECT_LE(boxes.Last().text.size(), 400);
 }
 
 TEST_F(AiMenu, TheLoginEntryFollowsTheSignInAndReadOnlyBoardsKeepTheirItems)
