@@ -100,6 +100,9 @@ void BoardWindow::OnLoginFailed(const QString& message)
         hx::ui::widgets::MessageBoxDialog::Error(this, tr("Sign-in failed"), message);
         return;
     }
+    // The busy bar would say that something is still going on.
+    m_self->loginProgress->setRange(0, 1);
+    m_self->loginProgress->setValue(0);
     m_self->loginProgress->setLabelText(tr("Sign-in failed"));
     m_self->loginProgress->pushText(message);
     m_self->loginProgress->setCancelButtonText(tr("Close"));

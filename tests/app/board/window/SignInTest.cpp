@@ -4,6 +4,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -47,6 +48,7 @@ TEST_F(SignIn, AFailureIsShownInTheDialogOrElseInABox)
     // The label shows the newest line, the message under "Sign-in failed", and the dialog now only closes.
     EXPECT_TRUE(Label(*LoginProgress(window)).startsWith("The state did not match."));
     EXPECT_EQ(LoginProgress(window)->findChild<QPushButton*>()->text(), "Close");
+    EXPECT_GT(LoginProgress(window)->findChild<QProgressBar*>()->maximum(), 0) << "the busy bar went on";
     // Leaving the sign-in closes the dialog.
     emit auth->authStateChanged(AuthState::Unauthenticated);
     EXPECT_TRUE(test::WaitUntil([&] { return !LoginProgress(window); }));
