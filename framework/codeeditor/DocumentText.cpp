@@ -1,5 +1,7 @@
 #include "framework/codeeditor/DocumentText.h"
 
+#include "framework/ui/widgets/text/TextResources.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -11,21 +13,8 @@ namespace {
 /// What toPlainText() turns the document's own separators and spaces into.
 void ToPlainText(QString& text)
 {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xfdd0: // the start and end of a frame
-        case 0xfdd1:
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            c = u'\n';
-            break;
-        case QChar::Nbsp:
-            c = u' ';
-            break;
-        default:
-            break;
-        }
-    }
+    ReplaceDocumentSeparators(text);
+    text.replace(QChar::Nbsp, u' ');
 }
 
 /// Shared by every instance, so that a reader fed by several editors never takes one's text for another's.

@@ -34,9 +34,8 @@ bool MayBeRead(const QUrl& name)
 
 } // namespace
 
-QString PlainTextOf(const QTextDocument& document)
+void ReplaceDocumentSeparators(QString& text)
 {
-    QString text = document.toRawText();
     for (QChar& c : text) {
         switch (c.unicode()) {
         case 0xfdd0: // the start and end of a frame
@@ -49,6 +48,12 @@ QString PlainTextOf(const QTextDocument& document)
             break;
         }
     }
+}
+
+QString PlainTextOf(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    ReplaceDocumentSeparators(text);
     return text;
 }
 

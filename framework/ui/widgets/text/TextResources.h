@@ -7,6 +7,9 @@ class QVariant;
 
 namespace hx::ui::widgets {
 
+/// Makes line feeds of the characters by which QTextDocument::toRawText() separates paragraphs, lines and frames.
+void ReplaceDocumentSeparators(QString& text);
+
 /// The document's text as typed, one line for each paragraph. Unlike QTextDocument::toPlainText(), which makes them
 /// plain spaces, it keeps non-breaking spaces: a text read back from an editor must not change what was typed.
 QString PlainTextOf(const QTextDocument& document);
