@@ -23,6 +23,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -244,6 +245,29 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
             EXPECT_EQ(numbers, (QList<int>{18, 24, 30}));
         }
     }
+}
+
+// A cut starts at a whole millisecond at or before its first frame. Where the range ended on a whole millisecond, its
+// length reached exactly to the frame after it, and the trimmed video held that frame too.
+TEST_F(TrimEditor, ExportsNoFrameAfterARangeThatEndsOnAWholeMillisecond)
+{
+    // At 30 frames per second frame 5 starts at 166.67 ms and frame 30 at 1000 ms.
+    Open(clip);
+    DragHandle(0, 5.0 / 60);
+    EXPECT_TRUE(Shows(5));
+    DragHandle(0.8, 0.5);
+    EXPECT_TRUE(Shows(29));
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Video));
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    const auto trimmed = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.mp4$")); };
+    ASSERT_TRUE(test::WaitUntil([&] { return trimmed().size() == 1 && ItemsOf().size() == 1; }))
+        << ContentFiles().join(' ').toStdString();
+    const QString video = project.GetContentFolder().filePath(trimmed().first());
+    EXPECT_EQ(test::Probe(video)["streams"][0]["nb_frames"].toString(), "25");
+    EXPECT_EQ(FirstFrameNumberOf(video), 5);
+    EXPECT_EQ(FirstFrameNumberOf(video, 24), 29);
 }
 
 // The media back end of some Qt versions reads no length from a WebM and cannot seek in one. The editor took the
