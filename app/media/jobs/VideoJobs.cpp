@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -49,8 +50,9 @@ bool NeedsReencode(const QString& inputSuffix, const QString& outputSuffix)
 QStringList H264Arguments(const QString& outputPath, int width)
 {
     QStringList arguments = {"-c:v", "libx264"};
+    // H.264 refuses an odd width, and half or a quarter of many a video's width is odd.
     if (width != 0)
-        arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(width);
+        arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(std::max(2, width - width % 2));
     // These containers refuse H.264. Players go by a file's content, so it can keep the suffix all the same.
     if (QStringList{"webm", "ogv", "ogg"}.contains(LowerSuffixOf(outputPath)))
         arguments << "-f"

@@ -270,6 +270,23 @@ TEST_F(TrimEditor, ExportsNoFrameAfterARangeThatEndsOnAWholeMillisecond)
     EXPECT_EQ(FirstFrameNumberOf(video, 24), 29);
 }
 
+// H.264 takes only even widths, and Half or Quarter of many a video's width is odd: at 683 px for a video 1366 px wide
+// the trim failed, and nothing came of it.
+TEST_F(TrimEditor, ExportsAVideoAtAnOddTargetWidth)
+{
+    Open(clip);
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Video));
+    SpinBoxWithSuffix(*editor, " px")->setValue(79);
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    const auto trimmed = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.mp4$")); };
+    ASSERT_TRUE(test::WaitUntil([&] { return trimmed().size() == 1 && ItemsOf().size() == 1; }))
+        << ContentFiles().join(' ').toStdString();
+    const QString video = project.GetContentFolder().filePath(trimmed().first());
+    EXPECT_EQ(QImage(VideoUtilsSubsystem::ExtractFrameScaled(video, 0, -1)).width(), 78);
+}
+
 // The media back end of some Qt versions reads no length from a WebM and cannot seek in one. The editor took the
 // length for 0: its picture stayed black at "00:00:00.000 / 00:00:00.000", and Commit sent the whole clip to be
 // trimmed, at a width of 1920.
