@@ -7,6 +7,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/media/MediaPlayer.h"
 #include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/widgets/media/TimecodeEdit.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -285,6 +286,18 @@ TEST_F(TrimEditor, ExportsAVideoAtAnOddTargetWidth)
         << ContentFiles().join(' ').toStdString();
     const QString video = project.GetContentFolder().filePath(trimmed().first());
     EXPECT_EQ(QImage(VideoUtilsSubsystem::ExtractFrameScaled(video, 0, -1)).width(), 78);
+}
+
+// A trim that failed took its progress card away, and that was all.
+TEST_F(TrimEditor, SaysSoWhenNothingCameOfATrim)
+{
+    const QString doomed = test::MakeVideo("doomed.mp4", {.frames = 60});
+    Open(doomed);
+    ASSERT_TRUE(QFile::remove(doomed));
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    EXPECT_TRUE(hx::ui::widgets::NotificationTray::Instance()->Contains("trim_video_failed"));
+    EXPECT_TRUE(ItemsOf().isEmpty());
 }
 
 // The media back end of some Qt versions reads no length from a WebM and cannot seek in one. The editor took the
