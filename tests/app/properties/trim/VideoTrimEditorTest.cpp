@@ -253,22 +253,38 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
 TEST_F(TrimEditor, ExportsNoFrameAfterARangeThatEndsOnAWholeMillisecond)
 {
     // At 30 frames per second frame 5 starts at 166.67 ms and frame 30 at 1000 ms.
-    Open(clip);
-    DragHandle(0, 5.0 / 60);
-    EXPECT_TRUE(Shows(5));
-    DragHandle(0.8, 0.5);
-    EXPECT_TRUE(Shows(29));
-    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Video));
-    ClickText("Commit");
-    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    for (const auto mode : {VideoTrimEditor::ExportMode::Video, VideoTrimEditor::ExportMode::Images}) {
+        SCOPED_TRACE(int(mode));
+        Open(clip);
+        DragHandle(0, 5.0 / 60);
+        EXPECT_TRUE(Shows(5));
+        DragHandle(0.8, 0.5);
+        EXPECT_TRUE(Shows(29));
+        editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(mode));
+        SpinBoxWithSuffix(*editor, "")->setValue(3);
+        ClickText("Commit");
+        ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
 
-    const auto trimmed = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.mp4$")); };
-    ASSERT_TRUE(test::WaitUntil([&] { return trimmed().size() == 1 && ItemsOf().size() == 1; }))
-        << ContentFiles().join(' ').toStdString();
-    const QString video = project.GetContentFolder().filePath(trimmed().first());
-    EXPECT_EQ(test::Probe(video)["streams"][0]["nb_frames"].toString(), "25");
-    EXPECT_EQ(FirstFrameNumberOf(video), 5);
-    EXPECT_EQ(FirstFrameNumberOf(video, 24), 29);
+        const bool video = mode == VideoTrimEditor::ExportMode::Video;
+        const QString pattern = video ? "^clip_.*\\.mp4$" : "^clip_.*\\.png$";
+        const auto exported = [&] { return ContentFiles().filter(QRegularExpression(pattern)); };
+        // The video's item stays on the board beside the images'.
+        const qsizetype files = video ? 1 : 3;
+        const qsizetype itemsAfter = video ? 1 : 4;
+        ASSERT_TRUE(test::WaitUntil([&] { return exported().size() == files && ItemsOf().size() == itemsAfter; }))
+            << ContentFiles().join(' ').toStdString();
+        const QString first = project.GetContentFolder().filePath(exported().first());
+        if (video) {
+            EXPECT_EQ(test::Probe(first)["streams"][0]["nb_frames"].toString(), "25");
+            EXPECT_EQ(FirstFrameNumberOf(first), 5);
+            EXPECT_EQ(FirstFrameNumberOf(first, 24), 29);
+        } else {
+            QList<int> numbers;
+            for (const QString& name : exported())
+                numbers << test::FrameNumberOf(QImage(project.GetContentFolder().filePath(name)));
+            EXPECT_EQ(numbers, (QList<int>{5, 17, 29}));
+        }
+    }
 }
 
 // H.264 takes only even widths, and Half or Quarter of many a video's width is odd: at 683 px for a video 1366 px wide
