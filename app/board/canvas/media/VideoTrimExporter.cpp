@@ -47,7 +47,7 @@ struct ProgressCard {
     }
 };
 
-/// Shown until dismissed, and kept in the tray, as the user waits for a result that will not come.
+/// Kept in the tray too, as the user waits for a result that will not come.
 void ReportFailure(BoardCanvas* canvas, const QString& videoPath)
 {
     ShowNotification(
@@ -57,7 +57,6 @@ void ReportFailure(BoardCanvas* canvas, const QString& videoPath)
             .title = BoardCanvas::tr("Trim failed"),
             .message = BoardCanvas::tr("Nothing could be exported from \"%1\".").arg(QFileInfo(videoPath).fileName()),
             .role = hx::ui::ERole::DANGER,
-            .durationMs = 0,
         });
 }
 
