@@ -63,8 +63,9 @@ QStringList H264Arguments(const QString& outputPath, int width)
 /// `job` holds the input arguments. A first run computes the palette with which a second one encodes.
 void ExportGif(FfmpegJob job, int width)
 {
+    // At its end the rate filter keeps the last frame, which is the only one of a range shorter than a GIF's frame.
     const QString filter =
-        QStringLiteral("fps=10,scale=%1:-1:flags=lanczos").arg(width > 0 ? width : kDefaultGifWidthPx);
+        QStringLiteral("fps=10:eof_action=pass,scale=%1:-1:flags=lanczos").arg(width > 0 ? width : kDefaultGifWidthPx);
     // Removed with the job at the latest, should the application end first.
     const std::shared_ptr<QFile> palette(
         new QFile(QDir::tempPath() + "/tessary_palette_" + QUuid::createUuid().toString() + ".png"), [](QFile* file) {

@@ -304,6 +304,24 @@ TEST_F(TrimEditor, ExportsAVideoAtAnOddTargetWidth)
     EXPECT_EQ(QImage(VideoUtilsSubsystem::ExtractFrameScaled(video, 0, -1)).width(), 78);
 }
 
+// A GIF is drawn at 10 frames per second, and a range of one frame gave it no frame at all.
+TEST_F(TrimEditor, ExportsAGifOfASingleFrame)
+{
+    Open(clip);
+    DragHandle(0.8, 6.0 / 60);
+    DragHandle(0, 5.0 / 60);
+    EXPECT_TRUE(Shows(5));
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Gif));
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    const auto gifs = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.gif$")); };
+    ASSERT_TRUE(test::WaitUntil([&] { return gifs().size() == 1 && ItemsOf().size() == 1; }))
+        << ContentFiles().join(' ').toStdString();
+    QImageReader gif(project.GetContentFolder().filePath(gifs().first()));
+    EXPECT_EQ(test::FrameNumberOf(gif.read()), 5);
+}
+
 // A trim that failed took its progress card away, and that was all.
 TEST_F(TrimEditor, SaysSoWhenNothingCameOfATrim)
 {
