@@ -14,6 +14,18 @@
 
 namespace compare {
 
+namespace {
+
+/// The preferences file holds the size by its name, a change may come as its number; `Small` for anything else.
+hx::ui::EUIElementSize SeekSliderSize(QVariant value)
+{
+    return value.isValid() && value.convert(QMetaType::fromType<hx::ui::EUIElementSize>())
+               ? value.value<hx::ui::EUIElementSize>()
+               : hx::ui::EUIElementSize::Small;
+}
+
+} // namespace
+
 MediaComparisonWindow::MediaComparisonWindow(QWidget* parent)
     : hx::compare::MediaComparisonWindow(parent)
 {
@@ -27,7 +39,7 @@ MediaComparisonWindow::MediaComparisonWindow(QWidget* parent)
         connect(preferences, &hx::ui::UserPreferences::settingChanged, this,
                 [this](const QString& category, const QString& key, const QVariant& value) {
                     if (category == Settings::Categories::APPEARANCE && key == Settings::Appearance::SEEK_SLIDER_SIZE)
-                        SetSeekSliderPreferredSize(static_cast<hx::ui::EUIElementSize>(value.toInt()));
+                        SetSeekSliderPreferredSize(SeekSliderSize(value));
                 });
     }
     if (Controller()) {
@@ -51,14 +63,11 @@ hx::compare::MediaFrameSource* MediaComparisonWindow::CreateSource(const QString
 
 void MediaComparisonWindow::ApplySeekSliderSize()
 {
-    auto size = hx::ui::EUIElementSize::Small;
-    if (const auto preferences = hx::ui::UserPreferences::Get()) {
-        const QVariant value = preferences->GetSettingValue(Settings::Categories::APPEARANCE,
-                                                            Settings::Appearance::SEEK_SLIDER_SIZE, false);
-        if (value.isValid())
-            size = static_cast<hx::ui::EUIElementSize>(value.toInt());
-    }
-    SetSeekSliderPreferredSize(size);
+    QVariant value;
+    if (const auto preferences = hx::ui::UserPreferences::Get())
+        value = preferences->GetSettingValue(Settings::Categories::APPEARANCE, Settings::Appearance::SEEK_SLIDER_SIZE,
+                                             false);
+    SetSeekSliderPreferredSize(SeekSliderSize(value));
 }
 
 void MediaComparisonWindow::PauseBoardPlayback()

@@ -627,6 +627,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>ট্রিম ব্যর্থ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; থেকে কিছুই রপ্তানি করা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

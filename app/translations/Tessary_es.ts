@@ -627,6 +627,14 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
             <numerusform>%n elementos descargados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>No se pudo recortar</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>No se pudo exportar nada de &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -627,6 +627,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n आइटम डाउनलोड हुए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>ट्रिम विफल रहा</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; से कुछ भी निर्यात नहीं किया जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -626,6 +626,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 個のアイテムをダウンロードしました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>トリミングに失敗しました</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; から何も書き出せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

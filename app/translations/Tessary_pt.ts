@@ -627,6 +627,14 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
             <numerusform>%n itens baixados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>Falha ao recortar</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>Não foi possível exportar nada de &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -628,6 +628,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>Загружено %n элементов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>Не удалось обрезать</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>Из &quot;%1&quot; ничего не удалось экспортировать.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

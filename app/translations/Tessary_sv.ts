@@ -627,6 +627,14 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
             <numerusform>%n objekt har laddats ned</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>Trimningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>Ingenting kunde exporteras från &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -626,6 +626,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已下载 %n 个元素</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>修剪失败</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>无法从&quot;%1&quot;导出任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

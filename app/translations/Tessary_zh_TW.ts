@@ -626,6 +626,14 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已下載 %n 個項目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Trim failed</source>
+        <translation>修剪失敗</translation>
+    </message>
+    <message>
+        <source>Nothing could be exported from &quot;%1&quot;.</source>
+        <translation>無法從&quot;%1&quot;匯出任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

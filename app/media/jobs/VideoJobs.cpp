@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -49,8 +50,9 @@ bool NeedsReencode(const QString& inputSuffix, const QString& outputSuffix)
 QStringList H264Arguments(const QString& outputPath, int width)
 {
     QStringList arguments = {"-c:v", "libx264"};
+    // H.264 refuses an odd width, and half or a quarter of many a video's width is odd.
     if (width != 0)
-        arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(width);
+        arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(std::max(2, width - width % 2));
     // These containers refuse H.264. Players go by a file's content, so it can keep the suffix all the same.
     if (QStringList{"webm", "ogv", "ogg"}.contains(LowerSuffixOf(outputPath)))
         arguments << "-f"
@@ -61,8 +63,9 @@ QStringList H264Arguments(const QString& outputPath, int width)
 /// `job` holds the input arguments. A first run computes the palette with which a second one encodes.
 void ExportGif(FfmpegJob job, int width)
 {
+    // At its end the rate filter keeps the last frame, which is the only one of a range shorter than a GIF's frame.
     const QString filter =
-        QStringLiteral("fps=10,scale=%1:-1:flags=lanczos").arg(width > 0 ? width : kDefaultGifWidthPx);
+        QStringLiteral("fps=10:eof_action=pass,scale=%1:-1:flags=lanczos").arg(width > 0 ? width : kDefaultGifWidthPx);
     // Removed with the job at the latest, should the application end first.
     const std::shared_ptr<QFile> palette(
         new QFile(QDir::tempPath() + "/tessary_palette_" + QUuid::createUuid().toString() + ".png"), [](QFile* file) {

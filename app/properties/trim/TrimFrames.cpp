@@ -52,6 +52,14 @@ qint64 BoundaryCutMs(qint64 boundary, qint64 durationMs, double framesPerSecond)
     return qint64(std::floor(BoundaryMs(boundary, durationMs, framesPerSecond) + kRoundingSlack));
 }
 
+std::pair<qint64, qint64> RangeCutMs(const FrameRange& range, qint64 durationMs, double framesPerSecond)
+{
+    const qint64 startMs = BoundaryCutMs(range.first, durationMs, framesPerSecond);
+    const double lengthMs =
+        BoundaryMs(range.end, durationMs, framesPerSecond) - BoundaryMs(range.first, durationMs, framesPerSecond);
+    return {startMs, startMs + qint64(std::floor(lengthMs + kRoundingSlack))};
+}
+
 qint64 NearestBoundary(double position, qint64 durationMs, double framesPerSecond)
 {
     const qint64 frames = FrameCount(durationMs, framesPerSecond);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 /// Frame arithmetic of the trim editor, on plain values.
 ///
 /// A trim handle stands on a frame boundary: boundary k is where frame k starts, and the last boundary is the end of
@@ -41,6 +43,11 @@ struct FrameRange {
 
     bool operator==(const FrameRange&) const = default;
 };
+
+/// The times of a cut that keeps exactly the frames of `range`: the start as BoundaryCutMs gives it, and the end as
+/// far after the start as the range is long, rounded down. The start may lie up to a millisecond before its boundary,
+/// and an end rounded on its own would then reach the start of the frame after the range, which a cut would keep.
+std::pair<qint64, qint64> RangeCutMs(const FrameRange& range, qint64 durationMs, double framesPerSecond);
 
 enum class EHandle { None, Start, End, Both };
 

@@ -69,12 +69,12 @@ trimframes::FrameRange VideoTrimEditor::Self::TrimFrames() const
 
 qint64 VideoTrimEditor::Self::AbsStartTrimTime() const
 {
-    return HasDuration() ? trimframes::BoundaryCutMs(TrimFrames().first, Duration(), FrameRate()) : 0;
+    return HasDuration() ? trimframes::RangeCutMs(TrimFrames(), Duration(), FrameRate()).first : 0;
 }
 
 qint64 VideoTrimEditor::Self::AbsEndTrimTime() const
 {
-    return HasDuration() ? trimframes::BoundaryCutMs(TrimFrames().end, Duration(), FrameRate()) : 0;
+    return HasDuration() ? trimframes::RangeCutMs(TrimFrames(), Duration(), FrameRate()).second : 0;
 }
 
 double VideoTrimEditor::Self::GetNormalizedPlaybackTime() const

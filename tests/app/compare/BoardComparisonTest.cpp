@@ -9,6 +9,7 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include "framework/ui/widgets/media/PlaybackControls.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
 
 #include <QAction>
@@ -91,4 +92,25 @@ TEST_F(BoardComparison, FollowsTheSeekSliderSizePreference)
     const int small = seek->minimumWidth();
     SetPreference("appearance", "seek_slider_size", static_cast<int>(hx::ui::EUIElementSize::Large));
     EXPECT_GT(seek->minimumWidth(), small);
+}
+
+TEST_F(BoardComparison, TakesTheSeekSliderSizeByTheNameThePreferencesFileHolds)
+{
+    const auto widthFor = [](hx::ui::EUIElementSize size) {
+        hx::ui::widgets::PlaybackControls reference;
+        reference.SetSeekSliderPreferredSize(size);
+        return reference.findChild<hx::ui::widgets::SeekSlider*>()->minimumWidth();
+    };
+    ASSERT_NE(widthFor(hx::ui::EUIElementSize::Large), widthFor(hx::ui::EUIElementSize::Small));
+
+    // The file keeps the size by its name, and a change made in the preferences arrives so too.
+    SetPreference("appearance", "seek_slider_size", "Large");
+    compare::MediaComparisonWindow comparison;
+    auto* seek = comparison.findChild<hx::ui::widgets::SeekSlider*>();
+    ASSERT_NE(seek, nullptr);
+    EXPECT_EQ(seek->minimumWidth(), widthFor(hx::ui::EUIElementSize::Large));
+    SetPreference("appearance", "seek_slider_size", "Medium");
+    EXPECT_EQ(seek->minimumWidth(), widthFor(hx::ui::EUIElementSize::Medium));
+    SetPreference("appearance", "seek_slider_size", "Small");
+    EXPECT_EQ(seek->minimumWidth(), widthFor(hx::ui::EUIElementSize::Small));
 }

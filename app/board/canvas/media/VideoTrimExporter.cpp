@@ -5,6 +5,8 @@
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/media/jobs/VideoJobs.h"
+#include "app/shell/Notifications.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -14,6 +16,8 @@ namespace {
 
 /// In scene units.
 constexpr int kGapBetweenFrames = 20;
+
+void ReportFailure(BoardCanvas* canvas, const QString& videoPath);
 
 /// What a job reports to its progress card, which may be gone by then.
 struct ProgressCard {
@@ -31,14 +35,30 @@ struct ProgressCard {
                 item->SetProgress(percent);
         };
     }
-    mediajob::OnError OnError(const char* logPrefix) const
+    /// Removes the card and tells the user that nothing came of the export.
+    mediajob::OnError OnError(const char* logPrefix, BoardCanvas* canvas, const QString& videoPath) const
     {
-        return [card = *this, logPrefix](const QString& reason) {
+        return [card = *this, logPrefix, canvas = QPointer(canvas), videoPath](const QString& reason) {
             qDebug() << logPrefix << reason;
             card.Remove();
+            if (canvas)
+                ReportFailure(canvas, videoPath);
         };
     }
 };
+
+/// Kept in the tray too, as the user waits for a result that will not come.
+void ReportFailure(BoardCanvas* canvas, const QString& videoPath)
+{
+    ShowNotification(
+        canvas,
+        {
+            .id = QStringLiteral("trim_video_failed"),
+            .title = BoardCanvas::tr("Trim failed"),
+            .message = BoardCanvas::tr("Nothing could be exported from \"%1\".").arg(QFileInfo(videoPath).fileName()),
+            .role = hx::ui::ERole::DANGER,
+        });
+}
 
 /// Equal for two requests that give the same files.
 QString OriginOf(const VideoTrimExporter::Request& request)
@@ -62,8 +82,10 @@ VideoTrimExporter::VideoTrimExporter(BoardCanvas* canvas)
 
 void VideoTrimExporter::Export(const Request& request)
 {
-    if (!QFileInfo::exists(request.path))
+    if (!QFileInfo::exists(request.path)) {
+        ReportFailure(m_canvas, request.path);
         return;
+    }
     if (request.mode == ETrimExportMode::Images)
         ExportFrames(request, m_canvas->GetViewportCenterSceneSpace());
     else
@@ -91,7 +113,8 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
             self->AddRange(path, scenePos);
     };
     ExtractRangeAsync(request.path, output, double(request.startMs), double(request.endMs), onDone,
-                      card.OnError("Failed to trim video:"), card.OnProgress(), format, request.width);
+                      card.OnError("Failed to trim video:", m_canvas, request.path), card.OnProgress(), format,
+                      request.width);
 }
 
 void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
@@ -120,7 +143,7 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
     ExtractFramesToFilesAsync(request.path, request.startMs, request.endMs, request.frameCount, request.width,
                               m_canvas->WritableContentFolder().absolutePath(),
                               ClaimStem(stem, QStringLiteral("_frame_000.png"), request), onDone,
-                              card.OnError("Failed to extract frames:"), card.OnProgress());
+                              card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress());
 }
 
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)

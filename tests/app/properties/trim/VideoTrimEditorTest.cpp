@@ -7,6 +7,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/media/MediaPlayer.h"
 #include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/widgets/media/TimecodeEdit.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -23,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -244,6 +246,92 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
             EXPECT_EQ(numbers, (QList<int>{18, 24, 30}));
         }
     }
+}
+
+// A cut starts at a whole millisecond at or before its first frame. Where the range ended on a whole millisecond, its
+// length reached exactly to the frame after it, and the trimmed video held that frame too.
+TEST_F(TrimEditor, ExportsNoFrameAfterARangeThatEndsOnAWholeMillisecond)
+{
+    // At 30 frames per second frame 5 starts at 166.67 ms and frame 30 at 1000 ms.
+    for (const auto mode : {VideoTrimEditor::ExportMode::Video, VideoTrimEditor::ExportMode::Images}) {
+        SCOPED_TRACE(int(mode));
+        Open(clip);
+        DragHandle(0, 5.0 / 60);
+        EXPECT_TRUE(Shows(5));
+        DragHandle(0.8, 0.5);
+        EXPECT_TRUE(Shows(29));
+        editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(mode));
+        SpinBoxWithSuffix(*editor, "")->setValue(3);
+        ClickText("Commit");
+        ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+        const bool video = mode == VideoTrimEditor::ExportMode::Video;
+        const QString pattern = video ? "^clip_.*\\.mp4$" : "^clip_.*\\.png$";
+        const auto exported = [&] { return ContentFiles().filter(QRegularExpression(pattern)); };
+        // The video's item stays on the board beside the images'.
+        const qsizetype files = video ? 1 : 3;
+        const qsizetype itemsAfter = video ? 1 : 4;
+        ASSERT_TRUE(test::WaitUntil([&] { return exported().size() == files && ItemsOf().size() == itemsAfter; }))
+            << ContentFiles().join(' ').toStdString();
+        const QString first = project.GetContentFolder().filePath(exported().first());
+        if (video) {
+            EXPECT_EQ(test::Probe(first)["streams"][0]["nb_frames"].toString(), "25");
+            EXPECT_EQ(FirstFrameNumberOf(first), 5);
+            EXPECT_EQ(FirstFrameNumberOf(first, 24), 29);
+        } else {
+            QList<int> numbers;
+            for (const QString& name : exported())
+                numbers << test::FrameNumberOf(QImage(project.GetContentFolder().filePath(name)));
+            EXPECT_EQ(numbers, (QList<int>{5, 17, 29}));
+        }
+    }
+}
+
+// H.264 takes only even widths, and Half or Quarter of many a video's width is odd: at 683 px for a video 1366 px wide
+// the trim failed, and nothing came of it.
+TEST_F(TrimEditor, ExportsAVideoAtAnOddTargetWidth)
+{
+    Open(clip);
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Video));
+    SpinBoxWithSuffix(*editor, " px")->setValue(79);
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    const auto trimmed = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.mp4$")); };
+    ASSERT_TRUE(test::WaitUntil([&] { return trimmed().size() == 1 && ItemsOf().size() == 1; }))
+        << ContentFiles().join(' ').toStdString();
+    const QString video = project.GetContentFolder().filePath(trimmed().first());
+    EXPECT_EQ(QImage(VideoUtilsSubsystem::ExtractFrameScaled(video, 0, -1)).width(), 78);
+}
+
+// A GIF is drawn at 10 frames per second, and a range of one frame gave it no frame at all.
+TEST_F(TrimEditor, ExportsAGifOfASingleFrame)
+{
+    Open(clip);
+    DragHandle(0.8, 6.0 / 60);
+    DragHandle(0, 5.0 / 60);
+    EXPECT_TRUE(Shows(5));
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Gif));
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    const auto gifs = [&] { return ContentFiles().filter(QRegularExpression("^clip_.*\\.gif$")); };
+    ASSERT_TRUE(test::WaitUntil([&] { return gifs().size() == 1 && ItemsOf().size() == 1; }))
+        << ContentFiles().join(' ').toStdString();
+    QImageReader gif(project.GetContentFolder().filePath(gifs().first()));
+    EXPECT_EQ(test::FrameNumberOf(gif.read()), 5);
+}
+
+// A trim that failed took its progress card away, and that was all.
+TEST_F(TrimEditor, SaysSoWhenNothingCameOfATrim)
+{
+    const QString doomed = test::MakeVideo("doomed.mp4", {.frames = 60});
+    Open(doomed);
+    ASSERT_TRUE(QFile::remove(doomed));
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    EXPECT_TRUE(hx::ui::widgets::NotificationTray::Instance()->Contains("trim_video_failed"));
+    EXPECT_TRUE(ItemsOf().isEmpty());
 }
 
 // The media back end of some Qt versions reads no length from a WebM and cannot seek in one. The editor took the
