@@ -286,6 +286,7 @@ QWidget* ShortcutConflictPopup::CreateEditor(int row)
     edit->setClearButtonEnabled(true);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     input::IgnoreKeyRepeat(edit);
+    input::EndEntryOnReturnOrEscape(edit);
     if (auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"))) {
         line->setStyleSheet(GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), kConflictEditorBorderPx));
         KeepLineEditWideEnoughForText(line);

@@ -166,3 +166,18 @@ TEST_F(ConflictPopup, ARowWithAlternativesKeepsAndChecksEveryKey)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConflictPopup, ReturnEndsAnEntryInARowRatherThanJoiningIt)
+{
+    Open({zoomOut});
+    QKeySequenceEdit* edit = Edit(1);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F7);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F7));
+    EXPECT_TRUE(Button("Apply")->isEnabled());
+}
+
+} // namespace

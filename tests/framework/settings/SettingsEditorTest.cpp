@@ -540,3 +540,35 @@ TEST_F(SettingsWindow, AHeldKeyDoesNotEndAShortcutEntry)
 }
 
 } // namespace
+
+namespace {
+
+// The field waits a second for the next key of a sequence, and took the Return or Escape that followed at once for it:
+// "F7, Return".
+TEST_F(SettingsWindow, ReturnEndsAShortcutEntryAndEscapeGivesItUp)
+{
+    QKeySequenceEdit* edit = Shortcut("zoom_in");
+    QSignalSpy finished(edit, &QKeySequenceEdit::editingFinished);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F7);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "F7");
+
+    // The entry has ended: the next key starts a new one.
+    QTest::keyClick(edit, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->keySequence().toString().toStdString(), "F7");
+    QTest::keyClick(edit, Qt::Key_F9);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F9)) << "the entry given up still waits for keys";
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "F9");
+
+    // Pressed first, either key is a shortcut like any other.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_Escape));
+}
+
+} // namespace
