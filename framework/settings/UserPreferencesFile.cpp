@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hx::ui {
@@ -39,6 +41,30 @@ QVariant StoredForm(const SettingItem& setting, const QVariant& value)
     // QSettings would write a float as an opaque binary variant.
     if (value.typeId() == QMetaType::Float)
         return QString::number(value.toFloat(), 'g', std::numeric_limits<float>::digits10 + 1);
+    return value;
+}
+
+/// A number from the file brought within the limits that the settings window offers for it. The file is the user's to
+/// edit, and a border a hundred thousand pixels wide, or a negative image size, would reach the board while the window
+/// showed its limit instead. Anything else is kept as read; readers fall back on what they cannot convert.
+QVariant WithinLimits(const SettingItem& setting, const QVariant& value)
+{
+    const QVariant low = setting.GetUIMinValue();
+    const QVariant high = setting.GetUIMaxValue();
+    if (!low.isValid() || !high.isValid() || high.toDouble() < low.toDouble())
+        return value;
+    bool isNumber = false;
+    if (setting.DataType() == QLatin1String("int")) {
+        const qlonglong number = value.toLongLong(&isNumber);
+        if (isNumber && (number < low.toLongLong() || number > high.toLongLong()))
+            return static_cast<int>(std::clamp(number, low.toLongLong(), high.toLongLong()));
+    } else if (setting.DataType() == QLatin1String("float")) {
+        const double number = value.toDouble(&isNumber);
+        // Not a number lies within no limits.
+        if (isNumber && !(number >= low.toDouble() && number <= high.toDouble()))
+            return std::isnan(number) ? low.toFloat()
+                                      : static_cast<float>(std::clamp(number, low.toDouble(), high.toDouble()));
+    }
     return value;
 }
 
@@ -98,7 +124,7 @@ void UserPreferences::LoadSettings()
             if (setting && setting->IsSecret())
                 MoveToCredentialStore(file, *setting);
             else if (setting)
-                setting->StoreValue(file.value(key));
+                setting->StoreValue(WithinLimits(*setting, file.value(key)));
         }
         file.endGroup();
     }
@@ -123,7 +149,7 @@ void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
         if (setting && setting->IsSecret())
             MoveToCredentialStore(settings, *setting);
         else if (setting)
-            setting->SetValue(settings.value(key));
+            setting->SetValue(WithinLimits(*setting, settings.value(key)));
     }
     settings.endGroup();
 
