@@ -116,6 +116,7 @@ struct ShortcutConflictPopup::Self {
     QScrollArea* scrollArea = nullptr;
     QWidget* rowContainer = nullptr;
     QVBoxLayout* rowsLayout = nullptr;
+    QLabel* title = nullptr;
     QLabel* message = nullptr;
     components::Button* cancelButton = nullptr;
     components::Button* applyButton = nullptr;
@@ -158,10 +159,10 @@ QWidget* ShortcutConflictPopup::CreatePanel()
     layout->setContentsMargins(kPanelMarginPx, kPanelMarginPx, kPanelMarginPx, kPanelMarginPx);
     layout->setSpacing(kPanelSpacingPx);
 
-    auto* title = new QLabel(tr("Shortcut conflict"), panel);
-    title->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    m_self->title = new QLabel(tr("Shortcut conflict"), panel);
+    m_self->title->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
+    m_self->title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_self->title);
 
     m_self->message = new QLabel(MessageText(), panel);
     m_self->message->setWordWrap(true);
@@ -195,6 +196,24 @@ QWidget* ShortcutConflictPopup::CreatePanel()
         AffirmativeButtonLeads(), true);
     layout->addLayout(buttons);
     return panel;
+}
+
+void ShortcutConflictPopup::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateTexts();
+    QWidget::changeEvent(event);
+}
+
+// The popup is made once for its window and outlives a change of language.
+void ShortcutConflictPopup::UpdateTexts()
+{
+    m_self->title->setText(tr("Shortcut conflict"));
+    m_self->cancelButton->setText(tr("Cancel"));
+    m_self->applyButton->setText(tr("Apply"));
+    // A refusal names a binding in the words it was given in; only the hint is said again.
+    if (!m_self->message->text().isEmpty() && m_self->message->styleSheet().isEmpty())
+        m_self->message->setText(MessageText());
 }
 
 void ShortcutConflictPopup::Open(const Row& current, const QList<Row>& others)

@@ -1,5 +1,6 @@
 #include "framework/input/ShortcutKeys.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
@@ -8,6 +9,10 @@
 
 namespace hx::input {
 namespace {
+
+// In the field's own context, where the field looks it up each time an entry ends.
+const char* const kPromptContext = "QKeySequenceEdit";
+const char* const kPrompt = QT_TRANSLATE_NOOP("QKeySequenceEdit", "Press shortcut");
 
 QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
 {
@@ -84,6 +89,29 @@ private:
     QString m_shownBefore;
 };
 
+class PromptTranslator : public QObject
+{
+public:
+    explicit PromptTranslator(QKeySequenceEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::LanguageChange) {
+            if (QLineEdit* line = InnerLineEdit(m_edit))
+                line->setPlaceholderText(QCoreApplication::translate(kPromptContext, kPrompt));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QKeySequenceEdit> m_edit;
+};
+
 } // namespace
 
 QList<QKeySequence> ShortcutKeys(const QString& text)
@@ -111,6 +139,12 @@ void EndEntryOnReturnOrEscape(QKeySequenceEdit* edit)
 {
     if (edit)
         new EntryEndKeys(edit);
+}
+
+void KeepPromptTranslated(QKeySequenceEdit* edit)
+{
+    if (edit)
+        new PromptTranslator(edit);
 }
 
 } // namespace hx::input

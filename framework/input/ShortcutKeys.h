@@ -23,4 +23,8 @@ void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored);
 /// is still recorded as a shortcut of its own.
 void EndEntryOnReturnOrEscape(QKeySequenceEdit* edit);
 
+/// The field says "Press shortcut" in the words of the language it was made in, and in English where Qt brings no
+/// catalogue. This has it speak from the application's catalogues and follow a change of language.
+void KeepPromptTranslated(QKeySequenceEdit* edit);
+
 } // namespace hx::input

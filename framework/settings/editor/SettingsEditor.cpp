@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace hx::ui::widgets {
 namespace {
 
@@ -419,6 +421,13 @@ void SettingsEditor::UpdateLabels()
     m_self->searchField->GetLineEdit()->setPlaceholderText(tr("Search settings..."));
     m_self->saveButton->setToolTip(tr("Save settings"));
     m_self->resetButton->setText(tr("Reset to defaults"));
+    // The one action of each row and of each category's button.
+    const auto retextReset = [](const QWidget* owner) {
+        for (QAction* reset : owner->actions())
+            reset->setText(tr("Reset"));
+    };
+    std::ranges::for_each(m_self->rows, retextReset);
+    std::ranges::for_each(m_self->categoryButtons, retextReset);
     if (!m_self->preferences)
         return;
 

@@ -106,6 +106,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
     edit->setProperty(kInitialInputValueProperty, QVariant::fromValue(edit->keySequence()));
     input::IgnoreKeyRepeat(edit);
     input::EndEntryOnReturnOrEscape(edit);
+    input::KeepPromptTranslated(edit);
     m_self->keySequenceEditors.insert(name, edit);
     SetBorderStyle(edit, false);
     if (QLineEdit* line = InnerLineEdit(edit)) {

@@ -9,6 +9,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/FolderPicker.h"
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/CategoryButton.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
 #include "framework/ui/components/inputs/Toggle.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/widgets/color/ColorPicker.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
@@ -569,6 +571,36 @@ TEST_F(SettingsWindow, ReturnEndsAShortcutEntryAndEscapeGivesItUp)
     // Pressed first, either key is a shortcut like any other.
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_Escape));
+}
+
+} // namespace
+
+namespace {
+
+// The rows' and categories' "Reset", the popup's title and buttons and the fields' prompt kept the language they were
+// made in; the prompt was English in the languages that Qt has no catalogue for.
+TEST_F(SettingsWindow, EveryTextFollowsAChangeOfLanguage)
+{
+    Rebind(Shortcut("zoom_in"), QKeySequence());
+    test::FewWords window("hx::ui::widgets::SettingsEditor", {{"Reset", "Zurücksetzen"}});
+    test::FewWords popup("hx::ui::widgets::ShortcutConflictPopup",
+                         {{"Shortcut conflict", "Tastenkonflikt"}, {"Cancel", "Abbrechen"}, {"Apply", "Anwenden"}});
+    test::FewWords field("QKeySequenceEdit", {{"Press shortcut", "Tastenkürzel drücken"}});
+    for (QTranslator* translator : std::initializer_list<QTranslator*>{&window, &popup, &field})
+        QCoreApplication::installTranslator(translator);
+    test::FlushEvents();
+
+    EXPECT_EQ(ContextMenuOf(RowOf("title")), QStringList{"Zurücksetzen"});
+    for (const auto* button : editor->findChildren<components::CategoryButton*>())
+        EXPECT_EQ(button->actions().value(0)->text(), "Zurücksetzen");
+    EXPECT_EQ(Shortcut("zoom_in")->findChild<QLineEdit*>()->placeholderText(), "Tastenkürzel drücken");
+
+    Rebind(Shortcut("zoom_out"), QKeySequence(Qt::Key_Delete));
+    ASSERT_TRUE(test::WaitUntil([&] { return Popup()->isVisible(); }));
+    EXPECT_TRUE(PopupButton("Abbrechen"));
+    EXPECT_TRUE(PopupButton("Anwenden"));
+    const QList<QLabel*> labels = Popup()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text() == "Tastenkonflikt"; }));
 }
 
 } // namespace
