@@ -175,6 +175,7 @@ QWidget* ShortcutConflictPopup::CreatePanel()
     m_self->scrollArea->setWidgetResizable(true);
     m_self->scrollArea->setFrameShape(QFrame::NoFrame);
     m_self->scrollArea->setMinimumHeight(kListMinHeightPx);
+    m_self->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_self->rowContainer = new QWidget(m_self->scrollArea);
     m_self->rowsLayout = new QVBoxLayout(m_self->rowContainer);
     m_self->rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -254,6 +255,8 @@ void ShortcutConflictPopup::ShowOverlay()
         rowLayout->setSpacing(kRowSpacingPx);
         auto* name = new QLabel(m_self->rows[i].displayName, rowWidget);
         name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // A long name, as some languages give, wraps rather than pushing the binding out of the list.
+        name->setWordWrap(true);
         rowLayout->addWidget(name, 1);
         QWidget* editor = CreateEditor(i);
         editor->setParent(rowWidget);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -178,6 +180,29 @@ TEST_F(ConflictPopup, ReturnEndsAnEntryInARowRatherThanJoiningIt)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(Button("Apply")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The names of the longer languages pushed the rows past the list's edge: the binding fields were cut off behind a
+// scroll bar.
+TEST_F(ConflictPopup, ALongNameWrapsAndLeavesItsBindingInView)
+{
+    Open({{Row::EKind::Keyboard,
+           "Alternative shortcut for zooming, handy with graphics tablets and pen displays",
+           "keys",
+           "zoom_alt",
+           "Ctrl+-",
+           {}}});
+    auto* list = popup->findChild<QScrollArea*>();
+    test::FlushEvents();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (const QKeySequenceEdit* edit : popup->findChildren<QKeySequenceEdit*>()) {
+        const QRect shown(edit->mapTo(list->viewport(), QPoint()), edit->size());
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << testing::PrintToString(shown);
+    }
 }
 
 } // namespace
