@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -257,11 +256,10 @@ void SettingsEditor::AddSetting(SettingItem* item, int indent)
 
 void SettingsEditor::OnCategoryClicked(int)
 {
+    // Not with its signals held back: the field itself hides its clear button and fits its width on them. The search
+    // that the change starts is called off.
+    m_self->searchField->GetLineEdit()->clear();
     m_self->searchTimer->stop();
-    {
-        const QSignalBlocker blocker(m_self->searchField->GetLineEdit());
-        m_self->searchField->GetLineEdit()->clear();
-    }
     UpdateVisibility(QString());
 }
 

@@ -36,6 +36,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -601,6 +602,40 @@ TEST_F(SettingsWindow, EveryTextFollowsAChangeOfLanguage)
     EXPECT_TRUE(PopupButton("Anwenden"));
     const QList<QLabel*> labels = Popup()->findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text() == "Tastenkonflikt"; }));
+}
+
+} // namespace
+
+namespace {
+
+// The search field was emptied with its signals held back, so it kept the clear button and the width of the search it
+// no longer held, and cut its prompt short.
+TEST_F(SettingsWindow, ClickingACategoryEmptiesTheSearchFieldWholly)
+{
+    QLineEdit* search = editor->findChild<SearchLineEdit*>()->GetLineEdit();
+    search->setPlaceholderText("Search through every one of the settings and their descriptions...");
+    Search("zoom");
+    QAbstractButton* keys = nullptr;
+    for (auto* button : editor->findChildren<components::CategoryButton*>()) {
+        if (button->text() == "Keys")
+            keys = button;
+    }
+    ASSERT_TRUE(keys);
+    QTest::mouseClick(keys, Qt::LeftButton);
+    test::FlushEvents();
+
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(VisibleRows(), (QStringList{"erase", "paint_undo", "zoom_in", "zoom_out"}));
+    EXPECT_GE(search->minimumWidth(), hx::ui::LineEditWidthForText(*search, search->placeholderText()));
+    const QToolButton* clear = nullptr;
+    for (const QToolButton* button : search->findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->objectName() == "_q_qlineeditclearaction")
+            clear = button;
+    }
+    ASSERT_TRUE(clear);
+    // It fades out.
+    EXPECT_TRUE(test::WaitUntil([&] { return clear->property("opacity").toDouble() == 0.0; }))
+        << "a clear button for no text";
 }
 
 } // namespace
