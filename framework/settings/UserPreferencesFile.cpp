@@ -31,8 +31,11 @@ QVariant StoredForm(const SettingItem& setting, const QVariant& value)
     if (setting.EditorType() == settings::editortypes::ENUM) {
         const QMetaEnum metaEnum = setting.GetMetaEnum();
         bool isKey = false;
-        const int enumerator = metaEnum.keyToValue(value.toString().toLatin1().constData(), &isKey);
-        return isKey ? QString::fromLatin1(metaEnum.valueToKey(enumerator)) : QString();
+        const QString text = value.toString();
+        const int enumerator = metaEnum.keyToValue(text.toLatin1().constData(), &isKey);
+        // A choice that this version does not know, as a newer one may have written, stays for that version; readers
+        // here fall back on their default for it.
+        return isKey ? QString::fromLatin1(metaEnum.valueToKey(enumerator)) : text;
     }
     if (setting.DataType() == QLatin1String("QColor")) {
         const auto color = value.value<QColor>();

@@ -306,3 +306,21 @@ TEST_F(Preferences, ANumberOutsideItsLimitsInTheFileIsBroughtWithinThem)
 }
 
 } // namespace
+
+namespace {
+
+// A choice that a newer version offers, or a slip of the hand, was written back as nothing at the next save.
+TEST_F(Preferences, AChoiceThatThisVersionDoesNotKnowStaysInTheFile)
+{
+    test::WriteFile(path, "[look]\nsize=Gigantic\n");
+    prefs.LoadSettings();
+    EXPECT_EQ(PreferenceValue("look", "size"), "Gigantic");
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("size=Gigantic\n")) << test::ReadFile(path).constData();
+
+    prefs.SetSettingValue("look", "size", QVariant::fromValue(EUIElementSize::Small));
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("size=Small\n"));
+}
+
+} // namespace
