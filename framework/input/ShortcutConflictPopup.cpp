@@ -105,6 +105,17 @@ private:
     std::function<void()> m_onEscape;
 };
 
+/// Puts `text` on the message line with the height it needs at the panel's narrowest. The panel is laid out at its
+/// size hint, which counts a wrapped label's lines for a wider width than it gets, and a hint or a refusal of two
+/// lines then pushed the list under the buttons. Emptied, the line keeps one line's height: the centred panel would
+/// jump if it gave up its room.
+void ShowMessage(QLabel* message, const QString& text)
+{
+    message->setText(text);
+    const int narrowest = kPanelMinWidthPx - 2 * kPanelMarginPx;
+    message->setMinimumHeight(std::max(message->fontMetrics().lineSpacing(), message->heightForWidth(narrowest)));
+}
+
 QString MessageText()
 {
     return ShortcutConflictPopup::tr("Rebind the conflicting shortcuts, then press Apply.");
@@ -167,8 +178,7 @@ QWidget* ShortcutConflictPopup::CreatePanel()
     m_self->message = new QLabel(MessageText(), panel);
     m_self->message->setWordWrap(true);
     m_self->message->setAlignment(Qt::AlignCenter);
-    // Emptied once a refused entry is replaced; the centred panel would jump if the line gave up its room.
-    m_self->message->setMinimumHeight(m_self->message->fontMetrics().lineSpacing());
+    ShowMessage(m_self->message, MessageText());
     layout->addWidget(m_self->message);
 
     m_self->scrollArea = new QScrollArea(panel);
@@ -214,7 +224,7 @@ void ShortcutConflictPopup::UpdateTexts()
     m_self->applyButton->setText(tr("Apply"));
     // A refusal names a binding in the words it was given in; only the hint is said again.
     if (!m_self->message->text().isEmpty() && m_self->message->styleSheet().isEmpty())
-        m_self->message->setText(MessageText());
+        ShowMessage(m_self->message, MessageText());
 }
 
 void ShortcutConflictPopup::Open(const Row& current, const QList<Row>& others)
@@ -269,7 +279,7 @@ void ShortcutConflictPopup::ShowOverlay()
     // A short list stays at the top of the list area rather than spread over it.
     m_self->rowsLayout->addStretch(1);
 
-    m_self->message->setText(MessageText());
+    ShowMessage(m_self->message, MessageText());
     m_self->message->setStyleSheet(QString());
     m_self->applyButton->setEnabled(false);
 
@@ -360,12 +370,12 @@ void ShortcutConflictPopup::RowCommit(int row, QWidget* editor)
             SetValue(row, m_self->lastAcceptedValues[row]);
         }
         const QColor danger = ThemeManager::Get()->Color(DANGER, Qt::black);
-        m_self->message->setText(tr("'%1' is already assigned to '%2'.").arg(value, holder));
+        ShowMessage(m_self->message, tr("'%1' is already assigned to '%2'.").arg(value, holder));
         m_self->message->setStyleSheet(
             QStringLiteral("color: rgb(%1, %2, %3);").arg(danger.red()).arg(danger.green()).arg(danger.blue()));
     } else {
         m_self->lastAcceptedValues[row] = value;
-        m_self->message->clear();
+        ShowMessage(m_self->message, QString());
     }
     ApplyButtonState();
 }
@@ -479,7 +489,7 @@ void ShortcutConflictPopup::Reset()
     m_self->editors.clear();
     m_self->lastAcceptedValues.clear();
     m_self->rows.clear();
-    m_self->message->clear();
+    ShowMessage(m_self->message, QString());
     m_self->message->setStyleSheet(QString());
     m_self->applyButton->setEnabled(false);
     hide();

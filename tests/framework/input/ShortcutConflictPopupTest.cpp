@@ -2,6 +2,7 @@
 
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutKeys.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
 
 #include <QAction>
@@ -203,6 +204,29 @@ TEST_F(ConflictPopup, ALongNameWrapsAndLeavesItsBindingInView)
         const QRect shown(edit->mapTo(list->viewport(), QPoint()), edit->size());
         EXPECT_TRUE(list->viewport()->rect().contains(shown)) << testing::PrintToString(shown);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A hint of two lines, as Russian gives, squeezed the list under the buttons.
+TEST_F(ConflictPopup, AHintOfSeveralLinesLeavesRoomForTheListAndTheButtons)
+{
+    test::FewWords russian("hx::ui::widgets::ShortcutConflictPopup",
+                           {{"Rebind the conflicting shortcuts, then press Apply.",
+                             "Переназначьте конфликтующие сочетания клавиш и нажмите «Применить», а затем ещё раз "
+                             "проверьте все сочетания в списке ниже."}});
+    QCoreApplication::installTranslator(&russian);
+    Open({zoomOut});
+    test::FlushEvents();
+    const auto* list = popup->findChild<QScrollArea*>();
+    const QRect listArea(list->mapTo(popup, QPoint()), list->size());
+    for (const char* text : {"Cancel", "Apply"}) {
+        const QRect button(Button(text)->mapTo(popup, QPoint()), Button(text)->size());
+        EXPECT_GT(button.top(), listArea.bottom()) << text;
+    }
+    EXPECT_GE(list->height(), list->minimumHeight());
 }
 
 } // namespace
