@@ -4032,6 +4032,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>QKeySequenceEdit</name>
+    <message>
+        <source>Press shortcut</source>
+        <translation>শর্টকাট চাপুন</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>

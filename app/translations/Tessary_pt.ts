@@ -4032,6 +4032,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
 </context>
 <context>
+    <name>QKeySequenceEdit</name>
+    <message>
+        <source>Press shortcut</source>
+        <translation>Pressione um atalho</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>

@@ -4042,6 +4042,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>QKeySequenceEdit</name>
+    <message>
+        <source>Press shortcut</source>
+        <translation>Нажмите сочетание клавиш</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>

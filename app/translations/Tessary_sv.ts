@@ -4032,6 +4032,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
 </context>
 <context>
+    <name>QKeySequenceEdit</name>
+    <message>
+        <source>Press shortcut</source>
+        <translation>Tryck på ett kortkommando</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>

@@ -105,6 +105,17 @@ private:
     std::function<void()> m_onEscape;
 };
 
+/// Puts `text` on the message line with the height it needs at the panel's narrowest. The panel is laid out at its
+/// size hint, which counts a wrapped label's lines for a wider width than it gets, and a hint or a refusal of two
+/// lines then pushed the list under the buttons. Emptied, the line keeps one line's height: the centred panel would
+/// jump if it gave up its room.
+void ShowMessage(QLabel* message, const QString& text)
+{
+    message->setText(text);
+    const int narrowest = kPanelMinWidthPx - 2 * kPanelMarginPx;
+    message->setMinimumHeight(std::max(message->fontMetrics().lineSpacing(), message->heightForWidth(narrowest)));
+}
+
 QString MessageText()
 {
     return ShortcutConflictPopup::tr("Rebind the conflicting shortcuts, then press Apply.");
@@ -116,6 +127,7 @@ struct ShortcutConflictPopup::Self {
     QScrollArea* scrollArea = nullptr;
     QWidget* rowContainer = nullptr;
     QVBoxLayout* rowsLayout = nullptr;
+    QLabel* title = nullptr;
     QLabel* message = nullptr;
     components::Button* cancelButton = nullptr;
     components::Button* applyButton = nullptr;
@@ -158,22 +170,22 @@ QWidget* ShortcutConflictPopup::CreatePanel()
     layout->setContentsMargins(kPanelMarginPx, kPanelMarginPx, kPanelMarginPx, kPanelMarginPx);
     layout->setSpacing(kPanelSpacingPx);
 
-    auto* title = new QLabel(tr("Shortcut conflict"), panel);
-    title->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    m_self->title = new QLabel(tr("Shortcut conflict"), panel);
+    m_self->title->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
+    m_self->title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_self->title);
 
     m_self->message = new QLabel(MessageText(), panel);
     m_self->message->setWordWrap(true);
     m_self->message->setAlignment(Qt::AlignCenter);
-    // Emptied once a refused entry is replaced; the centred panel would jump if the line gave up its room.
-    m_self->message->setMinimumHeight(m_self->message->fontMetrics().lineSpacing());
+    ShowMessage(m_self->message, MessageText());
     layout->addWidget(m_self->message);
 
     m_self->scrollArea = new QScrollArea(panel);
     m_self->scrollArea->setWidgetResizable(true);
     m_self->scrollArea->setFrameShape(QFrame::NoFrame);
     m_self->scrollArea->setMinimumHeight(kListMinHeightPx);
+    m_self->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_self->rowContainer = new QWidget(m_self->scrollArea);
     m_self->rowsLayout = new QVBoxLayout(m_self->rowContainer);
     m_self->rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,6 +207,24 @@ QWidget* ShortcutConflictPopup::CreatePanel()
         AffirmativeButtonLeads(), true);
     layout->addLayout(buttons);
     return panel;
+}
+
+void ShortcutConflictPopup::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateTexts();
+    QWidget::changeEvent(event);
+}
+
+// The popup is made once for its window and outlives a change of language.
+void ShortcutConflictPopup::UpdateTexts()
+{
+    m_self->title->setText(tr("Shortcut conflict"));
+    m_self->cancelButton->setText(tr("Cancel"));
+    m_self->applyButton->setText(tr("Apply"));
+    // A refusal names a binding in the words it was given in; only the hint is said again.
+    if (!m_self->message->text().isEmpty() && m_self->message->styleSheet().isEmpty())
+        ShowMessage(m_self->message, MessageText());
 }
 
 void ShortcutConflictPopup::Open(const Row& current, const QList<Row>& others)
@@ -235,6 +265,8 @@ void ShortcutConflictPopup::ShowOverlay()
         rowLayout->setSpacing(kRowSpacingPx);
         auto* name = new QLabel(m_self->rows[i].displayName, rowWidget);
         name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // A long name, as some languages give, wraps rather than pushing the binding out of the list.
+        name->setWordWrap(true);
         rowLayout->addWidget(name, 1);
         QWidget* editor = CreateEditor(i);
         editor->setParent(rowWidget);
@@ -247,7 +279,7 @@ void ShortcutConflictPopup::ShowOverlay()
     // A short list stays at the top of the list area rather than spread over it.
     m_self->rowsLayout->addStretch(1);
 
-    m_self->message->setText(MessageText());
+    ShowMessage(m_self->message, MessageText());
     m_self->message->setStyleSheet(QString());
     m_self->applyButton->setEnabled(false);
 
@@ -286,6 +318,7 @@ QWidget* ShortcutConflictPopup::CreateEditor(int row)
     edit->setClearButtonEnabled(true);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     input::IgnoreKeyRepeat(edit);
+    input::EndEntryOnReturnOrEscape(edit);
     if (auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"))) {
         line->setStyleSheet(GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), kConflictEditorBorderPx));
         KeepLineEditWideEnoughForText(line);
@@ -337,12 +370,12 @@ void ShortcutConflictPopup::RowCommit(int row, QWidget* editor)
             SetValue(row, m_self->lastAcceptedValues[row]);
         }
         const QColor danger = ThemeManager::Get()->Color(DANGER, Qt::black);
-        m_self->message->setText(tr("'%1' is already assigned to '%2'.").arg(value, holder));
+        ShowMessage(m_self->message, tr("'%1' is already assigned to '%2'.").arg(value, holder));
         m_self->message->setStyleSheet(
             QStringLiteral("color: rgb(%1, %2, %3);").arg(danger.red()).arg(danger.green()).arg(danger.blue()));
     } else {
         m_self->lastAcceptedValues[row] = value;
-        m_self->message->clear();
+        ShowMessage(m_self->message, QString());
     }
     ApplyButtonState();
 }
@@ -456,7 +489,7 @@ void ShortcutConflictPopup::Reset()
     m_self->editors.clear();
     m_self->lastAcceptedValues.clear();
     m_self->rows.clear();
-    m_self->message->clear();
+    ShowMessage(m_self->message, QString());
     m_self->message->setStyleSheet(QString());
     m_self->applyButton->setEnabled(false);
     hide();

@@ -42,7 +42,11 @@ signals:
     void accepted(const QList<hx::ui::widgets::ShortcutConflictPopup::Row>& changedRows);
     void rejected();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void UpdateTexts();
     QWidget* CreatePanel();
     void ShowOverlay();
     QWidget* CreateEditor(int row);

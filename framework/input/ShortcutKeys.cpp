@@ -1,9 +1,118 @@
 #include "framework/input/ShortcutKeys.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace hx::input {
+namespace {
+
+// In the field's own context, where the field looks it up each time an entry ends.
+const char* const kPromptContext = "QKeySequenceEdit";
+const char* const kPrompt = QT_TRANSLATE_NOOP("QKeySequenceEdit", "Press shortcut");
+
+QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
+{
+    return edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
+}
+
+bool IsModifierKey(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_unknown;
+}
+
+class EntryEndKeys : public QObject
+{
+public:
+    explicit EntryEndKeys(QKeySequenceEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QKeySequenceEdit::editingFinished, this, &EntryEndKeys::Forget);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_edit)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::FocusOut)
+            Forget();
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool ends = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool givesUp = key->key() == Qt::Key_Escape;
+        if (m_underWay && modifiers == Qt::NoModifier && (ends || givesUp) && !key->isAutoRepeat()) {
+            Forget();
+            if (ends) {
+                // Setting the sequence stops the field's wait for a next key.
+                m_edit->setKeySequence(m_edit->keySequence());
+                emit m_edit->editingFinished();
+            } else {
+                m_edit->setKeySequence(m_before);
+                if (QLineEdit* line = InnerLineEdit(m_edit))
+                    line->setText(m_shownBefore);
+            }
+            event->accept();
+            return true;
+        }
+        // The field empties itself at the first key of an entry, a modifier too.
+        if (!m_underWay && !m_keptBefore && !key->isAutoRepeat()) {
+            m_keptBefore = true;
+            m_before = m_edit->keySequence();
+            const QLineEdit* line = InnerLineEdit(m_edit);
+            m_shownBefore = line ? line->text() : QString();
+        }
+        if (!IsModifierKey(key->key()) && !key->isAutoRepeat())
+            m_underWay = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Forget()
+    {
+        m_underWay = false;
+        m_keptBefore = false;
+    }
+
+    QPointer<QKeySequenceEdit> m_edit;
+    bool m_underWay = false;
+    bool m_keptBefore = false;
+    QKeySequence m_before;
+    QString m_shownBefore;
+};
+
+class PromptTranslator : public QObject
+{
+public:
+    explicit PromptTranslator(QKeySequenceEdit* edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::LanguageChange) {
+            if (QLineEdit* line = InnerLineEdit(m_edit))
+                line->setPlaceholderText(QCoreApplication::translate(kPromptContext, kPrompt));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QKeySequenceEdit> m_edit;
+};
+
+} // namespace
 
 QList<QKeySequence> ShortcutKeys(const QString& text)
 {
@@ -21,9 +130,21 @@ QString ShortcutText(const QList<QKeySequence>& keys)
 void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)
 {
     const QList<QKeySequence> keys = ShortcutKeys(stored);
-    auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
+    auto* line = InnerLineEdit(edit);
     if (line && keys.size() > 1)
         line->setText(QKeySequence::listToString(keys, QKeySequence::NativeText));
+}
+
+void EndEntryOnReturnOrEscape(QKeySequenceEdit* edit)
+{
+    if (edit)
+        new EntryEndKeys(edit);
+}
+
+void KeepPromptTranslated(QKeySequenceEdit* edit)
+{
+    if (edit)
+        new PromptTranslator(edit);
 }
 
 } // namespace hx::input

@@ -17,4 +17,14 @@ QString ShortcutText(const QList<QKeySequence>& keys);
 /// recorded.
 void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored);
 
+/// A field waits a second after each key for the next one of a sequence, and took the Return or Escape that a user
+/// presses to be done as that next key. While an entry is under way, Return ends it at once, as the wait would, and
+/// Escape gives it up, bringing back what the field showed before, without ending the edit. Either key pressed first
+/// is still recorded as a shortcut of its own.
+void EndEntryOnReturnOrEscape(QKeySequenceEdit* edit);
+
+/// The field says "Press shortcut" in the words of the language it was made in, and in English where Qt brings no
+/// catalogue. This has it speak from the application's catalogues and follow a change of language.
+void KeepPromptTranslated(QKeySequenceEdit* edit);
+
 } // namespace hx::input

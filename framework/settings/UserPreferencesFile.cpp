@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hx::ui {
@@ -29,8 +31,11 @@ QVariant StoredForm(const SettingItem& setting, const QVariant& value)
     if (setting.EditorType() == settings::editortypes::ENUM) {
         const QMetaEnum metaEnum = setting.GetMetaEnum();
         bool isKey = false;
-        const int enumerator = metaEnum.keyToValue(value.toString().toLatin1().constData(), &isKey);
-        return isKey ? QString::fromLatin1(metaEnum.valueToKey(enumerator)) : QString();
+        const QString text = value.toString();
+        const int enumerator = metaEnum.keyToValue(text.toLatin1().constData(), &isKey);
+        // A choice that this version does not know, as a newer one may have written, stays for that version; readers
+        // here fall back on their default for it.
+        return isKey ? QString::fromLatin1(metaEnum.valueToKey(enumerator)) : text;
     }
     if (setting.DataType() == QLatin1String("QColor")) {
         const auto color = value.value<QColor>();
@@ -39,6 +44,30 @@ QVariant StoredForm(const SettingItem& setting, const QVariant& value)
     // QSettings would write a float as an opaque binary variant.
     if (value.typeId() == QMetaType::Float)
         return QString::number(value.toFloat(), 'g', std::numeric_limits<float>::digits10 + 1);
+    return value;
+}
+
+/// A number from the file brought within the limits that the settings window offers for it. The file is the user's to
+/// edit, and a border a hundred thousand pixels wide, or a negative image size, would reach the board while the window
+/// showed its limit instead. Anything else is kept as read; readers fall back on what they cannot convert.
+QVariant WithinLimits(const SettingItem& setting, const QVariant& value)
+{
+    const QVariant low = setting.GetUIMinValue();
+    const QVariant high = setting.GetUIMaxValue();
+    if (!low.isValid() || !high.isValid() || high.toDouble() < low.toDouble())
+        return value;
+    bool isNumber = false;
+    if (setting.DataType() == QLatin1String("int")) {
+        const qlonglong number = value.toLongLong(&isNumber);
+        if (isNumber && (number < low.toLongLong() || number > high.toLongLong()))
+            return static_cast<int>(std::clamp(number, low.toLongLong(), high.toLongLong()));
+    } else if (setting.DataType() == QLatin1String("float")) {
+        const double number = value.toDouble(&isNumber);
+        // Not a number lies within no limits.
+        if (isNumber && !(number >= low.toDouble() && number <= high.toDouble()))
+            return std::isnan(number) ? low.toFloat()
+                                      : static_cast<float>(std::clamp(number, low.toDouble(), high.toDouble()));
+    }
     return value;
 }
 
@@ -98,7 +127,7 @@ void UserPreferences::LoadSettings()
             if (setting && setting->IsSecret())
                 MoveToCredentialStore(file, *setting);
             else if (setting)
-                setting->StoreValue(file.value(key));
+                setting->StoreValue(WithinLimits(*setting, file.value(key)));
         }
         file.endGroup();
     }
@@ -123,7 +152,7 @@ void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
         if (setting && setting->IsSecret())
             MoveToCredentialStore(settings, *setting);
         else if (setting)
-            setting->SetValue(settings.value(key));
+            setting->SetValue(WithinLimits(*setting, settings.value(key)));
     }
     settings.endGroup();
 

@@ -27,8 +27,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace hx::ui::widgets {
 namespace {
@@ -255,11 +256,10 @@ void SettingsEditor::AddSetting(SettingItem* item, int indent)
 
 void SettingsEditor::OnCategoryClicked(int)
 {
+    // Not with its signals held back: the field itself hides its clear button and fits its width on them. The search
+    // that the change starts is called off.
+    m_self->searchField->GetLineEdit()->clear();
     m_self->searchTimer->stop();
-    {
-        const QSignalBlocker blocker(m_self->searchField->GetLineEdit());
-        m_self->searchField->GetLineEdit()->clear();
-    }
     UpdateVisibility(QString());
 }
 
@@ -419,6 +419,13 @@ void SettingsEditor::UpdateLabels()
     m_self->searchField->GetLineEdit()->setPlaceholderText(tr("Search settings..."));
     m_self->saveButton->setToolTip(tr("Save settings"));
     m_self->resetButton->setText(tr("Reset to defaults"));
+    // The one action of each row and of each category's button.
+    const auto retextReset = [](const QWidget* owner) {
+        for (QAction* reset : owner->actions())
+            reset->setText(tr("Reset"));
+    };
+    std::ranges::for_each(m_self->rows, retextReset);
+    std::ranges::for_each(m_self->categoryButtons, retextReset);
     if (!m_self->preferences)
         return;
 

@@ -105,6 +105,8 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
     edit->setObjectName(name);
     edit->setProperty(kInitialInputValueProperty, QVariant::fromValue(edit->keySequence()));
     input::IgnoreKeyRepeat(edit);
+    input::EndEntryOnReturnOrEscape(edit);
+    input::KeepPromptTranslated(edit);
     m_self->keySequenceEditors.insert(name, edit);
     SetBorderStyle(edit, false);
     if (QLineEdit* line = InnerLineEdit(edit)) {

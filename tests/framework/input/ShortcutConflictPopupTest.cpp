@@ -2,6 +2,7 @@
 
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutKeys.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
 
 #include <QAction>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -163,6 +166,67 @@ TEST_F(ConflictPopup, ARowWithAlternativesKeepsAndChecksEveryKey)
     const auto rows = accepted[0][0].value<QList<Row>>();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].key, "zoom_in");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConflictPopup, ReturnEndsAnEntryInARowRatherThanJoiningIt)
+{
+    Open({zoomOut});
+    QKeySequenceEdit* edit = Edit(1);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F7);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F7));
+    EXPECT_TRUE(Button("Apply")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The names of the longer languages pushed the rows past the list's edge: the binding fields were cut off behind a
+// scroll bar.
+TEST_F(ConflictPopup, ALongNameWrapsAndLeavesItsBindingInView)
+{
+    Open({{Row::EKind::Keyboard,
+           "Alternative shortcut for zooming, handy with graphics tablets and pen displays",
+           "keys",
+           "zoom_alt",
+           "Ctrl+-",
+           {}}});
+    auto* list = popup->findChild<QScrollArea*>();
+    test::FlushEvents();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (const QKeySequenceEdit* edit : popup->findChildren<QKeySequenceEdit*>()) {
+        const QRect shown(edit->mapTo(list->viewport(), QPoint()), edit->size());
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << testing::PrintToString(shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A hint of two lines, as Russian gives, squeezed the list under the buttons.
+TEST_F(ConflictPopup, AHintOfSeveralLinesLeavesRoomForTheListAndTheButtons)
+{
+    test::FewWords russian("hx::ui::widgets::ShortcutConflictPopup",
+                           {{"Rebind the conflicting shortcuts, then press Apply.",
+                             "Переназначьте конфликтующие сочетания клавиш и нажмите «Применить», а затем ещё раз "
+                             "проверьте все сочетания в списке ниже."}});
+    QCoreApplication::installTranslator(&russian);
+    Open({zoomOut});
+    test::FlushEvents();
+    const auto* list = popup->findChild<QScrollArea*>();
+    const QRect listArea(list->mapTo(popup, QPoint()), list->size());
+    for (const char* text : {"Cancel", "Apply"}) {
+        const QRect button(Button(text)->mapTo(popup, QPoint()), Button(text)->size());
+        EXPECT_GT(button.top(), listArea.bottom()) << text;
+    }
+    EXPECT_GE(list->height(), list->minimumHeight());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/FolderPicker.h"
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/CategoryButton.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
 #include "framework/ui/components/inputs/Toggle.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/widgets/color/ColorPicker.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
@@ -34,6 +36,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -537,6 +540,102 @@ TEST_F(SettingsWindow, AHeldKeyDoesNotEndAShortcutEntry)
     send(other, QEvent::KeyRelease, false, 4100);
     send(other, QEvent::KeyPress, false, 4200);
     EXPECT_EQ(other->keySequence(), QKeySequence("Ctrl+K, Ctrl+K"));
+}
+
+} // namespace
+
+namespace {
+
+// The field waits a second for the next key of a sequence, and took the Return or Escape that followed at once for it:
+// "F7, Return".
+TEST_F(SettingsWindow, ReturnEndsAShortcutEntryAndEscapeGivesItUp)
+{
+    QKeySequenceEdit* edit = Shortcut("zoom_in");
+    QSignalSpy finished(edit, &QKeySequenceEdit::editingFinished);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F7);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "F7");
+
+    // The entry has ended: the next key starts a new one.
+    QTest::keyClick(edit, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->keySequence().toString().toStdString(), "F7");
+    QTest::keyClick(edit, Qt::Key_F9);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_F9)) << "the entry given up still waits for keys";
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "F9");
+
+    // Pressed first, either key is a shortcut like any other.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->keySequence(), QKeySequence(Qt::Key_Escape));
+}
+
+} // namespace
+
+namespace {
+
+// The rows' and categories' "Reset", the popup's title and buttons and the fields' prompt kept the language they were
+// made in; the prompt was English in the languages that Qt has no catalogue for.
+TEST_F(SettingsWindow, EveryTextFollowsAChangeOfLanguage)
+{
+    Rebind(Shortcut("zoom_in"), QKeySequence());
+    test::FewWords window("hx::ui::widgets::SettingsEditor", {{"Reset", "Zurücksetzen"}});
+    test::FewWords popup("hx::ui::widgets::ShortcutConflictPopup",
+                         {{"Shortcut conflict", "Tastenkonflikt"}, {"Cancel", "Abbrechen"}, {"Apply", "Anwenden"}});
+    test::FewWords field("QKeySequenceEdit", {{"Press shortcut", "Tastenkürzel drücken"}});
+    for (QTranslator* translator : std::initializer_list<QTranslator*>{&window, &popup, &field})
+        QCoreApplication::installTranslator(translator);
+    test::FlushEvents();
+
+    EXPECT_EQ(ContextMenuOf(RowOf("title")), QStringList{"Zurücksetzen"});
+    for (const auto* button : editor->findChildren<components::CategoryButton*>())
+        EXPECT_EQ(button->actions().value(0)->text(), "Zurücksetzen");
+    EXPECT_EQ(Shortcut("zoom_in")->findChild<QLineEdit*>()->placeholderText(), "Tastenkürzel drücken");
+
+    Rebind(Shortcut("zoom_out"), QKeySequence(Qt::Key_Delete));
+    ASSERT_TRUE(test::WaitUntil([&] { return Popup()->isVisible(); }));
+    EXPECT_TRUE(PopupButton("Abbrechen"));
+    EXPECT_TRUE(PopupButton("Anwenden"));
+    const QList<QLabel*> labels = Popup()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text() == "Tastenkonflikt"; }));
+}
+
+} // namespace
+
+namespace {
+
+// The search field was emptied with its signals held back, so it kept the clear button and the width of the search it
+// no longer held, and cut its prompt short.
+TEST_F(SettingsWindow, ClickingACategoryEmptiesTheSearchFieldWholly)
+{
+    QLineEdit* search = editor->findChild<SearchLineEdit*>()->GetLineEdit();
+    search->setPlaceholderText("Search through every one of the settings and their descriptions...");
+    Search("zoom");
+    QAbstractButton* keys = nullptr;
+    for (auto* button : editor->findChildren<components::CategoryButton*>()) {
+        if (button->text() == "Keys")
+            keys = button;
+    }
+    ASSERT_TRUE(keys);
+    QTest::mouseClick(keys, Qt::LeftButton);
+    test::FlushEvents();
+
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(VisibleRows(), (QStringList{"erase", "paint_undo", "zoom_in", "zoom_out"}));
+    EXPECT_GE(search->minimumWidth(), hx::ui::LineEditWidthForText(*search, search->placeholderText()));
+    const QToolButton* clear = nullptr;
+    for (const QToolButton* button : search->findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->objectName() == "_q_qlineeditclearaction")
+            clear = button;
+    }
+    ASSERT_TRUE(clear);
+    // It fades out.
+    EXPECT_TRUE(test::WaitUntil([&] { return clear->property("opacity").toDouble() == 0.0; }))
+        << "a clear button for no text";
 }
 
 } // namespace

@@ -264,3 +264,63 @@ TEST_F(Preferences, TextsFollowTheLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// The settings window can show a number only within its limits, while the board took whatever the file said: a border
+// 99999 pixels wide, shown as 20.
+TEST_F(Preferences, ANumberOutsideItsLimitsInTheFileIsBroughtWithinThem)
+{
+    SettingItem* border = Add(look, "border", 1);
+    border->SetUIMinValue(1);
+    border->SetUIMaxValue(20);
+    prefs.Finalize();
+    look->GetSetting("spacing")->SetUIMinValue(0.0);
+    look->GetSetting("spacing")->SetUIMaxValue(1.0);
+    nested->GetSetting("depth")->SetUIMinValue(1);
+    nested->GetSetting("depth")->SetUIMaxValue(8);
+
+    const struct {
+        const char* border;
+        const char* spacing;
+        QVariant borderRead;
+        double spacingRead;
+    } cases[] = {
+        {"99999", "1e30", 20, 1.0},
+        {"-5", "-0.5", 1, 0.0},
+        {"7", "0.25", "7", 0.25},
+        {"wide", "nan", "wide", 0.0},
+    };
+    for (const auto& [border, spacing, borderRead, spacingRead] : cases) {
+        test::WriteFile(path,
+                        QString("[look]\nborder=%1\nspacing=%2\n[nested]\ndepth=100\n").arg(border, spacing).toUtf8());
+        prefs.LoadSettings();
+        EXPECT_EQ(prefs.GetSettingValue("look", "border"), borderRead) << border;
+        EXPECT_DOUBLE_EQ(prefs.GetSettingValue("look", "spacing").toDouble(), spacingRead) << spacing;
+        EXPECT_EQ(prefs.GetSettingValue("nested", "depth").toInt(), 8);
+    }
+    // A reload of a category reads the file the same way.
+    test::WriteFile(path, "[look]\nborder=0\n");
+    prefs.LoadCategoryFromIni("look");
+    EXPECT_EQ(prefs.GetSettingValue("look", "border").toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A choice that a newer version offers, or a slip of the hand, was written back as nothing at the next save.
+TEST_F(Preferences, AChoiceThatThisVersionDoesNotKnowStaysInTheFile)
+{
+    test::WriteFile(path, "[look]\nsize=Gigantic\n");
+    prefs.LoadSettings();
+    EXPECT_EQ(PreferenceValue("look", "size"), "Gigantic");
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("size=Gigantic\n")) << test::ReadFile(path).constData();
+
+    prefs.SetSettingValue("look", "size", QVariant::fromValue(EUIElementSize::Small));
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("size=Small\n"));
+}
+
+} // namespace
