@@ -130,6 +130,12 @@ void PaintCanvasView::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // One gesture at a time: the release that ends a pan would otherwise end it for a stroke begun during it, or a
+    // stroke's own release would end the pan begun during the stroke, and the stroke would go on at the next press.
+    if ((m_panDrag && event->button() == Qt::LeftButton) || (m_strokeActive && event->button() != Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         HandleStrokeEvent(QEvent::MouseButtonPress, MapToDocument(event->position()), 1.0, Qt::LeftButton,
                           event->modifiers());
