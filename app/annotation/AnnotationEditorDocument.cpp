@@ -142,6 +142,8 @@ void AnnotationEditorWindow::ReloadFromFile()
         return;
     if (hx::paint::PaintCanvas* canvas = Canvas())
         canvas->GetUndoStack()->setClean();
+    // The file's onion skin comes back with the rest.
+    m_savedGhosts = ShownGhosts();
     if (!m_item) {
         DropDocument();
         return;
@@ -170,6 +172,18 @@ void AnnotationEditorWindow::ApplyTimelineSettings()
     timeline->SetGhostEnabled(ghosts.enabled);
     timeline->SetGhostRange(ghosts.before, ghosts.after);
     timeline->SetGhostOpacity(ghosts.opacity);
+    m_savedGhosts = ShownGhosts();
+}
+
+AnnotationGhostSettings AnnotationEditorWindow::ShownGhosts() const
+{
+    const hx::paint::PaintCanvasView* view = m_painter ? m_painter->ActiveView() : nullptr;
+    if (!view)
+        return {};
+    return {.enabled = view->IsOnionEnabled(),
+            .before = view->OnionBefore(),
+            .after = view->OnionAfter(),
+            .opacity = view->OnionOpacity()};
 }
 
 void AnnotationEditorWindow::OnFrameChanged(int frame)
@@ -221,13 +235,7 @@ bool AnnotationEditorWindow::Save()
         return false;
     }
 
-    AnnotationGhostSettings ghosts;
-    if (const hx::paint::PaintCanvasView* view = m_painter->ActiveView()) {
-        ghosts = {.enabled = view->IsOnionEnabled(),
-                  .before = view->OnionBefore(),
-                  .after = view->OnionAfter(),
-                  .opacity = view->OnionOpacity()};
-    }
+    const AnnotationGhostSettings ghosts = ShownGhosts();
     const int mediaFrames = m_frameCache->FrameCount();
 
     auto* dialog = new hx::ui::widgets::ProgressDialog(this);
@@ -285,6 +293,7 @@ bool AnnotationEditorWindow::Save()
             QFile::remove(path);
         SetItemAnnotationPath(QString());
         document->GetUndoStack()->setClean();
+        m_savedGhosts = ghosts;
         emit annotationSaved(m_itemUuid);
         return true;
     }
@@ -302,6 +311,7 @@ bool AnnotationEditorWindow::Save()
         return false;
     SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
     document->GetUndoStack()->setClean();
+    m_savedGhosts = ghosts;
     emit annotationSaved(m_itemUuid);
     return true;
 }

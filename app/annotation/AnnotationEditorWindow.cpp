@@ -327,7 +327,7 @@ void AnnotationEditorWindow::DropEditorFocus()
 bool AnnotationEditorWindow::IsDirty() const
 {
     const hx::paint::PaintCanvas* canvas = Canvas();
-    return canvas && !canvas->GetUndoStack()->isClean();
+    return canvas && (!canvas->GetUndoStack()->isClean() || ShownGhosts() != m_savedGhosts);
 }
 
 void AnnotationEditorWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/media/ImageItem.h"
 #include "framework/ui/windows/ModernMainWindow.h"
 
@@ -84,11 +85,14 @@ private:
     void DropEditorFocus();
     void RaiseTitleBarDeferred();
     void AskToSaveBeforeClosing();
+    /// Unsaved drawings, or onion skin settings other than those of the file.
     bool IsDirty() const;
 
     // The document (AnnotationEditorDocument.cpp)
     void LoadExistingAnnotation();
     void ApplyTimelineSettings();
+    /// The onion skin that the view shows, which a save bakes and stores.
+    AnnotationGhostSettings ShownGhosts() const;
     void OnFrameChanged(int frame);
     void UpdateBackgroundFrame(int frame);
     void SetItemAnnotationPath(const QString& path);
@@ -114,6 +118,8 @@ private:
     QAction* m_closeAction = nullptr;
 
     QString m_baseName;
+    /// The onion skin as loaded or last saved: it changes outside the undo history.
+    AnnotationGhostSettings m_savedGhosts;
     QMetaObject::Connection m_itemDestroyedConnection;
     QUuid m_itemUuid;
     bool m_hasDocument = false;

@@ -17,6 +17,7 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -424,6 +425,37 @@ TEST_F(AnnotationEditor, AsksOnceBeforeClosingAndDiscardingDropsTheStrokes)
     auto reader = AnnotationFileReader::Open(FileOf(video));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 8}));
+}
+
+// The onion skin is baked into what the board shows and kept in the file, yet it changes outside the undo history:
+// closing used to drop such a change without a word, and closing the board saved nothing of it.
+TEST_F(AnnotationEditor, AChangedOnionSkinIsSavedLikeADrawing)
+{
+    VideoItem* video = AddVideo();
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    auto* onion = window->Painter()->Timeline()->findChild<QAbstractButton*>("TimelineOnionButton");
+    ASSERT_TRUE(onion);
+
+    onion->click();
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Save");
+    window->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->Ghosts().enabled);
+
+    EXPECT_EQ(Open(video), window);
+    onion->click();
+    EXPECT_TRUE(AnnotationEditorWindow::CloseAll());
+    reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->Ghosts().enabled);
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"}) << "closing the board asks nothing";
 }
 
 TEST_F(AnnotationEditor, AnItemDeletedWhileTheQuestionShowsClosesTheEditor)
