@@ -98,6 +98,8 @@ private:
     void SetItemAnnotationPath(const QString& path);
     /// Where the item's board keeps its files; empty without a content folder.
     QString AnnotationFilePath() const;
+    /// False when `path` is a file the editor could not read and the user keeps it.
+    bool MayReplace(const QString& path);
     void OnItemDestroyed();
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.
@@ -120,6 +122,9 @@ private:
     QString m_baseName;
     /// The onion skin as loaded or last saved: it changes outside the undo history.
     AnnotationGhostSettings m_savedGhosts;
+    /// The file at the item's place when the editor could not read it (a newer version's, or a damaged one), which a
+    /// save replaces only when the user agrees.
+    QString m_unreadableFile;
     QMetaObject::Connection m_itemDestroyedConnection;
     QUuid m_itemUuid;
     bool m_hasDocument = false;

@@ -375,6 +375,45 @@ TEST_F(AnnotationEditor, ADamagedFileShowsNothingAndOpensAsANewAnnotation)
     }
 }
 
+// A file that the editor cannot read, such as one of a newer version, opened as a blank annotation, and the next save
+// wrote over it, or removed it when nothing was drawn, without a word.
+TEST_F(AnnotationEditor, AFileItCannotReadIsReplacedOnlyWhenTheUserAgrees)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    delete AnnotationEditorWindow::Instance();
+
+    QByteArray newer = Contents(FileOf(image));
+    ASSERT_TRUE(newer.contains(R"("version":1)"));
+    newer.replace(R"("version":1)", R"("version":3)");
+    test::WriteFile(FileOf(image), newer);
+    ASSERT_FALSE(AnnotationFileReader::Open(FileOf(image)));
+
+    window = Open(image);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->AnnotationLayer()->KeyFrames().isEmpty());
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save()) << "an empty drawing would remove it";
+    Draw(*window, 0);
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(Contents(FileOf(image)), newer);
+    EXPECT_TRUE(IsDirty(*window));
+    ASSERT_EQ(boxes.Titles(), (QStringList{"Annotation", "Annotation"}));
+    EXPECT_TRUE(boxes.Last().text.contains("cannot be read")) << boxes.Last().text.toStdString();
+
+    boxes.Answer("Save");
+    EXPECT_TRUE(window->Save());
+    EXPECT_TRUE(AnnotationFileReader::Open(FileOf(image)));
+    Draw(*window, 0);
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(boxes.Titles().size(), 3) << "asked once it is replaced";
+}
+
 TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenThatFails)
 {
     auto* first = AddFile<ImageItem>(test::MakeImage("first.png"));
