@@ -287,3 +287,18 @@ TEST(AnnotationFrameCache, RemovesOnlyItsOwnStaleFolders)
     EXPECT_TRUE(QDir(elsewhere).exists());
     EXPECT_TRUE(QDir(other).exists());
 }
+
+// An editor may stay open for longer than a folder takes to count as left over: another window's clean-up took the
+// frames from under it, and it went on showing the last frame it had in memory.
+TEST(AnnotationFrameCache, KeepsTheFolderOfACacheInUseHoweverOld)
+{
+    const QString image = test::MakeImage("still.png", {32, 24}, Qt::gray);
+    AnnotationFrameCache cache;
+    ASSERT_TRUE(Extract(cache, {Kind::Image, image, {32, 24}, 1, 24}).success);
+    const QString folder = cache.FolderPath();
+    const QString stamp = QString("@%1").arg(QDateTime::currentSecsSinceEpoch() - 7 * 3600);
+    ASSERT_EQ(test::RunProcess("touch", {"-m", "-d", stamp, folder}).exitCode, 0);
+
+    AnnotationFrameCache::CleanupStaleDirs();
+    EXPECT_TRUE(QFileInfo::exists(cache.FrameFilePath(0)));
+}
