@@ -216,6 +216,30 @@ TEST(AnnotationFrameCache, FallsBackToTheInProcessReaderWhenFfmpegFails)
     EXPECT_TRUE(arguments.contains("scale=1920:1080:force_original_aspect_ratio=decrease")) << arguments.toStdString();
 }
 
+// ffmpeg reports each broken frame of a damaged video, and its whole report was the message: a box of thousands of
+// lines, far taller than the screen, whose button could not be reached.
+TEST(AnnotationFrameCache, SaysWhyFfmpegFailedInAFewLines)
+{
+    const test::VideoOptions options{.size = {160, 120}, .frames = 12, .framesPerSecond = 12};
+    QByteArray bytes = test::ReadFile(test::MakeVideo("damaged.mp4", options));
+    // Frames that neither ffmpeg nor the reader in process can decode.
+    const qsizetype data = bytes.indexOf("mdat") + 64;
+    const qsizetype index = bytes.indexOf("moov");
+    ASSERT_GT(data, 64);
+    for (qsizetype at = data; at < (index > data ? index : bytes.size()); ++at)
+        bytes[at] = char(at * 7919 % 251);
+    const QString path = test::WriteFile("damaged.mp4", bytes);
+    const FakeFfmpeg failing("i=0\nwhile [ $i -lt 3000 ]; do echo \"broken frame $i\" >&2; i=$((i+1)); done\n"
+                             "echo \"Conversion failed!\" >&2\nexit 1\n");
+
+    AnnotationFrameCache cache;
+    const Finish finish = Extract(cache, VideoSource(path, options));
+    EXPECT_FALSE(finish.success);
+    EXPECT_TRUE(finish.error.startsWith("ffmpeg failed to extract frames: ")) << finish.error.toStdString();
+    EXPECT_TRUE(finish.error.endsWith("Conversion failed!")) << finish.error.right(200).toStdString();
+    EXPECT_LE(finish.error.count('\n'), 4) << finish.error.size();
+}
+
 TEST(AnnotationFrameCache, CancelKillsFfmpegWithoutFallingBack)
 {
     const QString video = test::MakeVideo("short.mp4", {.frames = 3});
