@@ -12,6 +12,7 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -21,10 +22,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -495,6 +500,33 @@ TEST_F(AnnotationEditor, AChangedOnionSkinIsSavedLikeADrawing)
     ASSERT_TRUE(reader);
     EXPECT_FALSE(reader->Ghosts().enabled);
     EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"}) << "closing the board asks nothing";
+}
+
+// The layers' names were set once, when the document was made, and stayed in the old language in the timeline and the
+// status line.
+TEST_F(AnnotationEditor, FollowsALanguageChangeInItsMenusTitleAndLayers)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    test::FewWords german("AnnotationEditorWindow", {{"File", "Datei"},
+                                                     {"Annotate - %1", "Anmerken - %1"},
+                                                     {"Annotation", "Anmerkung"},
+                                                     {"Media Frame", "Medienbild"}});
+    QCoreApplication::installTranslator(&german);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+
+    const auto statusShows = [&](const QString& text) {
+        const auto labels = window->Painter()->findChildren<QLabel*>();
+        return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text().contains(text); });
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return window->windowTitle() == "Anmerken - still"; }));
+    EXPECT_TRUE(std::ranges::any_of(window->findChildren<QMenu*>(),
+                                    [](const QMenu* menu) { return menu->title() == "Datei"; }));
+    EXPECT_EQ(window->AnnotationLayer()->Name(), "Anmerkung");
+    EXPECT_EQ(window->BackgroundLayer()->Name(), "Medienbild");
+    EXPECT_TRUE(test::WaitUntil([&] { return statusShows("Anmerkung"); }));
+    EXPECT_FALSE(IsDirty(*window));
 }
 
 TEST_F(AnnotationEditor, AnItemDeletedWhileTheQuestionShowsClosesTheEditor)
