@@ -64,6 +64,35 @@ QStringList FrameFolders()
     return QDir(QDir::tempPath()).entryList({"tessary-annotation-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
+/// Presses Cancel in the first progress dialog of its window that shows, then goes.
+class CancelOnShow : public QObject
+{
+public:
+    explicit CancelOnShow(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<hx::ui::widgets::ProgressDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || dialog->parent() != m_window || m_done)
+            return false;
+        m_done = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            button->click();
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_done = false;
+};
+
 class AnnotationEditor : public test::BoardCanvasFixture
 {
 protected:
@@ -130,21 +159,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    /// Presses Cancel in the next save's progress dialog as soon as it shows.
-    static void CancelNextSave(AnnotationEditorWindow& window)
-    {
-        auto* poll = new QTimer(&window);
-        QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
-            for (auto* dialog : window.findChildren<hx::ui::widgets::ProgressDialog*>()) {
-                if (!dialog->isVisible())
-                    continue;
-                for (auto* button : dialog->findChildren<QPushButton*>())
-                    button->click();
-                poll->deleteLater();
-            }
-        });
-        poll->start(1);
-    }
+    /// Presses Cancel in the next save's progress dialog as it shows: a save with nothing to draw runs events only
+    /// once, so that a timer polling for the dialog may come too late on a busy machine.
+    static void CancelNextSave(AnnotationEditorWindow& window) { new CancelOnShow(&window); }
 
     static bool IsDirty(const AnnotationEditorWindow& window)
     {
