@@ -345,7 +345,11 @@ QImage AnnotationFrameCache::Frame(int index) const
 
 void AnnotationFrameCache::CacheFrame(int index, const QImage& image) const
 {
-    m_imageCache.insert(index, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    // A large photograph outweighs the whole cache, which would drop it at once and read its file at every request.
+    if (cost > m_imageCache.maxCost())
+        m_imageCache.setMaxCost(cost);
+    m_imageCache.insert(index, new QImage(image), cost);
 }
 
 // Folders of earlier runs

@@ -111,6 +111,17 @@ TEST(AnnotationFrameCache, ServesAStillImageAtItsOwnSizeOnEveryFrame)
 }
 
 // A phone photo was drawn over on its side: its frame was decoded as its pixels are stored.
+// A photograph larger than the whole memory cache was dropped from it as soon as it was decoded, and read from its
+// file again at every request.
+TEST(AnnotationFrameCache, KeepsALargePhotographInMemory)
+{
+    const QSize size(5200, 5000);
+    AnnotationFrameCache cache;
+    ASSERT_TRUE(Extract(cache, {Kind::Image, test::MakeImage("large.png", size, Qt::gray), size, 1, 24}).success);
+    ASSERT_TRUE(QFile::remove(cache.FrameFilePath(0)));
+    EXPECT_EQ(cache.Frame(0).size(), size);
+}
+
 TEST(AnnotationFrameCache, ServesAPhonePhotoUpright)
 {
     AnnotationFrameCache cache;
