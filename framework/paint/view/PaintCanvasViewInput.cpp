@@ -55,8 +55,12 @@ bool PaintCanvasView::CanEdit() const
 void PaintCanvasView::HandleStrokeEvent(QEvent::Type type, const QPointF& docPos, double pressure,
                                         Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (!CanEdit())
+    if (!CanEdit()) {
+        // A stroke that the document stopped taking still ends with its release, or it would hold off every pan.
+        if (type == QEvent::MouseButtonRelease)
+            m_strokeActive = false;
         return;
+    }
     m_canvas->SetLastStrokeModifiers(modifiers);
     const PaintStrokePoint point = PointAt(docPos, pressure);
     switch (type) {

@@ -296,6 +296,15 @@ TEST(PaintCanvasView, APanAndAStrokeNeverRunAtOnce)
     tool.calls.clear();
     Click(&rig.view, {70, 70}, Qt::LeftButton);
     EXPECT_EQ(tool.calls, (QStringList{"begin", "end"}));
+
+    // A stroke that the document stops taking in its middle still ends with its release, and pans work again.
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton, Qt::LeftButton);
+    rig.doc.SetEditable(false);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::MiddleButton, Qt::MiddleButton);
+    Move(&rig.view, {40, 30}, Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {40, 30}, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(rig.view.MapToDocument({40, 20}), QPointF(0, 0));
 }
 
 // A brace with Shift held used to step nothing, yet that is how a US or UK keyboard types it: there the keys never
