@@ -91,13 +91,18 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     auto config = hx::paint::PaintCanvasConfig::AnnotationPreset(canvasSize);
     config.SetFeature(hx::paint::PaintFeature::Animation, true);
 
+    m_unreadableFile.clear();
     if (const QString path = item->ResolvedAnnotationPath(); !path.isEmpty()) {
         m_reader = AnnotationFileReader::Open(path);
+        if (!m_reader && QFileInfo::exists(path))
+            m_unreadableFile = path;
     } else if (const QString own = AnnotationFilePath(); !own.isEmpty() && QFileInfo::exists(own)) {
         // The item's own file, which it does not name (its board was not saved, or the naming was undone), is what
         // the next save writes over: start from its drawings rather than lose them.
         m_reader = AnnotationFileReader::Open(own);
-        if (m_reader && m_reader->ItemUuid() != m_itemUuid)
+        if (!m_reader)
+            m_unreadableFile = own;
+        else if (m_reader->ItemUuid() != m_itemUuid)
             m_reader.reset();
     }
 
@@ -142,6 +147,8 @@ void AnnotationEditorWindow::ReloadFromFile()
         return;
     if (hx::paint::PaintCanvas* canvas = Canvas())
         canvas->GetUndoStack()->setClean();
+    // The file's onion skin comes back with the rest.
+    m_savedGhosts = ShownGhosts();
     if (!m_item) {
         DropDocument();
         return;
@@ -170,6 +177,18 @@ void AnnotationEditorWindow::ApplyTimelineSettings()
     timeline->SetGhostEnabled(ghosts.enabled);
     timeline->SetGhostRange(ghosts.before, ghosts.after);
     timeline->SetGhostOpacity(ghosts.opacity);
+    m_savedGhosts = ShownGhosts();
+}
+
+AnnotationGhostSettings AnnotationEditorWindow::ShownGhosts() const
+{
+    const hx::paint::PaintCanvasView* view = m_painter ? m_painter->ActiveView() : nullptr;
+    if (!view)
+        return {};
+    return {.enabled = view->IsOnionEnabled(),
+            .before = view->OnionBefore(),
+            .after = view->OnionAfter(),
+            .opacity = view->OnionOpacity()};
 }
 
 void AnnotationEditorWindow::OnFrameChanged(int frame)
@@ -203,6 +222,22 @@ QString AnnotationEditorWindow::AnnotationFilePath() const
     return AnnotationAbsolutePathForItem(m_itemUuid);
 }
 
+bool AnnotationEditorWindow::MayReplace(const QString& path)
+{
+    if (m_unreadableFile.isEmpty() || QFileInfo(path) != QFileInfo(m_unreadableFile) || !QFileInfo::exists(path))
+        return true;
+    DropEditorFocus();
+    const auto answer = MessageBoxDialog::Question(
+        this, tr("Annotation"),
+        tr("The annotation file of this item cannot be read: a newer version of the program may have written it, or "
+           "it is damaged. Saving replaces it with this drawing. Save anyway?"),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Save)
+        return false;
+    m_unreadableFile.clear();
+    return true;
+}
+
 bool AnnotationEditorWindow::Save()
 {
     if (!m_item || !m_annotationLayer || !m_frameCache || m_saving)
@@ -220,14 +255,11 @@ bool AnnotationEditorWindow::Save()
         MessageBoxDialog::Error(this, tr("Annotation"), tr("The project content folder is not available."));
         return false;
     }
+    // The question runs events, in which the item may go.
+    if (!MayReplace(path) || !m_item || m_itemLostWhileSaving)
+        return false;
 
-    AnnotationGhostSettings ghosts;
-    if (const hx::paint::PaintCanvasView* view = m_painter->ActiveView()) {
-        ghosts = {.enabled = view->IsOnionEnabled(),
-                  .before = view->OnionBefore(),
-                  .after = view->OnionAfter(),
-                  .opacity = view->OnionOpacity()};
-    }
+    const AnnotationGhostSettings ghosts = ShownGhosts();
     const int mediaFrames = m_frameCache->FrameCount();
 
     auto* dialog = new hx::ui::widgets::ProgressDialog(this);
@@ -285,6 +317,7 @@ bool AnnotationEditorWindow::Save()
             QFile::remove(path);
         SetItemAnnotationPath(QString());
         document->GetUndoStack()->setClean();
+        m_savedGhosts = ghosts;
         emit annotationSaved(m_itemUuid);
         return true;
     }
@@ -302,6 +335,7 @@ bool AnnotationEditorWindow::Save()
         return false;
     SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
     document->GetUndoStack()->setClean();
+    m_savedGhosts = ghosts;
     emit annotationSaved(m_itemUuid);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterSettings.h"
 #include "framework/paint/editor/PainterWidget.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/ui/UiHelpers.h"
@@ -272,6 +273,13 @@ void AnnotationEditorWindow::Translate()
         m_painter->ActionSet()->Translate();
     if (!m_baseName.isEmpty())
         setWindowTitle(tr("Annotate - %1").arg(m_baseName));
+    // The two layers are named by the window; their names show in the timeline and the status line.
+    if (hx::paint::PaintLayer* background = BackgroundLayer())
+        background->SetName(tr("Media Frame"));
+    if (m_annotationLayer)
+        m_annotationLayer->SetName(tr("Annotation"));
+    if (hx::paint::PaintCanvas* canvas = Canvas())
+        emit canvas->changed();
 }
 
 void AnnotationEditorWindow::changeEvent(QEvent* event)
@@ -327,7 +335,7 @@ void AnnotationEditorWindow::DropEditorFocus()
 bool AnnotationEditorWindow::IsDirty() const
 {
     const hx::paint::PaintCanvas* canvas = Canvas();
-    return canvas && !canvas->GetUndoStack()->isClean();
+    return canvas && (!canvas->GetUndoStack()->isClean() || ShownGhosts() != m_savedGhosts);
 }
 
 void AnnotationEditorWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/media/ImageItem.h"
 #include "framework/ui/windows/ModernMainWindow.h"
 
@@ -84,16 +85,21 @@ private:
     void DropEditorFocus();
     void RaiseTitleBarDeferred();
     void AskToSaveBeforeClosing();
+    /// Unsaved drawings, or onion skin settings other than those of the file.
     bool IsDirty() const;
 
     // The document (AnnotationEditorDocument.cpp)
     void LoadExistingAnnotation();
     void ApplyTimelineSettings();
+    /// The onion skin that the view shows, which a save bakes and stores.
+    AnnotationGhostSettings ShownGhosts() const;
     void OnFrameChanged(int frame);
     void UpdateBackgroundFrame(int frame);
     void SetItemAnnotationPath(const QString& path);
     /// Where the item's board keeps its files; empty without a content folder.
     QString AnnotationFilePath() const;
+    /// False when `path` is a file the editor could not read and the user keeps it.
+    bool MayReplace(const QString& path);
     void OnItemDestroyed();
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.
@@ -114,6 +120,11 @@ private:
     QAction* m_closeAction = nullptr;
 
     QString m_baseName;
+    /// The onion skin as loaded or last saved: it changes outside the undo history.
+    AnnotationGhostSettings m_savedGhosts;
+    /// The file at the item's place when the editor could not read it (a newer version's, or a damaged one), which a
+    /// save replaces only when the user agrees.
+    QString m_unreadableFile;
     QMetaObject::Connection m_itemDestroyedConnection;
     QUuid m_itemUuid;
     bool m_hasDocument = false;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLockFile>
 #include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryFile>
@@ -31,6 +32,7 @@ constexpr double kMaxGifFps = 120.0;
 // PNG writer uses for qualities 80 to 89): lossless all the same, and about six times faster than the default level,
 // which spends seconds on a single large photograph.
 constexpr int kFramePngQuality = 89;
+constexpr auto kFolderLockName = "lock";
 
 QString FolderTemplate()
 {
@@ -58,6 +60,13 @@ AnnotationFrameCache::AnnotationFrameCache(QObject* parent)
     , m_tempDir(FolderTemplate())
     , m_imageCache(kImageCacheKiB)
 {
+    if (!m_tempDir.isValid())
+        return;
+    m_folderLock = std::make_unique<QLockFile>(QDir(m_tempDir.path()).filePath(kFolderLockName));
+    // Only a lock whose process has gone is stale, never one that is merely old: an editor may stay open for days.
+    m_folderLock->setStaleLockTime(0);
+    if (!m_folderLock->tryLock(0))
+        m_folderLock.reset();
 }
 
 AnnotationFrameCache::~AnnotationFrameCache()
@@ -68,6 +77,7 @@ AnnotationFrameCache::~AnnotationFrameCache()
         qWarning() << "The annotation frame extraction does not stop; waiting for it";
         m_extractionThread->wait();
     }
+    m_folderLock.reset();
     m_tempDir.remove();
 }
 
@@ -335,7 +345,11 @@ QImage AnnotationFrameCache::Frame(int index) const
 
 void AnnotationFrameCache::CacheFrame(int index, const QImage& image) const
 {
-    m_imageCache.insert(index, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    // A large photograph outweighs the whole cache, which would drop it at once and read its file at every request.
+    if (cost > m_imageCache.maxCost())
+        m_imageCache.setMaxCost(cost);
+    m_imageCache.insert(index, new QImage(image), cost);
 }
 
 // Folders of earlier runs
@@ -354,7 +368,12 @@ void AnnotationFrameCache::CleanupStaleDirs()
     for (const QFileInfo& folder : folders) {
         if (folder.isSymLink() || folder.ownerId() != *ownUser)
             continue;
-        if (folder.lastModified().toUTC().secsTo(now) >= kStaleFolderSecs)
+        if (folder.lastModified().toUTC().secsTo(now) < kStaleFolderSecs)
+            continue;
+        // A folder that another running editor still uses is not left over, however long ago it was written.
+        QLockFile inUse(QDir(folder.absoluteFilePath()).filePath(kFolderLockName));
+        inUse.setStaleLockTime(0);
+        if (inUse.tryLock(0))
             QDir(folder.absoluteFilePath()).removeRecursively();
     }
 }

@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QLockFile;
 class QThread;
 
 /// The frames of an image, GIF or video item, extracted once into a private temporary folder on a thread of its own,
@@ -99,6 +101,8 @@ private:
     int m_frameCount = 1;
     double m_fps = 24.0;
     QTemporaryDir m_tempDir;
+    /// Held while the folder is in use, so that another process's clean-up leaves it alone however old it is.
+    std::unique_ptr<QLockFile> m_folderLock;
     QList<int> m_frameIndices;
     QHash<int, QString> m_framePaths;
     mutable QCache<int, QImage> m_imageCache;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr auto kRawFolderName = "ffmpeg";
 constexpr int kFfmpegJpegQualityScale = 3;
 constexpr int kInProcessJpegQuality = 90;
 constexpr av::Rational kFallbackRate = {30, 1};
+constexpr qsizetype kReportedErrorLines = 4;
 
 QString ResolveFfmpegPath()
 {
@@ -190,7 +192,11 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
         return false;
     case ToolOutcome::EStatus::Failed:
     case ToolOutcome::EStatus::TimedOut: {
-        const QString output = outcome.standardError.trimmed();
+        // A damaged video gets a line for each broken frame; the last ones say why the run ended.
+        static const QRegularExpression kLineBreak("[\r\n]");
+        QStringList lines = outcome.standardError.split(kLineBreak, Qt::SkipEmptyParts);
+        lines = lines.last(std::min(lines.size(), kReportedErrorLines));
+        const QString output = lines.join(u'\n').trimmed();
         m_error = tr("ffmpeg failed to extract frames: %1").arg(output.isEmpty() ? tr("unknown error") : output);
         return false;
     }

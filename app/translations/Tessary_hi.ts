@@ -307,6 +307,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not determine the media properties for this item.</source>
         <translation>इस आइटम के मीडिया गुण निर्धारित नहीं किए जा सके।</translation>
     </message>
+    <message>
+        <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
+        <translation>इस आइटम की एनोटेशन फ़ाइल पढ़ी नहीं जा सकती: शायद इसे प्रोग्राम के किसी नए संस्करण ने लिखा है, या यह क्षतिग्रस्त है। सहेजने पर इसकी जगह यह ड्रॉइंग आ जाएगी। फिर भी सहेजें?</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -307,6 +307,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not determine the media properties for this item.</source>
         <translation>このアイテムのメディアのプロパティを特定できませんでした。</translation>
     </message>
+    <message>
+        <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
+        <translation>このアイテムの注釈ファイルを読み込めません。新しいバージョンのプログラムで書かれたか、破損している可能性があります。保存するとこの描画で置き換えられます。それでも保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -307,6 +307,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Could not determine the media properties for this item.</source>
         <translation>Não foi possível determinar as propriedades de mídia deste item.</translation>
     </message>
+    <message>
+        <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
+        <translation>Não é possível ler o arquivo de anotação deste item: talvez uma versão mais recente do programa o tenha gravado, ou ele está danificado. Salvar o substitui por este desenho. Salvar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

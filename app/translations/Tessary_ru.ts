@@ -307,6 +307,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not determine the media properties for this item.</source>
         <translation>Не удалось определить свойства медиафайла этого элемента.</translation>
     </message>
+    <message>
+        <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
+        <translation>Не удаётся прочитать файл аннотации этого элемента: возможно, его записала более новая версия программы, или он повреждён. При сохранении он будет заменён этим рисунком. Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

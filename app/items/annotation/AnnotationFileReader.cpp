@@ -119,7 +119,13 @@ QImage AnnotationFileReader::DecodeFrame(const ImageSet& set, int frame) const
         return {};
 
     QImage image = QImage::fromData(png, "PNG");
-    if (!image.isNull())
-        set.cache.insert(frame, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    if (image.isNull())
+        return image;
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    // The drawing over a large photograph outweighs the whole cache, which would drop it at once: its item would
+    // then decode it again at every paint.
+    if (cost > set.cache.maxCost())
+        set.cache.setMaxCost(cost);
+    set.cache.insert(frame, new QImage(image), cost);
     return image;
 }

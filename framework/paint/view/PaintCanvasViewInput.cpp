@@ -55,8 +55,12 @@ bool PaintCanvasView::CanEdit() const
 void PaintCanvasView::HandleStrokeEvent(QEvent::Type type, const QPointF& docPos, double pressure,
                                         Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (!CanEdit())
+    if (!CanEdit()) {
+        // A stroke that the document stopped taking still ends with its release, or it would hold off every pan.
+        if (type == QEvent::MouseButtonRelease)
+            m_strokeActive = false;
         return;
+    }
     m_canvas->SetLastStrokeModifiers(modifiers);
     const PaintStrokePoint point = PointAt(docPos, pressure);
     switch (type) {
@@ -127,6 +131,12 @@ void PaintCanvasView::mousePressEvent(QMouseEvent* event)
             EndBrushAdjust();
         else if (event->button() == Qt::RightButton)
             CancelBrushAdjust();
+        event->accept();
+        return;
+    }
+    // One gesture at a time: the release that ends a pan would otherwise end it for a stroke begun during it, or a
+    // stroke's own release would end the pan begun during the stroke, and the stroke would go on at the next press.
+    if ((m_panDrag && event->button() == Qt::LeftButton) || (m_strokeActive && event->button() != Qt::LeftButton)) {
         event->accept();
         return;
     }

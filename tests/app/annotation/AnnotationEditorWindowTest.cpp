@@ -12,18 +12,24 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -57,6 +63,35 @@ QStringList FrameFolders()
 {
     return QDir(QDir::tempPath()).entryList({"tessary-annotation-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
+
+/// Presses Cancel in the first progress dialog of its window that shows, then goes.
+class CancelOnShow : public QObject
+{
+public:
+    explicit CancelOnShow(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<hx::ui::widgets::ProgressDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || dialog->parent() != m_window || m_done)
+            return false;
+        m_done = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            button->click();
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_done = false;
+};
 
 class AnnotationEditor : public test::BoardCanvasFixture
 {
@@ -124,21 +159,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    /// Presses Cancel in the next save's progress dialog as soon as it shows.
-    static void CancelNextSave(AnnotationEditorWindow& window)
-    {
-        auto* poll = new QTimer(&window);
-        QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
-            for (auto* dialog : window.findChildren<hx::ui::widgets::ProgressDialog*>()) {
-                if (!dialog->isVisible())
-                    continue;
-                for (auto* button : dialog->findChildren<QPushButton*>())
-                    button->click();
-                poll->deleteLater();
-            }
-        });
-        poll->start(1);
-    }
+    /// Presses Cancel in the next save's progress dialog as it shows: a save with nothing to draw runs events only
+    /// once, so that a timer polling for the dialog may come too late on a busy machine.
+    static void CancelNextSave(AnnotationEditorWindow& window) { new CancelOnShow(&window); }
 
     static bool IsDirty(const AnnotationEditorWindow& window)
     {
@@ -374,6 +397,45 @@ TEST_F(AnnotationEditor, ADamagedFileShowsNothingAndOpensAsANewAnnotation)
     }
 }
 
+// A file that the editor cannot read, such as one of a newer version, opened as a blank annotation, and the next save
+// wrote over it, or removed it when nothing was drawn, without a word.
+TEST_F(AnnotationEditor, AFileItCannotReadIsReplacedOnlyWhenTheUserAgrees)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    delete AnnotationEditorWindow::Instance();
+
+    QByteArray newer = Contents(FileOf(image));
+    ASSERT_TRUE(newer.contains(R"("version":1)"));
+    newer.replace(R"("version":1)", R"("version":3)");
+    test::WriteFile(FileOf(image), newer);
+    ASSERT_FALSE(AnnotationFileReader::Open(FileOf(image)));
+
+    window = Open(image);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->AnnotationLayer()->KeyFrames().isEmpty());
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save()) << "an empty drawing would remove it";
+    Draw(*window, 0);
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(Contents(FileOf(image)), newer);
+    EXPECT_TRUE(IsDirty(*window));
+    ASSERT_EQ(boxes.Titles(), (QStringList{"Annotation", "Annotation"}));
+    EXPECT_TRUE(boxes.Last().text.contains("cannot be read")) << boxes.Last().text.toStdString();
+
+    boxes.Answer("Save");
+    EXPECT_TRUE(window->Save());
+    EXPECT_TRUE(AnnotationFileReader::Open(FileOf(image)));
+    Draw(*window, 0);
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(boxes.Titles().size(), 3) << "asked once it is replaced";
+}
+
 TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenThatFails)
 {
     auto* first = AddFile<ImageItem>(test::MakeImage("first.png"));
@@ -424,6 +486,64 @@ TEST_F(AnnotationEditor, AsksOnceBeforeClosingAndDiscardingDropsTheStrokes)
     auto reader = AnnotationFileReader::Open(FileOf(video));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 8}));
+}
+
+// The onion skin is baked into what the board shows and kept in the file, yet it changes outside the undo history:
+// closing used to drop such a change without a word, and closing the board saved nothing of it.
+TEST_F(AnnotationEditor, AChangedOnionSkinIsSavedLikeADrawing)
+{
+    VideoItem* video = AddVideo();
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    auto* onion = window->Painter()->Timeline()->findChild<QAbstractButton*>("TimelineOnionButton");
+    ASSERT_TRUE(onion);
+
+    onion->click();
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Save");
+    window->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->Ghosts().enabled);
+
+    EXPECT_EQ(Open(video), window);
+    onion->click();
+    EXPECT_TRUE(AnnotationEditorWindow::CloseAll());
+    reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->Ghosts().enabled);
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"}) << "closing the board asks nothing";
+}
+
+// The layers' names were set once, when the document was made, and stayed in the old language in the timeline and the
+// status line.
+TEST_F(AnnotationEditor, FollowsALanguageChangeInItsMenusTitleAndLayers)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    test::FewWords german("AnnotationEditorWindow", {{"File", "Datei"},
+                                                     {"Annotate - %1", "Anmerken - %1"},
+                                                     {"Annotation", "Anmerkung"},
+                                                     {"Media Frame", "Medienbild"}});
+    QCoreApplication::installTranslator(&german);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+
+    const auto statusShows = [&](const QString& text) {
+        const auto labels = window->Painter()->findChildren<QLabel*>();
+        return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text().contains(text); });
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return window->windowTitle() == "Anmerken - still"; }));
+    EXPECT_TRUE(std::ranges::any_of(window->findChildren<QMenu*>(),
+                                    [](const QMenu* menu) { return menu->title() == "Datei"; }));
+    EXPECT_EQ(window->AnnotationLayer()->Name(), "Anmerkung");
+    EXPECT_EQ(window->BackgroundLayer()->Name(), "Medienbild");
+    EXPECT_TRUE(test::WaitUntil([&] { return statusShows("Anmerkung"); }));
+    EXPECT_FALSE(IsDirty(*window));
 }
 
 TEST_F(AnnotationEditor, AnItemDeletedWhileTheQuestionShowsClosesTheEditor)

@@ -111,6 +111,17 @@ TEST(AnnotationFrameCache, ServesAStillImageAtItsOwnSizeOnEveryFrame)
 }
 
 // A phone photo was drawn over on its side: its frame was decoded as its pixels are stored.
+// A photograph larger than the whole memory cache was dropped from it as soon as it was decoded, and read from its
+// file again at every request.
+TEST(AnnotationFrameCache, KeepsALargePhotographInMemory)
+{
+    const QSize size(5200, 5000);
+    AnnotationFrameCache cache;
+    ASSERT_TRUE(Extract(cache, {Kind::Image, test::MakeImage("large.png", size, Qt::gray), size, 1, 24}).success);
+    ASSERT_TRUE(QFile::remove(cache.FrameFilePath(0)));
+    EXPECT_EQ(cache.Frame(0).size(), size);
+}
+
 TEST(AnnotationFrameCache, ServesAPhonePhotoUpright)
 {
     AnnotationFrameCache cache;
@@ -216,6 +227,30 @@ TEST(AnnotationFrameCache, FallsBackToTheInProcessReaderWhenFfmpegFails)
     EXPECT_TRUE(arguments.contains("scale=1920:1080:force_original_aspect_ratio=decrease")) << arguments.toStdString();
 }
 
+// ffmpeg reports each broken frame of a damaged video, and its whole report was the message: a box of thousands of
+// lines, far taller than the screen, whose button could not be reached.
+TEST(AnnotationFrameCache, SaysWhyFfmpegFailedInAFewLines)
+{
+    const test::VideoOptions options{.size = {160, 120}, .frames = 12, .framesPerSecond = 12};
+    QByteArray bytes = test::ReadFile(test::MakeVideo("damaged.mp4", options));
+    // Frames that neither ffmpeg nor the reader in process can decode.
+    const qsizetype data = bytes.indexOf("mdat") + 64;
+    const qsizetype index = bytes.indexOf("moov");
+    ASSERT_GT(data, 64);
+    for (qsizetype at = data; at < (index > data ? index : bytes.size()); ++at)
+        bytes[at] = char(at * 7919 % 251);
+    const QString path = test::WriteFile("damaged.mp4", bytes);
+    const FakeFfmpeg failing("i=0\nwhile [ $i -lt 3000 ]; do echo \"broken frame $i\" >&2; i=$((i+1)); done\n"
+                             "echo \"Conversion failed!\" >&2\nexit 1\n");
+
+    AnnotationFrameCache cache;
+    const Finish finish = Extract(cache, VideoSource(path, options));
+    EXPECT_FALSE(finish.success);
+    EXPECT_TRUE(finish.error.startsWith("ffmpeg failed to extract frames: ")) << finish.error.toStdString();
+    EXPECT_TRUE(finish.error.endsWith("Conversion failed!")) << finish.error.right(200).toStdString();
+    EXPECT_LE(finish.error.count('\n'), 4) << finish.error.size();
+}
+
 TEST(AnnotationFrameCache, CancelKillsFfmpegWithoutFallingBack)
 {
     const QString video = test::MakeVideo("short.mp4", {.frames = 3});
@@ -286,4 +321,19 @@ TEST(AnnotationFrameCache, RemovesOnlyItsOwnStaleFolders)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(QDir(elsewhere).exists());
     EXPECT_TRUE(QDir(other).exists());
+}
+
+// An editor may stay open for longer than a folder takes to count as left over: another window's clean-up took the
+// frames from under it, and it went on showing the last frame it had in memory.
+TEST(AnnotationFrameCache, KeepsTheFolderOfACacheInUseHoweverOld)
+{
+    const QString image = test::MakeImage("still.png", {32, 24}, Qt::gray);
+    AnnotationFrameCache cache;
+    ASSERT_TRUE(Extract(cache, {Kind::Image, image, {32, 24}, 1, 24}).success);
+    const QString folder = cache.FolderPath();
+    const QString stamp = QString("@%1").arg(QDateTime::currentSecsSinceEpoch() - 7 * 3600);
+    ASSERT_EQ(test::RunProcess("touch", {"-m", "-d", stamp, folder}).exitCode, 0);
+
+    AnnotationFrameCache::CleanupStaleDirs();
+    EXPECT_TRUE(QFileInfo::exists(cache.FrameFilePath(0)));
 }

@@ -267,6 +267,46 @@ TEST(PaintCanvasView, RoutesButtonsToStrokesRightClicksAndPanning)
     EXPECT_TRUE(rig.doc.SelectionOutlinePreview().isEmpty());
 }
 
+// A middle-button pan in the middle of a stroke used to swallow the stroke's release: the stroke never ended, and the
+// next press went on with it, joining the two strokes into one undo step. One gesture runs at a time.
+TEST(PaintCanvasView, APanAndAStrokeNeverRunAtOnce)
+{
+    ViewRig rig;
+    RecordingTool tool;
+    rig.view.SetCurrentTool(&tool);
+
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {40, 30}, Qt::MiddleButton, Qt::LeftButton | Qt::MiddleButton);
+    Move(&rig.view, {60, 40}, Qt::LeftButton | Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {60, 40}, Qt::LeftButton, Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {60, 40}, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(tool.calls, (QStringList{"begin", "move", "end"}));
+    EXPECT_EQ(rig.view.MapToDocument({10, 10}), QPointF(0, 0)) << "the stroke did not pan";
+
+    tool.calls.clear();
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::MiddleButton, Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton, Qt::LeftButton | Qt::MiddleButton);
+    Move(&rig.view, {50, 40}, Qt::LeftButton | Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {50, 40}, Qt::MiddleButton, Qt::LeftButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {50, 40}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(rig.view.MapToDocument({30, 20}), QPointF(0, 0)) << "the pan went on";
+    EXPECT_FALSE(tool.calls.contains("begin")) << tool.calls.join(' ').toStdString();
+
+    // The next stroke is a stroke of its own.
+    tool.calls.clear();
+    Click(&rig.view, {70, 70}, Qt::LeftButton);
+    EXPECT_EQ(tool.calls, (QStringList{"begin", "end"}));
+
+    // A stroke that the document stops taking in its middle still ends with its release, and pans work again.
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton, Qt::LeftButton);
+    rig.doc.SetEditable(false);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(&rig.view, QEvent::MouseButtonPress, {30, 30}, Qt::MiddleButton, Qt::MiddleButton);
+    Move(&rig.view, {40, 30}, Qt::MiddleButton);
+    SendMouse(&rig.view, QEvent::MouseButtonRelease, {40, 30}, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(rig.view.MapToDocument({40, 20}), QPointF(0, 0));
+}
+
 // A brace with Shift held used to step nothing, yet that is how a US or UK keyboard types it: there the keys never
 // worked. Shift and AltGr are part of typing the brace; Control or Alt still leave the brush alone.
 TEST(PaintCanvasView, KeysGoToTheToolFirstAndBracesStepTheBrushAsTheyAreTyped)

@@ -131,6 +131,27 @@ TEST(AnnotationFile, ASaveWithinTheSameSecondIsNoticedAndNotDecoded)
     EXPECT_TRUE(reader->FrameImage(1).isNull());
 }
 
+// The drawing over a 17-megapixel photograph is larger than the whole decode cache, which dropped it as soon as it
+// was decoded: the board decoded it again at every paint of the picture.
+TEST(AnnotationFile, KeepsAFrameLargerThanTheCacheDecoded)
+{
+    QImage large(4800, 3600, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    large.setPixelColor(10, 10, Qt::red);
+    const QString path = test::ScratchPath("a.tsann");
+    ASSERT_TRUE(AnnotationFileWriter::Save(path, {.holdsPrevious = true, .frames = {{0, large}}}));
+    const auto reader = AnnotationFileReader::Open(path);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->FrameImage(0).size(), large.size());
+
+    // Taken from memory: a decode would find the file changed.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFile::FileModificationTime));
+    file.close();
+    EXPECT_EQ(reader->FrameImage(3).size(), large.size());
+}
+
 TEST(AnnotationFile, ACancelledOrFailedSaveKeepsTheOldFile)
 {
     const QString path = test::WriteFile("a.tsann", "old");
