@@ -1,5 +1,6 @@
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
+#include "app/canvas/search/SearchView.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/input/InputManager.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -109,6 +111,26 @@ TEST_F(SearchAcrossBoards, ReturnOnAQueryWithoutHitsRunsNothing)
 
     PressReturn(Type("stripes"));
     EXPECT_EQ(triggered.size(), 1);
+}
+
+TEST_F(SearchAcrossBoards, AHitsTipShowsTheBoardsTextWordForWord)
+{
+    OpenNewProject("savanna");
+    // A board from elsewhere may tag its items with markup that names a file of this computer.
+    const QString tag = "<img src='/etc/hostname'><h1>quokka</h1>";
+    AddItem().SetTags({tag});
+    Type("quokka");
+
+    const QAbstractItemModel& hits = *ActiveCanvas().findChild<SearchView*>()->model();
+    ASSERT_EQ(hits.rowCount(), 1);
+    const QString tip = hits.index(0, 0).data(Qt::ToolTipRole).toString();
+    // As a tool tip reads it: markup when the text looks like markup.
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    EXPECT_EQ(shown.toPlainText(), tag);
 }
 
 TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)
