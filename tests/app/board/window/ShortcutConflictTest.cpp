@@ -85,6 +85,19 @@ TEST_F(ShortcutConflictWarning, ShowsOncePerSpellOfConflicts)
     EXPECT_EQ(Toasts(), 1);
 }
 
+TEST_F(ShortcutConflictWarning, TheHistoryTellsTheConflictsThatHoldNow)
+{
+    Bind("Ctrl+Alt+J", "Ctrl+Alt+J");
+    ASSERT_TRUE(Warns());
+    // From one clash to another without a moment free of conflicts.
+    Bind("Ctrl+Alt+U", "Ctrl+Alt+U");
+    const QList<hx::ui::NotificationData> entries = NotificationTray::Instance()->GetAll();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].message, "Shortcut 'Ctrl+Alt+U' is used by action_jump ('Ctrl+Alt+U'), action_juggle "
+                                  "('Ctrl+Alt+U')");
+    EXPECT_EQ(Toasts(), 1);
+}
+
 TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
 {
     window.hide();
