@@ -98,6 +98,22 @@ TEST_F(ShortcutConflictWarning, TheHistoryTellsTheConflictsThatHoldNow)
     EXPECT_EQ(Toasts(), 1);
 }
 
+TEST_F(ShortcutConflictWarning, EndsWhenAClashOfAnyShortcutSettingIsSettled)
+{
+    using namespace Settings;
+    hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    const QString runScript =
+        preferences->GetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT).toString();
+    const QString newScript =
+        preferences->GetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::NEW_SCRIPT).toString();
+    preferences->SetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT, newScript);
+    window.UpdateShortcutConflictWarning();
+    ASSERT_TRUE(Warns());
+
+    preferences->SetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT, runScript);
+    EXPECT_FALSE(Warns());
+}
+
 TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
 {
     window.hide();
