@@ -4,6 +4,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
@@ -131,6 +132,26 @@ TEST_F(SearchAcrossBoards, AHitsTipShowsTheBoardsTextWordForWord)
     else
         shown.setPlainText(tip);
     EXPECT_EQ(shown.toPlainText(), tag);
+}
+
+TEST_F(SearchAcrossBoards, TheTitleBarStaysOffTheQueryWhenTheWindowIsResized)
+{
+    OpenNewProject("savanna");
+    const QWidget* titleBar = window.TitleBar();
+    if (!titleBar)
+        GTEST_SKIP() << "The system draws this window's title bar.";
+    const QLineEdit& query = Type("stripes");
+    const auto covered = [&] {
+        const QRect field(query.mapTo(&window, QPoint()), query.size());
+        return titleBar->isVisible() && titleBar->geometry().intersects(field);
+    };
+    ASSERT_FALSE(covered());
+
+    const QSize smaller = window.size() - QSize(80, 60);
+    window.resize(smaller);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.size() == smaller; }));
+    test::FlushEvents();
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)
