@@ -114,6 +114,24 @@ TEST_F(SearchAcrossBoards, ReturnOnAQueryWithoutHitsRunsNothing)
     EXPECT_EQ(triggered.size(), 1);
 }
 
+TEST_F(SearchAcrossBoards, WhiteSpaceAloneFindsNothing)
+{
+    OpenNewProject("savanna");
+    AddItem().SetLabel("zebra crossing");
+    QLineEdit& query = Type("zebra");
+    const QWidget& hits = *ActiveCanvas().findChild<SearchView*>();
+    ASSERT_TRUE(hits.isVisible());
+
+    // At once, as when the field is cleared: no pause after typing that could bring every item and action.
+    query.selectAll();
+    QTest::keyClicks(&query, "   ");
+    EXPECT_FALSE(hits.isVisible());
+    EXPECT_FALSE(ActiveCanvas().GetSearchBar()->GetResult().isValid());
+
+    QTest::keyClicks(&query, "crossing");
+    EXPECT_TRUE(test::WaitUntil([&] { return hits.isVisible(); }));
+}
+
 TEST_F(SearchAcrossBoards, AHitsTipShowsTheBoardsTextWordForWord)
 {
     OpenNewProject("savanna");
