@@ -6015,6 +6015,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Undo History</source>
         <translation>Historial de deshacer</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vacío&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

@@ -6015,6 +6015,10 @@ Projects in this category will become uncategorized.</source>
         <source>Undo History</source>
         <translation>पूर्ववत इतिहास</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;खाली&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

@@ -6004,6 +6004,10 @@ Projects in this category will become uncategorized.</source>
         <source>Undo History</source>
         <translation>元に戻す履歴</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;空&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

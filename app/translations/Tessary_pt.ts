@@ -6015,6 +6015,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Undo History</source>
         <translation>Histórico de desfazer</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vazio&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

@@ -6026,6 +6026,10 @@ Projects in this category will become uncategorized.</source>
         <source>Undo History</source>
         <translation>История изменений</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;пусто&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

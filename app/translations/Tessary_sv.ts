@@ -6015,6 +6015,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Undo History</source>
         <translation>Ångrahistorik</translation>
     </message>
+    <message>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;tomt&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManager</name>

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,6 +34,10 @@ constexpr int kWidthWithoutParentPx = 520;
 /// Less than the parent's width.
 constexpr int kParentWidthMarginPx = 120;
 constexpr double kOverlayDarkness = 0.4;
+/// The padding of each side of a row in the list's style sheet, and what the style puts between a row's icon and its
+/// text.
+constexpr int kRowPaddingPx = 12;
+constexpr int kIconTextGapPx = 16;
 
 /// The modifier that a modifier key sets; none for any other key. Qt already maps Command and Option to these.
 Qt::KeyboardModifiers ModifierForKey(int key)
@@ -152,11 +157,28 @@ void TabSwitcherPopup::ShowPopup(const QList<BoardTabInfo>& tabs, int currentInd
     PlaceOverParent();
 
     show();
+    // Only a shown list knows the width of its rows.
+    FitTitles(tabs);
     raise();
     setFocus(Qt::PopupFocusReason);
     qApp->installEventFilter(this);
     if (TriggerModifiers() != Qt::NoModifier)
         m_modifierPoll->start(kPollIntervalMs);
+}
+
+void TabSwitcherPopup::FitTitles(const QList<BoardTabInfo>& tabs)
+{
+    int room = m_list->viewport()->width() - 2 * kRowPaddingPx - m_list->iconSize().width() - kIconTextGapPx;
+    // The scroll bar comes once the list is shown.
+    if (tabs.size() > kMaxVisibleRows)
+        room -= m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const QFontMetrics metrics = m_list->fontMetrics();
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        const BoardTabInfo& tab = tabs[i];
+        const QString mark = tab.MarkedTitle().mid(tab.title.size());
+        const QString title = metrics.elidedText(tab.title, Qt::ElideMiddle, room - metrics.horizontalAdvance(mark));
+        m_list->item(int(i))->setText(title + mark);
+    }
 }
 
 void TabSwitcherPopup::PlaceOverParent()

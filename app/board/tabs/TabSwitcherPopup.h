@@ -58,6 +58,9 @@ private:
     void Translate();
     void UpdateTheme();
     void PlaceOverParent();
+    /// Shortens the names that the rows have no room for in their middle, so that the mark of unsaved changes at
+    /// their end stays in view.
+    void FitTitles(const QList<BoardTabInfo>& tabs);
     void SelectRow(int row);
     bool ReleasesTrigger(const QKeyEvent& event) const;
     void Finish(bool commit);

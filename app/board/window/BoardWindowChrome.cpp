@@ -272,6 +272,9 @@ void BoardWindow::wheelEvent(QWheelEvent* event)
 void BoardWindow::resizeEvent(QResizeEvent* event)
 {
     ModernMainWindow::resizeEvent(event);
+    // The base lays the title bar out again where it would cover the search bar's query.
+    if (m_self->searchActive)
+        ApplyTitleBarVisibilityImmediately(false);
     UpdateTabBarGeometry();
 }
 

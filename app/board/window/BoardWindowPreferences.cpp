@@ -7,12 +7,20 @@
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutKeys.h"
+#include "framework/settings/EditorTypes.h"
+#include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QAction>
 
 namespace {
+
+bool IsShortcutSetting(const hx::ui::UserPreferences& preferences, const QString& category, const QString& key)
+{
+    const hx::ui::SettingItem* setting = preferences.GetSetting(category, key);
+    return setting && setting->EditorType() == hx::ui::settings::editortypes::SHORTCUT_EDIT;
+}
 
 /// An empty or absent address preference stands for the configured address.
 QString AiApiBaseUrlOr(const QString& preference)
@@ -62,6 +70,9 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
         localization::SwitchLanguage(hx::ui::PreferenceOr(category, key, boardtypes::ELanguage::en));
         m_self->preferences->Translate();
         Translate();
+    } else if (IsShortcutSetting(*m_self->preferences, category, key)) {
+        // The keys of the tools and of the painter's, the comparison's and the console's windows clash too.
+        UpdateShortcutConflictWarning();
     }
     // The value that came with the change, which need not be in the preference tree. An empty one is passed on too:
     // it stands for the configured address, as at start, and clears the editor's models when there is none.

@@ -68,4 +68,6 @@ void UndoView::changeEvent(QEvent* event)
 void UndoView::Translate()
 {
     SetHeaderTitle(tr("Undo History"));
+    // The list names the board's unchanged start once, when it is made, and only in the languages Qt has.
+    m_list->setEmptyLabel(tr("<empty>"));
 }

@@ -22,6 +22,12 @@ constexpr int kResultsMarginPx = 4;
 constexpr int kResultsExtraHeightPx = 16;
 constexpr int kResultsMaxHeightPx = 500;
 
+/// White space alone asks for nothing; the search would take it for a word that every text begins with.
+bool IsBlank(const QString& query)
+{
+    return query.trimmed().isEmpty();
+}
+
 } // namespace
 
 struct SearchBar::Self {
@@ -131,7 +137,7 @@ bool SearchBar::IsActive() const
 
 void SearchBar::OnTextQueryChanged(const QString& text)
 {
-    if (text.isEmpty())
+    if (IsBlank(text))
         RunSearch();
     else
         m_self->queryTimer.start();
@@ -141,7 +147,7 @@ void SearchBar::RunSearch()
 {
     m_self->queryTimer.stop();
     const QString query = m_self->queryEdit->text();
-    if (query.isEmpty() || !m_self->canvas)
+    if (IsBlank(query) || !m_self->canvas)
         m_self->model->clear();
     else
         m_self->model->setResults(m_self->canvas->SearchAcrossBoards(query));

@@ -1,5 +1,7 @@
 #include "app/canvas/search/SearchModel.h"
 
+#include "framework/ui/UiHelpers.h"
+
 void SearchModel::setResults(const QList<SearchResult>& results)
 {
     beginResetModel();
@@ -29,7 +31,9 @@ QVariant SearchModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         return result->icon;
     case Qt::ToolTipRole:
-        return result->description;
+        // Tags, texts and the tips of plug-in actions come from boards and plug-ins: shown word for word, never as
+        // markup that could pull in a file of this computer.
+        return hx::ui::PlainToolTip(result->description);
     case ResultRole:
         return QVariant::fromValue(*result);
     case KindRole:

@@ -8,6 +8,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QDropEvent>
@@ -130,6 +131,19 @@ TEST_F(CanvasPanels, TheUndoHistoryFollowsTheActiveBoardAndReopensWhereItWas)
     QUndoStack otherBoard(&undoGroup);
     otherBoard.setActive();
     EXPECT_EQ(steps->rowCount(), 1);
+}
+
+TEST_F(CanvasPanels, TheUndoHistoryNamesTheBoardsStartInTheLanguageOfNow)
+{
+    UndoView history(&canvas);
+    history.SetCanvas(&canvas);
+    const QAbstractItemModel* steps = history.findChild<QUndoView*>()->model();
+    ASSERT_EQ(steps->index(0, 0).data(), "<empty>");
+
+    test::FewWords swedish("UndoView", {{"<empty>", "<tomt>"}});
+    QCoreApplication::installTranslator(&swedish);
+    EXPECT_TRUE(test::WaitUntil([&] { return steps->index(0, 0).data() == "<tomt>"; }));
+    QCoreApplication::removeTranslator(&swedish);
 }
 
 TEST_F(CanvasPanels, ADropGoesToTheFirstHandlerThatSupportsIt)

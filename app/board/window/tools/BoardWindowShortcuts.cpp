@@ -11,6 +11,18 @@
 
 #include <QPointer>
 
+namespace {
+
+bool HoldsEntry(const hx::ui::widgets::NotificationTray& history, const hx::ui::NotificationData& data)
+{
+    const QList<hx::ui::NotificationData> entries = history.GetAll();
+    return std::ranges::any_of(entries, [&](const hx::ui::NotificationData& entry) {
+        return entry.id == data.id && entry.title == data.title && entry.message == data.message;
+    });
+}
+
+} // namespace
+
 void BoardWindow::UpdateShortcutConflictWarning()
 {
     // The shortcuts are the actions'. A shown window makes them after its first paint, which looks again; a hidden
@@ -35,9 +47,12 @@ void BoardWindow::UpdateShortcutConflictWarning()
         if (window)
             window->EnsureSettingsEditor()->ShowShortcutConflicts();
     });
-    // An entry already there keeps its texts: the toast of this spell of conflicts has said what it had to.
-    if (!history->Contains(hx::ui::kShortcutConflictNotificationId))
+    // The entry tells the conflicts of now, also when they change without ever all going; only the toast is kept for
+    // the next spell of conflicts.
+    if (!HoldsEntry(*history, data)) {
+        history->Remove(hx::ui::kShortcutConflictNotificationId);
         history->Add(data);
+    }
     if (m_self->shortcutConflictNoticeShown || !isVisible())
         return;
     m_self->shortcutConflictNoticeShown = true;

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <algorithm>
+
 namespace shortcutconflict {
 namespace {
 
@@ -112,6 +114,8 @@ QList<ShortcutConflict> FindShortcutConflicts(const hx::ui::UserPreferences* pre
         for (const qsizetype member : std::as_const(clashing))
             conflict.entries.append({holders[member].displayName, holders[member].sequence});
     }
+    // In the same order every time, so that the same conflicts always read the same.
+    std::ranges::sort(conflicts, {}, &ShortcutConflict::sequence);
     return conflicts;
 }
 

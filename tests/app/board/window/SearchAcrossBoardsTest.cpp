@@ -1,12 +1,15 @@
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
+#include "app/canvas/search/SearchView.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -109,6 +112,64 @@ TEST_F(SearchAcrossBoards, ReturnOnAQueryWithoutHitsRunsNothing)
 
     PressReturn(Type("stripes"));
     EXPECT_EQ(triggered.size(), 1);
+}
+
+TEST_F(SearchAcrossBoards, WhiteSpaceAloneFindsNothing)
+{
+    OpenNewProject("savanna");
+    AddItem().SetLabel("zebra crossing");
+    QLineEdit& query = Type("zebra");
+    const QWidget& hits = *ActiveCanvas().findChild<SearchView*>();
+    ASSERT_TRUE(hits.isVisible());
+
+    // At once, as when the field is cleared: no pause after typing that could bring every item and action.
+    query.selectAll();
+    QTest::keyClicks(&query, "   ");
+    EXPECT_FALSE(hits.isVisible());
+    EXPECT_FALSE(ActiveCanvas().GetSearchBar()->GetResult().isValid());
+
+    QTest::keyClicks(&query, "crossing");
+    EXPECT_TRUE(test::WaitUntil([&] { return hits.isVisible(); }));
+}
+
+TEST_F(SearchAcrossBoards, AHitsTipShowsTheBoardsTextWordForWord)
+{
+    OpenNewProject("savanna");
+    // A board from elsewhere may tag its items with markup that names a file of this computer.
+    const QString tag = "<img src='/etc/hostname'><h1>quokka</h1>";
+    AddItem().SetTags({tag});
+    Type("quokka");
+
+    const QAbstractItemModel& hits = *ActiveCanvas().findChild<SearchView*>()->model();
+    ASSERT_EQ(hits.rowCount(), 1);
+    const QString tip = hits.index(0, 0).data(Qt::ToolTipRole).toString();
+    // As a tool tip reads it: markup when the text looks like markup.
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    EXPECT_EQ(shown.toPlainText(), tag);
+}
+
+TEST_F(SearchAcrossBoards, TheTitleBarStaysOffTheQueryWhenTheWindowIsResized)
+{
+    OpenNewProject("savanna");
+    const QWidget* titleBar = window.TitleBar();
+    if (!titleBar)
+        GTEST_SKIP() << "The system draws this window's title bar.";
+    const QLineEdit& query = Type("stripes");
+    const auto covered = [&] {
+        const QRect field(query.mapTo(&window, QPoint()), query.size());
+        return titleBar->isVisible() && titleBar->geometry().intersects(field);
+    };
+    ASSERT_FALSE(covered());
+
+    const QSize smaller = window.size() - QSize(80, 60);
+    window.resize(smaller);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.size() == smaller; }));
+    test::FlushEvents();
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)

@@ -85,6 +85,35 @@ TEST_F(ShortcutConflictWarning, ShowsOncePerSpellOfConflicts)
     EXPECT_EQ(Toasts(), 1);
 }
 
+TEST_F(ShortcutConflictWarning, TheHistoryTellsTheConflictsThatHoldNow)
+{
+    Bind("Ctrl+Alt+J", "Ctrl+Alt+J");
+    ASSERT_TRUE(Warns());
+    // From one clash to another without a moment free of conflicts.
+    Bind("Ctrl+Alt+U", "Ctrl+Alt+U");
+    const QList<hx::ui::NotificationData> entries = NotificationTray::Instance()->GetAll();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].message, "Shortcut 'Ctrl+Alt+U' is used by action_jump ('Ctrl+Alt+U'), action_juggle "
+                                  "('Ctrl+Alt+U')");
+    EXPECT_EQ(Toasts(), 1);
+}
+
+TEST_F(ShortcutConflictWarning, EndsWhenAClashOfAnyShortcutSettingIsSettled)
+{
+    using namespace Settings;
+    hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    const QString runScript =
+        preferences->GetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT).toString();
+    const QString newScript =
+        preferences->GetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::NEW_SCRIPT).toString();
+    preferences->SetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT, newScript);
+    window.UpdateShortcutConflictWarning();
+    ASSERT_TRUE(Warns());
+
+    preferences->SetSettingValue(Categories::SCRIPT_EDITOR, ScriptEditor::RUN_SCRIPT, runScript);
+    EXPECT_FALSE(Warns());
+}
+
 TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
 {
     window.hide();

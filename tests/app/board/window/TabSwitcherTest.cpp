@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -181,6 +182,24 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
     desktop.HoldModifiers(Qt::NoModifier);
     EXPECT_TRUE(test::WaitUntil([this] { return !PopupOpen(); }));
     EXPECT_EQ(window.ActiveTabIndex(), 0);
+}
+
+TEST_F(TabSwitcher, ABoardWithAVeryLongNameStillShowsItsUnsavedMark)
+{
+    QWidget owner;
+    owner.resize(900, 600);
+    TabSwitcherPopup popup(&owner);
+    const QString name = QString("A board whose name goes on ").repeated(6) + "to its end";
+    popup.ShowPopup({{.title = "short"}, {.title = name, .modified = true}}, 0, 1, {});
+    const QListWidget& list = *popup.findChild<QListWidget*>();
+    const QString shown = list.item(1)->text();
+
+    EXPECT_TRUE(shown.endsWith(" *")) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("A board whose")) << shown.toStdString();
+    // What is left for the text in a row: its width less the style sheet's padding, the icon and the gap after it.
+    const int room = list.viewport()->width() - 2 * 12 - list.iconSize().width() - 8;
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(shown), room);
+    EXPECT_EQ(list.item(0)->text(), "short");
 }
 
 } // namespace
