@@ -21,8 +21,10 @@ namespace {
 
 using contentfileutils::EContentKind;
 
-/// The path that the item is to show: that of a copy in the project if one is wanted and can be made.
-QString PathForItem(const Project& project, const QString& path, EContentKind kind, bool forceCopy)
+/// The path that the item is to show: that of a copy in the project if one is wanted and can be made. The copy never
+/// takes the name of a missing file that an item names, which would show it as its own.
+QString PathForItem(const BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind,
+                    bool forceCopy)
 {
     QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
@@ -30,7 +32,8 @@ QString PathForItem(const Project& project, const QString& path, EContentKind ki
     const QString contentFolder = project.GetContentFolder().absolutePath();
     if (hx::fileutils::IsPathInsideFolder(contentFolder, original))
         return original;
-    const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original);
+    const QString copy =
+        contentfileutils::CopyFileToContentFolder(contentFolder, original, nullptr, canvas.ContentFileNamesInUse());
     return copy.isEmpty() ? original : copy;
 }
 
@@ -77,7 +80,7 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
     if (!kind)
         return {};
-    const QString itemPath = PathForItem(*EffectiveProject(), path, *kind, options.forceCopy);
+    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
     const QUuid uid = QUuid::createUuid();
     ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos));
     // In the record rather than on the item, so that a redo brings them back.
