@@ -627,6 +627,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি, তাই বোর্ড এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি (%2), তাই বোর্ড এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ফাইলটি প্রজেক্টে কপি করা হয়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -627,6 +627,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
             <numerusform>%n elementos descargados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot;, así que el tablero lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot; (%2), así que el tablero lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Archivo no copiado al proyecto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

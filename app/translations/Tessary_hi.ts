@@ -627,6 +627,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n आइटम डाउनलोड हुए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी, इसलिए बोर्ड इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी (%2), इसलिए बोर्ड इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -626,6 +626,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 個のアイテムをダウンロードしました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため、ボードは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため (%2)、ボードは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ファイルをプロジェクトにコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

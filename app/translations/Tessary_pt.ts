@@ -627,6 +627,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
             <numerusform>%n itens baixados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot;, por isso o quadro o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot; (%2), por isso o quadro o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Arquivo não copiado para o projeto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

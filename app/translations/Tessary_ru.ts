@@ -628,6 +628,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>Загружено %n элементов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1», поэтому доска показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1» (%2), поэтому доска показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Файл не скопирован в проект</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

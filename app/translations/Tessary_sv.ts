@@ -627,6 +627,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
             <numerusform>%n objekt har laddats ned</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras, så tavlan visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras (%2), så tavlan visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Filen kopierades inte till projektet</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -626,6 +626,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已下载 %n 个元素</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>无法复制“%1”，因此画板从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>无法复制“%1”（%2），因此画板从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>文件未复制到项目中</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -626,6 +626,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已下載 %n 個項目</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>無法複製「%1」，因此畫板從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>無法複製「%1」（%2），因此畫板從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>檔案未複製到專案中</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
