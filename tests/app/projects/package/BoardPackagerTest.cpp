@@ -111,6 +111,19 @@ TEST(BoardPackager, CarriesAProjectWithoutContent)
               (QStringList{"container.json", "content", "main.tessary"}));
 }
 
+// Packed into its own content folder, a board took its older package along, which grew with every pack and carried
+// the board as it was before.
+TEST(BoardPackager, LeavesOutThePackageItReplaces)
+{
+    test::WriteFile("p/content/a.png", "a");
+    const BoardPackOptions options{WriteProject("p", {}), test::ScratchPath("p/content/p.tspack")};
+    ASSERT_TRUE(BoardPackager::Pack(options).IsOk());
+    ASSERT_TRUE(BoardPackager::Pack(options).IsOk());
+
+    ASSERT_TRUE(BoardUnpacker::Unpack(options.destination, test::ScratchPath("copy")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"a.png"});
+}
+
 TEST(BoardPackager, KeepsAnOlderPackageWhenCanceledOrFailing)
 {
     const QString first = test::WriteFile("p/content/a.png", "a");
