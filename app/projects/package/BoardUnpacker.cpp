@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <system_error>
@@ -201,11 +202,36 @@ QString DropOutsidePathsOfBoard(const QDir& folder)
     return {};
 }
 
+/// Moves what was unpacked into `staging` up into the import folder, the board file last: until it stands there the
+/// folder is no project, so one cut off half way, by a crash or a kill, is never listed or opened as one. Returns the
+/// reason for a failure, or nothing.
+QString MoveUpFromStaging(const QDir& staging, const ImportFolder& folder)
+{
+    const QString boardFileName = projectlayout::MainBoardFileName();
+    QStringList names = staging.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeOne(boardFileName);
+    names.append(boardFileName);
+    for (const QString& name : std::as_const(names)) {
+        if (folder.WasHereBefore(name))
+            continue;
+        if (!QFile::rename(staging.filePath(name), folder.PathOf(name)))
+            return QObject::tr("Failed to write %1").arg(folder.PathOf(name));
+    }
+    return {};
+}
+
 BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& folder,
                               const BoardPackProgress& progress)
 {
     if (const QString refusal = CheckEntries(archive); !refusal.isEmpty())
         return UnpackFailure(refusal);
+
+    // Taken away with the rest of what the import made when it fails.
+    QTemporaryDir stagingFolder(folder.PathOf(QStringLiteral(".import-XXXXXX")));
+    stagingFolder.setAutoRemove(false);
+    if (!stagingFolder.isValid())
+        return UnpackFailure(QObject::tr("Failed to write %1").arg(folder.GetDir().absolutePath()));
+    const QDir staging(stagingFolder.path());
 
     const int count = int(archive.GetEntryCount());
     for (int index = 0; index < count; ++index) {
@@ -214,23 +240,26 @@ BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& 
             return {EBoardPackStatus::Canceled, QObject::tr("Import was canceled")};
         if (folder.WasHereBefore(name))
             continue;
-        if (const QString failure = ExtractEntry(archive, quint64(index), name, folder.PathOf(name));
+        if (const QString failure = ExtractEntry(archive, quint64(index), name, staging.path() + '/' + name);
             !failure.isEmpty())
             return UnpackFailure(failure);
     }
 
-    const QString boardFile = projectlayout::FindBoardFile(folder.GetDir());
+    const QString boardFile = projectlayout::FindBoardFile(staging);
     if (boardFile.isEmpty())
         return UnpackFailure(QObject::tr("The board package has no board file"));
     // A project opens by its main board file, so a board packed under a name of its own takes that name.
-    if (const QString mainBoardFile = folder.PathOf(projectlayout::MainBoardFileName());
+    if (const QString mainBoardFile = staging.filePath(projectlayout::MainBoardFileName());
         boardFile != mainBoardFile && !QFile::rename(boardFile, mainBoardFile))
         return UnpackFailure(QObject::tr("Failed to write %1").arg(mainBoardFile));
-    if (const QString failure = DropOutsidePathsOfBoard(folder.GetDir()); !failure.isEmpty())
+    if (const QString failure = DropOutsidePathsOfBoard(staging); !failure.isEmpty())
         return UnpackFailure(failure);
     // Packages have no folder entries, so that of a board without media has no trace of its content folder.
-    if (!folder.GetDir().mkpath(projectlayout::kContentFolderName))
+    if (!staging.mkpath(projectlayout::kContentFolderName))
         return UnpackFailure(QObject::tr("The board package has no content folder"));
+    if (const QString failure = MoveUpFromStaging(staging, folder); !failure.isEmpty())
+        return UnpackFailure(failure);
+    QDir(staging).removeRecursively();
     return {EBoardPackStatus::Ok, {}};
 }
 
