@@ -2248,12 +2248,6 @@ Error: %1</source>
         <translation>প্রজেক্ট সংরক্ষণ করুন</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>প্রজেক্টে %1টি অব্যবহৃত ফাইল আছে।
-সেগুলো কপি করা বাদ দিতে চান?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>প্রজেক্ট সংরক্ষণ করা হচ্ছে...</translation>
     </message>
@@ -2460,6 +2454,16 @@ Error: %1</source>
         <translation>
             <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
             <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>প্রজেক্টে %nটি অব্যবহৃত ফাইল আছে।
+আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
+            <numerusform>প্রজেক্টে %nটি অব্যবহৃত ফাইল আছে।
+আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
         </translation>
     </message>
 </context>

@@ -2248,12 +2248,6 @@ Error: %1</translation>
         <translation>Guardar proyecto</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>El proyecto contiene %1 archivos sin usar.
-¿Desea omitirlos al copiar?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Guardando el proyecto...</translation>
     </message>
@@ -2460,6 +2454,16 @@ Error: %1</translation>
         <translation>
             <numerusform>No se pudo añadir leyenda a %n elemento: %1</numerusform>
             <numerusform>No se pudo añadir leyenda a %n elementos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Hay %n archivo sin usar en el proyecto.
+¿Desea omitir su copia?</numerusform>
+            <numerusform>Hay %n archivos sin usar en el proyecto.
+¿Desea omitir su copia?</numerusform>
         </translation>
     </message>
 </context>

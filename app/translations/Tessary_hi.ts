@@ -2248,12 +2248,6 @@ Error: %1</source>
         <translation>प्रोजेक्ट सहेजें</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>प्रोजेक्ट में %1 अप्रयुक्त फ़ाइलें हैं।
-क्या आप उन्हें कॉपी करना छोड़ना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>प्रोजेक्ट सहेजा जा रहा है...</translation>
     </message>
@@ -2460,6 +2454,16 @@ Error: %1</source>
         <translation>
             <numerusform>%n आइटम का कैप्शन नहीं बन सका: %1</numerusform>
             <numerusform>%n आइटम के कैप्शन नहीं बन सके: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>प्रोजेक्ट में %n अप्रयुक्त फ़ाइल है।
+क्या आप इसे कॉपी करना छोड़ना चाहते हैं?</numerusform>
+            <numerusform>प्रोजेक्ट में %n अप्रयुक्त फ़ाइलें हैं।
+क्या आप उन्हें कॉपी करना छोड़ना चाहते हैं?</numerusform>
         </translation>
     </message>
 </context>

@@ -2247,12 +2247,6 @@ Error: %1</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>プロジェクトに未使用のファイルが %1 個あります。
-これらのコピーをスキップしますか?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>プロジェクトを保存中...</translation>
     </message>
@@ -2454,6 +2448,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>%n 個のアイテムにキャプションを付けられませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>プロジェクトに未使用のファイルが %n 個あります。
+これらのコピーをスキップしますか?</numerusform>
         </translation>
     </message>
 </context>

@@ -2248,12 +2248,6 @@ Erro: %1</translation>
         <translation>Salvar projeto</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>O projeto contém %1 arquivos não usados.
-Deseja ignorá-los na cópia?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Salvando o projeto...</translation>
     </message>
@@ -2460,6 +2454,16 @@ Erro: %1</translation>
         <translation>
             <numerusform>Não foi possível legendar %n item: %1</numerusform>
             <numerusform>Não foi possível legendar %n itens: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Há %n arquivo não utilizado no projeto.
+Deseja pular a cópia dele?</numerusform>
+            <numerusform>Há %n arquivos não utilizados no projeto.
+Deseja pular a cópia deles?</numerusform>
         </translation>
     </message>
 </context>

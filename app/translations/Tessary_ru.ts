@@ -2249,12 +2249,6 @@ Error: %1</source>
         <translation>Сохранить проект</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>В проекте есть неиспользуемые файлы: %1.
-Не копировать их?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Сохранение проекта...</translation>
     </message>
@@ -2466,6 +2460,18 @@ Error: %1</source>
             <numerusform>Не удалось создать подпись для %n элемента: %1</numerusform>
             <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
             <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>В проекте %n неиспользуемый файл.
+Не копировать его?</numerusform>
+            <numerusform>В проекте %n неиспользуемых файла.
+Не копировать их?</numerusform>
+            <numerusform>В проекте %n неиспользуемых файлов.
+Не копировать их?</numerusform>
         </translation>
     </message>
 </context>

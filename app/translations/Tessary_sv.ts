@@ -2248,12 +2248,6 @@ Fel: %1</translation>
         <translation>Spara projekt</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>Det finns %1 oanvända filer i projektet.
-Vill du hoppa över att kopiera dem?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Sparar projektet...</translation>
     </message>
@@ -2460,6 +2454,16 @@ Fel: %1</translation>
         <translation>
             <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
             <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Det finns %n oanvänd fil i projektet.
+Vill du hoppa över att kopiera den?</numerusform>
+            <numerusform>Det finns %n oanvända filer i projektet.
+Vill du hoppa över att kopiera dem?</numerusform>
         </translation>
     </message>
 </context>

@@ -2247,12 +2247,6 @@ Error: %1</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>项目中有 %1 个未使用的文件。
-是否跳过复制这些文件？</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>正在保存项目...</translation>
     </message>
@@ -2454,6 +2448,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>%n 个元素无法生成说明：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>项目中有 %n 个未使用的文件。
+是否跳过复制这些文件？</numerusform>
         </translation>
     </message>
 </context>

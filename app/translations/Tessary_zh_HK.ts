@@ -2247,12 +2247,6 @@ Error: %1</source>
         <translation>儲存專案</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>專案中有 %1 個未使用的檔案。
-要略過不複製這些檔案嗎？</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>正在儲存專案...</translation>
     </message>
@@ -2454,6 +2448,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>有 %n 個項目無法產生說明文字：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>專案中有 %n 個未使用的檔案。
+要略過複製這些檔案嗎？</numerusform>
         </translation>
     </message>
 </context>
