@@ -124,6 +124,21 @@ TEST(BoardPackager, LeavesOutThePackageItReplaces)
     EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"a.png"});
 }
 
+// An outside file called "notes" took the name of the notes folder of a board that had no notes yet, and the board
+// unpacked from it could never keep one.
+TEST(BoardPackager, GivesNoOutsideFileTheNameOfTheNotesFolder)
+{
+    const QString outside = test::WriteFile("away/Notes", "a file without a suffix");
+    const BoardPackOptions options{WriteProject("p", {outside}), test::ScratchPath("p.tspack")};
+    const BoardPackResult result = BoardPackager::Pack(options);
+    ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+
+    ASSERT_TRUE(BoardUnpacker::Unpack(options.destination, test::ScratchPath("copy")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"Notes-1"});
+    EXPECT_EQ(FilesOf(ReadJsonObjectFile(test::ScratchPath("copy/main.tessary")).value_or(QJsonObject())),
+              QStringList{"Notes-1"});
+}
+
 TEST(BoardPackager, KeepsAnOlderPackageWhenCanceledOrFailing)
 {
     const QString first = test::WriteFile("p/content/a.png", "a");
