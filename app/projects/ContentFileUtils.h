@@ -75,8 +75,10 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB);
 QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error = nullptr,
                                 const QSet<QString>& namesInUse = {});
 
-/// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was.
-QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path);
+/// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was, and
+/// `copyFailed` is set, with the file system's reason in `reason` where it gave one.
+QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path, bool* copyFailed = nullptr,
+                            QString* reason = nullptr);
 
 /// Never overwrites: drops the source when the target is identical, and takes a numbered name when it differs.
 QString MoveToContentPath(const QString& sourcePath, const QString& targetPath);

@@ -3531,6 +3531,18 @@ Close it and lose the changes?</source>
 
 বন্ধ করে পরিবর্তনগুলো হারাবেন?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি, তাই নোট এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি (%2), তাই নোট এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ফাইলটি প্রজেক্টে কপি করা হয়নি</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3531,6 +3531,18 @@ Close it and lose the changes?</source>
 
 ¿Desea cerrarla y perder los cambios?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot;, así que la nota lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot; (%2), así que la nota lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Archivo no copiado al proyecto</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3531,6 +3531,18 @@ Close it and lose the changes?</source>
 
 इसे बंद करके बदलाव खो दें?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी, इसलिए नोट इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी (%2), इसलिए नोट इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

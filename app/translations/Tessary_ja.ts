@@ -3519,6 +3519,18 @@ Close it and lose the changes?</source>
 
 変更を破棄して閉じますか?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため、ノートは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため (%2)、ノートは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ファイルをプロジェクトにコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3531,6 +3531,18 @@ Close it and lose the changes?</source>
 
 Deseja fechá-la e perder as alterações?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot;, por isso a nota o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot; (%2), por isso a nota o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Arquivo não copiado para o projeto</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3543,6 +3543,18 @@ Close it and lose the changes?</source>
 
 Закрыть её и потерять изменения?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1», поэтому заметка показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1» (%2), поэтому заметка показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Файл не скопирован в проект</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

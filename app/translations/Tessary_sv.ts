@@ -3531,6 +3531,18 @@ Close it and lose the changes?</source>
 
 Vill du stänga den och förlora ändringarna?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras, så anteckningen visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras (%2), så anteckningen visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Filen kopierades inte till projektet</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3519,6 +3519,18 @@ Close it and lose the changes?</source>
 
 是否关闭并丢弃更改？</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>无法复制“%1”，因此笔记从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>无法复制“%1”（%2），因此笔记从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>文件未复制到项目中</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>

@@ -3519,6 +3519,18 @@ Close it and lose the changes?</source>
 
 要關閉並捨棄變更嗎？</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>無法複製「%1」，因此筆記從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>無法複製「%1」（%2），因此筆記從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>檔案未複製到專案中</translation>
+    </message>
 </context>
 <context>
     <name>NoteItem</name>
