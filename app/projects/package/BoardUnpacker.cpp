@@ -88,6 +88,22 @@ private:
     bool m_kept = false;
 };
 
+/// The folder that each import unpacks into before its board shows in the import folder.
+const QString kStagingFolderPattern = QStringLiteral(".import-XXXXXX");
+
+/// What imports into `folder` that were cut off, by a crash or a kill, left: a staging folder holding a package's
+/// manifest. Nothing else of the folder is touched.
+void RemoveCutOffImports(const QDir& folder)
+{
+    const QString prefix = kStagingFolderPattern.chopped(6);
+    for (const QFileInfo& entry :
+         folder.entryInfoList({prefix + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!entry.isSymLink() && entry.fileName().size() == kStagingFolderPattern.size() &&
+            QFileInfo(entry.filePath() + '/' + BoardPackManifest::kEntryName).isFile())
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
 /// `opened` is null when the zip module did not load.
 BoardUnpackResult ReadPackageManifest(ziparchive::IReader* opened, const QString& packagePath)
 {
@@ -227,7 +243,7 @@ BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& 
         return UnpackFailure(refusal);
 
     // Taken away with the rest of what the import made when it fails.
-    QTemporaryDir stagingFolder(folder.PathOf(QStringLiteral(".import-XXXXXX")));
+    QTemporaryDir stagingFolder(folder.PathOf(kStagingFolderPattern));
     stagingFolder.setAutoRemove(false);
     if (!stagingFolder.isValid())
         return UnpackFailure(QObject::tr("Failed to write %1").arg(folder.GetDir().absolutePath()));
@@ -285,6 +301,7 @@ BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& 
     const QString notCreated = QObject::tr("Failed to create the destination folder: %1").arg(path);
     if (!contentfileutils::HasContentFolder(destination))
         return Refuse(notCreated);
+    RemoveCutOffImports(destination);
     ImportFolder folder(destination);
     if (std::error_code code; !std::filesystem::create_directories(QFile::encodeName(path).toStdString(), code) && code)
         return Refuse(QObject::tr("Failed to create the destination folder %1: %2")

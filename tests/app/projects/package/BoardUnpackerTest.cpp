@@ -194,6 +194,18 @@ TEST(BoardUnpacker, MakesNoProjectUntilTheWholeBoardIsIn)
     EXPECT_FALSE(test::ReadFile(folder + "/main.tessary").contains(secret.toUtf8()));
 }
 
+// An import cut off half way left its files in the folder, hidden, and the next import into it kept them for good.
+TEST(BoardUnpacker, TakesAwayWhatAnImportCutOffHalfWayLeft)
+{
+    const QString leftover = test::WriteFile("board/.import-Ab12Cd/content/big.bin", "half");
+    test::WriteFile("board/.import-Ab12Cd/container.json", kManifest.data);
+    const QString own = test::WriteFile("board/.import-mine/notes.txt", "mine");
+    const QString folder = test::ScratchPath("board");
+    ASSERT_TRUE(BoardUnpacker::Unpack(WriteRawZip({kManifest, kBoard, {"content/"}}), folder).IsOk());
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(test::ListFiles(folder), (QStringList{".import-mine/notes.txt", "container.json", "main.tessary"}));
+}
+
 // A package whose board file has a name of its own was unpacked as it stood, and the program, which opens a project
 // by its main board file, then could not open the board it had just imported.
 TEST(BoardUnpacker, GivesABoardFileOfAnotherNameTheMainName)
