@@ -2,13 +2,16 @@
 
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/shell/Notifications.h"
 #include "framework/input/InputManager.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/windows/WindowTitleBar.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -105,8 +108,30 @@ void NoteEditorWindow::CreateNewNote(NoteStorage* storage)
 void NoteEditorWindow::SetContentBaseDir(const QString& dir)
 {
     m_editor->SetContentBaseDir(dir);
-    m_editor->SetDroppedFileImporter(
-        [dir](const QString& path) { return contentfileutils::ImportNoteMediaFile(QDir(dir), path); });
+    m_editor->SetDroppedFileImporter([this, dir](const QString& path) {
+        bool copyFailed = false;
+        QString reason;
+        QString imported = contentfileutils::ImportNoteMediaFile(QDir(dir), path, &copyFailed, &reason);
+        if (copyFailed)
+            TellCopyFailed(path, reason);
+        return imported;
+    });
+}
+
+void NoteEditorWindow::TellCopyFailed(const QString& path, const QString& reason)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString message =
+        reason.isEmpty()
+            ? tr("\"%1\" could not be copied, so the note shows it from where it is.").arg(name)
+            : tr("\"%1\" could not be copied (%2), so the note shows it from where it is.").arg(name, reason);
+    // One toast for all the files of a drop, such as one onto a full disk.
+    ShowNotification(this, {
+                               .id = QStringLiteral("copy_into_project_failed"),
+                               .title = tr("File not copied into the project"),
+                               .message = message,
+                               .addToTray = false,
+                           });
 }
 
 bool NoteEditorWindow::Save(QString* error)

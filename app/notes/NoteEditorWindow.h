@@ -54,6 +54,9 @@ protected:
 private:
     bool Save(QString* error);
     bool ConfirmDiscarding(const QString& error);
+    /// The user asked for a copy in the project, and the note would otherwise rely on the file where it was without a
+    /// word.
+    void TellCopyFailed(const QString& path, const QString& reason);
 
     hx::ui::widgets::NoteEditorWidget* m_editor;
     QTimer* m_saveTimer;

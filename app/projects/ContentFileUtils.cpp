@@ -76,13 +76,13 @@ QString FileNameWithSuffix(const QString& fileName, int number)
     return QString(fileName).insert(dot > 0 ? dot : fileName.size(), QStringLiteral("-%1").arg(number));
 }
 
-QString UniqueContentFileName(const QDir& folder, const QString& fileName)
+QString UniqueContentFileName(const QDir& folder, const QString& fileName, const QSet<QString>& namesInUse)
 {
     if (fileName.isEmpty())
         return {};
     for (int number = 0; number <= kMaxFileNameNumber; ++number) {
         QString name = FileNameWithSuffix(fileName, number);
-        if (ExistingEntryPath(folder, name).isEmpty())
+        if (!namesInUse.contains(name.toLower()) && ExistingEntryPath(folder, name).isEmpty())
             return name;
     }
     return {};
@@ -147,7 +147,8 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB)
     return true;
 }
 
-QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error)
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error,
+                                const QSet<QString>& namesInUse)
 {
     const QFileInfo sourceFile(sourcePath);
     const QDir folder(folderPath);
@@ -172,7 +173,7 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
     if (QString existing = ExistingEntryPath(folder, sourceFile.fileName()); CanStandInFor(existing, source))
         return existing;
 
-    const QString name = UniqueContentFileName(folder, sourceFile.fileName());
+    const QString name = UniqueContentFileName(folder, sourceFile.fileName(), namesInUse);
     if (name.isEmpty())
         return {};
     const QString target = QDir::cleanPath(folder.absolutePath() + '/' + name);

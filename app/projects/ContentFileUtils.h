@@ -48,8 +48,9 @@ inline constexpr int kMaxFileNameNumber = 99999;
 /// "photo.jpg" and 2 give "photo-2.jpg"; 0 gives the name itself.
 QString FileNameWithSuffix(const QString& fileName, int number);
 
-/// The first numbered form of `fileName` that nothing in the folder has, in any letter case.
-QString UniqueContentFileName(const QDir& folder, const QString& fileName);
+/// The first numbered form of `fileName` that nothing in the folder has, in any letter case, and that is not in
+/// `namesInUse` (lower case): the names that items give files which have gone missing, and would find again.
+QString UniqueContentFileName(const QDir& folder, const QString& fileName, const QSet<QString>& namesInUse = {});
 
 /// The file's path with its fingerprint for a name. Moves nothing.
 QString ContentHashPathForFile(const QString& path);
@@ -68,12 +69,16 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB);
 
 // Moving files in
 
-/// Never overwrites: reuses an identical file of the same name, or copies under a numbered name. Empty on failure, with
-/// the file system's reason in `error` where it gave one.
-QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error = nullptr);
+/// Never overwrites: reuses an identical file of the same name, or copies under a numbered name that is free on disk
+/// and not in `namesInUse` (see UniqueContentFileName()). Empty on failure, with the file system's reason in `error`
+/// where it gave one.
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error = nullptr,
+                                const QSet<QString>& namesInUse = {});
 
-/// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was.
-QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path);
+/// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was, and
+/// `copyFailed` is set, with the file system's reason in `reason` where it gave one.
+QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path, bool* copyFailed = nullptr,
+                            QString* reason = nullptr);
 
 /// Never overwrites: drops the source when the target is identical, and takes a numbered name when it differs.
 QString MoveToContentPath(const QString& sourcePath, const QString& targetPath);

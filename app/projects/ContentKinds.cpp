@@ -90,7 +90,7 @@ bool WillStoreFileInContentFolder(const QDir& contentFolder, const QString& path
     return kind && ShouldCopyContentKindToContentFolder(*kind);
 }
 
-QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path)
+QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path, bool* copyFailed, QString* reason)
 {
     const QFileInfo file(path);
     if (!file.isFile())
@@ -107,7 +107,9 @@ QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path)
 
     if (!HasContentFolder(contentFolder) || !ShouldCopyContentKindToContentFolder(kind))
         return absolutePath;
-    const QString copy = CopyFileToContentFolder(contentFolder.absolutePath(), absolutePath);
+    const QString copy = CopyFileToContentFolder(contentFolder.absolutePath(), absolutePath, reason);
+    if (copyFailed)
+        *copyFailed = copy.isEmpty();
     return copy.isEmpty() ? absolutePath : copy;
 }
 

@@ -95,7 +95,11 @@ QList<QString> GetKnownProjects()
 void RemoveMissingProjects()
 {
     for (const QFileInfo& knownFile : ListKnownFiles()) {
-        if (!ReadProjectPathFromKnownFile(knownFile).exists())
+        const QFileInfo board = ReadProjectPathFromKnownFile(knownFile);
+        // A board on a disk that is away, unplugged or not mounted yet, is kept for when it is back: only one whose
+        // project went from a place that is there is forgotten.
+        const bool placeIsThere = board.filePath().isEmpty() || QFileInfo(board.absolutePath()).dir().exists();
+        if (!board.exists() && placeIsThere)
             QFile::remove(knownFile.filePath());
     }
 }

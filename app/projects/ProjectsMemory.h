@@ -15,7 +15,8 @@ void RemoveKnownProject(const QString& boardFilePath);
 /// The board files of known projects that still exist, in no order.
 QList<QString> GetKnownProjects();
 
-/// Drops the known projects whose board file is gone.
+/// Drops the known projects whose board file is gone, but not those whose project folder lies in a place that is not
+/// there at all, such as a disk that is not plugged in.
 void RemoveMissingProjects();
 
 void ForgetProject(const QString& folderPath);

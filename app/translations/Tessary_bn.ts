@@ -639,6 +639,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; থেকে কিছুই রপ্তানি করা যায়নি।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি, তাই বোর্ড এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি (%2), তাই বোর্ড এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ফাইলটি প্রজেক্টে কপি করা হয়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2248,12 +2260,6 @@ Error: %1</source>
         <translation>প্রজেক্ট সংরক্ষণ করুন</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>প্রজেক্টে %1টি অব্যবহৃত ফাইল আছে।
-সেগুলো কপি করা বাদ দিতে চান?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>প্রজেক্ট সংরক্ষণ করা হচ্ছে...</translation>
     </message>
@@ -2460,6 +2466,16 @@ Error: %1</source>
         <translation>
             <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
             <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>প্রজেক্টে %nটি অব্যবহৃত ফাইল আছে।
+আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
+            <numerusform>প্রজেক্টে %nটি অব্যবহৃত ফাইল আছে।
+আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
         </translation>
     </message>
 </context>
@@ -3526,6 +3542,18 @@ Close it and lose the changes?</source>
         <translation>নোটটি সংরক্ষণ করা যায়নি: %1
 
 বন্ধ করে পরিবর্তনগুলো হারাবেন?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি, তাই নোট এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; কপি করা যায়নি (%2), তাই নোট এটিকে যেখানে আছে সেখান থেকেই দেখাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ফাইলটি প্রজেক্টে কপি করা হয়নি</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,16 @@
             <numerusform>%n items could not be captioned: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>There is %n unused file in the project.
+Do you want to skip copying it?</numerusform>
+            <numerusform>There are %n unused files in the project.
+Do you want to skip copying them?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>

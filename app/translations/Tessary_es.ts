@@ -639,6 +639,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>No se pudo exportar nada de &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot;, así que el tablero lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot; (%2), así que el tablero lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Archivo no copiado al proyecto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2248,12 +2260,6 @@ Error: %1</translation>
         <translation>Guardar proyecto</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>El proyecto contiene %1 archivos sin usar.
-¿Desea omitirlos al copiar?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Guardando el proyecto...</translation>
     </message>
@@ -2460,6 +2466,16 @@ Error: %1</translation>
         <translation>
             <numerusform>No se pudo añadir leyenda a %n elemento: %1</numerusform>
             <numerusform>No se pudo añadir leyenda a %n elementos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Hay %n archivo sin usar en el proyecto.
+¿Desea omitir su copia?</numerusform>
+            <numerusform>Hay %n archivos sin usar en el proyecto.
+¿Desea omitir su copia?</numerusform>
         </translation>
     </message>
 </context>
@@ -3526,6 +3542,18 @@ Close it and lose the changes?</source>
         <translation>No se pudo guardar la nota: %1
 
 ¿Desea cerrarla y perder los cambios?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot;, así que la nota lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>No se pudo copiar &quot;%1&quot; (%2), así que la nota lo muestra desde donde está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Archivo no copiado al proyecto</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; से कुछ भी निर्यात नहीं किया जा सका।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी, इसलिए बोर्ड इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी (%2), इसलिए बोर्ड इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2248,12 +2260,6 @@ Error: %1</source>
         <translation>प्रोजेक्ट सहेजें</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>प्रोजेक्ट में %1 अप्रयुक्त फ़ाइलें हैं।
-क्या आप उन्हें कॉपी करना छोड़ना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>प्रोजेक्ट सहेजा जा रहा है...</translation>
     </message>
@@ -2460,6 +2466,16 @@ Error: %1</source>
         <translation>
             <numerusform>%n आइटम का कैप्शन नहीं बन सका: %1</numerusform>
             <numerusform>%n आइटम के कैप्शन नहीं बन सके: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>प्रोजेक्ट में %n अप्रयुक्त फ़ाइल है।
+क्या आप इसे कॉपी करना छोड़ना चाहते हैं?</numerusform>
+            <numerusform>प्रोजेक्ट में %n अप्रयुक्त फ़ाइलें हैं।
+क्या आप उन्हें कॉपी करना छोड़ना चाहते हैं?</numerusform>
         </translation>
     </message>
 </context>
@@ -3526,6 +3542,18 @@ Close it and lose the changes?</source>
         <translation>नोट सहेजा नहीं जा सका: %1
 
 इसे बंद करके बदलाव खो दें?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी, इसलिए नोट इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>&quot;%1&quot; की प्रतिलिपि नहीं बनाई जा सकी (%2), इसलिए नोट इसे वहीं से दिखा रहा है जहाँ यह है।</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
     </message>
 </context>
 <context>

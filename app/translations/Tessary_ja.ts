@@ -638,6 +638,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; から何も書き出せませんでした。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため、ボードは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため (%2)、ボードは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ファイルをプロジェクトにコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2247,12 +2259,6 @@ Error: %1</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>プロジェクトに未使用のファイルが %1 個あります。
-これらのコピーをスキップしますか?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>プロジェクトを保存中...</translation>
     </message>
@@ -2454,6 +2460,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>%n 個のアイテムにキャプションを付けられませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>プロジェクトに未使用のファイルが %n 個あります。
+これらのコピーをスキップしますか?</numerusform>
         </translation>
     </message>
 </context>
@@ -3516,6 +3530,18 @@ Close it and lose the changes?</source>
         <translation>ノートを保存できませんでした: %1
 
 変更を破棄して閉じますか?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため、ノートは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>「%1」をコピーできなかったため (%2)、ノートは元の場所にあるファイルを表示しています。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>ファイルをプロジェクトにコピーできませんでした</translation>
     </message>
 </context>
 <context>

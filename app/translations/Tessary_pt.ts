@@ -639,6 +639,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>Não foi possível exportar nada de &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot;, por isso o quadro o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot; (%2), por isso o quadro o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Arquivo não copiado para o projeto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2248,12 +2260,6 @@ Erro: %1</translation>
         <translation>Salvar projeto</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>O projeto contém %1 arquivos não usados.
-Deseja ignorá-los na cópia?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Salvando o projeto...</translation>
     </message>
@@ -2460,6 +2466,16 @@ Erro: %1</translation>
         <translation>
             <numerusform>Não foi possível legendar %n item: %1</numerusform>
             <numerusform>Não foi possível legendar %n itens: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Há %n arquivo não utilizado no projeto.
+Deseja pular a cópia dele?</numerusform>
+            <numerusform>Há %n arquivos não utilizados no projeto.
+Deseja pular a cópia deles?</numerusform>
         </translation>
     </message>
 </context>
@@ -3526,6 +3542,18 @@ Close it and lose the changes?</source>
         <translation>Não foi possível salvar a nota: %1
 
 Deseja fechá-la e perder as alterações?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot;, por isso a nota o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>Não foi possível copiar &quot;%1&quot; (%2), por isso a nota o mostra de onde ele está.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Arquivo não copiado para o projeto</translation>
     </message>
 </context>
 <context>

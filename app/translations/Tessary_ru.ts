@@ -640,6 +640,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>Из &quot;%1&quot; ничего не удалось экспортировать.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1», поэтому доска показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1» (%2), поэтому доска показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Файл не скопирован в проект</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2249,12 +2261,6 @@ Error: %1</source>
         <translation>Сохранить проект</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>В проекте есть неиспользуемые файлы: %1.
-Не копировать их?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Сохранение проекта...</translation>
     </message>
@@ -2466,6 +2472,18 @@ Error: %1</source>
             <numerusform>Не удалось создать подпись для %n элемента: %1</numerusform>
             <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
             <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>В проекте %n неиспользуемый файл.
+Не копировать его?</numerusform>
+            <numerusform>В проекте %n неиспользуемых файла.
+Не копировать их?</numerusform>
+            <numerusform>В проекте %n неиспользуемых файлов.
+Не копировать их?</numerusform>
         </translation>
     </message>
 </context>
@@ -3536,6 +3554,18 @@ Close it and lose the changes?</source>
         <translation>Не удалось сохранить заметку: %1
 
 Закрыть её и потерять изменения?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1», поэтому заметка показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>Не удалось скопировать «%1» (%2), поэтому заметка показывает файл из его прежнего места.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Файл не скопирован в проект</translation>
     </message>
 </context>
 <context>

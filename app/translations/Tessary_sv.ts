@@ -639,6 +639,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>Ingenting kunde exporteras från &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras, så tavlan visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras (%2), så tavlan visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Filen kopierades inte till projektet</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2248,12 +2260,6 @@ Fel: %1</translation>
         <translation>Spara projekt</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>Det finns %1 oanvända filer i projektet.
-Vill du hoppa över att kopiera dem?</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>Sparar projektet...</translation>
     </message>
@@ -2460,6 +2466,16 @@ Fel: %1</translation>
         <translation>
             <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
             <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>Det finns %n oanvänd fil i projektet.
+Vill du hoppa över att kopiera den?</numerusform>
+            <numerusform>Det finns %n oanvända filer i projektet.
+Vill du hoppa över att kopiera dem?</numerusform>
         </translation>
     </message>
 </context>
@@ -3526,6 +3542,18 @@ Close it and lose the changes?</source>
         <translation>Det gick inte att spara anteckningen: %1
 
 Vill du stänga den och förlora ändringarna?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras, så anteckningen visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>”%1” kunde inte kopieras (%2), så anteckningen visar filen där den ligger.</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>Filen kopierades inte till projektet</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>无法从&quot;%1&quot;导出任何内容。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>无法复制“%1”，因此画板从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>无法复制“%1”（%2），因此画板从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>文件未复制到项目中</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2247,12 +2259,6 @@ Error: %1</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>项目中有 %1 个未使用的文件。
-是否跳过复制这些文件？</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>正在保存项目...</translation>
     </message>
@@ -2454,6 +2460,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>%n 个元素无法生成说明：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>项目中有 %n 个未使用的文件。
+是否跳过复制这些文件？</numerusform>
         </translation>
     </message>
 </context>
@@ -3516,6 +3530,18 @@ Close it and lose the changes?</source>
         <translation>无法保存笔记：%1
 
 是否关闭并丢弃更改？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>无法复制“%1”，因此笔记从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>无法复制“%1”（%2），因此笔记从其原位置显示该文件。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>文件未复制到项目中</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be exported from &quot;%1&quot;.</source>
         <translation>無法從&quot;%1&quot;匯出任何內容。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the board shows it from where it is.</source>
+        <translation>無法複製「%1」，因此畫板從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the board shows it from where it is.</source>
+        <translation>無法複製「%1」（%2），因此畫板從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>檔案未複製到專案中</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2247,12 +2259,6 @@ Error: %1</source>
         <translation>儲存專案</translation>
     </message>
     <message>
-        <source>There are %1 unused files in the project.
-Do you want to skip copying them?</source>
-        <translation>專案中有 %1 個未使用的檔案。
-要略過不複製這些檔案嗎？</translation>
-    </message>
-    <message>
         <source>Saving project...</source>
         <translation>正在儲存專案...</translation>
     </message>
@@ -2454,6 +2460,14 @@ Error: %1</source>
         <source>%n item(s) could not be captioned: %1</source>
         <translation>
             <numerusform>有 %n 個項目無法產生說明文字：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n unused file(s) in the project.
+Do you want to skip copying them?</source>
+        <translation>
+            <numerusform>專案中有 %n 個未使用的檔案。
+要略過複製這些檔案嗎？</numerusform>
         </translation>
     </message>
 </context>
@@ -3516,6 +3530,18 @@ Close it and lose the changes?</source>
         <translation>無法儲存筆記：%1
 
 要關閉並捨棄變更嗎？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied, so the note shows it from where it is.</source>
+        <translation>無法複製「%1」，因此筆記從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied (%2), so the note shows it from where it is.</source>
+        <translation>無法複製「%1」（%2），因此筆記從其原本位置顯示該檔案。</translation>
+    </message>
+    <message>
+        <source>File not copied into the project</source>
+        <translation>檔案未複製到專案中</translation>
     </message>
 </context>
 <context>

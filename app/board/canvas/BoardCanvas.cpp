@@ -18,6 +18,8 @@
 #include "framework/input/HotbarConfig.h"
 
 #include <QMetaMethod>
+#include <QTimer>
+#include <QUndoStack>
 
 BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWidget* parent)
     : Canvas(preferences, undoGroup, parent)
@@ -27,6 +29,7 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
     RegisterDropHandlers();
     connect(this, &Canvas::propertiesWidgetCreated, this, &BoardCanvas::ConnectPropertiesPanel);
     connect(HotbarConfig::Get(), &HotbarConfig::configChanged, this, &BoardCanvas::ConfigureTopBar);
+    connect(GetUndoStack(), &QUndoStack::indexChanged, this, [this] { m_self->contentFileNamesInUse.reset(); });
 }
 
 BoardCanvas::~BoardCanvas()
@@ -80,6 +83,9 @@ QDir BoardCanvas::WritableContentFolder() const
 
 QSet<QString> BoardCanvas::ContentFileNamesInUse() const
 {
+    if (m_self->contentFileNamesInUse)
+        return *m_self->contentFileNamesInUse;
+
     QList<QString> paths;
     for (const BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
         for (const QLatin1String property : itemrecord::kContentPathProperties)
@@ -94,6 +100,8 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
         if (!path.isEmpty())
             names.insert(QFileInfo(path).fileName().toLower());
     }
+    m_self->contentFileNamesInUse = names;
+    QTimer::singleShot(0, this, [this] { m_self->contentFileNamesInUse.reset(); });
     return names;
 }
 

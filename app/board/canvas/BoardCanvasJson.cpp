@@ -115,6 +115,7 @@ void BoardCanvas::BeginDeserialize(const QJsonObject& board)
     Canvas::Deserialize(board);
     m_self->load = Self::Load{.records = board.value(kItemsKey).toArray()};
     m_self->loadFolderTests = {};
+    m_self->contentFileNamesInUse.reset();
 }
 
 bool BoardCanvas::DeserializeNextChunk(int budgetMs)

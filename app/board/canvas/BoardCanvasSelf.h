@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
+
+#include <optional>
 
 class VideoTrimExporter;
 class VoiceMemoController;
@@ -25,6 +28,10 @@ struct BoardCanvas::Self {
     std::optional<Load> load;
     /// For the load under way: its items resolve their paths through the project, and each would list its folder.
     FolderTestMemory loadFolderTests;
+
+    /// What ContentFileNamesInUse() found, until the undo stack moves or the event loop turns: a drop of many files
+    /// looks once. Nothing else changes the names that the items and the history hold in between.
+    std::optional<QSet<QString>> contentFileNamesInUse;
 
     /// In global coordinates. Set when the last press was of the right button.
     std::optional<QPoint> rightPressPos;

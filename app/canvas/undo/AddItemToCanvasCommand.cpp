@@ -72,3 +72,9 @@ QList<QString> AddItemToCanvasCommand::RestorablePaths(const QSet<QUuid>& except
         CollectRecordPaths(addition.record, paths, except);
     return paths;
 }
+
+void AddItemToCanvasCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (Addition& addition : m_additions)
+        addition.record = RewrittenRecordPaths(addition.record, rewrite).toObject();
+}

@@ -27,6 +27,7 @@ public:
     void undo() override;
     void redo() override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
     /// The item that the last redo created, of the last addition when several joined; null when it could not be made.
     QWeakPointer<BaseRectItem> GetCreatedItem() const { return m_createdItem; }

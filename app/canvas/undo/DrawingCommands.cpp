@@ -112,3 +112,9 @@ QList<QString> MergeSvgDrawingsCommand::RestorablePaths(const QSet<QUuid>& excep
         paths += removal.RestorablePaths(except);
     return paths;
 }
+
+void MergeSvgDrawingsCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (RemoveItemFromCanvasCommand& removal : m_removals)
+        removal.RewriteRestorablePaths(rewrite);
+}

@@ -140,3 +140,9 @@ QList<QString> UngroupGroupsCommand::RestorablePaths(const QSet<QUuid>& except) 
         CollectRecordPaths(record, paths, except);
     return paths;
 }
+
+void UngroupGroupsCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (QJsonObject& record : m_records)
+        record = RewrittenRecordPaths(record, rewrite).toObject();
+}

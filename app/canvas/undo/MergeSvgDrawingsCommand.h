@@ -20,6 +20,7 @@ public:
     void undo() override;
     void redo() override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     QList<QUuid> m_sourceUids;

@@ -45,3 +45,9 @@ QList<QString> RemoveItemFromCanvasCommand::RestorablePaths(const QSet<QUuid>& e
         CollectRecordPaths(*m_record, paths, except);
     return paths;
 }
+
+void RemoveItemFromCanvasCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    if (m_record)
+        m_record = RewrittenRecordPaths(*m_record, rewrite).toObject();
+}

@@ -18,6 +18,7 @@ public:
     void redo() override;
     void undo() override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     QSet<QUuid> m_groupUids;

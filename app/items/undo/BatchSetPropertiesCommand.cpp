@@ -73,3 +73,11 @@ QList<QString> BatchSetPropertiesCommand::RestorablePaths(const QSet<QUuid>& exc
     }
     return paths;
 }
+
+void BatchSetPropertiesCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (Values* values : {&m_oldValues, &m_newValues}) {
+        for (auto entry = values->begin(); entry != values->end(); ++entry)
+            RewritePropertyPath(entry->first, entry->second, rewrite);
+    }
+}

@@ -23,6 +23,7 @@ public:
     void redo() override { Apply(m_newValues, m_newStates); }
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().

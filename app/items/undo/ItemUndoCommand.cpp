@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUndoStack>
 #include <QVariant>
 
 ItemUndoCommand::ItemUndoCommand(ItemHost* host, const QString& text, QUndoCommand* parent)
@@ -34,6 +35,57 @@ QList<QString> ItemUndoCommand::RestorablePathsWithin(const QUndoCommand& comman
     for (int index = 0; index < command.childCount(); ++index)
         paths += RestorablePathsWithin(*command.child(index), except);
     return paths;
+}
+
+namespace {
+
+void RewriteRestorablePathsWithin(QUndoCommand& command, const ItemUndoCommand::PathRewrite& rewrite)
+{
+    if (auto* edit = dynamic_cast<ItemUndoCommand*>(&command))
+        edit->RewriteRestorablePaths(rewrite);
+    for (int index = 0; index < command.childCount(); ++index)
+        // QUndoCommand gives its children as const only; a rewrite changes nothing of what it keeps itself.
+        RewriteRestorablePathsWithin(const_cast<QUndoCommand&>(*command.child(index)), rewrite);
+}
+
+} // namespace
+
+void ItemUndoCommand::RewriteRestorablePathsIn(QUndoStack& history, const PathRewrite& rewrite)
+{
+    for (int index = 0; index < history.count(); ++index)
+        // The same for the stack's commands.
+        RewriteRestorablePathsWithin(const_cast<QUndoCommand&>(*history.command(index)), rewrite);
+}
+
+QJsonValue ItemUndoCommand::RewrittenRecordPaths(const QJsonValue& record, const PathRewrite& rewrite)
+{
+    if (record.isArray()) {
+        QJsonArray entries = record.toArray();
+        for (QJsonValueRef entry : entries)
+            entry = RewrittenRecordPaths(entry, rewrite);
+        return entries;
+    }
+    if (!record.isObject())
+        return record;
+    QJsonObject object = record.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (member->isArray() || member->isObject())
+            *member = RewrittenRecordPaths(*member, rewrite);
+    }
+    if (const QJsonValue value = object.value(itemrecord::kValue);
+        value.isString() && itemrecord::IsContentPathProperty(object.value(itemrecord::kName).toString())) {
+        if (const QString path = rewrite(value.toString()); !path.isEmpty())
+            object[itemrecord::kValue] = path;
+    }
+    return object;
+}
+
+void ItemUndoCommand::RewritePropertyPath(QStringView property, QVariant& value, const PathRewrite& rewrite)
+{
+    if (!itemrecord::IsContentPathProperty(property) || !value.canConvert<QString>())
+        return;
+    if (const QString path = rewrite(value.toString()); !path.isEmpty())
+        value = path;
 }
 
 void ItemUndoCommand::CollectRecordPaths(const QJsonValue& record, QList<QString>& paths, const QSet<QUuid>& except)

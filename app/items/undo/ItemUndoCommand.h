@@ -5,12 +5,14 @@
 #include <QUndoCommand>
 #include <QUuid>
 
+#include <functional>
 #include <typeinfo>
 
 class BaseRectItem;
 class QJsonObject;
 class QJsonValue;
 class ItemHost;
+class QUndoStack;
 
 /// The base of every edit of a board. A command keeps uids, values and item records, never items: other commands
 /// remove and re-create those between one run and the next.
@@ -33,6 +35,14 @@ public:
     /// Those of `command` and of every command within it, on every board edit among them.
     static QList<QString> RestorablePathsWithin(const QUndoCommand& command, const QSet<QUuid>& except = {});
 
+    /// The new path for a stored one, or an empty one to keep it.
+    using PathRewrite = std::function<QString(const QString&)>;
+    /// Points the paths of RestorablePaths() through `rewrite`, so that an undo or redo brings back the new ones: for
+    /// files that have given way to others of the same bytes.
+    virtual void RewriteRestorablePaths(const PathRewrite& rewrite) { Q_UNUSED(rewrite) }
+    /// The same on every board edit of the history.
+    static void RewriteRestorablePathsIn(QUndoStack& history, const PathRewrite& rewrite);
+
 protected:
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);
@@ -43,6 +53,9 @@ protected:
     static QUuid RecordUid(const QJsonObject& record);
     /// `value` when `property` is one that holds a content path, else nothing.
     static void CollectPropertyPath(QStringView property, const QVariant& value, QList<QString>& paths);
+    /// The record with the content paths of every record nested in it rewritten.
+    static QJsonValue RewrittenRecordPaths(const QJsonValue& record, const PathRewrite& rewrite);
+    static void RewritePropertyPath(QStringView property, QVariant& value, const PathRewrite& rewrite);
 
     /// For mergeWith(): `other` if it has exactly this command's class, else null.
     template <typename Command>

@@ -29,3 +29,9 @@ QList<QString> SetItemPropertyCommand::RestorablePaths(const QSet<QUuid>& except
     CollectPropertyPath(QString::fromUtf8(m_name), m_newValue, paths);
     return paths;
 }
+
+void SetItemPropertyCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    RewritePropertyPath(QString::fromUtf8(m_name), m_oldValue, rewrite);
+    RewritePropertyPath(QString::fromUtf8(m_name), m_newValue, rewrite);
+}

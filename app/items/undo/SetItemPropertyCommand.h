@@ -16,6 +16,7 @@ public:
     int id() const override { return commandids::kSetItemProperty; }
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     void Apply(BaseRectItem& item, const QVariant& value) override;

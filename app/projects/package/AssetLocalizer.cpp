@@ -1,6 +1,7 @@
 #include "app/projects/package/AssetLocalizer.h"
 
 #include "app/projects/ContentFileUtils.h"
+#include "app/projects/ProjectLayout.h"
 #include "framework/fileutils/FileUtils.h"
 
 #include <QFileInfo>
@@ -122,7 +123,9 @@ AssetLocalizer::AssetLocalizer(const QString& contentFolder, const QSet<QString>
 
 QSet<QString> AssetLocalizer::ReservedNames(const QDir& contentFolder)
 {
-    const QStringList names = contentFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names = contentFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // The program makes it when the first note is written.
+    names.append(projectlayout::kNotesFolderName);
     return {names.begin(), names.end()};
 }
 

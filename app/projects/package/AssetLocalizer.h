@@ -26,7 +26,7 @@ public:
     /// only after its file has been copied.
     AssetLocalizer(const QString& contentFolder, const QSet<QString>& reservedNames, FileCopier copier = {});
 
-    /// The names of the visible files and folders at the top of a content folder.
+    /// The names of the visible files and folders at the top of a content folder, and of its notes folder.
     static QSet<QString> ReservedNames(const QDir& contentFolder);
 
     /// The path to store in place of `path`.

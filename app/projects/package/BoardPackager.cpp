@@ -7,6 +7,7 @@
 #include "app/projects/package/zip/ZipModule.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -61,19 +62,24 @@ PackEntry ManifestEntry(const QDir& folder)
             QObject::tr("Failed to write the package manifest: %1")};
 }
 
-/// Every visible file below the folder, as relative paths in ascending order.
-QStringList ListContentFiles(const QDir& content)
+/// Every visible file below the folder but the package to be written, which it would replace, as relative paths in
+/// ascending order.
+QStringList ListContentFiles(const QDir& content, const QString& destination)
 {
+    const QString package = hx::fileutils::RealPath(destination);
     QStringList paths;
     QDirIterator files(content.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        paths.append(content.relativeFilePath(files.next()));
+    while (files.hasNext()) {
+        if (const QString path = files.next(); hx::fileutils::RealPath(path) != package)
+            paths.append(content.relativeFilePath(path));
+    }
     paths.sort();
     return paths;
 }
 
 /// The package's entries in their order: manifest, board, notes, content files, files from elsewhere.
-QList<PackEntry> PlanEntries(const QDir& folder, const QDir& content, QJsonObject boardFile, QList<QString>& warnings)
+QList<PackEntry> PlanEntries(const QDir& folder, const QDir& content, const QString& destination, QJsonObject boardFile,
+                             QList<QString>& warnings)
 {
     AssetLocalizer localizer(content.absolutePath(), AssetLocalizer::ReservedNames(content));
     LocalizeBoardFile(&boardFile, localizer, &warnings);
@@ -88,7 +94,7 @@ QList<PackEntry> PlanEntries(const QDir& folder, const QDir& content, QJsonObjec
     };
     QList<PackEntry> files;
 
-    for (const QString& relativePath : ListContentFiles(content)) {
+    for (const QString& relativePath : ListContentFiles(content, destination)) {
         const QString name = ContentEntryName(relativePath);
         const QString path = content.absolutePath() + '/' + relativePath;
         if (!relativePath.startsWith(projectlayout::kNotesFolderName + '/') || !relativePath.endsWith(".json")) {
@@ -168,7 +174,8 @@ BoardPackOutcome PackFolder(const BoardPackOptions& options, const BoardPackProg
     if (!boardFile)
         return PackFailure(QObject::tr("Failed to read the board file: %1").arg(boardPath));
 
-    return WritePackage(options.destination, PlanEntries(folder, content, *boardFile, warnings), progress);
+    return WritePackage(options.destination, PlanEntries(folder, content, options.destination, *boardFile, warnings),
+                        progress);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <system_error>
@@ -86,6 +87,22 @@ private:
     QStringList m_foldersToRemove;
     bool m_kept = false;
 };
+
+/// The folder that each import unpacks into before its board shows in the import folder.
+const QString kStagingFolderPattern = QStringLiteral(".import-XXXXXX");
+
+/// What imports into `folder` that were cut off, by a crash or a kill, left: a staging folder holding a package's
+/// manifest. Nothing else of the folder is touched.
+void RemoveCutOffImports(const QDir& folder)
+{
+    const QString prefix = kStagingFolderPattern.chopped(6);
+    for (const QFileInfo& entry :
+         folder.entryInfoList({prefix + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!entry.isSymLink() && entry.fileName().size() == kStagingFolderPattern.size() &&
+            QFileInfo(entry.filePath() + '/' + BoardPackManifest::kEntryName).isFile())
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
 
 /// `opened` is null when the zip module did not load.
 BoardUnpackResult ReadPackageManifest(ziparchive::IReader* opened, const QString& packagePath)
@@ -201,11 +218,36 @@ QString DropOutsidePathsOfBoard(const QDir& folder)
     return {};
 }
 
+/// Moves what was unpacked into `staging` up into the import folder, the board file last: until it stands there the
+/// folder is no project, so one cut off half way, by a crash or a kill, is never listed or opened as one. Returns the
+/// reason for a failure, or nothing.
+QString MoveUpFromStaging(const QDir& staging, const ImportFolder& folder)
+{
+    const QString boardFileName = projectlayout::MainBoardFileName();
+    QStringList names = staging.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeOne(boardFileName);
+    names.append(boardFileName);
+    for (const QString& name : std::as_const(names)) {
+        if (folder.WasHereBefore(name))
+            continue;
+        if (!QFile::rename(staging.filePath(name), folder.PathOf(name)))
+            return QObject::tr("Failed to write %1").arg(folder.PathOf(name));
+    }
+    return {};
+}
+
 BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& folder,
                               const BoardPackProgress& progress)
 {
     if (const QString refusal = CheckEntries(archive); !refusal.isEmpty())
         return UnpackFailure(refusal);
+
+    // Taken away with the rest of what the import made when it fails.
+    QTemporaryDir stagingFolder(folder.PathOf(kStagingFolderPattern));
+    stagingFolder.setAutoRemove(false);
+    if (!stagingFolder.isValid())
+        return UnpackFailure(QObject::tr("Failed to write %1").arg(folder.GetDir().absolutePath()));
+    const QDir staging(stagingFolder.path());
 
     const int count = int(archive.GetEntryCount());
     for (int index = 0; index < count; ++index) {
@@ -214,23 +256,26 @@ BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& 
             return {EBoardPackStatus::Canceled, QObject::tr("Import was canceled")};
         if (folder.WasHereBefore(name))
             continue;
-        if (const QString failure = ExtractEntry(archive, quint64(index), name, folder.PathOf(name));
+        if (const QString failure = ExtractEntry(archive, quint64(index), name, staging.path() + '/' + name);
             !failure.isEmpty())
             return UnpackFailure(failure);
     }
 
-    const QString boardFile = projectlayout::FindBoardFile(folder.GetDir());
+    const QString boardFile = projectlayout::FindBoardFile(staging);
     if (boardFile.isEmpty())
         return UnpackFailure(QObject::tr("The board package has no board file"));
     // A project opens by its main board file, so a board packed under a name of its own takes that name.
-    if (const QString mainBoardFile = folder.PathOf(projectlayout::MainBoardFileName());
+    if (const QString mainBoardFile = staging.filePath(projectlayout::MainBoardFileName());
         boardFile != mainBoardFile && !QFile::rename(boardFile, mainBoardFile))
         return UnpackFailure(QObject::tr("Failed to write %1").arg(mainBoardFile));
-    if (const QString failure = DropOutsidePathsOfBoard(folder.GetDir()); !failure.isEmpty())
+    if (const QString failure = DropOutsidePathsOfBoard(staging); !failure.isEmpty())
         return UnpackFailure(failure);
     // Packages have no folder entries, so that of a board without media has no trace of its content folder.
-    if (!folder.GetDir().mkpath(projectlayout::kContentFolderName))
+    if (!staging.mkpath(projectlayout::kContentFolderName))
         return UnpackFailure(QObject::tr("The board package has no content folder"));
+    if (const QString failure = MoveUpFromStaging(staging, folder); !failure.isEmpty())
+        return UnpackFailure(failure);
+    QDir(staging).removeRecursively();
     return {EBoardPackStatus::Ok, {}};
 }
 
@@ -256,6 +301,7 @@ BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& 
     const QString notCreated = QObject::tr("Failed to create the destination folder: %1").arg(path);
     if (!contentfileutils::HasContentFolder(destination))
         return Refuse(notCreated);
+    RemoveCutOffImports(destination);
     ImportFolder folder(destination);
     if (std::error_code code; !std::filesystem::create_directories(QFile::encodeName(path).toStdString(), code) && code)
         return Refuse(QObject::tr("Failed to create the destination folder %1: %2")

@@ -17,6 +17,7 @@
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Toasts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +203,42 @@ TEST_F(NoteEditorWindowTest, ADroppedFileIsSavedWhileTheNoteStaysOpen)
 
     editor->GetUndoStack()->undo();
     EXPECT_TRUE(test::WaitUntil([&] { return savedBlocks() == before; }));
+}
+
+// A file that could not be copied into the project was shown from where it was without a word, and the note lost it
+// with the next clean-up of that folder.
+TEST_F(NoteEditorWindowTest, AFileThatCannotBeCopiedInIsShownFromWhereItIsAndTold)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    // Its numbered name would be longer than a file system allows.
+    const QString name = QString(251, u'n') + ".png";
+    test::MakeImage(test::ScratchPath("window/content/" + name), {40, 30}, Qt::red);
+    const QString outside = test::MakeImage("outside/" + name, {40, 30}, Qt::blue);
+    const QUuid id = notes.CreateNote("Refs");
+    auto* window = new NoteEditorWindow(&undoGroup);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetContentBaseDir(test::ScratchPath("window/content"));
+    window->OpenNote(id, &notes);
+    window->show();
+    NoteEditorWidget* editor = EditorOf(window);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(outside)});
+    QWidget* container = editor->GetBlockAt(0)->parentWidget();
+    const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
+    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &enter);
+    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &drop);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        const auto blocks = notes.LoadNote(id).GetBlocks();
+        return !blocks.isEmpty() && blocks.last().data.value("file").toString() == outside;
+    }));
+    const QStringList toasts = test::ShownToasts();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts[0].startsWith("File not copied into the project: \"" + name + "\" could not be copied ("))
+        << toasts[0].toStdString();
+    EXPECT_TRUE(toasts[0].endsWith("), so the note shows it from where it is.")) << toasts[0].toStdString();
 }
 
 TEST_F(NoteEditorWindowTest, EveryKindOfBlockStillLoadsAfterTheProjectMoves)

@@ -200,3 +200,21 @@ TEST(ProjectsMemory, RemembersForgetsAndPrunes)
     RemoveMissingProjects();
     EXPECT_FALSE(IsKnownProject(board));
 }
+
+// Projects on a disk that was not plugged in when the projects page was shown were forgotten for good.
+TEST(ProjectsMemory, KeepsTheProjectsOfADiskThatIsAway)
+{
+    using namespace projects_memory;
+    const QString board = test::WriteFile("disk/boards/Trip/main.tessary", "{}");
+    projects_memory::AddKnownProject(board);
+    ASSERT_TRUE(QDir().rename(test::ScratchPath("disk"), test::ScratchPath("away")));
+    RemoveMissingProjects();
+    EXPECT_TRUE(IsKnownProject(board));
+    EXPECT_EQ(GetKnownProjects(), QStringList{});
+
+    ASSERT_TRUE(QDir().rename(test::ScratchPath("away"), test::ScratchPath("disk")));
+    EXPECT_EQ(GetKnownProjects(), QStringList{board});
+    ASSERT_TRUE(QDir(test::ScratchPath("disk/boards/Trip")).removeRecursively());
+    RemoveMissingProjects();
+    EXPECT_FALSE(IsKnownProject(board));
+}

@@ -12,8 +12,10 @@
 #include "app/media/SupportedFormats.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/services/ImageEncoding.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QMimeData>
 
@@ -21,8 +23,27 @@ namespace {
 
 using contentfileutils::EContentKind;
 
-/// The path that the item is to show: that of a copy in the project if one is wanted and can be made.
-QString PathForItem(const Project& project, const QString& path, EContentKind kind, bool forceCopy)
+/// The user asked for a copy, and the board would otherwise go on relying on the file where it was without a word.
+/// One toast for all the files of a drop, such as one onto a full disk.
+void TellCopyFailed(BoardCanvas& canvas, const QString& path, const QString& reason)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString message =
+        reason.isEmpty()
+            ? BoardCanvas::tr("\"%1\" could not be copied, so the board shows it from where it is.").arg(name)
+            : BoardCanvas::tr("\"%1\" could not be copied (%2), so the board shows it from where it is.")
+                  .arg(name, reason);
+    ShowNotification(&canvas, {
+                                  .id = QStringLiteral("copy_into_project_failed"),
+                                  .title = BoardCanvas::tr("File not copied into the project"),
+                                  .message = message,
+                                  .addToTray = false,
+                              });
+}
+
+/// The path that the item is to show: that of a copy in the project if one is wanted and can be made. The copy never
+/// takes the name of a missing file that an item names, which would show it as its own.
+QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind, bool forceCopy)
 {
     QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
@@ -30,7 +51,11 @@ QString PathForItem(const Project& project, const QString& path, EContentKind ki
     const QString contentFolder = project.GetContentFolder().absolutePath();
     if (hx::fileutils::IsPathInsideFolder(contentFolder, original))
         return original;
-    const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original);
+    QString reason;
+    const QString copy =
+        contentfileutils::CopyFileToContentFolder(contentFolder, original, &reason, canvas.ContentFileNamesInUse());
+    if (copy.isEmpty())
+        TellCopyFailed(canvas, original, reason);
     return copy.isEmpty() ? original : copy;
 }
 
@@ -77,7 +102,7 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
     if (!kind)
         return {};
-    const QString itemPath = PathForItem(*EffectiveProject(), path, *kind, options.forceCopy);
+    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
     const QUuid uid = QUuid::createUuid();
     ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos));
     // In the record rather than on the item, so that a redo brings them back.

@@ -105,7 +105,7 @@ void BoardWindow::SaveAs()
     if (const qsizetype unused = FindUnusedProjectContentFiles().size(); unused > 0) {
         const auto answer = MessageBoxDialog::Question(
             this, tr("Save Project"),
-            tr("There are %1 unused files in the project.\nDo you want to skip copying them?").arg(unused),
+            tr("There are %n unused file(s) in the project.\nDo you want to skip copying them?", nullptr, int(unused)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         // Dismissed without an answer, it is no reason to start a long copy.
         if (answer == QMessageBox::NoButton || !isStillShown())

@@ -3,6 +3,7 @@
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -191,6 +193,10 @@ int BoardWindow::ApplyDuplicateFileRemap(const QHash<QString, QString>& remap)
         return 0;
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
     int count = RemapItems(GetActiveCanvas(), remap, contentFolder);
+    // An undo or redo would bring back an item on a removed copy: the history names the kept file too.
+    ItemUndoCommand::RewriteRestorablePathsIn(*GetActiveCanvas()->GetUndoStack(), [&](const QString& stored) {
+        return RemappedPath(stored, remap, contentFolder);
+    });
     for (const QUuid& id : CurrentNoteStorage()->ListNoteIds())
         count += RemapNote(*CurrentNoteStorage(), id, remap, contentFolder);
     return count;

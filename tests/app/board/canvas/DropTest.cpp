@@ -143,6 +143,52 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     EXPECT_TRUE(ItemsOf().isEmpty());
 }
 
+// A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
+// the one that an undo brought back, showed the new picture as its own.
+TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
+{
+    CopyImagesIntoProject();
+    const QString missing = project.GetContentFolder().filePath("photo.png");
+    auto* first = AddFile<ImageItem>(test::MakeImage(missing, {40, 30}, Qt::red));
+    ASSERT_TRUE(first && QFile::remove(missing));
+
+    ASSERT_TRUE(DropFiles({test::MakeImage("dropped/Photo.png", {40, 30}, Qt::blue),
+                           test::MakeImage("again/photo.png", {40, 30}, Qt::green)}));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(ContentFiles(), (QStringList{"Photo-1.png", "photo-2.png"}));
+
+    // Deleted, the item lives on in the undo history.
+    Select({first});
+    board.DeleteSelectedItems();
+    ASSERT_TRUE(DropFiles({test::MakeImage("third/photo.png", {40, 30}, Qt::yellow)}));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 3);
+}
+
+// A file that could not be copied in, onto a full disk say, was shown from where it was without a word, and the board
+// lost it with the next clean-up of that folder.
+TEST_F(BoardDrop, AFileThatCannotBeCopiedInIsShownFromWhereItIsAndTold)
+{
+    CopyImagesIntoProject();
+    // Its numbered name would be longer than a file system allows.
+    const QString name = QString(251, u'n') + ".png";
+    test::MakeImage(project.GetContentFolder().filePath(name), {40, 30}, Qt::red);
+    const QString outside = test::MakeImage("outside/" + name, {40, 30}, Qt::blue);
+
+    ASSERT_TRUE(DropFiles({outside}));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetFilePath(), outside);
+    EXPECT_EQ(ContentFiles(), QStringList{name});
+    const QStringList toasts = test::ShownToasts();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts[0].startsWith("File not copied into the project: \"" + name + "\" could not be copied ("))
+        << toasts[0].toStdString();
+    EXPECT_TRUE(toasts[0].endsWith("), so the board shows it from where it is.")) << toasts[0].toStdString();
+}
+
 TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScaled)
 {
     const QStringList files{test::MakeImage("small.png"), test::MakeImage("wide.png", {5000, 100})};

@@ -198,6 +198,35 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
 }
 
+// The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,
+// without its file.
+TEST_F(ContentMaintenance, RemovingDuplicatesLeavesNoRemovedCopyInTheHistory)
+{
+    const QString kept = test::MakeImage(Content("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("copy.png");
+    QFile::copy(kept, copy);
+    AddImage(kept);
+    AddImage(kept);
+    const QUuid deleted = AddImage(copy);
+    Select({deleted});
+    ActiveCanvas().DeleteSelectedItems();
+    const QUuid added = AddImage(copy);
+
+    boxes.Answer("Remove");
+    window.OnRemoveDuplicateFiles();
+    ASSERT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(FileOf(added), kept);
+
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.undo();
+    ASSERT_TRUE(ActiveCanvas().GetItemByUuid(added).isNull());
+    history.redo();
+    EXPECT_EQ(FileOf(added), kept);
+    history.undo();
+    history.undo();
+    EXPECT_EQ(FileOf(deleted), kept);
+}
+
 TEST_F(ContentMaintenance, AFileReachedThroughALinkIsCountedAsUsed)
 {
     // Duplicates: the kept file and a copy that a link leads to; an item shows the link.

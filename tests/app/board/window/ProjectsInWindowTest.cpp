@@ -76,7 +76,7 @@ TEST_F(ProjectsInWindow, SaveProjectAsCopiesTheContentFolderWholeOrWithoutItsUnu
         desktop.AnswerFileDialog(copy);
         boxes.Answer(skip ? "Yes" : "No");
         window.SaveAs();
-        EXPECT_EQ(boxes.Last().text, "There are 1 unused files in the project.\nDo you want to skip copying them?");
+        EXPECT_EQ(boxes.Last().text, "There is 1 unused file in the project.\nDo you want to skip copying it?");
 
         QStringList expected{"content/sub/deeper.png", "content/used.png", "main.tessary"};
         if (!skip)

@@ -111,6 +111,34 @@ TEST(BoardPackager, CarriesAProjectWithoutContent)
               (QStringList{"container.json", "content", "main.tessary"}));
 }
 
+// Packed into its own content folder, a board took its older package along, which grew with every pack and carried
+// the board as it was before.
+TEST(BoardPackager, LeavesOutThePackageItReplaces)
+{
+    test::WriteFile("p/content/a.png", "a");
+    const BoardPackOptions options{WriteProject("p", {}), test::ScratchPath("p/content/p.tspack")};
+    ASSERT_TRUE(BoardPackager::Pack(options).IsOk());
+    ASSERT_TRUE(BoardPackager::Pack(options).IsOk());
+
+    ASSERT_TRUE(BoardUnpacker::Unpack(options.destination, test::ScratchPath("copy")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"a.png"});
+}
+
+// An outside file called "notes" took the name of the notes folder of a board that had no notes yet, and the board
+// unpacked from it could never keep one.
+TEST(BoardPackager, GivesNoOutsideFileTheNameOfTheNotesFolder)
+{
+    const QString outside = test::WriteFile("away/Notes", "a file without a suffix");
+    const BoardPackOptions options{WriteProject("p", {outside}), test::ScratchPath("p.tspack")};
+    const BoardPackResult result = BoardPackager::Pack(options);
+    ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+
+    ASSERT_TRUE(BoardUnpacker::Unpack(options.destination, test::ScratchPath("copy")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"Notes-1"});
+    EXPECT_EQ(FilesOf(ReadJsonObjectFile(test::ScratchPath("copy/main.tessary")).value_or(QJsonObject())),
+              QStringList{"Notes-1"});
+}
+
 TEST(BoardPackager, KeepsAnOlderPackageWhenCanceledOrFailing)
 {
     const QString first = test::WriteFile("p/content/a.png", "a");

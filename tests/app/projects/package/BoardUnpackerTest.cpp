@@ -166,6 +166,46 @@ TEST(BoardUnpacker, YieldsABoardOrNothingFromADamagedPackage)
               (QStringList{"damaged.tspack", "package.tspack"}));
 }
 
+// An import cut off by a crash or a kill left a folder that the projects page listed as a board, with a board file
+// whose paths out of the project had not yet been emptied.
+TEST(BoardUnpacker, MakesNoProjectUntilTheWholeBoardIsIn)
+{
+    const QString secret = test::WriteFile("home/secret.png", "private");
+    const QJsonArray items{
+        QJsonObject{{"properties", QJsonArray{QJsonObject{{"name", "filePath"}, {"value", secret}}}}}};
+    const QString package =
+        WriteRawZip({kManifest,
+                     {"main.tessary", QJsonDocument(QJsonObject{{"board", QJsonObject{{"items", items}}}}).toJson()},
+                     {"content/a.png", "a"},
+                     {"content/notes/n.json", "{}"}});
+    const QString folder = test::ScratchPath("board");
+    int calls = 0;
+    const BoardUnpackResult result = BoardUnpacker::Unpack(package, folder, [&](int, int, const QString&) {
+        ++calls;
+        EXPECT_FALSE(Project::IsValidProjectFolder(QDir(folder))) << calls;
+        EXPECT_FALSE(QFileInfo::exists(folder + "/main.tessary")) << calls;
+        return true;
+    });
+    ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(Project::IsValidProjectFolder(QDir(folder)));
+    EXPECT_EQ(test::ListFiles(folder),
+              (QStringList{"container.json", "content/a.png", "content/notes/n.json", "main.tessary"}));
+    EXPECT_FALSE(test::ReadFile(folder + "/main.tessary").contains(secret.toUtf8()));
+}
+
+// An import cut off half way left its files in the folder, hidden, and the next import into it kept them for good.
+TEST(BoardUnpacker, TakesAwayWhatAnImportCutOffHalfWayLeft)
+{
+    const QString leftover = test::WriteFile("board/.import-Ab12Cd/content/big.bin", "half");
+    test::WriteFile("board/.import-Ab12Cd/container.json", kManifest.data);
+    const QString own = test::WriteFile("board/.import-mine/notes.txt", "mine");
+    const QString folder = test::ScratchPath("board");
+    ASSERT_TRUE(BoardUnpacker::Unpack(WriteRawZip({kManifest, kBoard, {"content/"}}), folder).IsOk());
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(test::ListFiles(folder), (QStringList{".import-mine/notes.txt", "container.json", "main.tessary"}));
+}
+
 // A package whose board file has a name of its own was unpacked as it stood, and the program, which opens a project
 // by its main board file, then could not open the board it had just imported.
 TEST(BoardUnpacker, GivesABoardFileOfAnotherNameTheMainName)
