@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <limits>
 #include <optional>
 
 namespace boardfile {
@@ -72,6 +73,14 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path)
     return document;
 }
 
+int StoredVersion(const QJsonValue& value)
+{
+    const double version = value.toDouble();
+    if (!value.isDouble() || !(version > 0))
+        return 0;
+    return version >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(version);
+}
+
 bool IsOfNewerVersion(const QString& path)
 {
     QFile file(path);
@@ -79,10 +88,10 @@ bool IsOfNewerVersion(const QString& path)
         return false;
     // Most files say their version at once; only a number above ours is worth parsing the whole file for.
     const QByteArray text = file.readAll();
-    static const QRegularExpression kVersion(QStringLiteral(R"re("file_version"\s*:\s*(\d+))re"));
+    static const QRegularExpression kVersion(QStringLiteral(R"re("file_version"\s*:\s*([-+.\deE]+))re"));
     for (auto match = kVersion.globalMatch(QString::fromUtf8(text)); match.hasNext();) {
-        if (match.next().captured(1).toLongLong() > CurrentVersion())
-            return QJsonDocument::fromJson(text)[kVersionKey].toInt() > CurrentVersion();
+        if (match.next().captured(1).toDouble() > CurrentVersion())
+            return StoredVersion(QJsonDocument::fromJson(text)[kVersionKey]) > CurrentVersion();
     }
     return false;
 }
@@ -117,7 +126,7 @@ bool WriteItemProperty(const QString& path, const QUuid& uid, const QJsonObject&
     if (!document || !document->value(kBoardKey).isObject())
         return fail(QStringLiteral("The board file cannot be read."));
     // What a newer version means by the record is not ours to change.
-    if (document->value(kVersionKey).toInt() > CurrentVersion())
+    if (StoredVersion(document->value(kVersionKey)) > CurrentVersion())
         return fail(QStringLiteral("The board file is of a newer version."));
 
     QJsonObject board = document->value(kBoardKey).toObject();

@@ -15,6 +15,10 @@ inline constexpr QLatin1String kThumbnailSourceKey("thumbnail_source");
 
 int CurrentVersion();
 
+/// The version that a file's "file_version" names: 0 when it is missing or no number, and a number beyond what an
+/// int holds counts as the largest one, so that a file of a far newer program is still taken for newer.
+int StoredVersion(const QJsonValue& value);
+
 /// A canvas's board as the content of a file.
 QJsonObject WrapBoardSnapshot(const QJsonObject& board);
 

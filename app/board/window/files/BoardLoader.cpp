@@ -33,7 +33,7 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
     QJsonObject document = parsed.object();
     if (!document.value(boardfile::kBoardKey).isObject())
         return failure(tr("The board file does not contain a board."));
-    const int version = document.value(boardfile::kVersionKey).toInt();
+    const int version = boardfile::StoredVersion(document.value(boardfile::kVersionKey));
     if (version < currentVersion) {
         qDebug("Apply file upgrade");
         RunMigrations(document, version, currentVersion);

@@ -1,3 +1,5 @@
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
@@ -172,6 +174,24 @@ TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
     EXPECT_EQ(boxes.Last().title, "Error");
     EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
     EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
+}
+
+// A version beyond what an int holds was read as 0: such a board was migrated as the oldest kind and written over.
+TEST(BoardFile, AVersionBeyondAnIntStillCountsAsNewer)
+{
+    for (const double version : {99999999999.0, 1e300}) {
+        SCOPED_TRACE(version);
+        const QByteArray bytes =
+            QJsonDocument(QJsonObject{{"file_version", version}, {"board", QJsonObject{}}, {"future_key", true}})
+                .toJson();
+        const QString path = test::WriteFile("far-newer.tessary", bytes);
+        EXPECT_GT(BoardLoader::Read(path, boardfile::CurrentVersion()).version, boardfile::CurrentVersion());
+        EXPECT_TRUE(boardfile::IsOfNewerVersion(path));
+        EXPECT_FALSE(boardfile::Write(path, boardfile::WrapBoardSnapshot(QJsonObject{})));
+        EXPECT_EQ(test::ReadFile(path), bytes);
+    }
+    EXPECT_EQ(boardfile::StoredVersion(QJsonValue("9")), 0) << "no number, as if missing";
+    EXPECT_EQ(boardfile::StoredVersion(QJsonValue(-4)), 0);
 }
 
 // Saving writes the same bytes as every earlier version did: the board, its keys in order, four spaces a level.
