@@ -36,9 +36,11 @@ public:
         connect(edit, &QKeySequenceEdit::editingFinished, this, &EntryEndKeys::Forget);
     }
 
+    // The field is told apart by identity alone: while it is destroyed it is no longer a QKeySequenceEdit, and reading
+    // the guarded pointer would take it for one.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_edit)
+        if (watched != parent())
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::FocusOut)
             Forget();
@@ -101,7 +103,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_edit && event->type() == QEvent::LanguageChange) {
+        if (watched == parent() && event->type() == QEvent::LanguageChange) {
             if (QLineEdit* line = InnerLineEdit(m_edit))
                 line->setPlaceholderText(QCoreApplication::translate(kPromptContext, kPrompt));
         }
