@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QTranslator>
 
 namespace test {
 
-/// A translator that knows a few texts of one context and nothing else, to see that texts follow the language:
+/// A translator that knows a few texts of some contexts and nothing else, to see that texts follow the language:
 ///
 ///     test::FewWords german("tessary::scripting::ScriptingService", {{"Scripts", "Skripte"}});
 ///     QCoreApplication::installTranslator(&german);
@@ -15,19 +16,23 @@ class FewWords : public QTranslator
 {
 public:
     FewWords(QByteArray context, QHash<QByteArray, QString> words)
-        : m_context(std::move(context))
+        : FewWords(QList<QByteArray>{std::move(context)}, std::move(words))
+    {
+    }
+    FewWords(QList<QByteArray> contexts, QHash<QByteArray, QString> words)
+        : m_contexts(std::move(contexts))
         , m_words(std::move(words))
     {
     }
 
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
-        return m_context == context ? m_words.value(source) : QString();
+        return m_contexts.contains(QByteArray(context)) ? m_words.value(source) : QString();
     }
     bool isEmpty() const override { return false; }
 
 private:
-    QByteArray m_context;
+    QList<QByteArray> m_contexts;
     QHash<QByteArray, QString> m_words;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
@@ -22,7 +23,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -239,24 +239,6 @@ TEST_F(AiPanel, ThePageFitsThePanelAndThePopupShowsItsOwnBackground)
 // The panel is made once and shown again for every edit: its own words must follow a language chosen meanwhile.
 TEST_F(AiPanel, ItsOwnWordsFollowALanguageChange)
 {
-    class Spanish : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            static const QHash<QByteArray, QString> kWords{
-                {"Run", "Ejecutar"},
-                {"Model", "Modelo"},
-                {"type your prompt here...", "escribe tu instrucción..."},
-                {"Reset all", "Restablecer todo"},
-                {"Add media...", "Añadir multimedia..."},
-            };
-            const QByteArray scope(context);
-            return scope == "AiEditorPanel" || scope == "AiAttachmentsWidget" ? kWords.value(source) : QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-
     Open({Model(kEditModel)}, {test::MakeImage("photo.png")});
     const auto buttonTexts = [this] {
         QStringList texts;
@@ -267,7 +249,14 @@ TEST_F(AiPanel, ItsOwnWordsFollowALanguageChange)
     ASSERT_TRUE(buttonTexts().contains("Run"));
     ASSERT_NE(Title("Model"), nullptr);
 
-    Spanish spanish;
+    test::FewWords spanish({"AiEditorPanel", "AiAttachmentsWidget"},
+                           {
+                               {"Run", "Ejecutar"},
+                               {"Model", "Modelo"},
+                               {"type your prompt here...", "escribe tu instrucción..."},
+                               {"Reset all", "Restablecer todo"},
+                               {"Add media...", "Añadir multimedia..."},
+                           });
     QCoreApplication::installTranslator(&spanish);
     EXPECT_TRUE(test::WaitUntil([&] { return buttonTexts().contains("Ejecutar"); }));
     EXPECT_NE(Title("Modelo"), nullptr);

@@ -2,6 +2,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTextDocument>
-#include <QTranslator>
 
 namespace {
 
@@ -271,34 +271,22 @@ TEST_F(ConsoleWindow, QuickHelpDocumentsTheMemberAtTheCaretOrSaysHowToGetThere)
 
 TEST_F(ConsoleWindow, EveryTextFollowsTheLanguageAtOnce)
 {
-    class German : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            static const QHash<QByteArray, QString> words{
-                {"Output", "Ausgabe"},
-                {"Run Script", "Skript ausführen"},
-                {"Templates", "Vorlagen"},
-                {"Tag selection", "Auswahl markieren"},
-                {"Untitled %1", "Unbenannt %1"},
-                {"Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.",
-                 "Hilfe"},
-            };
-            const QByteArray where(context);
-            if (where == "ScriptCompletion")
-                return source == QByteArrayView("Luau builtin.") ? "Luau-Grundfunktion." : QString();
-            return where == "tessary::scripting::ScriptConsoleWindow" || where == "ScriptConsoleWindow"
-                       ? words.value(source)
-                       : QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-
     OpenConsole();
     console->OpenTemplate(0);
-    German german;
+    test::FewWords german({"tessary::scripting::ScriptConsoleWindow", "ScriptConsoleWindow"},
+                          {
+                              {"Output", "Ausgabe"},
+                              {"Run Script", "Skript ausführen"},
+                              {"Templates", "Vorlagen"},
+                              {"Tag selection", "Auswahl markieren"},
+                              {"Untitled %1", "Unbenannt %1"},
+                              {"Place the caret over an API member to see its documentation. Press Ctrl+Space to list "
+                               "completions.",
+                               "Hilfe"},
+                          });
+    test::FewWords completionGerman("ScriptCompletion", {{"Luau builtin.", "Luau-Grundfunktion."}});
     QCoreApplication::installTranslator(&german);
+    QCoreApplication::installTranslator(&completionGerman);
     test::FlushEvents();
     EXPECT_EQ(console->OutputView()->parentWidget()->findChild<QLabel*>()->text(), "Ausgabe");
     EXPECT_EQ(Action("script_editor.run")->text(), "Skript ausführen");
@@ -311,6 +299,7 @@ TEST_F(ConsoleWindow, EveryTextFollowsTheLanguageAtOnce)
     Type("math.abs");
     EXPECT_EQ(console->QuickHelpText(), "abs\nmath.abs(...)\nLuau-Grundfunktion.");
     QCoreApplication::removeTranslator(&german);
+    QCoreApplication::removeTranslator(&completionGerman);
     test::FlushEvents();
     EXPECT_EQ(Action("script_editor.run")->text(), "Run Script");
 }
