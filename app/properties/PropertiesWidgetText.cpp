@@ -9,6 +9,7 @@
 #include "app/items/undo/SetPropertyCommand.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace {
@@ -99,7 +100,7 @@ void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
         // The alignment goes to every paragraph, which need not have shared one: the step keeps the whole text too.
         // Undo then puts the alignment back first and the paragraphs after it.
         const OwnEdit own(this);
-        const UndoMacro step(canvas_->GetUndoStack(), QStringLiteral("Set Properties"));
+        const UndoMacro step(canvas_->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
         for (TextItem* text : texts) {
             const Qt::Alignment oldAlignment = text->GetHorizontalAlignment();
             // While an item is edited its own commit at the end of the editing records the text.

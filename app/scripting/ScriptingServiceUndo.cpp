@@ -7,6 +7,7 @@
 #include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void ScriptingService::PrepareSceneChange(Canvas* canvas)
         if (!frame->allowSceneWrite)
             continue;
         if (!frame->callback && !frame->macroStacks.contains(stack)) {
-            stack->beginMacro(QStringLiteral("Script: %1").arg(frame->name));
+            stack->beginMacro(QCoreApplication::translate("UndoCommand", "Script: %1").arg(frame->name));
             frame->macroStacks.append(stack);
             opened = true;
         }

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QWidgetAction>
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -30,7 +31,7 @@ class StraightenPictureCommand : public ItemValueCommand<QJsonObject>
 {
 public:
     StraightenPictureCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& before, const QJsonObject& after)
-        : ItemValueCommand(canvas, QStringLiteral("Crop Item"), uid, before, after, nullptr)
+        : ItemValueCommand(canvas, QCoreApplication::translate("UndoCommand", "Crop Item"), uid, before, after, nullptr)
     {
     }
 

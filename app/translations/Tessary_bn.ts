@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ফ্রেম বের করা হয়েছে</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>%1টি ফ্রেম বের করা হয়েছে</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>অডিও রূপান্তর করা যায়নি</translation>
     </message>
@@ -650,6 +646,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>ফাইলটি প্রজেক্টে কপি করা হয়নি</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%nটি ফ্রেম বের করা হয়েছে</numerusform>
+            <numerusform>%nটি ফ্রেম বের করা হয়েছে</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2322,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>নির্বাচিত %1টি ফাইল বোর্ড ফোল্ডারের বাইরে রাখা আছে এবং মোছা হবে না। শুধু বোর্ড ফোল্ডারের ভেতরের ফাইলই মোছা যায়।</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>এই সতর্কবার্তা আর দেখাবেন না</translation>
     </message>
@@ -2476,6 +2475,13 @@ Do you want to skip copying them?</source>
 আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
             <numerusform>প্রজেক্টে %nটি অব্যবহৃত ফাইল আছে।
 আপনি কি সেগুলি কপি করা বাদ দিতে চান?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>নির্বাচিত %nটি ফাইল বোর্ড ফোল্ডারের বাইরে রাখা আছে এবং মোছা হবে না। শুধু বোর্ড ফোল্ডারের ভেতরের ফাইল মোছা যায়।</numerusform>
+            <numerusform>নির্বাচিত %nটি ফাইল বোর্ড ফোল্ডারের বাইরে রাখা আছে এবং মোছা হবে না। শুধু বোর্ড ফোল্ডারের ভেতরের ফাইল মোছা যায়।</numerusform>
         </translation>
     </message>
 </context>
@@ -6035,6 +6041,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>টু-ডু</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>আঁকা চালিয়ে যান</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>আঁকাগুলো একত্র করুন</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>আইটেম গ্রুপ করুন</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>গ্রুপ ভাঙুন</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>আইটেমের গ্রুপ ভাঙুন</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>আইটেম গ্রুপে যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>আইটেম সরান</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>HTML সেট করুন</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>বর্তমান ফ্রেম সেট করুন</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>বৈশিষ্ট্য সেট করুন</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>সংযোগের প্রান্ত সরান</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>রেখার বিন্দু সরান</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>আইটেম ক্রপ করুন</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>স্থানীয় প্যান ও জুম সেট করুন</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>বৈশিষ্ট্য সেট করুন</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>আকার সেট করুন</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>আইটেম রূপান্তর করুন</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Z ক্রম সেট করুন</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>আইটেম মুছুন</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>স্ক্রিপ্ট: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>স্ট্রোক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>স্ট্রোক মুছুন</translation>
     </message>
 </context>
 <context>

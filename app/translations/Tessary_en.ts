@@ -10,6 +10,13 @@
             <numerusform>%n items downloaded</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n frame extracted</numerusform>
+            <numerusform>%n frames extracted</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardWindow</name>
@@ -56,6 +63,13 @@ Do you want to skip copying them?</source>
 Do you want to skip copying it?</numerusform>
             <numerusform>There are %n unused files in the project.
 Do you want to skip copying them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>%n selected file is stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</numerusform>
+            <numerusform>%n selected files are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</numerusform>
         </translation>
     </message>
 </context>

@@ -589,10 +589,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Fotogramas extraídos</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>%1 fotogramas extraídos</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>No se pudo convertir el audio</translation>
     </message>
@@ -650,6 +646,13 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>File not copied into the project</source>
         <translation>Archivo no copiado al proyecto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n fotograma extraído</numerusform>
+            <numerusform>%n fotogramas extraídos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2322,6 @@ Error: %1</translation>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>Archivos seleccionados fuera de la carpeta del tablero: %1. No se eliminarán; solo se pueden eliminar los archivos que están dentro de la carpeta del tablero.</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>No volver a mostrar esta advertencia</translation>
     </message>
@@ -2476,6 +2475,13 @@ Do you want to skip copying them?</source>
 ¿Desea omitir su copia?</numerusform>
             <numerusform>Hay %n archivos sin usar en el proyecto.
 ¿Desea omitir su copia?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>%n archivo seleccionado está guardado fuera de la carpeta del tablero y no se eliminará. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
+            <numerusform>%n archivos seleccionados están guardados fuera de la carpeta del tablero y no se eliminarán. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
         </translation>
     </message>
 </context>
@@ -6035,6 +6041,105 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>To Do</source>
         <translation>Lista de tareas</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir elemento</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>Continuar dibujo</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>Combinar dibujos</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>Agrupar elementos</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>Desagrupar elementos</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>Añadir elementos al grupo</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Quitar elemento</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>Establecer HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>Establecer fotograma actual</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Establecer propiedades</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>Mover extremo del conector</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>Mover punto de la línea</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>Recortar elemento</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>Establecer encuadre y zoom locales</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Establecer propiedad</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Establecer tamaño</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>Transformar elementos</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Establecer orden Z</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Eliminar elementos</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Script: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>Añadir trazo</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>Borrar trazo</translation>
     </message>
 </context>
 <context>

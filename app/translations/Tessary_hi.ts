@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>फ़्रेम निकाले गए</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>%1 फ़्रेम निकाले गए</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>ऑडियो कन्वर्ट नहीं हो सका</translation>
     </message>
@@ -650,6 +646,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n फ़्रेम निकाला गया</numerusform>
+            <numerusform>%n फ़्रेम निकाले गए</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2322,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>चुनी गई फ़ाइलों में से %1 बोर्ड फ़ोल्डर के बाहर रखी हैं और हटाई नहीं जाएँगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>यह चेतावनी फिर न दिखाएँ</translation>
     </message>
@@ -2476,6 +2475,13 @@ Do you want to skip copying them?</source>
 क्या आप इसे कॉपी करना छोड़ना चाहते हैं?</numerusform>
             <numerusform>प्रोजेक्ट में %n अप्रयुक्त फ़ाइलें हैं।
 क्या आप उन्हें कॉपी करना छोड़ना चाहते हैं?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>चुनी गई %n फ़ाइल बोर्ड फ़ोल्डर के बाहर रखी है और हटाई नहीं जाएगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
+            <numerusform>चुनी गई %n फ़ाइलें बोर्ड फ़ोल्डर के बाहर रखी हैं और हटाई नहीं जाएँगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
         </translation>
     </message>
 </context>
@@ -6035,6 +6041,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>टू-डू</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>ड्रॉइंग जारी रखें</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>ड्रॉइंग मिलाएँ</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>आइटम समूहित करें</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>समूह तोड़ें</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>आइटम का समूह तोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>आइटम समूह में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>आइटम हटाएँ</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>HTML सेट करें</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>वर्तमान फ़्रेम सेट करें</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>गुण सेट करें</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>कनेक्टर का सिरा खिसकाएँ</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>रेखा का बिंदु खिसकाएँ</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>आइटम क्रॉप करें</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>स्थानीय पैन और ज़ूम सेट करें</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>गुण सेट करें</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>आकार सेट करें</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>आइटम रूपांतरित करें</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Z क्रम सेट करें</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>आइटम मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>स्क्रिप्ट: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>स्ट्रोक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>स्ट्रोक मिटाएँ</translation>
     </message>
 </context>
 <context>

@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>フレームを抽出しました</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>%1 フレームを抽出しました</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>オーディオを変換できませんでした</translation>
     </message>
@@ -649,6 +645,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>ファイルをプロジェクトにコピーできませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n 個のフレームを抽出しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2317,10 +2319,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>選択したファイルのうち %1 個はボードフォルダーの外にあるため削除されません。削除できるのはボードフォルダー内のファイルだけです。</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>今後この警告を表示しない</translation>
     </message>
@@ -2468,6 +2466,12 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>プロジェクトに未使用のファイルが %n 個あります。
 これらのコピーをスキップしますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>選択した %n 個のファイルはボードのフォルダーの外にあるため削除されません。削除できるのはボードのフォルダー内のファイルだけです。</numerusform>
         </translation>
     </message>
 </context>
@@ -6022,6 +6026,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>ToDo</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>アイテムを追加</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>描画を続ける</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>描画を結合</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>アイテムをグループ化</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>グループ解除</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>アイテムのグループを解除</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>アイテムをグループに追加</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>HTML を設定</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>現在のフレームを設定</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>プロパティを設定</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>接続線の端点を移動</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>線の点を移動</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>アイテムを切り抜き</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>ローカルのパンとズームを設定</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>プロパティを設定</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>サイズを設定</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>アイテムを変形</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>重なり順を設定</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>スクリプト: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>ストロークを追加</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>ストロークを消去</translation>
     </message>
 </context>
 <context>

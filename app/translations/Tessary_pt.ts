@@ -589,10 +589,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Frames extraídos</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>%1 frames extraídos</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>Não foi possível converter o áudio</translation>
     </message>
@@ -650,6 +646,13 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>File not copied into the project</source>
         <translation>Arquivo não copiado para o projeto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n quadro extraído</numerusform>
+            <numerusform>%n quadros extraídos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2322,6 @@ Erro: %1</translation>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>Arquivos selecionados fora da pasta do quadro: %1. Eles não serão excluídos; só é possível excluir arquivos que estão dentro da pasta do quadro.</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>Não mostrar este aviso novamente</translation>
     </message>
@@ -2476,6 +2475,13 @@ Do you want to skip copying them?</source>
 Deseja pular a cópia dele?</numerusform>
             <numerusform>Há %n arquivos não utilizados no projeto.
 Deseja pular a cópia deles?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>%n arquivo selecionado está armazenado fora da pasta do quadro e não será excluído. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
+            <numerusform>%n arquivos selecionados estão armazenados fora da pasta do quadro e não serão excluídos. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
         </translation>
     </message>
 </context>
@@ -6035,6 +6041,105 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>To Do</source>
         <translation>Lista de tarefas</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Adicionar item</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>Continuar desenho</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>Mesclar desenhos</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>Agrupar itens</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>Desagrupar itens</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>Adicionar itens ao grupo</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Remover item</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>Definir HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>Definir quadro atual</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Definir propriedades</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>Mover extremidade do conector</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>Mover ponto da linha</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>Recortar item</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>Definir enquadramento e zoom locais</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Definir propriedade</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Definir tamanho</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>Transformar itens</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Definir ordem Z</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Excluir itens</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Script: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>Adicionar traço</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>Apagar traço</translation>
     </message>
 </context>
 <context>

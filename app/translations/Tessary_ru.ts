@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Кадры извлечены</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>Извлечено кадров: %1</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>Не удалось преобразовать аудио</translation>
     </message>
@@ -651,6 +647,14 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>Файл не скопирован в проект</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>Извлечён %n кадр</numerusform>
+            <numerusform>Извлечено %n кадра</numerusform>
+            <numerusform>Извлечено %n кадров</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2321,10 +2325,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>Выбранные файлы (%1) хранятся вне папки доски и не будут удалены. Удалять можно только файлы внутри папки доски.</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>Больше не показывать это предупреждение</translation>
     </message>
@@ -2484,6 +2484,14 @@ Do you want to skip copying them?</source>
 Не копировать их?</numerusform>
             <numerusform>В проекте %n неиспользуемых файлов.
 Не копировать их?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>%n выбранный файл хранится вне папки доски и не будет удалён. Удалить можно только файлы из папки доски.</numerusform>
+            <numerusform>%n выбранных файла хранятся вне папки доски и не будут удалены. Удалить можно только файлы из папки доски.</numerusform>
+            <numerusform>%n выбранных файлов хранятся вне папки доски и не будут удалены. Удалить можно только файлы из папки доски.</numerusform>
         </translation>
     </message>
 </context>
@@ -6048,6 +6056,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>Список дел</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Добавить элемент</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>Продолжить рисунок</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>Объединить рисунки</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>Сгруппировать элементы</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Разгруппировать</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>Разгруппировать элементы</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>Добавить элементы в группу</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>Задать HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>Задать текущий кадр</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Задать свойства</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>Переместить конец связи</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>Переместить точку линии</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>Обрезать элемент</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>Задать локальное смещение и масштаб</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Задать свойство</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Задать размер</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>Преобразовать элементы</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Задать порядок по Z</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Удалить элементы</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Скрипт: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стереть</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>Добавить штрих</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>Стереть штрих</translation>
     </message>
 </context>
 <context>

@@ -589,10 +589,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Bildrutor extraherade</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>Extraherade bildrutor: %1</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>Det gick inte att konvertera ljudet</translation>
     </message>
@@ -650,6 +646,13 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>File not copied into the project</source>
         <translation>Filen kopierades inte till projektet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>%n bildruta extraherad</numerusform>
+            <numerusform>%n bildrutor extraherade</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2322,6 @@ Fel: %1</translation>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>%1 markerade filer lagras utanför tavelmappen och tas inte bort. Endast filer i tavelmappen kan tas bort.</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>Visa inte den här varningen igen</translation>
     </message>
@@ -2476,6 +2475,13 @@ Do you want to skip copying them?</source>
 Vill du hoppa över att kopiera den?</numerusform>
             <numerusform>Det finns %n oanvända filer i projektet.
 Vill du hoppa över att kopiera dem?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>%n markerad fil ligger utanför tavlans mapp och tas inte bort. Bara filer i tavlans mapp kan tas bort.</numerusform>
+            <numerusform>%n markerade filer ligger utanför tavlans mapp och tas inte bort. Bara filer i tavlans mapp kan tas bort.</numerusform>
         </translation>
     </message>
 </context>
@@ -6035,6 +6041,105 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>To Do</source>
         <translation>Att göra</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Lägg till objekt</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>Fortsätt teckning</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>Slå ihop teckningar</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>Gruppera objekt</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Dela upp grupp</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>Dela upp grupper</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>Lägg till objekt i grupp</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Ta bort objekt</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>Ange HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>Ange aktuell bildruta</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Ange egenskaper</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>Flytta kopplingens ändpunkt</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>Flytta linjepunkt</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>Beskär objekt</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>Ange lokal panorering och zoom</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Ange egenskap</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Ange storlek</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>Transformera objekt</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Ange Z-ordning</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Ta bort objekt</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Skript: %1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>Lägg till penseldrag</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>Radera penseldrag</translation>
     </message>
 </context>
 <context>

@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>帧已提取</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>已提取 %1 帧</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>无法转换音频</translation>
     </message>
@@ -649,6 +645,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>文件未复制到项目中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>已提取 %n 帧</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2317,10 +2319,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>%1 个所选文件存储在画板文件夹之外，不会被删除。只有画板文件夹内的文件才能删除。</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>不再显示此警告</translation>
     </message>
@@ -2468,6 +2466,12 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>项目中有 %n 个未使用的文件。
 是否跳过复制这些文件？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>所选的 %n 个文件存放在看板文件夹之外，不会被删除。只能删除看板文件夹内的文件。</numerusform>
         </translation>
     </message>
 </context>
@@ -6022,6 +6026,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>待办</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>添加项目</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>继续绘制</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>合并绘图</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>组合项目</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>取消组合</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>取消组合项目</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>将项目添加到组</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>移除项目</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>设置 HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>设置当前帧</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>设置属性</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>移动连线端点</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>移动线条点</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>裁剪项目</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>设置局部平移和缩放</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>设置属性</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>设置大小</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>变换项目</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>设置层叠顺序</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>脚本：%1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>添加笔画</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>擦除笔画</translation>
     </message>
 </context>
 <context>

@@ -589,10 +589,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>已擷取影格</translation>
     </message>
     <message>
-        <source>%1 frames extracted</source>
-        <translation>已擷取 %1 個影格</translation>
-    </message>
-    <message>
         <source>Could not convert audio</source>
         <translation>無法轉換音訊</translation>
     </message>
@@ -649,6 +645,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>File not copied into the project</source>
         <translation>檔案未複製到專案中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) extracted</source>
+        <translation>
+            <numerusform>已擷取 %n 個影格</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2317,10 +2319,6 @@ Error: %1</source>
         </translation>
     </message>
     <message>
-        <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation>有 %1 個所選檔案存放在畫板資料夾之外，因此不會刪除。只有畫板資料夾內的檔案才能刪除。</translation>
-    </message>
-    <message>
         <source>Do not show this warning again</source>
         <translation>不再顯示此警告</translation>
     </message>
@@ -2468,6 +2466,12 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>專案中有 %n 個未使用的檔案。
 要略過複製這些檔案嗎？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
+        <translation>
+            <numerusform>選取的 %n 個檔案存放在看板資料夾之外，不會被刪除。只能刪除看板資料夾內的檔案。</numerusform>
         </translation>
     </message>
 </context>
@@ -6022,6 +6026,105 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>To Do</source>
         <translation>待辦事項</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>新增項目</translation>
+    </message>
+    <message>
+        <source>Continue Drawing</source>
+        <translation>繼續繪製</translation>
+    </message>
+    <message>
+        <source>Merge Drawings</source>
+        <translation>合併繪圖</translation>
+    </message>
+    <message>
+        <source>Group Items</source>
+        <translation>組成群組</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>取消群組</translation>
+    </message>
+    <message>
+        <source>Ungroup Items</source>
+        <translation>取消項目群組</translation>
+    </message>
+    <message>
+        <source>Add Items to Group</source>
+        <translation>將項目加入群組</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>移除項目</translation>
+    </message>
+    <message>
+        <source>Set HTML</source>
+        <translation>設定 HTML</translation>
+    </message>
+    <message>
+        <source>Set Current Frame</source>
+        <translation>設定目前影格</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>設定屬性</translation>
+    </message>
+    <message>
+        <source>Move Edge Endpoint</source>
+        <translation>移動連線端點</translation>
+    </message>
+    <message>
+        <source>Move Line Point</source>
+        <translation>移動線條點</translation>
+    </message>
+    <message>
+        <source>Crop Item</source>
+        <translation>裁切項目</translation>
+    </message>
+    <message>
+        <source>Set local pan and zoom</source>
+        <translation>設定局部平移與縮放</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>設定屬性</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>設定大小</translation>
+    </message>
+    <message>
+        <source>Transform Items</source>
+        <translation>變形項目</translation>
+    </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>設定堆疊順序</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>刪除項目</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>指令碼：%1</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Add Stroke</source>
+        <translation>新增筆畫</translation>
+    </message>
+    <message>
+        <source>Erase stroke</source>
+        <translation>擦除筆畫</translation>
     </message>
 </context>
 <context>

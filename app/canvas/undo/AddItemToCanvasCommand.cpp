@@ -4,10 +4,11 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemJsonHelper.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 AddItemToCanvasCommand::AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select)
-    : CanvasUndoCommand(canvas, QStringLiteral("Add Item"))
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Add Item"))
 {
     // An item may use its uid while it reads the rest of the record.
     ItemJsonHelper editor(record);

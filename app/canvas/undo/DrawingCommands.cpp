@@ -4,6 +4,7 @@
 
 #include "app/canvas/Canvas.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -25,7 +26,7 @@ QList<hx::drawing::DrawStroke> StrokesInScene(const QList<SvgItem*>& drawings)
 
 CommitDrawingSessionCommand::CommitDrawingSessionCommand(Canvas* canvas, const QUuid& uid, SvgItem::FileState oldState,
                                                          SvgItem::FileState newState, QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Continue Drawing"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Continue Drawing"), parent)
     , m_uid(uid)
     , m_oldState(std::move(oldState))
     , m_newState(std::move(newState))
@@ -66,7 +67,7 @@ void RecolorDrawingsCommand::Apply(SvgItem::FileState Recoloring::*state)
 
 MergeSvgDrawingsCommand::MergeSvgDrawingsCommand(Canvas* canvas, const QList<QUuid>& sourceUids, const QUuid& mergedUid,
                                                  QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Merge Drawings"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Merge Drawings"), parent)
     , m_sourceUids(sourceUids)
     , m_mergedUid(mergedUid)
 {

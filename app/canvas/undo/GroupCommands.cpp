@@ -8,6 +8,7 @@
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
 #include "app/items/structure/ItemGroup.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -35,7 +36,7 @@ void ChangeMembership(const Canvas& canvas, BaseRectItem* groupItem, const QSet<
 
 GroupItemsCommand::GroupItemsCommand(Canvas* canvas, const QList<QUuid>& itemUids, const QUuid& groupUid,
                                      QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Group Items"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Group Items"), parent)
     , m_itemUids(itemUids)
     , m_groupUid(groupUid)
 {
@@ -59,7 +60,7 @@ void GroupItemsCommand::undo()
 }
 
 UngroupGroupsCommand::UngroupGroupsCommand(Canvas* canvas, const QSet<QUuid>& groupUids, QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Ungroup"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Ungroup"), parent)
     , m_groupUids(groupUids)
 {
 }
@@ -98,7 +99,7 @@ void UngroupGroupsCommand::undo()
 UngroupItemsFromGroupsCommand::UngroupItemsFromGroupsCommand(Canvas* canvas,
                                                              const QHash<QUuid, QSet<QUuid>>& itemsByGroup,
                                                              QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Ungroup Items"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Ungroup Items"), parent)
     , m_itemsByGroup(itemsByGroup)
 {
 }
@@ -117,7 +118,7 @@ void UngroupItemsFromGroupsCommand::undo()
 
 AddItemsToGroupCommand::AddItemsToGroupCommand(Canvas* canvas, const QUuid& groupUid, const QSet<QUuid>& itemUids,
                                                QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Add Items to Group"), parent)
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Add Items to Group"), parent)
     , m_groupUid(groupUid)
     , m_itemUids(itemUids)
 {

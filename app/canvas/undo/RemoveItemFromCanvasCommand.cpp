@@ -2,9 +2,10 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/items/structure/ItemGroup.h"
+#include <QCoreApplication>
 
 RemoveItemFromCanvasCommand::RemoveItemFromCanvasCommand(Canvas* canvas, const QUuid& uid)
-    : CanvasUndoCommand(canvas, QStringLiteral("Remove Item"))
+    : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Remove Item"))
     , m_uid(uid)
 {
 }

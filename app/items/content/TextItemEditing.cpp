@@ -32,7 +32,7 @@ class SetTextItemHTMLCommand : public ItemValueCommand<QString>
 {
 public:
     SetTextItemHTMLCommand(ItemHost* canvas, const QUuid& uid, const QString& before, const QString& after)
-        : ItemValueCommand(canvas, QStringLiteral("Set HTML"), uid, before, after, nullptr)
+        : ItemValueCommand(canvas, QCoreApplication::translate("UndoCommand", "Set HTML"), uid, before, after, nullptr)
     {
     }
 

@@ -3,11 +3,12 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 BatchSetCurrentFrameCommand::BatchSetCurrentFrameCommand(ItemHost* host, const Frames& oldFrames,
                                                          const Frames& newFrames, QUndoCommand* parent)
-    : ItemUndoCommand(host, QStringLiteral("Set Current Frame"), parent)
+    : ItemUndoCommand(host, QCoreApplication::translate("UndoCommand", "Set Current Frame"), parent)
     , m_oldFrames(oldFrames)
     , m_newFrames(newFrames)
 {

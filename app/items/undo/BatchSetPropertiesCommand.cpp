@@ -2,6 +2,7 @@
 
 #include "app/items/BaseRectItem.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -22,7 +23,7 @@ QSet<std::pair<QUuid, QString>> TargetsOf(const BatchSetPropertiesCommand::Value
 
 BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
                                                      QUndoCommand* parent)
-    : ItemUndoCommand(host, QStringLiteral("Set Properties"), parent)
+    : ItemUndoCommand(host, QCoreApplication::translate("UndoCommand", "Set Properties"), parent)
     , m_oldValues(oldValues)
     , m_newValues(newValues)
 {

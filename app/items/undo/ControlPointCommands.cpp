@@ -2,11 +2,13 @@
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetEdgeEndpointCommand.h"
 #include "app/items/undo/SetLineControlPointCommand.h"
+#include <QCoreApplication>
 
 SetEdgeEndpointCommand::SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index,
                                                const EdgeEndpoint& oldEnd, const EdgeEndpoint& newEnd,
                                                QUndoCommand* parent)
-    : ControlPointCommand(host, QStringLiteral("Move Edge Endpoint"), edgeUid, index, oldEnd, newEnd, parent)
+    : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Edge Endpoint"), edgeUid, index,
+                          oldEnd, newEnd, parent)
 {
 }
 
@@ -27,7 +29,8 @@ void SetEdgeEndpointCommand::Apply(BaseRectItem& item, const EdgeEndpoint& end)
 SetLineControlPointCommand::SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index,
                                                        const LineEnd& oldEnd, const LineEnd& newEnd,
                                                        QUndoCommand* parent)
-    : ControlPointCommand(host, QStringLiteral("Move Line Point"), lineUid, index, oldEnd, newEnd, parent)
+    : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Line Point"), lineUid, index, oldEnd,
+                          newEnd, parent)
 {
 }
 

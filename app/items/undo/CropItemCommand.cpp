@@ -1,10 +1,11 @@
 #include "app/items/undo/CropItemCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include <QCoreApplication>
 
 CropItemCommand::CropItemCommand(ItemHost* host, const QUuid& uid, const ItemCropInfo& oldCrop,
                                  const ItemCropInfo& newCrop, QUndoCommand* parent)
-    : ItemValueCommand(host, QStringLiteral("Crop Item"), uid, oldCrop, newCrop, parent)
+    : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Crop Item"), uid, oldCrop, newCrop, parent)
 {
     if (const BaseRectItem* item = FindItem(uid); item && item->parentItem())
         m_parentToScene = item->parentItem()->sceneTransform();

@@ -2,11 +2,13 @@
 
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include <QCoreApplication>
 
 SetItemLocalPanAndZoomCommand::SetItemLocalPanAndZoomCommand(ItemHost* host, const QUuid& uid,
                                                              const QTransform& oldTransform,
                                                              const QTransform& newTransform, QUndoCommand* parent)
-    : ItemValueCommand(host, QStringLiteral("Set local pan and zoom"), uid, oldTransform, newTransform, parent)
+    : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Set local pan and zoom"), uid, oldTransform,
+                       newTransform, parent)
 {
 }
 

@@ -1,10 +1,12 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include <QCoreApplication>
 
 SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid, const QString& name,
                                                const QVariant& oldValue, const QVariant& newValue, QUndoCommand* parent)
-    : ItemValueCommand(host, QStringLiteral("Set Property"), uid, oldValue, newValue, parent)
+    : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Set Property"), uid, oldValue, newValue,
+                       parent)
     , m_name(name.toUtf8())
 {
 }

@@ -1,10 +1,11 @@
 #include "app/items/undo/SetItemSizeCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include <QCoreApplication>
 
 SetItemSizeCommand::SetItemSizeCommand(ItemHost* host, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
                                        QUndoCommand* parent)
-    : ItemValueCommand(host, QStringLiteral("Set Size"), uid, oldSize, newSize, parent)
+    : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Set Size"), uid, oldSize, newSize, parent)
 {
 }
 

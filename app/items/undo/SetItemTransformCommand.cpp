@@ -1,12 +1,13 @@
 #include "app/items/undo/SetItemTransformCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include <QCoreApplication>
 
 SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
                                                  const QTransform& newTransform, bool sceneTransform,
                                                  const QRectF& oldRect, const QRectF& newRect, QUndoCommand* parent)
-    : ItemValueCommand(host, QStringLiteral("Transform Items"), uid, {oldTransform, oldRect}, {newTransform, newRect},
-                       parent)
+    : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Transform Items"), uid,
+                       {oldTransform, oldRect}, {newTransform, newRect}, parent)
     , m_sceneTransform(sceneTransform)
 {
     if (const BaseRectItem* item = FindItem(uid)) {

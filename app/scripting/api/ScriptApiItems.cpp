@@ -296,7 +296,7 @@ int ItemsDelete(lua_State* L)
     if (ExistingItems(canvas, uids).isEmpty())
         return 0;
     EnsureSceneWritable(L, service, canvas);
-    const UndoMacro step(canvas->GetUndoStack(), QStringLiteral("Delete items"));
+    const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
     // A uid listed twice finds its item gone the second time: each push removes at once.
     for (const QUuid& uid : uids) {
         if (canvas->GetItemByUuid(uid))

@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QUndoGroup>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -128,7 +129,7 @@ void DrawingSession::EraseAtScenePosition(const QPointF& scenePos, float brushSi
 void DrawingSession::BeginEraseMacroIfNeeded()
 {
     if (!std::exchange(m_eraseMacroOpen, true))
-        m_undoStack.beginMacro(QStringLiteral("Erase"));
+        m_undoStack.beginMacro(QCoreApplication::translate("UndoCommand", "Erase"));
 }
 
 void DrawingSession::CloseEraseMacro()

@@ -2,13 +2,15 @@
 
 #include "app/canvas/undo/CanvasUndoCommand.h"
 #include "app/states/drawing/DrawingSession.h"
+#include <QCoreApplication>
 
 /// Adds a stroke to a drawing session, or erases one. It only ever lies on that session's own undo stack.
 class SpawnDestroyPathItemCommand : public CanvasUndoCommand
 {
 public:
     SpawnDestroyPathItemCommand(Canvas* canvas, DrawingSession& session, const SessionStroke& stroke, bool spawn)
-        : CanvasUndoCommand(canvas, spawn ? QStringLiteral("Add Stroke") : QStringLiteral("Erase stroke"))
+        : CanvasUndoCommand(canvas, spawn ? QCoreApplication::translate("UndoCommand", "Add Stroke")
+                                          : QCoreApplication::translate("UndoCommand", "Erase stroke"))
         , m_session(session)
         , m_stroke(stroke)
         , m_spawn(spawn)

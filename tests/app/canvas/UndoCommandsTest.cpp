@@ -13,6 +13,7 @@
 #include "app/items/undo/SetItemZValueCommand.h"
 #include "app/items/undo/SetPropertyCommand.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/FewWords.h"
 
 #include <QRandomGenerator>
 
@@ -141,6 +142,34 @@ TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
         canvas.PushCommand(command);
         EXPECT_EQ(undoStack.count() == before, merges) << before;
     }
+}
+
+// The history's names were written in English only, whatever the user's language.
+TEST_F(UndoCommands, EveryStepIsNamedInTheUsersLanguage)
+{
+    QHash<QByteArray, QString> words;
+    for (const char* text : {"Set Size", "Transform Items", "Set local pan and zoom", "Set Z Value", "Set Property",
+                             "Set Properties", "Crop Item", "Group Items", "Ungroup", "Add Item", "Remove Item"})
+        words.insert(text, QStringLiteral("« %1 »").arg(text));
+    test::FewWords translator("UndoCommand", words);
+    QCoreApplication::installTranslator(&translator);
+
+    const QUuid uid = Add<FramedItem>()->GetUID();
+    for (const auto& edit : kEdits)
+        canvas.PushCommand(edit.make(&canvas, uid, 0, 1));
+    canvas.PushCommand(new GroupItemsCommand(&canvas, {uid}, QUuid::createUuid()));
+    canvas.PushCommand(new UngroupGroupsCommand(&canvas, {}));
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, QUuid::createUuid(), {{"type", "BaseRectItem"}}, false));
+    canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, uid));
+    QCoreApplication::removeTranslator(&translator);
+
+    QSet<QString> named;
+    for (int i = 0; i < undoStack.count(); ++i)
+        named.insert(undoStack.command(i)->text());
+    QSet<QString> expected;
+    for (const QString& word : std::as_const(words))
+        expected.insert(word);
+    EXPECT_EQ(named, expected);
 }
 
 TEST_F(UndoCommands, AMoveMergedWithAResizeStillUndoesTheSize)

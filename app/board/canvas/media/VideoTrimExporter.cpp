@@ -160,7 +160,7 @@ void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& sc
         return;
     m_canvas->ReplaceSelectionWith(uids);
     AnnounceMediaResult(m_canvas, {QStringLiteral("trim_frames_complete"), BoardCanvas::tr("Frames extracted"),
-                                   BoardCanvas::tr("%1 frames extracted").arg(uids.size()),
+                                   BoardCanvas::tr("%n frame(s) extracted", nullptr, int(uids.size())),
                                    BoardCanvas::tr("Show result"), uids});
 }
 

@@ -56,9 +56,9 @@ bool ConfirmOutsideFilesStay(QWidget* parent, hx::ui::UserPreferences* preferenc
         hx::ui::widgets::MessageBoxDialog::Builder(parent)
             .withTitleIcon(QStringLiteral(":/resources/icons/warning.svg"))
             .withTitle(BoardWindow::tr("Delete with File"))
-            .withText(BoardWindow::tr("%1 selected file(s) are stored outside the board folder and will not be "
-                                      "deleted. Only files inside the board folder can be deleted.")
-                          .arg(count))
+            .withText(BoardWindow::tr("%n selected file(s) are stored outside the board folder and will not be "
+                                      "deleted. Only files inside the board folder can be deleted.",
+                                      nullptr, int(count)))
             .withButtons(QMessageBox::Ok | QMessageBox::Cancel)
             .withDefaultButton(QMessageBox::Ok)
             .withButtonText(QMessageBox::Ok, BoardWindow::tr("Delete"))

@@ -8,7 +8,6 @@
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
 #include "app/properties/PropertiesWidget.h"
-#include "app/shell/Localization.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/CredentialStore.h"
@@ -19,6 +18,7 @@
 #include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CloudServer.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
@@ -31,29 +31,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
 using namespace actions;
 
-/// The English catalogue, the one that gives a count its singular or plural in English.
-class EnglishCatalogue
-{
-public:
-    EnglishCatalogue()
-        : loaded(translator.load(localization::CatalogueFolder().absoluteFilePath("Tessary_en.qm")))
-    {
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~EnglishCatalogue() { QCoreApplication::removeTranslator(&translator); }
-    EnglishCatalogue(const EnglishCatalogue&) = delete;
-    EnglishCatalogue& operator=(const EnglishCatalogue&) = delete;
-
-    QTranslator translator;
-    const bool loaded;
-};
 using hx::ui::widgets::MessageBoxDialog;
+using test::EnglishCatalogue;
 
 /// Selects `item` alone and fills the properties panel with it.
 PropertiesWidget& PanelFor(BoardCanvas& canvas, const BaseRectItem* item)

@@ -8,6 +8,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QLabel>
@@ -292,10 +293,13 @@ TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
     const QUuid onOutside = ActiveCanvas().AddItemFromlocalFile(outside, {}, false);
     ASSERT_EQ(FileOf(onOutside), outside) << "files from elsewhere stay where they are";
 
+    // The count has its singular and plural forms ("1 selected file(s) are" was shown before).
+    const test::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
     Select({onOutside});
     boxes.Answer("Cancel");
     window.OnDeleteWithFile();
-    EXPECT_EQ(boxes.Last().text, "1 selected file(s) are stored outside the board folder and will not be deleted. "
+    EXPECT_EQ(boxes.Last().text, "1 selected file is stored outside the board folder and will not be deleted. "
                                  "Only files inside the board folder can be deleted.");
     EXPECT_EQ(ItemCount(), 5);
 
