@@ -17,6 +17,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <algorithm>
+#include <cmath>
+
 namespace credentials = hx::platform::credentials;
 
 namespace {
@@ -50,12 +53,16 @@ QJsonObject ReplyObject(hx::net::NetworkReply* reply)
     return QJsonDocument::fromJson(reply->readAll()).object();
 }
 
-/// Whole seconds, 0 when missing or fractional.
+/// Whole seconds, 0 when missing or fractional. A lifetime beyond a century is held as a century, so that the expiry
+/// in milliseconds stays a number that a qint64 holds.
 qint64 ExpiresInSeconds(const QJsonObject& object)
 {
+    constexpr double kCenturyS = 100.0 * 365.25 * 24 * 3600;
     const QJsonValue value = object.value(QStringLiteral("expires_in"));
     const double seconds = value.toDouble();
-    return value.isDouble() && seconds == double(qint64(seconds)) ? qint64(seconds) : 0;
+    if (!value.isDouble() || !std::isfinite(seconds) || seconds != std::trunc(seconds))
+        return 0;
+    return qint64(std::clamp(seconds, -kCenturyS, kCenturyS));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -263,7 +265,7 @@ HttpResponse CloudServer::IssueTokens()
 {
     const QString access = NewSecret();
     const QString refresh = NewSecret();
-    const qint64 lifetimeS = accessLifetimeS < 0 ? 3600 : accessLifetimeS;
+    const qint64 lifetimeS = accessLifetimeS < 0 ? 3600 : qint64(std::min(accessLifetimeS, 1e9));
     m_accessTokens.insert(access, QDateTime::currentMSecsSinceEpoch() + lifetimeS * 1000);
     m_refreshTokens.insert(refresh); // Rotated: the one just used is gone.
     m_everIssued << access << refresh;

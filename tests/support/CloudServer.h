@@ -34,7 +34,7 @@ public:
     static BrowserVisit Visit(const QUrl& url);
 
     // How it answers.
-    int accessLifetimeS = 3600; ///< Sent as "expires_in"; negative: not sent, and the token lasts an hour.
+    double accessLifetimeS = 3600; ///< Sent as "expires_in"; negative: not sent, and the token lasts an hour.
     bool holdTokenReplies = false;
     bool holdVerifyReplies = false;
     bool holdInferenceReplies = false;

@@ -294,3 +294,17 @@ TEST_F(SignInTest, ATokenInItsLastMinuteNeedsRenewalButStillCountsAsSignedIn)
     EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
     EXPECT_TRUE(cloud.Http().Requests().isEmpty());
 }
+
+// A lifetime beyond what a qint64 of milliseconds holds was cast as it stood, so the token counted as spent at once.
+TEST_F(SignInTest, ATokenOfAnEndlessLifetimeStaysValid)
+{
+    for (const double lifetimeS : {1e300, 9.3e18, 1e16}) {
+        SCOPED_TRACE(lifetimeS);
+        cloud.accessLifetimeS = lifetimeS;
+        auto auth = NewManager();
+        ASSERT_EQ(SignIn(*auth), "");
+        EXPECT_TRUE(auth->HasValidAccessToken());
+        EXPECT_TRUE(auth->IsAuthenticated());
+        auth->Logout();
+    }
+}
