@@ -235,6 +235,7 @@ public:
     /// Clips to the frame while the content is panned or zoomed inside it.
     void ApplyClipping(QPainter* painter) const;
     void DrawLabel(QPainter* painter) const;
+    /// The first few dozen of them.
     void DrawCompositionOverlays(QPainter* painter) const;
     /// Paints `item`, at its opacity, outside any view.
     static void PaintDetached(QPainter& painter, BaseRectItem& item);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kMinClippedCornerRadius = 0.01f;
 constexpr qreal kLabelGapPx = labeldefs::kOutsideLabelGapPx;
+// Nobody stacks more guides than this on one picture, while a board file may list any number of them, each drawn at
+// every repaint: thousands kept the board too busy to answer. The rest stay in the record, and are only not drawn.
+constexpr qsizetype kMaxDrawnOverlays = 64;
 
 std::atomic<int> g_mediaBorderSuppressionDepth{0};
 
@@ -94,7 +97,8 @@ void BaseRectItem::DrawCompositionOverlays(QPainter* painter) const
         return;
     // The overlays set their own pens and brushes, which must not reach what the item draws next.
     painter->save();
-    for (const hx::overlay::CompositionOverlayConfig& overlay : m_overlays)
+    for (const hx::overlay::CompositionOverlayConfig& overlay :
+         m_overlays.first(std::min(m_overlays.size(), kMaxDrawnOverlays)))
         hx::overlay::RenderCompositionOverlay(*painter, rect(), overlay);
     painter->restore();
 }

@@ -4,6 +4,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hx::overlay {
@@ -22,11 +23,12 @@ QColor ColorFromJson(const QJsonValue& value, const QColor& fallback)
 }
 
 /// A number beyond a float's range becomes the largest float of its sign: casting it would be undefined, and the
-/// infinity it gives in practice cannot be written back to a board file.
+/// infinity it gives in practice cannot be written back to a board file, nor can what is not a number.
 float FloatFromJson(const QJsonValue& value, float fallback)
 {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value.toDouble(fallback), -kLargest, kLargest));
+    const double number = value.toDouble(fallback);
+    return std::isnan(number) ? fallback : static_cast<float>(std::clamp(number, -kLargest, kLargest));
 }
 
 } // namespace

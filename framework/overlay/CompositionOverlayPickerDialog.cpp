@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -25,7 +26,10 @@ namespace {
 constexpr QColor kThumbBackground(46, 46, 48);
 constexpr QSize kThumbSizePx(104, 64);
 constexpr int kThumbMarginPx = 4;
-constexpr QSize kGridCellPx(120, 98);
+constexpr int kGridCellWidthPx = 120;
+constexpr int kGridMinColumns = 2;
+constexpr int kNameLines = 3; // a name of a language with long words wraps, rather than losing its end
+constexpr int kNamePaddingPx = 10;
 constexpr int kGridSpacingPx = 4;
 
 constexpr QColor kPreviewBackground(30, 30, 32);
@@ -66,7 +70,6 @@ QPixmap RenderOverlayPixmap(const QString& id)
 QLabel* AddRow(QBoxLayout* column, QWidget* editor, bool editorStretches = false)
 {
     auto* caption = new QLabel(editor->parentWidget());
-    caption->setMinimumWidth(kCaptionMinWidthPx);
     auto* row = new QHBoxLayout;
     row->addWidget(caption);
     row->addWidget(editor, editorStretches ? 1 : 0);
@@ -139,8 +142,13 @@ QBoxLayout* CompositionOverlayPickerDialog::BuildGallery(QWidget* parent)
     self.grid->setSelectionMode(QAbstractItemView::SingleSelection);
     self.grid->setIconSize(kThumbSizePx);
     self.grid->setSpacing(kGridSpacingPx);
-    self.grid->setGridSize(kGridCellPx);
-    self.grid->setUniformItemSizes(true);
+    self.grid->setWordWrap(true);
+    const int nameHeight = kNameLines * self.grid->fontMetrics().lineSpacing() + kNamePaddingPx;
+    self.grid->setGridSize({kGridCellWidthPx, kThumbSizePx.height() + nameHeight});
+    // Beside a tall picture, or controls with long captions, the gallery would otherwise shrink to one column.
+    const int scrollBarWidth = self.grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, self.grid);
+    self.grid->setMinimumWidth(kGridMinColumns * (kGridCellWidthPx + kGridSpacingPx) + scrollBarWidth +
+                               2 * self.grid->frameWidth());
 
     connect(self.categories, &QComboBox::currentIndexChanged, this, &CompositionOverlayPickerDialog::OnCategoryChosen);
     connect(self.grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
@@ -255,7 +263,14 @@ QSize CompositionOverlayPickerDialog::SuggestedSize() const
     constexpr QSize kBesidePreviewPx(256, 24); // two columns of thumbnails, and gaps
     constexpr QSize kMinBodyPx(288, 368);
     constexpr QSize kAroundBodyPx(100, 150);
-    return (PreviewSize() + kBesidePreviewPx).expandedTo(kMinBodyPx) + kAroundBodyPx;
+    // No less than the controls need, which a language of long words or a tall picture can make more. The layouts of
+    // a hidden dialog take in new texts only when asked, from the inside out.
+    for (QWidget* widget = m_self->preview->parentWidget(); widget && widget != parentWidget();
+         widget = widget->parentWidget()) {
+        if (widget->layout())
+            widget->layout()->activate();
+    }
+    return ((PreviewSize() + kBesidePreviewPx).expandedTo(kMinBodyPx) + kAroundBodyPx).expandedTo(minimumSizeHint());
 }
 
 CompositionOverlayConfig CompositionOverlayPickerDialog::Config() const
@@ -291,8 +306,14 @@ void CompositionOverlayPickerDialog::Translate()
     self.flipY->setText(tr("Flip Y"));
     const QStringList captions = {tr("Thickness"), tr("Line"),   tr("Fill"),  tr("Fill color"),
                                   tr("Opacity"),   tr("Flip X"), tr("Flip Y")};
-    for (qsizetype row = 0; row < captions.size(); ++row)
+    // The captions share one width, so that the controls line up, and none is cut off in a language of long words.
+    int captionWidth = kCaptionMinWidthPx;
+    for (qsizetype row = 0; row < captions.size(); ++row) {
         self.captions[row]->setText(captions[row]);
+        captionWidth = std::max(captionWidth, self.captions[row]->sizeHint().width());
+    }
+    for (QLabel* caption : std::as_const(self.captions))
+        caption->setMinimumWidth(captionWidth);
 
     const QString selectedId = self.config.overlay_id;
     CompositionOverlayRegistry::Get().RetranslateBuiltIns();

@@ -198,6 +198,9 @@ void BoardWindow::OnCompareMedia()
 
 void BoardWindow::OnApplyCompositionOverlay()
 {
+    // A script can run the entry while the picker is open, which would start over what the user is choosing.
+    if (m_self->overlayPicker && m_self->overlayPicker->isVisible())
+        return;
     Canvas* canvas = GetActiveCanvas();
     const Canvas::ItemList selection = canvas->GetCanvasItems(true);
     if (selection.isEmpty())

@@ -59,3 +59,19 @@ TEST(OverlayConfig, ReadsNumbersBeyondTheFloatRangeAsTheLargestFloat)
 
 } // namespace
 } // namespace hx::overlay
+
+namespace hx::overlay {
+namespace {
+
+// A script can hand over a number that is not a number, which a board file saves as null: the overlay drew as
+// invisible, and came back with its default after the board was reopened. It takes the default at once.
+TEST(OverlayConfig, ReadsNotANumberAsTheDefault)
+{
+    const QJsonObject given{{"line_thickness", qQNaN()}, {"opacity", qQNaN()}, {"flip_x", true}};
+    const CompositionOverlayParams params = CompositionOverlayParams::FromJson(given);
+    EXPECT_EQ(params, (CompositionOverlayParams{.flip_x = true}));
+    EXPECT_EQ(CompositionOverlayParams::FromJson(Parsed(QJsonDocument(params.ToJson()).toJson()).object()), params);
+}
+
+} // namespace
+} // namespace hx::overlay

@@ -4,11 +4,13 @@
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/ColorPicker.h"
 #include "tests/framework/overlay/OverlayFixture.h"
+#include "tests/support/FewWords.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListView>
 #include <QSlider>
 #include <QTranslator>
@@ -114,6 +116,54 @@ TEST_F(OverlayPicker, KeepsItsSelectionWhenTheLanguageChanges)
     QCoreApplication::removeTranslator(&translator);
     ASSERT_TRUE(test::WaitUntil([&] { return categories->currentText() == "Dynamic Symmetry"; }));
     EXPECT_EQ(CompositionOverlayRegistry::Get().DisplayName("root_3"), "Root 3 Rectangle");
+}
+
+// In Russian most overlay names were cut short ("Арматура динам…"), and in a dialog made narrow by a tall picture the
+// captions of the flips were cut off in the middle of a word.
+TEST_F(OverlayPicker, ShowsWholeNamesAndCaptionsInALanguageOfLongerWords)
+{
+    const QHash<QByteArray, QString> words = {
+        {"Advanced Composition", "Продвинутая композиция"},
+        {"Armature 14-line", "Арматура из 14 линий"},
+        {"Baroque Diagonal", "Барочная диагональ"},
+        {"Dynamic Symmetry Armature", "Арматура динамической симметрии"},
+        {"Opacity", "Непрозрачность"},
+        {"Flip X", "Отразить по X"},
+        {"Flip Y", "Отразить по Y"},
+    };
+    test::FewWords russian({"CompositionOverlays", "hx::overlay::CompositionOverlayPickerDialog"}, words);
+    QCoreApplication::installTranslator(&russian);
+    ASSERT_TRUE(test::WaitUntil([&] { return categories->findText("Продвинутая композиция") >= 0; }));
+    dialog.SetTargetRect({0, 0, 100, 400});
+    Open({"dynamic_symmetry_armature", {}});
+    ASSERT_EQ(categories->currentText(), "Продвинутая композиция");
+    test::SaveScreenshot(&dialog, "overlay-picker-long-words");
+
+    const QAbstractItemModel* model = grid->model();
+    EXPECT_EQ(grid->visualRect(model->index(0, 0)).top(), grid->visualRect(model->index(1, 0)).top()) << "two columns";
+    EXPECT_GE(categories->width(), categories->sizeHint().width());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QSize needed = grid->sizeHintForIndex(index);
+        const std::string name = index.data().toString().toStdString();
+        EXPECT_LE(needed.width(), grid->gridSize().width()) << name;
+        EXPECT_LE(needed.height(), grid->gridSize().height()) << name;
+        EXPECT_GE(grid->visualRect(index).height(), needed.height()) << name;
+    }
+    QList<QWidget*> rows = {dialog.findChild<QDoubleSpinBox*>(), dialog.findChild<QSlider*>()};
+    for (QCheckBox* toggle : dialog.findChildren<QCheckBox*>())
+        rows.append(toggle);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (words.values().contains(label->text()))
+            rows.append(label);
+    }
+    for (const QWidget* widget : rows) {
+        const QRect area(widget->mapTo(&dialog, QPoint()), widget->size());
+        EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << widget->metaObject()->className();
+        EXPECT_TRUE(dialog.rect().contains(area)) << widget->metaObject()->className();
+    }
+    QCoreApplication::removeTranslator(&russian);
+    ASSERT_TRUE(test::WaitUntil([&] { return categories->currentText() == "Advanced Composition"; }));
 }
 
 using OverlayPickerWithNothingOnOffer = RegistryChangingTest;

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -484,6 +485,25 @@ TEST_F(MenuEntries, TheOverlayPickerAddsEditsAndRemovesOverlays)
     Run(ACTION_APPLY_COMPOSITION_OVERLAY);
     EXPECT_TRUE(picture->GetCompositionOverlayConfigs().isEmpty());
     EXPECT_EQ(boxes.Titles(), QStringList(4, "Composition Overlay"));
+}
+
+// A script of an outside caller can run the entry again while the picker is open; the user's choice was then thrown
+// away for the overlay the picker starts on.
+TEST_F(MenuEntries, RunningThePickerAgainWhileItIsOpenKeepsTheUsersChoice)
+{
+    BaseRectItem* picture = AddPicture("asked-twice.png", {64, 48}, {});
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* grid = box.findChild<QListView*>();
+        grid->setCurrentIndex(grid->model()->match(grid->model()->index(0, 0), Qt::UserRole, "golden_spiral").value(0));
+        EntryAction(ACTION_APPLY_COMPOSITION_OVERLAY)->trigger();
+    });
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+
+    const QList<hx::overlay::CompositionOverlayConfig> overlays = picture->GetCompositionOverlayConfigs();
+    ASSERT_EQ(overlays.size(), 1);
+    EXPECT_EQ(overlays.first().overlay_id, "golden_spiral");
+    EXPECT_EQ(boxes.Titles(), QStringList{"Composition Overlay"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/HttpServer.h"
 
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 
@@ -397,6 +398,23 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
     SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
     EXPECT_EQ(ColorAt({200, 51}), QColor(Qt::yellow));
     EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
+}
+
+// A board file may list any number of overlays for a picture, and each one was drawn at every repaint: twenty thousand
+// of them kept the board busy for seconds on every frame, so that it no longer answered.
+TEST_F(ImageItemTest, DrawsNoMoreThanAFewDozenOverlaysWhateverTheBoardFileLists)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage());
+    const auto recordedBytes = [item](int overlays) {
+        item->SetCompositionOverlayConfigs(QList<hx::overlay::CompositionOverlayConfig>(overlays, {"grid", {}}));
+        QPicture picture;
+        QPainter painter(&picture);
+        BaseRectItem::PaintDetached(painter, *item);
+        painter.end();
+        return picture.size();
+    };
+    EXPECT_GT(recordedBytes(2), recordedBytes(1)) << "each overlay of a few is drawn";
+    EXPECT_EQ(recordedBytes(20'000), recordedBytes(1'000));
 }
 
 // A board opens the annotations of all its pictures, and each one cleaned up beside itself with a listing of the whole
