@@ -4,11 +4,13 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -180,7 +182,13 @@ bool CategoriesManager::ApplySortOrder(const QList<QUuid>& ids)
 
 void CategoriesManager::LoadFromJson()
 {
-    const QJsonObject root = ReadJsonObjectFile(m_storagePath).value_or(QJsonObject());
+    const std::optional<QJsonObject> read = ReadJsonObjectFile(m_storagePath);
+    const QJsonObject root = read.value_or(QJsonObject());
+    const auto isListOrMissing = [&root](const QString& key) { return !root.contains(key) || root[key].isArray(); };
+    m_fileUnreadable = QFileInfo::exists(m_storagePath) &&
+                       (!read || !isListOrMissing(kCategoriesKey) || !isListOrMissing(kProjectMappingsKey));
+    if (m_fileUnreadable)
+        qWarning() << "[Categories] Could not read" << m_storagePath << "- it is set aside at the first change";
 
     for (const QJsonValue category : root[kCategoriesKey].toArray())
         m_categories.append(CategoryFromJson(category.toObject()));
@@ -193,8 +201,27 @@ void CategoriesManager::LoadFromJson()
     }
 }
 
-void CategoriesManager::SaveToJson() const
+bool CategoriesManager::SetAsideUnreadableFile()
 {
+    if (!m_fileUnreadable || !QFileInfo::exists(m_storagePath))
+        return true;
+    QString aside = m_storagePath + ".unreadable";
+    for (int copy = 2; QFileInfo::exists(aside); ++copy)
+        aside = QStringLiteral("%1.unreadable-%2").arg(m_storagePath).arg(copy);
+    if (!QFile::rename(m_storagePath, aside)) {
+        qWarning() << "[Categories] Not saved: could not move the unreadable" << m_storagePath << "aside";
+        return false;
+    }
+    qWarning() << "[Categories] The unreadable file was kept as" << aside;
+    m_fileUnreadable = false;
+    return true;
+}
+
+void CategoriesManager::SaveToJson()
+{
+    if (!SetAsideUnreadableFile())
+        return;
+
     QJsonArray categories;
     for (const Category& category : m_categories)
         categories.append(CategoryToJson(category));

@@ -58,9 +58,13 @@ private:
     /// Gives each category its index in `ids` as its sort order; true when any changed.
     bool ApplySortOrder(const QList<QUuid>& ids);
     void LoadFromJson();
-    void SaveToJson() const;
+    void SaveToJson();
+    /// Moves a file that could not be read out of the way of the first save; false when it stays in the way.
+    bool SetAsideUnreadableFile();
 
     QString m_storagePath;
+    /// The file exists but did not load, so a save would destroy what it holds.
+    bool m_fileUnreadable = false;
     QList<Category> m_categories;
     QHash<QString, QUuid> m_categoryByProject;
 };
