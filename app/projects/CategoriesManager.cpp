@@ -190,8 +190,14 @@ void CategoriesManager::LoadFromJson()
     if (m_fileUnreadable)
         qWarning() << "[Categories] Could not read" << m_storagePath << "- it is set aside at the first change";
 
-    for (const QJsonValue category : root[kCategoriesKey].toArray())
-        m_categories.append(CategoryFromJson(category.toObject()));
+    for (const QJsonValue value : root[kCategoriesKey].toArray()) {
+        Category category = CategoryFromJson(value.toObject());
+        // An id that a hand edit left out or repeated would make a category that cannot be edited or deleted, or one
+        // whose deletion removes another.
+        if (category.id.isNull() || IndexOf(category.id) >= 0)
+            category.id = QUuid::createUuid();
+        m_categories.append(category);
+    }
 
     for (const QJsonValue mapping : root[kProjectMappingsKey].toArray()) {
         const QString path = mapping[kProjectPathKey].toString();

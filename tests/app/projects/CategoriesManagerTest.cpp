@@ -99,3 +99,27 @@ TEST(CategoriesManager, KeepsAnUnreadableFileBesideTheOneItWritesAfterAChange)
     EXPECT_EQ(asideFiles, (QStringList{"categories.json.unreadable", "categories.json.unreadable-2",
                                        "categories.json.unreadable-3"}));
 }
+
+// A category without an id could be neither edited nor deleted, and deleting one whose id repeated another's
+// deleted the other.
+TEST(CategoriesManager, GivesCategoriesWithoutAnIdOrWithATakenOneTheirOwn)
+{
+    const QString taken = QUuid::createUuid().toString();
+    const QString file = test::WriteFile("categories.json", QStringLiteral(R"({"categories": [
+        {"id": "%1", "name": "First"}, {"name": "No id"}, {"id": "%1", "name": "Copy"}, "text"]})")
+                                                                .arg(taken)
+                                                                .toUtf8());
+    CategoriesManager store(file);
+    QSet<QUuid> ids;
+    for (const Category& category : store.GetAllCategories())
+        ids.insert(category.id);
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_FALSE(ids.contains(QUuid()));
+    EXPECT_EQ(store.GetCategory(QUuid::fromString(taken)).name, "First");
+
+    for (const Category& category : store.GetAllCategories()) {
+        if (category.name != "First")
+            store.DeleteCategory(category.id);
+    }
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), QStringList{"First"});
+}
