@@ -117,7 +117,7 @@ void ProjectsPage::SetupHeader(QVBoxLayout* layout)
     m_self->search = new SearchLineEdit;
     m_self->search->setMinimumWidth(kSearchMinWidthPx);
     connect(m_self->search->GetLineEdit(), &QLineEdit::textChanged, m_self->filter,
-            &QSortFilterProxyModel::setFilterWildcard);
+            &ProjectsSortFilterProxyModel::SetSearchPattern);
     m_self->reloadButton = new IconButton(QStringLiteral(":/resources/icons/reload.svg"));
     connect(m_self->reloadButton, &QAbstractButton::clicked, this, &ProjectsPage::UpdateProjectsList);
 

@@ -125,6 +125,29 @@ TEST_F(ProjectsPageTest, ListsEachProjectOnceAndCountsThem)
     EXPECT_EQ(RowTexts(grid), QStringList{"Elsewhere"});
 }
 
+// A bracket that opens no set made the pattern invalid, and the search found nothing, not even "[draft] one".
+TEST_F(ProjectsPageTest, SearchesWithWildcardsAndTakesAnUnfinishedOneAsWritten)
+{
+    MakeProject("[draft] one");
+    MakeProject("two");
+    Show();
+    const struct {
+        const char* typed;
+        QStringList shown;
+    } cases[] = {
+        {"[dr", {"[draft] one"}},
+        {"[tw]wo", {"two"}},
+        {"T?O", {"two"}},
+        {"*] o*", {"[draft] one"}},
+        {"o", {"[draft] one", "two", "Add board"}},
+    };
+    for (const auto& [typed, shown] : cases) {
+        search.clear();
+        QTest::keyClicks(&search, typed);
+        EXPECT_EQ(RowTexts(grid), shown) << typed;
+    }
+}
+
 TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
 {
     const QStringList paths = {MakeProject("One"), MakeProject("Two")};
