@@ -186,7 +186,7 @@ void ProjectsPage::UpdateContinueButtonText()
     const QList<QString> folders = SelectedProjectDirs();
     QString text = folders.isEmpty() ? tr("Open existing board") : tr("Open selected boards");
     if (folders.size() == 1)
-        text = tr("Open %1").arg(QFileInfo(folders.first()).baseName().replace('&', "&&"));
+        text = tr("Open %1").arg(QFileInfo(folders.first()).fileName().replace('&', "&&"));
     m_self->continueButton->setText(text);
 }
 

@@ -151,6 +151,7 @@ TEST_F(ProjectsPageTest, SearchesWithWildcardsAndTakesAnUnfinishedOneAsWritten)
 TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
 {
     const QStringList paths = {MakeProject("One"), MakeProject("Two")};
+    MakeProject("v1.2 final");
     QSignalSpy existing(&page, &ProjectsPage::openExistingBoardRequested);
     QSignalSpy several(&page, &ProjectsPage::openProjectsRequested);
     QStringList opened;
@@ -172,6 +173,10 @@ TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
     EXPECT_EQ(continueButton.text(), "Open existing board");
     continueButton.click();
     EXPECT_EQ(existing.size(), 1);
+
+    // It named this one "Open v1", after the name up to its first dot.
+    ClickRow(grid, "v1.2 final");
+    EXPECT_EQ(continueButton.text(), "Open v1.2 final");
 }
 
 TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
