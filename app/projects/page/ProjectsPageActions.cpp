@@ -225,10 +225,17 @@ void ProjectsPage::OnDeleteSelectedProjects()
                                this, tr("Delete Projects"),
                                tr("Are you sure you want to move the selected projects to trash?")) != QMessageBox::Yes)
         return;
+    bool uncategorised = false;
     for (const QString& path : paths) {
-        if (DeleteProjectFolder(path))
-            m_self->model->removeRow(m_self->model->FindProject(path).row());
+        if (!DeleteProjectFolder(path))
+            continue;
+        m_self->model->removeRow(m_self->model->FindProject(path).row());
+        // Or its category would go on counting it.
+        uncategorised |= !CategoriesManager::Get()->GetProjectCategory(path).isNull();
+        CategoriesManager::Get()->RemoveProjectFromCategory(path);
     }
+    if (uncategorised)
+        OnAssignmentsChanged();
     OnProjectsViewSelectionChanged();
 }
 

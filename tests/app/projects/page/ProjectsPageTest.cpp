@@ -197,6 +197,24 @@ TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
     EXPECT_FALSE(QFileInfo::exists(paths[1]) || QFileInfo::exists(paths[3]));
 }
 
+// A deleted project went on counting in its category until the program started again.
+TEST_F(ProjectsPageTest, ADeletedProjectLeavesItsCategory)
+{
+    const QStringList paths = {MakeProject("a"), MakeProject("b")};
+    const QUuid category = store.CreateCategory("Work", Qt::red, "work").id;
+    store.AssignProjectToCategory(paths[0], category);
+    store.AssignProjectToCategory(paths[1], category);
+    Show();
+    EXPECT_EQ(CountOf(1), 2);
+    ClickRow(sidebar, "Work");
+    ClickRow(grid, "a");
+    boxes.Answer("Yes");
+    Trigger("Delete selected projects");
+    EXPECT_EQ(RowTexts(grid), (QStringList{"b", "Add board"}));
+    EXPECT_EQ(CountOf(1), 1);
+    EXPECT_EQ(store.GetProjectsInCategory(category), QStringList{paths[1]});
+}
+
 TEST_F(ProjectsPageTest, RenamingStaysInTheParentFolderAndKeepsMemoryAndCategory)
 {
     const QString path = MakeProject(test::ScratchPath("far/Old"));
