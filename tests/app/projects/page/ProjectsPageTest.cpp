@@ -179,6 +179,33 @@ TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
     EXPECT_EQ(continueButton.text(), "Open v1.2 final");
 }
 
+// A project whose folder had gone since the grid was filled did nothing at all when opened.
+TEST_F(ProjectsPageTest, AProjectWhoseFolderHasGoneIsReportedAndLeavesTheGrid)
+{
+    const QStringList gone = {MakeProject("Gone"), MakeProject("Lost")};
+    MakeProject("Here");
+    QSignalSpy opened(&page, &ProjectsPage::openProjectRequested);
+    Show();
+    for (const QString& path : gone)
+        QDir(path).removeRecursively();
+
+    ClickRow(grid, "Gone");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(boxes.Last().text, "Board folder does not exist: " + gone[0]);
+    WaitUntilFilled();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"Here", "Add board"}));
+
+    MakeProject("Lost");
+    Reloaded();
+    QDir(gone[1]).removeRecursively();
+    ClickRow(grid, "Lost");
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, RowRect(grid, "Lost").center());
+    EXPECT_EQ(boxes.Last().text, "Board folder does not exist: " + gone[1]);
+    WaitUntilFilled();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"Here", "Add board"}));
+    EXPECT_EQ(opened.size(), 0);
+}
+
 TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
 {
     const QStringList paths = {MakeProject("a"), MakeProject("b x"), MakeProject("c"), MakeProject("d x")};
