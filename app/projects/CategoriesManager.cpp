@@ -48,6 +48,15 @@ Category CategoryFromJson(const QJsonObject& object)
     };
 }
 
+/// A name beside `path` that no file has, for keeping a file that could not be read.
+QString FreeSideFileName(const QString& path)
+{
+    QString name = path + ".unreadable";
+    for (int copy = 2; QFileInfo::exists(name); ++copy)
+        name = QStringLiteral("%1.unreadable-%2").arg(path).arg(copy);
+    return name;
+}
+
 QList<QUuid> IdsOf(const QList<Category>& categories)
 {
     QList<QUuid> ids;
@@ -187,8 +196,10 @@ void CategoriesManager::LoadFromJson()
     const auto isListOrMissing = [&root](const QString& key) { return !root.contains(key) || root[key].isArray(); };
     m_fileUnreadable = QFileInfo::exists(m_storagePath) &&
                        (!read || !isListOrMissing(kCategoriesKey) || !isListOrMissing(kProjectMappingsKey));
-    if (m_fileUnreadable)
+    if (m_fileUnreadable) {
+        m_keptAsPath = FreeSideFileName(m_storagePath);
         qWarning() << "[Categories] Could not read" << m_storagePath << "- it is set aside at the first change";
+    }
 
     for (const QJsonValue value : root[kCategoriesKey].toArray()) {
         Category category = CategoryFromJson(value.toObject());
@@ -211,9 +222,8 @@ bool CategoriesManager::SetAsideUnreadableFile()
 {
     if (!m_fileUnreadable || !QFileInfo::exists(m_storagePath))
         return true;
-    QString aside = m_storagePath + ".unreadable";
-    for (int copy = 2; QFileInfo::exists(aside); ++copy)
-        aside = QStringLiteral("%1.unreadable-%2").arg(m_storagePath).arg(copy);
+    // Something may have taken the name since.
+    const QString aside = QFileInfo::exists(m_keptAsPath) ? FreeSideFileName(m_storagePath) : m_keptAsPath;
     if (!QFile::rename(m_storagePath, aside)) {
         qWarning() << "[Categories] Not saved: could not move the unreadable" << m_storagePath << "aside";
         return false;

@@ -288,6 +288,7 @@ void ProjectsPage::showEvent(QShowEvent* event)
         m_self->splitter->setSizes({sidebarPx, width() - sidebarPx});
     }
     UpdateProjectsList();
+    TellOfUnreadableCategories();
     OnWindowTitleBarOffsetChanged();
     if (const auto* host = qobject_cast<ModernMainWindow*>(window())) {
         connect(host, &ModernMainWindow::TitleBarOffsetChanged, this, &ProjectsPage::OnWindowTitleBarOffsetChanged,

@@ -115,6 +115,8 @@ private:
 
     // Categories (ProjectsPageCategories.cpp)
     void SetupCategoriesUI(QVBoxLayout* sidebarLayout);
+    /// Once, when the store's file could not be read.
+    void TellOfUnreadableCategories();
     void OnCategorySelected(const QUuid& categoryId);
     void OnAddCategoryClicked();
     void OnEditCategoryClicked(const QUuid& categoryId);

@@ -12,6 +12,7 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Toasts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 #include <memory>
@@ -523,6 +525,25 @@ TEST_F(ProjectsPageTest, WhatTheUserChangedIsReadBackAfterARestart)
 
     const std::unique_ptr<QMimeData> second(sidebar.model()->mimeData({sidebar.model()->index(2, 0)}));
     Drop(sidebar.viewport(), *second, RowRect(sidebar, "First").topLeft() + QPoint(20, 3), Qt::MoveAction);
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+// The categories vanished from the sidebar without a word when their file could not be read.
+TEST_F(ProjectsPageTest, SaysSoWhenTheCategoriesCouldNotBeRead)
+{
+    const QString file =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("categories.json");
+    if (test::IsSecondProcess()) {
+        Show();
+        const QString told = QStringLiteral("Categories: The categories could not be read from %1, so none are shown. "
+                                            "The file will be kept as categories.json.unreadable when the categories "
+                                            "next change.")
+                                 .arg(file);
+        EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }))
+            << test::ShownToasts().join('\n').toStdString();
+        return;
+    }
+    test::WriteFile(file, "{ \"categories\": [ { \"name\": \"Mine\", }, ] }");
     EXPECT_TRUE(test::RunSecondProcess());
 }
 
