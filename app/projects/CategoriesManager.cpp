@@ -4,11 +4,13 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -44,6 +46,15 @@ Category CategoryFromJson(const QJsonObject& object)
         .iconName = object[kIconNameKey].toString(),
         .sortOrder = object[kSortOrderKey].toInt(),
     };
+}
+
+/// A name beside `path` that no file has, for keeping a file that could not be read.
+QString FreeSideFileName(const QString& path)
+{
+    QString name = path + ".unreadable";
+    for (int copy = 2; QFileInfo::exists(name); ++copy)
+        name = QStringLiteral("%1.unreadable-%2").arg(path).arg(copy);
+    return name;
 }
 
 QList<QUuid> IdsOf(const QList<Category>& categories)
@@ -180,10 +191,24 @@ bool CategoriesManager::ApplySortOrder(const QList<QUuid>& ids)
 
 void CategoriesManager::LoadFromJson()
 {
-    const QJsonObject root = ReadJsonObjectFile(m_storagePath).value_or(QJsonObject());
+    const std::optional<QJsonObject> read = ReadJsonObjectFile(m_storagePath);
+    const QJsonObject root = read.value_or(QJsonObject());
+    const auto isListOrMissing = [&root](const QString& key) { return !root.contains(key) || root[key].isArray(); };
+    m_fileUnreadable = QFileInfo::exists(m_storagePath) &&
+                       (!read || !isListOrMissing(kCategoriesKey) || !isListOrMissing(kProjectMappingsKey));
+    if (m_fileUnreadable) {
+        m_keptAsPath = FreeSideFileName(m_storagePath);
+        qWarning() << "[Categories] Could not read" << m_storagePath << "- it is set aside at the first change";
+    }
 
-    for (const QJsonValue category : root[kCategoriesKey].toArray())
-        m_categories.append(CategoryFromJson(category.toObject()));
+    for (const QJsonValue value : root[kCategoriesKey].toArray()) {
+        Category category = CategoryFromJson(value.toObject());
+        // An id that a hand edit left out or repeated would make a category that cannot be edited or deleted, or one
+        // whose deletion removes another.
+        if (category.id.isNull() || IndexOf(category.id) >= 0)
+            category.id = QUuid::createUuid();
+        m_categories.append(category);
+    }
 
     for (const QJsonValue mapping : root[kProjectMappingsKey].toArray()) {
         const QString path = mapping[kProjectPathKey].toString();
@@ -193,8 +218,26 @@ void CategoriesManager::LoadFromJson()
     }
 }
 
-void CategoriesManager::SaveToJson() const
+bool CategoriesManager::SetAsideUnreadableFile()
 {
+    if (!m_fileUnreadable || !QFileInfo::exists(m_storagePath))
+        return true;
+    // Something may have taken the name since.
+    const QString aside = QFileInfo::exists(m_keptAsPath) ? FreeSideFileName(m_storagePath) : m_keptAsPath;
+    if (!QFile::rename(m_storagePath, aside)) {
+        qWarning() << "[Categories] Not saved: could not move the unreadable" << m_storagePath << "aside";
+        return false;
+    }
+    qWarning() << "[Categories] The unreadable file was kept as" << aside;
+    m_fileUnreadable = false;
+    return true;
+}
+
+void CategoriesManager::SaveToJson()
+{
+    if (!SetAsideUnreadableFile())
+        return;
+
     QJsonArray categories;
     for (const Category& category : m_categories)
         categories.append(CategoryToJson(category));

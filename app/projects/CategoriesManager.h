@@ -46,6 +46,12 @@ public:
     QUuid GetProjectCategory(const QString& projectPath) const;
     QStringList GetProjectsInCategory(const QUuid& categoryId) const;
 
+    // The file
+
+    /// Where the file that did not load will be kept at the first change; empty once it is kept, or when it loaded.
+    QString UnreadableFileKeptAs() const { return m_fileUnreadable ? m_keptAsPath : QString(); }
+    QString StoragePath() const { return m_storagePath; }
+
 signals:
     void CategoryAdded(const Category& category);
     void CategoryUpdated(const Category& category);
@@ -58,9 +64,14 @@ private:
     /// Gives each category its index in `ids` as its sort order; true when any changed.
     bool ApplySortOrder(const QList<QUuid>& ids);
     void LoadFromJson();
-    void SaveToJson() const;
+    void SaveToJson();
+    /// Moves a file that could not be read out of the way of the first save; false when it stays in the way.
+    bool SetAsideUnreadableFile();
 
     QString m_storagePath;
+    /// The file exists but did not load, so a save would destroy what it holds.
+    bool m_fileUnreadable = false;
+    QString m_keptAsPath;
     QList<Category> m_categories;
     QHash<QString, QUuid> m_categoryByProject;
 };

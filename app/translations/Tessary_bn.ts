@@ -3821,6 +3821,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>%1 খুলুন</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>%1 থেকে বিভাগগুলি পড়া যায়নি, তাই কোনো বিভাগ দেখানো হচ্ছে না। পরের বার বিভাগ বদলালে ফাইলটি %2 নামে রাখা হবে।</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

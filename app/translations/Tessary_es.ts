@@ -3821,6 +3821,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>No se pudieron leer las categorías de %1, así que no se muestra ninguna. El archivo se conservará como %2 la próxima vez que cambien las categorías.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

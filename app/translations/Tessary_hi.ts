@@ -3821,6 +3821,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>%1 खोलें</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>%1 से श्रेणियाँ पढ़ी नहीं जा सकीं, इसलिए कोई श्रेणी नहीं दिखाई गई है। अगली बार श्रेणियाँ बदलने पर फ़ाइल %2 के रूप में रखी जाएगी।</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

@@ -3807,6 +3807,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>%1 を開く</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>%1 からカテゴリを読み込めなかったため、カテゴリは表示されていません。次にカテゴリを変更したときに、このファイルは %2 として保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

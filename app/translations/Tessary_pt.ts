@@ -3821,6 +3821,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>Não foi possível ler as categorias de %1, por isso nenhuma é mostrada. O arquivo será guardado como %2 na próxima vez que as categorias mudarem.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

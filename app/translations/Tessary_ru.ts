@@ -3835,6 +3835,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>Открыть %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>Не удалось прочитать категории из %1, поэтому они не показаны. При следующем изменении категорий файл будет сохранён как %2.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

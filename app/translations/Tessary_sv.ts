@@ -3821,6 +3821,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Open %1</source>
         <translation>Öppna %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>Kategorierna kunde inte läsas från %1, så inga visas. Filen sparas som %2 nästa gång kategorierna ändras.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

@@ -3807,6 +3807,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>打开 %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>无法从 %1 读取分类，因此未显示任何分类。下次更改分类时，该文件将保存为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

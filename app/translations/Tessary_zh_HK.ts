@@ -3807,6 +3807,10 @@ Projects in this category will become uncategorized.</source>
         <source>Open %1</source>
         <translation>開啟 %1</translation>
     </message>
+    <message>
+        <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
+        <translation>無法從 %1 讀取類別，因此未顯示任何類別。下次更改類別時，該檔案將保存為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

@@ -117,7 +117,7 @@ void ProjectsPage::SetupHeader(QVBoxLayout* layout)
     m_self->search = new SearchLineEdit;
     m_self->search->setMinimumWidth(kSearchMinWidthPx);
     connect(m_self->search->GetLineEdit(), &QLineEdit::textChanged, m_self->filter,
-            &QSortFilterProxyModel::setFilterWildcard);
+            &ProjectsSortFilterProxyModel::SetSearchPattern);
     m_self->reloadButton = new IconButton(QStringLiteral(":/resources/icons/reload.svg"));
     connect(m_self->reloadButton, &QAbstractButton::clicked, this, &ProjectsPage::UpdateProjectsList);
 
@@ -186,7 +186,7 @@ void ProjectsPage::UpdateContinueButtonText()
     const QList<QString> folders = SelectedProjectDirs();
     QString text = folders.isEmpty() ? tr("Open existing board") : tr("Open selected boards");
     if (folders.size() == 1)
-        text = tr("Open %1").arg(QFileInfo(folders.first()).baseName().replace('&', "&&"));
+        text = tr("Open %1").arg(QFileInfo(folders.first()).fileName().replace('&', "&&"));
     m_self->continueButton->setText(text);
 }
 
@@ -288,6 +288,7 @@ void ProjectsPage::showEvent(QShowEvent* event)
         m_self->splitter->setSizes({sidebarPx, width() - sidebarPx});
     }
     UpdateProjectsList();
+    TellOfUnreadableCategories();
     OnWindowTitleBarOffsetChanged();
     if (const auto* host = qobject_cast<ModernMainWindow*>(window())) {
         connect(host, &ModernMainWindow::TitleBarOffsetChanged, this, &ProjectsPage::OnWindowTitleBarOffsetChanged,

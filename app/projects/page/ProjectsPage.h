@@ -94,8 +94,10 @@ private:
     void UpdateActionsVisibility();
 
     // What it does to projects (ProjectsPageActions.cpp)
-    /// False when nothing is selected or the folder is gone.
+    /// False when nothing is selected. A folder that has gone is reported instead.
     bool RequestForFirstSelected(void (ProjectsPage::*signal)(const QDir&));
+    /// Says so when the folder has gone, and lists the projects again without it.
+    bool IsStillThere(const QString& path);
     void OnOpenFirstSelectedProject();
     void OnOpenFirstSelectedProjectReadOnly();
     void OnPackFirstSelectedProject();
@@ -113,6 +115,8 @@ private:
 
     // Categories (ProjectsPageCategories.cpp)
     void SetupCategoriesUI(QVBoxLayout* sidebarLayout);
+    /// Once, when the store's file could not be read.
+    void TellOfUnreadableCategories();
     void OnCategorySelected(const QUuid& categoryId);
     void OnAddCategoryClicked();
     void OnEditCategoryClicked(const QUuid& categoryId);

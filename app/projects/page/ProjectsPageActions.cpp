@@ -105,13 +105,24 @@ void ProjectsPage::ShowError(const QString& text)
     MessageBoxDialog::Error(this, tr("Error"), text);
 }
 
+bool ProjectsPage::IsStillThere(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    // The same words as the packer's, which says this of the same folder.
+    ShowError(QObject::tr("Board folder does not exist: %1").arg(path));
+    UpdateProjectsList();
+    return false;
+}
+
 bool ProjectsPage::RequestForFirstSelected(void (ProjectsPage::*signal)(const QDir&))
 {
     const QString path = SelectedPaths().value(0);
-    const bool isFolder = QFileInfo(path).isDir();
-    if (isFolder)
+    if (path.isEmpty())
+        return false;
+    if (IsStillThere(path))
         emit(this->*signal)(QDir(path));
-    return isFolder;
+    return true;
 }
 
 void ProjectsPage::OnOpenFirstSelectedProject()
@@ -138,7 +149,7 @@ void ProjectsPage::OnProjectDoubleClicked(const QModelIndex& index)
 {
     if (ProjectsItemModel::IsAddCell(index))
         OnNewProjectRequested();
-    else if (const QString path = ProjectsItemModel::PathOf(index); QFileInfo(path).isDir())
+    else if (const QString path = ProjectsItemModel::PathOf(index); !path.isEmpty() && IsStillThere(path))
         emit openProjectRequested(QDir(path));
 }
 
@@ -150,7 +161,7 @@ void ProjectsPage::OnBoardFileDoubleClicked(const QModelIndex& index)
 
 void ProjectsPage::OnRevealFirstSelectedProjectInFileExplorer()
 {
-    if (const QString path = SelectedPaths().value(0); QFileInfo(path).isDir())
+    if (const QString path = SelectedPaths().value(0); !path.isEmpty() && IsStillThere(path))
         hx::fileutils::OpenDirectoryInFileExplorer(path);
 }
 
@@ -225,10 +236,17 @@ void ProjectsPage::OnDeleteSelectedProjects()
                                this, tr("Delete Projects"),
                                tr("Are you sure you want to move the selected projects to trash?")) != QMessageBox::Yes)
         return;
+    bool uncategorised = false;
     for (const QString& path : paths) {
-        if (DeleteProjectFolder(path))
-            m_self->model->removeRow(m_self->model->FindProject(path).row());
+        if (!DeleteProjectFolder(path))
+            continue;
+        m_self->model->removeRow(m_self->model->FindProject(path).row());
+        // Or its category would go on counting it.
+        uncategorised |= !CategoriesManager::Get()->GetProjectCategory(path).isNull();
+        CategoriesManager::Get()->RemoveProjectFromCategory(path);
     }
+    if (uncategorised)
+        OnAssignmentsChanged();
     OnProjectsViewSelectionChanged();
 }
 

@@ -6,15 +6,21 @@
 #include "app/projects/page/categories/CategoryEditDialog.h"
 #include "app/projects/page/categories/CategoryListModel.h"
 #include "app/projects/page/categories/CategoryListView.h"
+#include "app/shell/Notifications.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QBoxLayout>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+
+#include <utility>
 
 namespace {
 
@@ -45,6 +51,23 @@ void ProjectsPage::SetupCategoriesUI(QVBoxLayout* sidebarLayout)
     connect(list, &CategoryListView::EditCategoryRequested, this, &ProjectsPage::OnEditCategoryClicked);
     connect(list, &CategoryListView::DeleteCategoryRequested, this, &ProjectsPage::OnDeleteCategoryClicked);
     connect(list, &CategoryListView::ProjectsDroppedOnCategory, this, &ProjectsPage::OnProjectsDroppedOnCategory);
+}
+
+void ProjectsPage::TellOfUnreadableCategories()
+{
+    const CategoriesManager* store = CategoriesManager::Get();
+    const QString keptAs = store->UnreadableFileKeptAs();
+    if (keptAs.isEmpty() || std::exchange(m_self->toldOfUnreadableCategories, true))
+        return;
+    ShowNotification(
+        this, {
+                  .id = QStringLiteral("categories_unreadable"),
+                  .title = tr("Categories"),
+                  .message = tr("The categories could not be read from %1, so none are shown. The file "
+                                "will be kept as %2 when the categories next change.")
+                                 .arg(QDir::toNativeSeparators(store->StoragePath()), QFileInfo(keptAs).fileName()),
+                  .durationMs = 0,
+              });
 }
 
 void ProjectsPage::OnCategorySelected(const QUuid& categoryId)

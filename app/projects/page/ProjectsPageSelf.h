@@ -44,6 +44,7 @@ struct ProjectsPage::Self {
     QLabel* categoriesTitle = nullptr;
     QAbstractButton* addCategoryButton = nullptr;
     CategoryListView* categoryList = nullptr;
+    bool toldOfUnreadableCategories = false;
 
     enum class EShownFor { NoSelection, OneProject, OneProjectInCategory, AnySelection };
     struct MenuEntry {

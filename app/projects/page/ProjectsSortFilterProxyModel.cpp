@@ -3,10 +3,22 @@
 #include "app/projects/CategoriesManager.h"
 #include "app/projects/page/ProjectsItemModel.h"
 
+#include <QRegularExpression>
+
 ProjectsSortFilterProxyModel::ProjectsSortFilterProxyModel(QObject* parent)
     : FilterProxyModel(parent)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void ProjectsSortFilterProxyModel::SetSearchPattern(const QString& wildcard)
+{
+    QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(wildcard, QRegularExpression::UnanchoredWildcardConversion),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!pattern.isValid())
+        pattern.setPattern(QRegularExpression::escape(wildcard));
+    setFilterRegularExpression(pattern);
 }
 
 void ProjectsSortFilterProxyModel::SetCategoryFilter(const QUuid& categoryId)

@@ -10,6 +10,10 @@ class ProjectsSortFilterProxyModel : public hx::platform::FilterProxyModel
 public:
     explicit ProjectsSortFilterProxyModel(QObject* parent = nullptr);
 
+    /// Matches names anywhere, with * ? and [...] as wildcards. A pattern that is not a whole wildcard pattern, such as
+    /// "[draft", matches as it is written.
+    void SetSearchPattern(const QString& wildcard);
+
     /// The null id lets all categories through. The cell that adds a project belongs to every one.
     void SetCategoryFilter(const QUuid& categoryId);
     QUuid GetCategoryFilter() const { return m_categoryFilter; }

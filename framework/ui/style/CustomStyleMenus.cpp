@@ -5,6 +5,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
@@ -129,8 +130,10 @@ void CustomStyle::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter* pai
     const QRect iconRect(rect.left() + kMenuItemPaddingPx, rect.top(), iconWidth, rect.height());
     const QColor textColor = MenuItemTextColor(option, widget);
     // An entry that can be switched shows its state where its icon would be: a toggle whose state cannot be seen is no
-    // toggle.
-    if (option.checkType != QStyleOptionMenuItem::NotCheckable)
+    // toggle. A drop-down's list marks its current entry so too, but there the picture is what tells the entries apart,
+    // and the drop-down shows which one is current.
+    const bool isDropDownPicture = !option.icon.isNull() && qobject_cast<const QComboBox*>(widget);
+    if (option.checkType != QStyleOptionMenuItem::NotCheckable && !isDropDownPicture)
         DrawCheckIndicator(painter, QRect(iconRect.left(), iconRect.top(), kMenuIconWidthPx, iconRect.height()), option,
                            textColor);
     else

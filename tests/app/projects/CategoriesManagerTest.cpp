@@ -75,3 +75,51 @@ TEST(CategoriesManager, LeavesADamagedFileAloneUntilSomethingChanges)
     EXPECT_TRUE(store.GetAllCategories().isEmpty());
     EXPECT_EQ(test::ReadFile(file), "{ half");
 }
+
+// A hand-damaged file was replaced at the next change, and every category and assignment in it was lost.
+TEST(CategoriesManager, KeepsAnUnreadableFileBesideTheOneItWritesAfterAChange)
+{
+    const QByteArray damaged[] = {
+        "{ \"categories\": [ { \"name\": \"Mine\", }, ] }",
+        "[ \"not an object\" ]",
+        "{ \"categories\": { \"name\": \"one, not a list\" } }",
+    };
+    const QString file = test::ScratchPath("categories.json");
+    QStringList asideFiles;
+    for (const QByteArray& text : damaged) {
+        test::WriteFile(file, text);
+        CategoriesManager store(file);
+        EXPECT_TRUE(store.GetAllCategories().isEmpty()) << text.constData();
+        store.CreateCategory("New", Qt::red, "star");
+        EXPECT_EQ(DisplayedNames(CategoriesManager(file)), QStringList{"New"}) << text.constData();
+        store.CreateCategory("Newer", Qt::red, "star");
+        asideFiles = QFileInfo(file).dir().entryList({"categories.json.*"}, QDir::Files, QDir::Name);
+        EXPECT_EQ(test::ReadFile(test::ScratchPath(asideFiles.value(asideFiles.size() - 1))), text) << text.constData();
+    }
+    EXPECT_EQ(asideFiles, (QStringList{"categories.json.unreadable", "categories.json.unreadable-2",
+                                       "categories.json.unreadable-3"}));
+}
+
+// A category without an id could be neither edited nor deleted, and deleting one whose id repeated another's
+// deleted the other.
+TEST(CategoriesManager, GivesCategoriesWithoutAnIdOrWithATakenOneTheirOwn)
+{
+    const QString taken = QUuid::createUuid().toString();
+    const QString file = test::WriteFile("categories.json", QStringLiteral(R"({"categories": [
+        {"id": "%1", "name": "First"}, {"name": "No id"}, {"id": "%1", "name": "Copy"}, "text"]})")
+                                                                .arg(taken)
+                                                                .toUtf8());
+    CategoriesManager store(file);
+    QSet<QUuid> ids;
+    for (const Category& category : store.GetAllCategories())
+        ids.insert(category.id);
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_FALSE(ids.contains(QUuid()));
+    EXPECT_EQ(store.GetCategory(QUuid::fromString(taken)).name, "First");
+
+    for (const Category& category : store.GetAllCategories()) {
+        if (category.name != "First")
+            store.DeleteCategory(category.id);
+    }
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), QStringList{"First"});
+}

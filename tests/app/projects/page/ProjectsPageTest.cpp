@@ -12,6 +12,7 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Toasts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 #include <memory>
@@ -125,9 +127,33 @@ TEST_F(ProjectsPageTest, ListsEachProjectOnceAndCountsThem)
     EXPECT_EQ(RowTexts(grid), QStringList{"Elsewhere"});
 }
 
+// A bracket that opens no set made the pattern invalid, and the search found nothing, not even "[draft] one".
+TEST_F(ProjectsPageTest, SearchesWithWildcardsAndTakesAnUnfinishedOneAsWritten)
+{
+    MakeProject("[draft] one");
+    MakeProject("two");
+    Show();
+    const struct {
+        const char* typed;
+        QStringList shown;
+    } cases[] = {
+        {"[dr", {"[draft] one"}},
+        {"[tw]wo", {"two"}},
+        {"T?O", {"two"}},
+        {"*] o*", {"[draft] one"}},
+        {"o", {"[draft] one", "two", "Add board"}},
+    };
+    for (const auto& [typed, shown] : cases) {
+        search.clear();
+        QTest::keyClicks(&search, typed);
+        EXPECT_EQ(RowTexts(grid), shown) << typed;
+    }
+}
+
 TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
 {
     const QStringList paths = {MakeProject("One"), MakeProject("Two")};
+    MakeProject("v1.2 final");
     QSignalSpy existing(&page, &ProjectsPage::openExistingBoardRequested);
     QSignalSpy several(&page, &ProjectsPage::openProjectsRequested);
     QStringList opened;
@@ -149,6 +175,37 @@ TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
     EXPECT_EQ(continueButton.text(), "Open existing board");
     continueButton.click();
     EXPECT_EQ(existing.size(), 1);
+
+    // It named this one "Open v1", after the name up to its first dot.
+    ClickRow(grid, "v1.2 final");
+    EXPECT_EQ(continueButton.text(), "Open v1.2 final");
+}
+
+// A project whose folder had gone since the grid was filled did nothing at all when opened.
+TEST_F(ProjectsPageTest, AProjectWhoseFolderHasGoneIsReportedAndLeavesTheGrid)
+{
+    const QStringList gone = {MakeProject("Gone"), MakeProject("Lost")};
+    MakeProject("Here");
+    QSignalSpy opened(&page, &ProjectsPage::openProjectRequested);
+    Show();
+    for (const QString& path : gone)
+        QDir(path).removeRecursively();
+
+    ClickRow(grid, "Gone");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(boxes.Last().text, "Board folder does not exist: " + gone[0]);
+    WaitUntilFilled();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"Here", "Add board"}));
+
+    MakeProject("Lost");
+    Reloaded();
+    QDir(gone[1]).removeRecursively();
+    ClickRow(grid, "Lost");
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, RowRect(grid, "Lost").center());
+    EXPECT_EQ(boxes.Last().text, "Board folder does not exist: " + gone[1]);
+    WaitUntilFilled();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"Here", "Add board"}));
+    EXPECT_EQ(opened.size(), 0);
 }
 
 TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
@@ -167,6 +224,24 @@ TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
     EXPECT_EQ(RowTexts(grid), (QStringList{"a", "c", "Add board"}));
     EXPECT_EQ(CountOf(0), 2);
     EXPECT_FALSE(QFileInfo::exists(paths[1]) || QFileInfo::exists(paths[3]));
+}
+
+// A deleted project went on counting in its category until the program started again.
+TEST_F(ProjectsPageTest, ADeletedProjectLeavesItsCategory)
+{
+    const QStringList paths = {MakeProject("a"), MakeProject("b")};
+    const QUuid category = store.CreateCategory("Work", Qt::red, "work").id;
+    store.AssignProjectToCategory(paths[0], category);
+    store.AssignProjectToCategory(paths[1], category);
+    Show();
+    EXPECT_EQ(CountOf(1), 2);
+    ClickRow(sidebar, "Work");
+    ClickRow(grid, "a");
+    boxes.Answer("Yes");
+    Trigger("Delete selected projects");
+    EXPECT_EQ(RowTexts(grid), (QStringList{"b", "Add board"}));
+    EXPECT_EQ(CountOf(1), 1);
+    EXPECT_EQ(store.GetProjectsInCategory(category), QStringList{paths[1]});
 }
 
 TEST_F(ProjectsPageTest, RenamingStaysInTheParentFolderAndKeepsMemoryAndCategory)
@@ -450,6 +525,25 @@ TEST_F(ProjectsPageTest, WhatTheUserChangedIsReadBackAfterARestart)
 
     const std::unique_ptr<QMimeData> second(sidebar.model()->mimeData({sidebar.model()->index(2, 0)}));
     Drop(sidebar.viewport(), *second, RowRect(sidebar, "First").topLeft() + QPoint(20, 3), Qt::MoveAction);
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+// The categories vanished from the sidebar without a word when their file could not be read.
+TEST_F(ProjectsPageTest, SaysSoWhenTheCategoriesCouldNotBeRead)
+{
+    const QString file =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("categories.json");
+    if (test::IsSecondProcess()) {
+        Show();
+        const QString told = QStringLiteral("Categories: The categories could not be read from %1, so none are shown. "
+                                            "The file will be kept as categories.json.unreadable when the categories "
+                                            "next change.")
+                                 .arg(file);
+        EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }))
+            << test::ShownToasts().join('\n').toStdString();
+        return;
+    }
+    test::WriteFile(file, "{ \"categories\": [ { \"name\": \"Mine\", }, ] }");
     EXPECT_TRUE(test::RunSecondProcess());
 }
 

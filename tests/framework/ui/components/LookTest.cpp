@@ -326,6 +326,31 @@ TEST(Look, ACheckableMenuEntryShowsItsStateInTheTextColour)
     }
 }
 
+// The box that marks a checkable entry took the place of a drop-down's pictures, so a list of border styles, which
+// are pictures alone, showed nothing but empty boxes.
+TEST(Look, ADropDownListShowsThePicturesOfItsEntries)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QComboBox combo;
+    combo.addItem(QIcon(red), "Red");
+    combo.addItem(QIcon(red), {});
+    combo.addItem("No picture");
+    combo.show();
+    combo.showPopup();
+    QAbstractItemView& list = *combo.view();
+    ASSERT_TRUE(test::WaitUntil([&] { return list.isVisible(); }));
+
+    const QImage shown = list.viewport()->grab().toImage();
+    const auto redPixels = [&](int row) {
+        return CountPixels(shown.copy(list.visualRect(list.model()->index(row, 0))),
+                           [](const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+    };
+    EXPECT_GT(redPixels(0), 100);
+    EXPECT_GT(redPixels(1), 100);
+    EXPECT_EQ(redPixels(2), 0);
+}
+
 TEST(Look, TheWindowChromeAndItsContainersTakeAChangedBackground)
 {
     ModernMainWindow window(nullptr, nullptr, ModernMainWindow::Custom, true);
