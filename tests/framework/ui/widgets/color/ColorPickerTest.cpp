@@ -74,6 +74,24 @@ TEST_F(ColorPicking, ChangingTheOpacityKeepsTheColor)
     }
 }
 
+TEST_F(ColorPicking, ChangingTheHueOrTheShadeKeepsTheOpacity)
+{
+    ColorPicker picker;
+    auto* field = picker.findChild<ColorPickerRect*>();
+    field->resize(200, 200);
+    // The opacity slider has 100 steps: none of them gives these alphas back.
+    for (const int alpha : {1, 204, 254}) {
+        picker.SetColor(QColor(40, 120, 220, alpha));
+        QSignalSpy changed(&picker, &ColorPicker::colorChanged);
+        QTest::mouseClick(field, Qt::LeftButton, {}, {150, 50});
+        QTest::keyClick(picker.findChild<HueSlider*>(), Qt::Key_Right);
+        ASSERT_EQ(changed.size(), 2) << alpha;
+        for (const QList<QVariant>& emitted : changed)
+            EXPECT_EQ(emitted[0].value<QColor>().alpha(), alpha);
+        EXPECT_EQ(picker.GetColor().alpha(), alpha);
+    }
+}
+
 TEST_F(ColorPicking, HueAndFieldLeadFromWhiteToAColor)
 {
     ColorPicker picker;
