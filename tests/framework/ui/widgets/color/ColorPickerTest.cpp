@@ -119,8 +119,8 @@ TEST_F(ColorPicking, EmptyUserSlotIsFilledFromASecondPopup)
 
     ColorPicker later;
     QTest::mouseClick(Swatch(later.findChildren<ColorSwatches*>().last(), 2), Qt::LeftButton);
-    EXPECT_EQ(later.GetColor(), QColor(Qt::red));
-    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("#ff0000")); // on disk, for the next run
+    EXPECT_EQ(later.GetColor(), QColor(255, 0, 0, 128));
+    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("#80ff0000")); // on disk, for the next run
 }
 
 TEST_F(ColorPicking, UserRowLoadsTheSavedColorsThatFitOverItsOwn)
@@ -172,7 +172,7 @@ TEST_F(ColorPicking, SavingAUserRowWritesItsWholeListAndNothingOutsideThatMode)
     row.SetColor(1, QColor(10, 20, 30, 100));
     QSettings().setValue("ColorSwatches/CustomColors", QStringList());
     row.SaveCustomColors();
-    EXPECT_EQ(SavedColors(), (QStringList{"", "#0a141e", "#333333"}));
+    EXPECT_EQ(SavedColors(), (QStringList{"", "#640a141e", "#333333"}));
 }
 
 TEST_F(ColorPicking, WheelReportsEachStepAndCommitsOnce)
