@@ -651,6 +651,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>File not copied into the project</source>
         <translation>Archivo no copiado al proyecto</translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>No se encontraron colores</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>La imagen no tiene píxeles visibles.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

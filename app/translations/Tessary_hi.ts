@@ -651,6 +651,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>File not copied into the project</source>
         <translation>फ़ाइल प्रोजेक्ट में कॉपी नहीं हुई</translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>कोई रंग नहीं मिला</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>छवि पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>छवि में कोई दिखाई देने वाला पिक्सेल नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -650,6 +650,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>File not copied into the project</source>
         <translation>ファイルをプロジェクトにコピーできませんでした</translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>色が見つかりません</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>画像に見える画素がありません。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -651,6 +651,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>File not copied into the project</source>
         <translation>Arquivo não copiado para o projeto</translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>Nenhuma cor encontrada</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>Não foi possível ler a imagem.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>A imagem não tem pixels visíveis.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

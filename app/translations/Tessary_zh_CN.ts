@@ -650,6 +650,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>File not copied into the project</source>
         <translation>文件未复制到项目中</translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>未找到颜色</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>无法读取图像。</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>图像中没有可见的像素。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
