@@ -90,6 +90,8 @@ TEST_F(ColorSampling, ShowsALongNameWholeInsideTheMagnifier)
     Start();
     const QImage image = sampler->grab().toImage();
     QCoreApplication::removeTranslator(&russian);
+    sampler->CancelAndExit();
+    EXPECT_EQ(Outcome(), "");
     ASSERT_EQ(hx::ui::GetTextColorFor(Qt::red), QColor(Qt::black));
 
     // Below the centre, only the label's frame and letters are this dark over the red. Where the circle cut the
