@@ -654,6 +654,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%nটি ফ্রেম বের করা হয়েছে</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>কোনো রং পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>ছবিটি পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>ছবিটিতে দেখা যায় এমন কোনো পিক্সেল নেই।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -654,6 +654,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
             <numerusform>%n fotogramas extraídos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>No se encontraron colores</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>La imagen no tiene píxeles visibles.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -654,6 +654,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n फ़्रेम निकाले गए</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>कोई रंग नहीं मिला</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>छवि पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>छवि में कोई दिखाई देने वाला पिक्सेल नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -652,6 +652,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 個のフレームを抽出しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>色が見つかりません</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>画像に見える画素がありません。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

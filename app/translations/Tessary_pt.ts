@@ -654,6 +654,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
             <numerusform>%n quadros extraídos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>Nenhuma cor encontrada</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>Não foi possível ler a imagem.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>A imagem não tem pixels visíveis.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -656,6 +656,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>Извлечено %n кадров</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>Цвета не найдены</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>Не удалось прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>В изображении нет видимых пикселей.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

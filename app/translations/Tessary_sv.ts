@@ -654,6 +654,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
             <numerusform>%n bildrutor extraherade</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>Inga färger hittades</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>Bilden kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>Bilden har inga synliga pixlar.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -652,6 +652,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已提取 %n 帧</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>未找到颜色</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>无法读取图像。</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>图像中没有可见的像素。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -652,6 +652,18 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>已擷取 %n 個影格</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No colors found</source>
+        <translation>找不到顏色</translation>
+    </message>
+    <message>
+        <source>The image could not be read.</source>
+        <translation>無法讀取圖片。</translation>
+    </message>
+    <message>
+        <source>The image has no visible pixels.</source>
+        <translation>圖片中沒有可見的像素。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -56,9 +56,14 @@ void BoardCanvas::ExtractPaletteFromSelectedImage()
                                                                 kDefaultPaletteColors, 1, kMaxPaletteColors);
     if (button != QMessageBox::Ok || !source)
         return;
-    const QList<QColor> colors = ExtractColorPalette(GetItemImageHighResolution(source), count, kPaletteIterations);
-    if (colors.isEmpty())
+    const QImage image = GetItemImageHighResolution(source);
+    const QList<QColor> colors = ExtractColorPalette(image, count, kPaletteIterations);
+    if (colors.isEmpty()) {
+        MessageBoxDialog::Warning(this, tr("No colors found"),
+                                  image.isNull() ? tr("The image could not be read.")
+                                                 : tr("The image has no visible pixels."));
         return;
+    }
 
     const double spacing =
         hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::ARRANGE_SPACING, kDefaultSwatchSpacing);

@@ -59,6 +59,8 @@ struct ColorPicker::Self {
     ColorDiff* colorDiff = nullptr;
     ColorSwatches* userSwatches = nullptr;
     bool opacityEnabled = true;
+    /// The slider has fewer steps than an alpha has values, so the exact alpha is kept until the slider is moved.
+    int alpha = 255;
     QMetaObject::Connection callback; ///< of the latest opening as a popup
 };
 
@@ -123,7 +125,10 @@ void ColorPicker::BuildControls()
     connect(sampleButton, &QAbstractButton::clicked, this, &ColorPicker::StartSampling);
     connect(self.field, &ColorPickerRect::colorChanged, this, &ColorPicker::ReportEdit);
     connect(self.hueSlider, &QSlider::valueChanged, this, &ColorPicker::OnHueChanged);
-    connect(self.opacitySlider, &QSlider::valueChanged, this, &ColorPicker::ReportEdit);
+    connect(self.opacitySlider, &QSlider::valueChanged, this, [this] {
+        m_self->alpha = m_self->opacitySlider->GetOpacity();
+        ReportEdit();
+    });
 }
 
 void ColorPicker::BuildSwatches()
@@ -199,13 +204,14 @@ void ColorPicker::SetColor(const QColor& color)
         m_self->opacitySlider->SetColor(color);
         m_self->opacitySlider->SetValueNormalized(color.alphaF());
     }
+    m_self->alpha = color.alpha();
     emit colorChanged(color);
 }
 
 QColor ColorPicker::GetColor() const
 {
     QColor color = m_self->field->GetColor();
-    color.setAlpha(m_self->opacitySlider->GetOpacity());
+    color.setAlpha(m_self->alpha);
     return color;
 }
 

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -311,10 +313,20 @@ void ColorSampler::PaintLabel(QPainter& painter) const
     constexpr int kBottomGapPx = 14;
     constexpr int kRadiusPx = 4;
 
-    const QString name = hx::ui::colorutils::GetColorName(m_lastColor);
+    constexpr int kRingMarginPx = 12;
+
     painter.setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_BODY));
-    const QSize size = painter.fontMetrics().boundingRect(name).size() + 2 * QSize(kPaddingPx, kPaddingPx);
-    const QRect box(QPoint((width() - size.width()) / 2, height() - kBottomGapPx - size.height()), size);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int widest = width() - 2 * (kRingMarginPx + kPaddingPx);
+    const QString name = metrics.elidedText(hx::ui::colorutils::GetColorName(m_lastColor), Qt::ElideRight, widest);
+    const QSize size = metrics.boundingRect(name).size() + 2 * QSize(kPaddingPx, kPaddingPx);
+
+    // A long name, as many languages have, is lifted to where the circle is wide enough for all of its box.
+    const double radius = width() / 2.0;
+    const double halfWidth = std::min(radius, size.width() / 2.0);
+    const int bottom = std::min(height() - kBottomGapPx,
+                                int(radius + std::sqrt(radius * radius - halfWidth * halfWidth)) - kRingMarginPx / 2);
+    const QRect box(QPoint((width() - size.width()) / 2, bottom - size.height()), size);
 
     painter.setBrush(m_lastColor);
     painter.setPen(hx::ui::GetTextColorFor(m_lastColor));

@@ -78,9 +78,12 @@ void ColorSwatches::LoadCustomColors()
 
 namespace {
 
+/// "#rrggbb", or "#aarrggbb" for a translucent colour, so that the slot shows the same colour in the next run.
 QString SavedName(const QColor& color)
 {
-    return color.isValid() ? color.name() : QString();
+    if (!color.isValid())
+        return {};
+    return color.name(color.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb);
 }
 
 void WriteSavedColors(const QStringList& names)

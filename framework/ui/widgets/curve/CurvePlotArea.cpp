@@ -205,9 +205,9 @@ void CurvePlotArea::DragTo(const QPointF& pixel)
     if (index > 0 && index < points.size() - 1) {
         const qreal left = points[index - 1].x() + kPointGap;
         const qreal right = points[index + 1].x() - kPointGap;
-        if (right <= left)
-            return;
-        points[index].setX(std::clamp(wanted.x(), left, right));
+        // Hemmed in by its neighbours, a point keeps its x but still takes the new height.
+        if (left < right)
+            points[index].setX(std::clamp(wanted.x(), left, right));
     }
     points[index].setY(wanted.y());
     m_curve = CurveProfile(points);

@@ -161,6 +161,22 @@ TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
     EXPECT_NEAR(row.width(), source.width(), 0.01);
 }
 
+TEST_F(BoardPictures, PaletteOfAPictureWithoutColorsSaysWhy)
+{
+    test::ScriptedMessageBoxes boxes;
+    const ImageItem* clear = AddImage("clear.png", {30, 20}, Qt::transparent);
+    ASSERT_TRUE(clear);
+    boxes.Answer("OK");
+    board.ExtractPaletteFromSelectedImage();
+    EXPECT_EQ(boxes.Last().text, "The image has no visible pixels.");
+
+    ASSERT_TRUE(QFile::remove(clear->GetFilePath()));
+    boxes.Answer("OK");
+    board.ExtractPaletteFromSelectedImage();
+    EXPECT_EQ(boxes.Last().text, "The image could not be read.");
+    EXPECT_TRUE(ItemsOf<ColorSwatchItem>().isEmpty());
+}
+
 // Dropped pictures are linked where they lie, outside the board's folder, and the command used to pass them by.
 TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFileInsideTheBoardsFolderOrLinkedFromOutside)
 {

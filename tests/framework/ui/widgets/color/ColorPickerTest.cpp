@@ -74,6 +74,24 @@ TEST_F(ColorPicking, ChangingTheOpacityKeepsTheColor)
     }
 }
 
+TEST_F(ColorPicking, ChangingTheHueOrTheShadeKeepsTheOpacity)
+{
+    ColorPicker picker;
+    auto* field = picker.findChild<ColorPickerRect*>();
+    field->resize(200, 200);
+    // The opacity slider has 100 steps: none of them gives these alphas back.
+    for (const int alpha : {1, 204, 254}) {
+        picker.SetColor(QColor(40, 120, 220, alpha));
+        QSignalSpy changed(&picker, &ColorPicker::colorChanged);
+        QTest::mouseClick(field, Qt::LeftButton, {}, {150, 50});
+        QTest::keyClick(picker.findChild<HueSlider*>(), Qt::Key_Right);
+        ASSERT_EQ(changed.size(), 2) << alpha;
+        for (const QList<QVariant>& emitted : changed)
+            EXPECT_EQ(emitted[0].value<QColor>().alpha(), alpha);
+        EXPECT_EQ(picker.GetColor().alpha(), alpha);
+    }
+}
+
 TEST_F(ColorPicking, HueAndFieldLeadFromWhiteToAColor)
 {
     ColorPicker picker;
@@ -101,8 +119,8 @@ TEST_F(ColorPicking, EmptyUserSlotIsFilledFromASecondPopup)
 
     ColorPicker later;
     QTest::mouseClick(Swatch(later.findChildren<ColorSwatches*>().last(), 2), Qt::LeftButton);
-    EXPECT_EQ(later.GetColor(), QColor(Qt::red));
-    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("#ff0000")); // on disk, for the next run
+    EXPECT_EQ(later.GetColor(), QColor(255, 0, 0, 128));
+    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("#80ff0000")); // on disk, for the next run
 }
 
 TEST_F(ColorPicking, UserRowLoadsTheSavedColorsThatFitOverItsOwn)
@@ -154,7 +172,7 @@ TEST_F(ColorPicking, SavingAUserRowWritesItsWholeListAndNothingOutsideThatMode)
     row.SetColor(1, QColor(10, 20, 30, 100));
     QSettings().setValue("ColorSwatches/CustomColors", QStringList());
     row.SaveCustomColors();
-    EXPECT_EQ(SavedColors(), (QStringList{"", "#0a141e", "#333333"}));
+    EXPECT_EQ(SavedColors(), (QStringList{"", "#640a141e", "#333333"}));
 }
 
 TEST_F(ColorPicking, WheelReportsEachStepAndCommitsOnce)

@@ -1,10 +1,13 @@
 #include "framework/ui/widgets/color/ColorSampler.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/widgets/color/ColorPicker.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPointer>
 #include <QShortcut>
 
@@ -78,6 +81,40 @@ TEST_F(ColorSampling, CommitsOnlyWhenTheHeldKeyIsReallyReleased)
 
     QTest::keyRelease(&window, Qt::Key_Space);
     EXPECT_EQ(Outcome(), "#ff0000 keyboard");
+}
+
+TEST_F(ColorSampling, ShowsALongNameWholeInsideTheMagnifier)
+{
+    test::FewWords russian("hx::ui::colorutils", {{"Red", QString::fromUtf8("Светлый серо-голубой")}});
+    QCoreApplication::installTranslator(&russian);
+    Start();
+    const QImage image = sampler->grab().toImage();
+    QCoreApplication::removeTranslator(&russian);
+    sampler->CancelAndExit();
+    EXPECT_EQ(Outcome(), "");
+    ASSERT_EQ(hx::ui::GetTextColorFor(Qt::red), QColor(Qt::black));
+
+    // Below the centre, only the label's frame and letters are this dark over the red. Where the circle cut the
+    // frame's lower corners off, its lower edge would be shorter than its upper one.
+    const QPointF center = QRectF(image.rect()).center();
+    QMap<int, std::pair<int, int>> rows; // y: the first and the last dark column
+    for (int y = image.height() / 2 + 10; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool dark = pixel.alpha() == 255 && pixel.red() < 140 && pixel.green() < 10 && pixel.blue() < 10;
+            if (!dark || QLineF(center, QPointF(x, y)).length() > 96)
+                continue;
+            if (!rows.contains(y))
+                rows[y] = {x, x};
+            rows[y].second = x;
+        }
+    }
+    ASSERT_GE(rows.size(), 15);
+    const auto [topFirst, topLast] = rows.first();
+    const auto [bottomFirst, bottomLast] = rows.last();
+    EXPECT_GT(topLast - topFirst, 120);
+    EXPECT_NEAR(bottomFirst, topFirst, 2);
+    EXPECT_NEAR(bottomLast, topLast, 2);
 }
 
 TEST_F(ColorSampling, LeavingTheWindowNeverKeepsItsColour)

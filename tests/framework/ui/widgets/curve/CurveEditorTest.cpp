@@ -27,6 +27,25 @@ TEST(CurvePlotArea, AddsDragsAndRemovesPointsBetweenFixedEnds)
     EXPECT_EQ(plot.Curve(), crowded);
 }
 
+TEST(CurvePlotArea, APointWithNoRoomBesideItStillMovesUpAndDown)
+{
+    CurvePlotArea plot;
+    plot.resize(222, 222);
+    const auto at = [&](qreal x, qreal y) { return CurvePlotArea::CurveToPixel(plot.PlotRect(), {x, y}).toPoint(); };
+    plot.SetCurve(CurveProfile({{0, 0}, {0.3, 0.5}, {1, 1}}));
+
+    // Added between neighbours 0.02 apart, the point sits 0.01 from each, as near as points may come.
+    test::DragMouse(&plot, at(0.4, 0.3), at(0.4, 0.5));
+    test::DragMouse(&plot, at(0.4, 0.5), at(0.31, 0.5));
+    test::DragMouse(&plot, at(0.5, 0.9), at(0.32, 0.9));
+    ASSERT_EQ(plot.Curve().Points().size(), 5);
+    EXPECT_NEAR(plot.Curve().Points()[2].x(), 0.31, 1e-9);
+
+    test::DragMouse(&plot, at(0.31, 0.5), at(0.31, 0.2));
+    EXPECT_NEAR(plot.Curve().Points()[2].y(), 0.2, 0.01);
+    EXPECT_NEAR(plot.Curve().Points()[2].x(), 0.31, 1e-9);
+}
+
 TEST(CurveEditor, ReportsPresetsButNotWhatItsOwnerSets)
 {
     CurveEditor editor;
