@@ -55,6 +55,14 @@ QStringList TagDelegate::SplitIntoTags(const QString& text)
     return text.simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
+void TagDelegate::CommitOpenEditor()
+{
+    if (QLineEdit* editor = m_editor; editor && editor->isVisible()) {
+        emit commitData(editor);
+        emit closeEditor(editor);
+    }
+}
+
 void TagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const ScopedPainterState state(painter);

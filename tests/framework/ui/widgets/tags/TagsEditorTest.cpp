@@ -70,6 +70,24 @@ TEST_F(TagsEditorTest, AddingWhileAChipIsOpenKeepsBoth)
     test::SaveScreenshot(&editor, "tags-editor");
 }
 
+// Tags that an automatic tagging delivers while the user types one closed the chip and lost what was typed.
+TEST_F(TagsEditorTest, AppendingKeepsTheTagBeingTyped)
+{
+    TypeNewTag("sunset");
+    editor.AppendTags({"sky"}, true);
+    test::FlushEvents();
+    EXPECT_EQ(editor.GetTags(), (QStringList{"foo", "sunset", "sky"}));
+
+    auto* view = editor.findChild<QListView*>();
+    view->edit(view->model()->index(0, 0));
+    QLineEdit* field = editor.findChildren<QLineEdit*>().last();
+    field->selectAll();
+    QTest::keyClicks(field, "bar");
+    editor.AppendTags({"sea"}, true);
+    test::FlushEvents();
+    EXPECT_EQ(editor.GetTags(), (QStringList{"bar", "sunset", "sky", "sea"}));
+}
+
 TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
 {
     editor.AppendTags({"Foo", "  cat dog "}, true);
