@@ -100,6 +100,21 @@ TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
     EXPECT_EQ(stack->count(), 1);
 }
 
+// A tag wider than the list put its close button out of view, where nothing could reach it.
+TEST_F(TagsEditorTest, ALongTagKeepsItsCloseButtonInView)
+{
+    editor.resize(300, 200);
+    editor.AppendTags({QString(200, u'w')}, false);
+    test::FlushEvents();
+    test::SaveScreenshot(&editor, "tags-editor-long-tag");
+    auto* view = editor.findChild<QListView*>();
+    const QRect closeButton = TagDelegate::GetCloseButtonRect(view->visualRect(view->model()->index(1, 0)));
+    ASSERT_TRUE(view->viewport()->rect().contains(closeButton)) << closeButton.x() << " " << view->viewport()->width();
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, closeButton.center());
+    EXPECT_EQ(editor.GetTags(), QStringList{"foo"});
+}
+
 TEST(TagsEditorUndo, IsActiveWhileTheFocusIsInsideAndGivesItBack)
 {
     QUndoGroup group;
