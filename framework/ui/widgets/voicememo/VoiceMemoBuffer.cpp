@@ -29,6 +29,8 @@ void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const media::AudioFo
 
 void VoiceMemoBuffer::Clear()
 {
+    // A take after a deleted file keeps the rate it is recorded at, rather than the file's.
+    m_sampleRate = 0;
     m_samples.clear();
     m_peaks.clear();
     m_windowPeak = 0;

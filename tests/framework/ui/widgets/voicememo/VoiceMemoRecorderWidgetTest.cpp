@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -148,6 +149,31 @@ TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
     recorder.close();
     EXPECT_FALSE(record->isChecked());
     EXPECT_EQ(canceled.size(), 1);
+}
+
+// After the sound of an 8 kHz file was deleted, a new take was kept, and saved, at 8 kHz instead of the rate it came
+// in.
+TEST_F(VoiceMemoRecorderTest, ANewTakeAfterDeletingKeepsTheMicrophonesRate)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    const auto rateOf = [](const QString& path) {
+        return qFromLittleEndian<quint32>(test::ReadFile(path).mid(24, 4).constData());
+    };
+    const QString phone =
+        test::MakeWithFfmpeg("phone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000", "-t", "1"});
+    ASSERT_EQ(rateOf(phone), 8000u);
+    ASSERT_TRUE(Load(phone));
+    recorder.SetSaveTargetPath({});
+    test::ByToolTip(recorder, "Delete recording")->click();
+    ASSERT_EQ(Duration(), "00:00.00");
+
+    record->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.50"; }));
+    record->click();
+    const QString saved = Save();
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_GT(rateOf(saved), 8000u);
 }
 
 TEST_F(VoiceMemoRecorderTest, ListensOnlyDuringATakeAndToTheChosenMicrophone)
