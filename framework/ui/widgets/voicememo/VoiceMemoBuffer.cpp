@@ -17,7 +17,7 @@ constexpr size_t kRecentSeconds = 2;
 
 void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const media::AudioFormat& format)
 {
-    if (bytes.isEmpty() || !format.IsValid())
+    if (bytes.isEmpty() || !format.IsValid() || !pcm::IsUsableSampleRate(format.sampleRate))
         return;
     if (m_sampleRate == 0)
         m_sampleRate = format.sampleRate;

@@ -118,6 +118,20 @@ TEST_F(VoiceMemoRecorderTest, NeverSavesOverAFileThatFailedToLoad)
     EXPECT_EQ(test::ReadFile(damaged), truncated);
 }
 
+// A file of 1 or 2,000,000,000 samples a second set the rate that takes are resampled to: the second one made each
+// block of a take gigabytes large.
+TEST_F(VoiceMemoRecorderTest, RefusesAFileOfAnImpossibleSampleRate)
+{
+    const QByteArray samples(2000, '\x10');
+    for (const unsigned int rate : {1u, 2'000'000'000u}) {
+        const QString path = test::ScratchPath(QStringLiteral("rate%1.wav").arg(rate));
+        ASSERT_TRUE(hx::ui::pcm::WriteWavFile(path, samples, rate));
+        EXPECT_FALSE(Load(path)) << rate;
+        EXPECT_EQ(Duration(), "00:00.00") << rate;
+    }
+    EXPECT_TRUE(Load(test::MakeAudio("tone.wav")));
+}
+
 TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
