@@ -153,7 +153,8 @@ void PropertiesWidget::OnRatingChosen(int rating)
         return;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
-        if (const QSharedPointer<BaseRectItem> item = entry.lock())
+        // The popup also reports a pick of the rating it shows; only the items that differ take a step.
+        if (const QSharedPointer<BaseRectItem> item = entry.lock(); item && item->GetRating() != rating)
             changes.Set(*item, "rating", rating);
     }
     const OwnEdit own(this);

@@ -8853,6 +8853,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>পৃষ্ঠাগুলো দেখানো যাচ্ছে না: এই ইনস্টলেশনে PDF সমর্থন নেই।</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>এই নথিতে দেখানোর মতো কোনো পৃষ্ঠা নেই। এটি হয়তো ক্ষতিগ্রস্ত, অথবা পাসওয়ার্ড দিয়ে সুরক্ষিত।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

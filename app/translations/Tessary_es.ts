@@ -8853,6 +8853,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>No se pueden mostrar las páginas: esta instalación no tiene compatibilidad con PDF.</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>Este documento no tiene páginas que mostrar. Puede que esté dañado o protegido con contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

@@ -8853,6 +8853,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>पेज नहीं दिखाए जा सकते: इस इंस्टॉलेशन में PDF समर्थन नहीं है।</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>इस दस्तावेज़ में दिखाने के लिए कोई पृष्ठ नहीं है। हो सकता है कि यह क्षतिग्रस्त हो या पासवर्ड से सुरक्षित हो।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

@@ -8838,6 +8838,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>ページを表示できません: このインストール環境には PDF のサポートがありません。</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>このドキュメントには表示できるページがありません。破損しているか、パスワードで保護されている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

@@ -8853,6 +8853,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>Não é possível mostrar as páginas: esta instalação não tem suporte a PDF.</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>Este documento não tem páginas para mostrar. Pode estar danificado ou protegido por senha.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

@@ -8868,6 +8868,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>Невозможно показать страницы: в этой установке нет поддержки PDF.</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>В этом документе нет страниц, которые можно показать. Возможно, он повреждён или защищён паролем.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

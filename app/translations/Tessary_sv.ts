@@ -8853,6 +8853,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>Sidorna kan inte visas: den här installationen saknar stöd för PDF.</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>Det här dokumentet har inga sidor att visa. Det kan vara skadat eller skyddat med lösenord.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

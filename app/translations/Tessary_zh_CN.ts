@@ -8838,6 +8838,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>无法显示页面：此安装版本缺少 PDF 支持。</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>此文档没有可显示的页面。它可能已损坏，或受密码保护。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

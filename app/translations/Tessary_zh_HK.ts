@@ -8838,6 +8838,10 @@ Projects in this category will become uncategorized.</source>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
         <translation>無法顯示頁面：此安裝版本缺少 PDF 支援。</translation>
     </message>
+    <message>
+        <source>This document has no pages to show. It may be damaged or protected with a password.</source>
+        <translation>此文件沒有可顯示的頁面。它可能已損壞，或受密碼保護。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>

@@ -191,6 +191,14 @@ TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)
     popup->hide();
     EXPECT_EQ(Open<hx::ui::widgets::RatingPopup>("Rating", "RatingPopup"), popup);
     EXPECT_EQ(stars->value(), 3);
+
+    // Choosing the rating that it shows gives it to every item; choosing it again takes no step.
+    const QPoint third(8 + 2 * 32 + 22, stars->rect().center().y());
+    QTest::mouseClick(stars, Qt::LeftButton, {}, third);
+    EXPECT_EQ(images[1]->GetRating(), 3);
+    EXPECT_EQ(Steps(), before + 1);
+    QTest::mouseClick(stars, Qt::LeftButton, {}, third);
+    EXPECT_EQ(Steps(), before + 1);
 }
 
 TEST_F(PanelPopups, TheTagDialogAppliesAsOneStepForASingleItem)

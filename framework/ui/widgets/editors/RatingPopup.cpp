@@ -24,6 +24,7 @@ RatingPopup::RatingPopup(QWidget* parent)
     row->setContentsMargins(QMargins() + kRatingPopupMarginPx);
     row->addWidget(m_stars);
     connect(m_stars, &RatingWidget::ratingChanged, this, &RatingPopup::ratingChanged);
+    connect(m_stars, &RatingWidget::ratingRepicked, this, &RatingPopup::ratingChanged);
 }
 
 void RatingPopup::SetRating(int rating)

@@ -18,6 +18,7 @@ public:
     void SetRating(int rating);
 
 signals:
+    /// Also for a pick of the rating shown, which the items of a selection need not all have.
     void ratingChanged(int rating);
 
 private:

@@ -5,6 +5,7 @@
 #include "framework/ui/theme/SvgRendererFactory.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -46,6 +47,19 @@ RatingWidget::RatingWidget(QWidget* parent, int maximum)
     row->setContentsMargins({});
     row->addWidget(m_slider);
     connect(m_slider, &QSlider::valueChanged, this, &RatingWidget::ratingChanged);
+    m_slider->installEventFilter(this);
+    connect(m_slider, &QSlider::valueChanged, this, [this] { m_pressChangedRating = true; });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] {
+        if (!m_pressChangedRating)
+            emit ratingRepicked(m_slider->value());
+    });
+}
+
+bool RatingWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_slider && event->type() == QEvent::MouseButtonPress)
+        m_pressChangedRating = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 int RatingWidget::GetRating() const

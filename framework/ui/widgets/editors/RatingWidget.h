@@ -22,9 +22,15 @@ public:
 
 signals:
     void ratingChanged(int rating);
+    /// The user pressed and let go on the rating already shown, which for a selection of mixed ratings is a choice.
+    void ratingRepicked(int rating);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     components::Slider* m_slider;
+    bool m_pressChangedRating = false;
 };
 
 } // namespace hx::ui::widgets

@@ -37,12 +37,20 @@ PdfPageSelectorDialog::PdfPageSelectorDialog(const QSharedPointer<pdf::Document>
     GetWindowButtons()->SetMinimizeButtonVisible(false);
     GetWindowButtons()->SetMaximizeButtonVisible(false);
 
-    if (document && !document->isSupported()) {
-        auto* notice = new QLabel(tr("The pages cannot be shown: this installation lacks its PDF support."), this);
+    const auto showNotice = [this](const QString& text) {
+        auto* notice = new QLabel(text, this);
         notice->setAlignment(Qt::AlignCenter);
         notice->setWordWrap(true);
         layout()->addWidget(notice);
         resize(kPageSelectorSize);
+    };
+    if (document && !document->isSupported()) {
+        showNotice(tr("The pages cannot be shown: this installation lacks its PDF support."));
+        return;
+    }
+    // A damaged file, or one locked with a password, opens without pages; an empty grid would say nothing.
+    if (!document || (document->status() != pdf::Status::Loading && document->pageCount() == 0)) {
+        showNotice(tr("This document has no pages to show. It may be damaged or protected with a password."));
         return;
     }
 

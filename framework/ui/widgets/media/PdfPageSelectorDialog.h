@@ -16,7 +16,8 @@ class PdfPageModel;
 class SeekSlider;
 
 /// A modal panel with a thumbnail of every page of a PDF. It stays open when a page is chosen, and deletes itself when
-/// it is closed. Where the program cannot read PDFs at all, it says so in place of the pages.
+/// it is closed. Where the program cannot read PDFs at all, or the document has no page to show, it says so in place of
+/// the pages.
 class PdfPageSelectorDialog : public components::PanelWithHeader
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "framework/ui/icons/Icons.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -26,10 +27,24 @@ VideoTrimTimeline::VideoTrimTimeline(QWidget* parent)
     setMinimumHeight(kTimelineMinimumHeightPx);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(hx::ui::IconFromFile(":/resources/icons/trimleft.svg"), tr("Set start trim time here"), this,
-              [this] { SetStartTrim(normalizedX(m_contextPoint)); });
-    addAction(hx::ui::IconFromFile(":/resources/icons/trimright.svg"), tr("Set end trim time here"), this,
-              [this] { SetEndTrim(normalizedX(m_contextPoint)); });
+    m_startAction = addAction(hx::ui::IconFromFile(":/resources/icons/trimleft.svg"), QString(), this,
+                              [this] { SetStartTrim(normalizedX(m_contextPoint)); });
+    m_endAction = addAction(hx::ui::IconFromFile(":/resources/icons/trimright.svg"), QString(), this,
+                            [this] { SetEndTrim(normalizedX(m_contextPoint)); });
+    Translate();
+}
+
+void VideoTrimTimeline::Translate()
+{
+    m_startAction->setText(tr("Set start trim time here"));
+    m_endAction->setText(tr("Set end trim time here"));
+}
+
+void VideoTrimTimeline::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QWidget::changeEvent(event);
 }
 
 void VideoTrimTimeline::SetThumbnails(const QList<QPixmap>& thumbnails)

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAction;
+
 namespace hx::ui::widgets {
 
 /// A strip of thumbnails or a waveform with a trim range on top. The left button drags the range and its handles, the
@@ -59,6 +61,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class EDrag { None, Start, End, Both };
@@ -82,6 +85,8 @@ private:
     void OnLeftPress(const QPointF& point);
     void DragTo(double position);
 
+    void Translate();
+
     void PaintWaveform(QPainter& painter) const;
     void PaintThumbnails(QPainter& painter) const;
     void PaintSelection(QPainter& painter, double left, double right) const;
@@ -104,6 +109,8 @@ private:
     double m_panPressX = 0;
     double m_offsetAtPanPress = 0;
     QPointF m_contextPoint;
+    QAction* m_startAction = nullptr;
+    QAction* m_endAction = nullptr;
 };
 
 } // namespace hx::ui::widgets

@@ -55,6 +55,14 @@ QStringList TagDelegate::SplitIntoTags(const QString& text)
     return text.simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
+void TagDelegate::CommitOpenEditor()
+{
+    if (QLineEdit* editor = m_editor; editor && editor->isVisible()) {
+        emit commitData(editor);
+        emit closeEditor(editor);
+    }
+}
+
 void TagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const ScopedPainterState state(painter);
@@ -70,8 +78,13 @@ void TagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 
     painter->setFont(QApplication::font());
     painter->setPen(IsLightColor(base) ? Qt::black : Qt::white);
-    painter->drawText(option.rect.adjusted(0, 0, -kCloseButtonSidePx - kCloseButtonSlackPx, 0), Qt::AlignCenter,
-                      index.data().toString());
+    const QRect textRect = option.rect.adjusted(0, 0, -kCloseButtonSidePx - kCloseButtonSlackPx, 0);
+    const int textWidth = textRect.width() - (kChipPadding.width() - kCloseButtonSidePx - kCloseButtonSlackPx);
+    const QFontMetrics metrics(QApplication::font());
+    const QString text = index.data().toString();
+    painter->drawText(
+        textRect, Qt::AlignCenter,
+        metrics.horizontalAdvance(text) <= textWidth ? text : metrics.elidedText(text, Qt::ElideRight, textWidth));
 
     const QRect closeButton = GetCloseButtonRect(option.rect);
     FillRoundedRect(painter, closeButton, kCloseButtonRadiusPx, ThemeColor(DANGER));
@@ -81,7 +94,14 @@ void TagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 
 QSize TagDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return ChipSize(IsBeingEdited(index) ? m_editor->text() : index.data().toString());
+    QSize size = ChipSize(IsBeingEdited(index) ? m_editor->text() : index.data().toString());
+    // No wider than the list, so that the close button of a long tag stays within reach; paint() elides its text.
+    if (m_view) {
+        const int room = m_view->viewport()->width() - 2 * m_view->spacing();
+        if (room > kChipPadding.width())
+            size.setWidth(std::min(size.width(), room));
+    }
+    return size;
 }
 
 QWidget* TagDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -20,6 +20,9 @@ public:
     static QRect GetCloseButtonRect(const QRect& itemRect);
     static QStringList SplitIntoTags(const QString& text);
 
+    /// Commits and closes a chip that is being edited, if there is one.
+    void CommitOpenEditor();
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -156,6 +156,9 @@ void TagsEditor::SetTags(const QStringList& tags)
 
 void TagsEditor::AppendTags(const QStringList& tags, bool splitOnWhitespace)
 {
+    // A chip still open would close with the new list, and what was typed in it would be lost.
+    static_cast<TagDelegate*>(m_self->view->itemDelegate())->CommitOpenEditor();
+
     QStringList merged = GetTags();
     for (const QString& text : tags) {
         const QStringList candidates =

@@ -55,6 +55,9 @@ void TextFormatEditor::Self::ApplyFormat()
         sizeBox->setEditText(size);
     }
     const QSignalBlocker blocker(fontBox);
+    // A family that is not installed shows as none, rather than as the family shown before, which the user could then
+    // not choose.
+    fontBox->setCurrentIndex(-1);
     fontBox->SetCurrentFontFamily(font.family());
     styleButtons.bold->setChecked(font.bold());
     styleButtons.italic->setChecked(font.italic());

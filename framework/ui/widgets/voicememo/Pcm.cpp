@@ -18,6 +18,8 @@ constexpr qsizetype kRiffPreambleBytes = 12;
 constexpr qsizetype kChunkHeaderBytes = 8;
 constexpr qsizetype kFormatChunkBytes = 16;
 constexpr quint16 kIntegerPcmTag = 1;
+constexpr qint64 kLowestSampleRateHz = 1000;
+constexpr qint64 kHighestSampleRateHz = 768'000;
 
 std::span<qint16> MutableSamples(QByteArray& mono)
 {
@@ -69,6 +71,11 @@ QByteArray WavHeader(qsizetype dataBytes, unsigned int sampleRate)
 }
 
 } // namespace
+
+bool IsUsableSampleRate(qint64 samplesPerSecond)
+{
+    return samplesPerSecond >= kLowestSampleRateHz && samplesPerSecond <= kHighestSampleRateHz;
+}
 
 std::span<const qint16> Samples(const QByteArray& mono)
 {
@@ -132,7 +139,7 @@ bool ParseWavPcm(const QByteArray& fileBytes, QByteArray* mono, unsigned int* sa
         const QByteArray id = fileBytes.mid(position, 4);
         const qint64 size = qFromLittleEndian<quint32>(fileBytes.constData() + position + 4);
         const QByteArray body = fileBytes.mid(position + kChunkHeaderBytes, size);
-        if (id == "data" && format.IsValid()) {
+        if (id == "data" && format.IsValid() && IsUsableSampleRate(format.sampleRate)) {
             *mono = ConvertToMonoInt16(body, format);
             *sampleRate = format.sampleRate;
             return !mono->isEmpty();

@@ -17,7 +17,7 @@ constexpr size_t kRecentSeconds = 2;
 
 void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const media::AudioFormat& format)
 {
-    if (bytes.isEmpty() || !format.IsValid())
+    if (bytes.isEmpty() || !format.IsValid() || !pcm::IsUsableSampleRate(format.sampleRate))
         return;
     if (m_sampleRate == 0)
         m_sampleRate = format.sampleRate;
@@ -29,6 +29,8 @@ void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const media::AudioFo
 
 void VoiceMemoBuffer::Clear()
 {
+    // A take after a deleted file keeps the rate it is recorded at, rather than the file's.
+    m_sampleRate = 0;
     m_samples.clear();
     m_peaks.clear();
     m_windowPeak = 0;

@@ -13,7 +13,7 @@ class VoiceMemoBuffer
 public:
     /// The first block fixes the sample rate; later ones are resampled to it.
     void AppendRawPcm(const QByteArray& bytes, const media::AudioFormat& format);
-    /// Keeps the sample rate.
+    /// Forgets the sample rate too, which the next block sets again.
     void Clear();
 
     bool HasAudio() const { return !m_samples.isEmpty(); }

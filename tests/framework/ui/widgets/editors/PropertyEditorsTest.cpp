@@ -42,6 +42,24 @@ TEST(RatingPopup, ReportsOnlyWhatTheUserPicks)
     test::SaveScreenshot(&popup, "rating-popup");
 }
 
+// The popup shows the rating of one of the selected items; choosing that rating for all of them did nothing.
+TEST(RatingPopup, ReportsAPickOfTheRatingItShows)
+{
+    RatingPopup popup;
+    QSignalSpy ratings(&popup, &RatingPopup::ratingChanged);
+    popup.SetRating(3);
+    popup.show();
+    auto* slider = popup.findChild<QSlider*>();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, {100, 16});
+    EXPECT_EQ(ratings, QList<QVariantList>{{3}});
+
+    ratings.clear();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, {120, 16});
+    test::TurnWheel(slider, {120, 16}, 120);
+    EXPECT_EQ(ratings.size(), 2);
+    EXPECT_EQ(ratings.value(0), QVariantList{4});
+}
+
 TEST(RatingWidget, PressTakesTheNearestRatingAndLightsThatManyStars)
 {
     RatingWidget stars(nullptr, 3);

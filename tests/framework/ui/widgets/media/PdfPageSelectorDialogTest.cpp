@@ -2,10 +2,12 @@
 
 #include "framework/pdf/PdfDocument.h"
 #include "framework/ui/widgets/media/PdfPageModel.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
@@ -97,4 +99,24 @@ TEST_F(PdfPageSelectorDialogTest, NamesEachPageInOneTranslatedText)
     const QString name = model->index(2).data().toString();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(name, "3. oldal");
+}
+
+// A damaged or password-locked file opened as an empty grid, without a word.
+TEST(PdfPageSelectorDialogNotice, SaysWhyADocumentShowsNoPages)
+{
+    QByteArray start = test::ReadFile(test::MakePdf("whole.pdf", 3));
+    start.truncate(start.size() / 3);
+    const QString damaged = test::WriteFile("damaged.pdf", start);
+
+    const QSharedPointer<hx::pdf::Document> document(new hx::pdf::Document, &QObject::deleteLater);
+    document->load(damaged);
+    ASSERT_EQ(document->pageCount(), 0);
+    PdfPageSelectorDialog dialog(document);
+    dialog.show();
+
+    EXPECT_EQ(dialog.findChild<QListView*>(), nullptr);
+    const auto* notice = dialog.findChild<QLabel*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains("password")) << notice->text().toStdString();
 }

@@ -1,8 +1,11 @@
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 
+#include "tests/support/FewWords.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
+
+#include <QAction>
 
 using hx::ui::widgets::VideoTrimTimeline;
 
@@ -59,4 +62,18 @@ TEST_F(VideoTrimTimelineTest, ZoomsAroundThePointerAndPansWithinTheMedium)
     test::TurnWheel(&timeline, At(0.5), -20 * 120);
     EXPECT_EQ(timeline.Scale(), 1);
     EXPECT_EQ(timeline.Offset(), 0);
+}
+
+// The context menu's texts were set once and stayed in the language of the start.
+TEST_F(VideoTrimTimelineTest, ItsMenuFollowsTheLanguage)
+{
+    test::FewWords swedish("hx::ui::widgets::VideoTrimTimeline", {{"Set start trim time here", "Sätt början här"},
+                                                                  {"Set end trim time here", "Sätt slutet här"}});
+    QCoreApplication::installTranslator(&swedish);
+    test::FlushEvents();
+    QStringList texts;
+    for (const QAction* action : timeline.actions())
+        texts << action->text();
+    QCoreApplication::removeTranslator(&swedish);
+    EXPECT_EQ(texts, (QStringList{"Sätt början här", "Sätt slutet här"}));
 }

@@ -70,6 +70,24 @@ TEST_F(TagsEditorTest, AddingWhileAChipIsOpenKeepsBoth)
     test::SaveScreenshot(&editor, "tags-editor");
 }
 
+// Tags that an automatic tagging delivers while the user types one closed the chip and lost what was typed.
+TEST_F(TagsEditorTest, AppendingKeepsTheTagBeingTyped)
+{
+    TypeNewTag("sunset");
+    editor.AppendTags({"sky"}, true);
+    test::FlushEvents();
+    EXPECT_EQ(editor.GetTags(), (QStringList{"foo", "sunset", "sky"}));
+
+    auto* view = editor.findChild<QListView*>();
+    view->edit(view->model()->index(0, 0));
+    QLineEdit* field = editor.findChildren<QLineEdit*>().last();
+    field->selectAll();
+    QTest::keyClicks(field, "bar");
+    editor.AppendTags({"sea"}, true);
+    test::FlushEvents();
+    EXPECT_EQ(editor.GetTags(), (QStringList{"bar", "sunset", "sky", "sea"}));
+}
+
 TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
 {
     editor.AppendTags({"Foo", "  cat dog "}, true);
@@ -80,6 +98,21 @@ TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
 
     EXPECT_EQ(editor.GetTags(), (QStringList{"foo", "dog", "big cat"}));
     EXPECT_EQ(stack->count(), 1);
+}
+
+// A tag wider than the list put its close button out of view, where nothing could reach it.
+TEST_F(TagsEditorTest, ALongTagKeepsItsCloseButtonInView)
+{
+    editor.resize(300, 200);
+    editor.AppendTags({QString(200, u'w')}, false);
+    test::FlushEvents();
+    test::SaveScreenshot(&editor, "tags-editor-long-tag");
+    auto* view = editor.findChild<QListView*>();
+    const QRect closeButton = TagDelegate::GetCloseButtonRect(view->visualRect(view->model()->index(1, 0)));
+    ASSERT_TRUE(view->viewport()->rect().contains(closeButton)) << closeButton.x() << " " << view->viewport()->width();
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, closeButton.center());
+    EXPECT_EQ(editor.GetTags(), QStringList{"foo"});
 }
 
 TEST(TagsEditorUndo, IsActiveWhileTheFocusIsInsideAndGivesItBack)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 
 using namespace hx::ui::widgets;
@@ -101,4 +102,30 @@ TEST_F(TextFormatEditorTest, ShowsNoHighlightAsNoneRatherThanBlack)
     EXPECT_EQ(blackColor.rgb(), QColor(Qt::black).rgb());
     EXPECT_FALSE(noneColor.isValid()) << noneColor.name().toStdString();
     EXPECT_NE(noneImage, blackImage);
+}
+
+// A family that is not installed left the box on the family shown before, and choosing that one changed nothing.
+TEST_F(TextFormatEditorTest, ShowsNoFamilyForOneThatIsNotInstalled)
+{
+    const QString first = QFontDatabase::families().value(0);
+    ASSERT_FALSE(first.isEmpty());
+    auto* fontBox = editor.findChildren<QComboBox*>().value(0);
+    ASSERT_TRUE(fontBox && !fontBox->isEditable());
+    const auto showFamily = [&](const QString& family) {
+        QTextCharFormat format;
+        format.setFontFamilies({family});
+        editor.SetCharFormat(format, Qt::blue);
+    };
+    showFamily(first);
+    ASSERT_EQ(fontBox->currentText(), first);
+
+    showFamily("No Such Family 4711");
+    EXPECT_TRUE(fontBox->currentText().isEmpty()) << fontBox->currentText().toStdString();
+    EXPECT_TRUE(changes.isEmpty());
+
+    editor.show();
+    fontBox->setFocus();
+    QTest::keyClick(fontBox, Qt::Key_Home);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(TakeChange().fontFamilies().toStringList(), QStringList{first});
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -117,6 +118,20 @@ TEST_F(VoiceMemoRecorderTest, NeverSavesOverAFileThatFailedToLoad)
     EXPECT_EQ(test::ReadFile(damaged), truncated);
 }
 
+// A file of 1 or 2,000,000,000 samples a second set the rate that takes are resampled to: the second one made each
+// block of a take gigabytes large.
+TEST_F(VoiceMemoRecorderTest, RefusesAFileOfAnImpossibleSampleRate)
+{
+    const QByteArray samples(2000, '\x10');
+    for (const unsigned int rate : {1u, 2'000'000'000u}) {
+        const QString path = test::ScratchPath(QStringLiteral("rate%1.wav").arg(rate));
+        ASSERT_TRUE(hx::ui::pcm::WriteWavFile(path, samples, rate));
+        EXPECT_FALSE(Load(path)) << rate;
+        EXPECT_EQ(Duration(), "00:00.00") << rate;
+    }
+    EXPECT_TRUE(Load(test::MakeAudio("tone.wav")));
+}
+
 TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
@@ -148,6 +163,31 @@ TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
     recorder.close();
     EXPECT_FALSE(record->isChecked());
     EXPECT_EQ(canceled.size(), 1);
+}
+
+// After the sound of an 8 kHz file was deleted, a new take was kept, and saved, at 8 kHz instead of the rate it came
+// in.
+TEST_F(VoiceMemoRecorderTest, ANewTakeAfterDeletingKeepsTheMicrophonesRate)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    const auto rateOf = [](const QString& path) {
+        return qFromLittleEndian<quint32>(test::ReadFile(path).mid(24, 4).constData());
+    };
+    const QString phone =
+        test::MakeWithFfmpeg("phone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000", "-t", "1"});
+    ASSERT_EQ(rateOf(phone), 8000u);
+    ASSERT_TRUE(Load(phone));
+    recorder.SetSaveTargetPath({});
+    test::ByToolTip(recorder, "Delete recording")->click();
+    ASSERT_EQ(Duration(), "00:00.00");
+
+    record->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.50"; }));
+    record->click();
+    const QString saved = Save();
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_GT(rateOf(saved), 8000u);
 }
 
 TEST_F(VoiceMemoRecorderTest, ListensOnlyDuringATakeAndToTheChosenMicrophone)
