@@ -113,7 +113,7 @@ void HotbarConfig::LoadFromJson()
     m_loaded = true;
 }
 
-void HotbarConfig::SaveToJson()
+bool HotbarConfig::SaveToJson(QString* error)
 {
     QJsonArray ids;
     for (const QString& id : std::as_const(m_slots)) {
@@ -121,8 +121,10 @@ void HotbarConfig::SaveToJson()
         ids.append(rejected ? QString() : id);
     }
     const QJsonObject json{{kHotbarConfigVersionKey, kHotbarConfigVersion}, {kHotbarConfigSlotsKey, ids}};
-    if (fileutils::WriteFileAtomically(GetStoragePath(), QJsonDocument(json).toJson(QJsonDocument::Indented)))
-        m_loaded = true;
+    if (!fileutils::WriteFileAtomically(GetStoragePath(), QJsonDocument(json).toJson(QJsonDocument::Indented), error))
+        return false;
+    m_loaded = true;
+    return true;
 }
 
 } // namespace hx::ui::widgets

@@ -51,7 +51,8 @@ public:
     QString GetStoragePath() const;
     /// A missing or damaged file gives the defaults.
     void LoadFromJson();
-    void SaveToJson();
+    /// False with the reason in `error` when the file could not be written; the slots in memory stay as they are.
+    bool SaveToJson(QString* error = nullptr);
 
 signals:
     /// Emitted by whoever edits the slots, after saving them.

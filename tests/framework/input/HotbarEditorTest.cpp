@@ -5,8 +5,11 @@
 #include "framework/input/hotbar/HotbarSlotWidget.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -174,6 +177,40 @@ TEST_F(Hotbar, TilesSwapWithEachOtherAndATileDroppedOnThePaletteEmptiesItsSlot)
     config.LoadFromJson();
     EXPECT_EQ(config.GetActionNameForSlot(0), "");
     EXPECT_EQ(config.GetActionNameForSlot(5), "redo");
+}
+
+TEST_F(Hotbar, ASaveThatCannotBeWrittenSaysSoAndKeepsThePanelOpen)
+{
+    QLabel* hint = nullptr;
+    for (QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label->text() == "Drag and drop actions to and from the hotbar")
+            hint = label;
+    }
+    ASSERT_TRUE(hint);
+    // A folder where the file should be: nothing can be written there.
+    const QString path = config.GetStoragePath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    Drop("crop", Tile(9));
+    QSignalSpy changed(&config, &HotbarConfig::configChanged);
+    QSignalSpy saved(&editor, &HotbarEditor::saved);
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_EQ(config.GetActionNameForSlot(9), "") << "the bar keeps what the file holds";
+    EXPECT_TRUE(hint->text().startsWith("The hotbar could not be saved: ")) << hint->text().toStdString();
+    EXPECT_EQ(Tile(9)->GetActionName(), "crop") << "the edit is still there to save again";
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(changed.size(), 1);
+    config.LoadFromJson();
+    EXPECT_EQ(config.GetActionNameForSlot(9), "crop");
+    editor.Open();
+    EXPECT_EQ(hint->text(), "Drag and drop actions to and from the hotbar");
 }
 
 TEST_F(Hotbar, AnActionTheHostDoesNotKnowShowsEmptyButIsKept)
