@@ -384,7 +384,12 @@ void HotbarEditor::Translate()
     m_self->saveButton->setText(tr("Save"));
     m_self->cancelButton->setText(tr("Cancel"));
     m_self->resetButton->setText(tr("Reset"));
+    // The entries and the tiles' tool tips carry the actions' texts, which follow the language too. The palette comes
+    // first, as in Open(): rebuilding the filter buttons applies the filter that stays switched on.
+    RebuildPalette();
+    m_self->palette->SetSearchText(m_self->searchField->GetLineEdit()->text());
     RebuildFilterButtons();
+    RefreshSlots();
 }
 
 } // namespace hx::ui::widgets

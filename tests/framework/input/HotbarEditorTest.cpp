@@ -3,6 +3,7 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/hotbar/HotbarActionList.h"
 #include "framework/input/hotbar/HotbarSlotWidget.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -211,6 +213,39 @@ TEST_F(Hotbar, ASaveThatCannotBeWrittenSaysSoAndKeepsThePanelOpen)
     EXPECT_EQ(config.GetActionNameForSlot(9), "crop");
     editor.Open();
     EXPECT_EQ(hint->text(), "Drag and drop actions to and from the hotbar");
+}
+
+TEST_F(Hotbar, AnOpenPanelFollowsTheLanguageAndKeepsItsSearchAndFilter)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("HotbarHost", source); };
+    editor.SetPaletteProvider([text] {
+        return QList<HotbarPaletteEntry>{{"undo", "main_menu_edit", text("Undo"), {}, {}},
+                                         {"redo", "main_menu_edit", text("Redo"), {}, {}},
+                                         {"crop", "main_menu_item", text("Crop"), {}, {}}};
+    });
+    editor.SetActionResolver([text](const QString& id) {
+        return HotbarActionInfo{{}, text(id == "undo" ? "Undo" : "Redo"), {}};
+    });
+    editor.Open();
+    QTest::mouseClick(Button("Edit"), Qt::LeftButton);
+    QLineEdit* search = nullptr;
+    for (QLineEdit* field : editor.findChildren<QLineEdit*>()) {
+        if (field->placeholderText() == "Search actions...")
+            search = field;
+    }
+    ASSERT_TRUE(search);
+    QTest::keyClicks(search, "re");
+    ASSERT_EQ(Listed(), QStringList{"Redo"});
+
+    test::FewWords spanish({"HotbarHost", "hx::ui::widgets::HotbarEditor"},
+                           {{"Undo", "Deshacer"}, {"Redo", "Rehacer"}, {"Save", "Guardar"}});
+    QCoreApplication::installTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([this] { return Button("Guardar"); }));
+    EXPECT_EQ(Listed(), QStringList{"Rehacer"}) << "the entries in the new language, still searched and filtered";
+    EXPECT_TRUE(Button("Edit")->isChecked());
+    EXPECT_EQ(Tile(0)->toolTip(), "Deshacer [1]");
+    QCoreApplication::removeTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([this] { return Tile(0)->toolTip() == "Undo [1]"; }));
 }
 
 TEST_F(Hotbar, AnActionTheHostDoesNotKnowShowsEmptyButIsKept)
