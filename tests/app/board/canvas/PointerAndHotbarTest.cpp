@@ -8,6 +8,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/FewWords.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -81,6 +82,20 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
     EXPECT_EQ(action->property(CanvasFloatingToolbar::kHotbarSlotProperty), 3);
     EXPECT_TRUE(shown[1]->isSeparator());
     EXPECT_TRUE(board.GetTopToolbar()->isVisible());
+}
+
+TEST_F(BoardControls, TheTopBarFollowsTheLanguage)
+{
+    board.ConfigureTopBar();
+    test::FewWords german("BoardCanvas", {{"Customize hotbar", "Leiste anpassen"}});
+    QCoreApplication::installTranslator(&german);
+    // As the window does on a change of language.
+    board.Translate();
+    const QList<QAction*> shown = board.GetTopToolbar()->actions();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last()->text(), "Leiste anpassen");
+    EXPECT_EQ(shown.last()->toolTip(), "Leiste anpassen");
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
