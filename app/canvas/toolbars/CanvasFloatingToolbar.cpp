@@ -23,6 +23,8 @@ constexpr int kToolbarThicknessPx = 40;
 constexpr int kEndMarginPx = 12;
 constexpr int kSideMarginPx = 8;
 constexpr int kSeparatorThicknessPx = 2;
+/// Room beside the text of a button without an icon, its corner badge included.
+constexpr int kTextButtonPaddingPx = 24;
 
 QString ToolTipWithShortcut(const QAction& action)
 {
@@ -166,8 +168,13 @@ void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, const QAction
     button->setText(action->text());
 
     auto* iconButton = qobject_cast<hx::ui::components::IconButton*>(button);
-    if (!action->icon().isNull())
+    if (!action->icon().isNull()) {
         button->setIcon(action->icon());
+    } else if (iconButton) {
+        // Without an icon, as a plug-in's action is, the button shows the text, which its square would cut off.
+        const int textWidth = iconButton->fontMetrics().horizontalAdvance(action->text()) + kTextButtonPaddingPx;
+        iconButton->setFixedWidth(std::max(iconButton->height(), textWidth));
+    }
     if (const QVariant slot = action->property(kHotbarSlotProperty); iconButton && slot.isValid())
         iconButton->SetCornerText(QString::number((slot.toInt() + 1) % hx::ui::widgets::HotbarConfig::kSlotCount));
 }

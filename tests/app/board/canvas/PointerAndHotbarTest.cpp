@@ -7,6 +7,7 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/FewWords.h"
 
@@ -82,6 +83,24 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
     EXPECT_EQ(action->property(CanvasFloatingToolbar::kHotbarSlotProperty), 3);
     EXPECT_TRUE(shown[1]->isSeparator());
     EXPECT_TRUE(board.GetTopToolbar()->isVisible());
+}
+
+TEST_F(BoardControls, AHotbarActionWithoutAnIconShowsItsWholeText)
+{
+    auto* action = new QAction("Stamp Selection", &board);
+    action->setObjectName("script.stamp.stamp");
+    hx::input::InputManager::Get()->RegisterAction(action);
+    HotbarConfig::Get()->SetSlotAction(0, action->objectName());
+    board.ConfigureTopBar();
+    test::SaveScreenshot(&board, "board-hotbar-text");
+
+    const hx::ui::components::IconButton* shown = nullptr;
+    for (const auto* button : board.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+        if (button->text() == action->text())
+            shown = button;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(action->text()));
 }
 
 TEST_F(BoardControls, TheTopBarFollowsTheLanguage)
