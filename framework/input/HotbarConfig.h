@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -67,6 +68,8 @@ private:
     std::function<bool(const QString&)> m_actionValidator;
     QString m_settingsCategory;
     QString m_slotKeysPrefix;
+    /// The file as it was read, so that a save keeps what a newer version of the program wrote into it.
+    QJsonObject m_stored;
 };
 
 } // namespace hx::ui::widgets
