@@ -111,8 +111,11 @@ void HotbarConfig::LoadFromJson()
     const QJsonArray ids = stored.value(kHotbarConfigSlotsKey).toArray();
     if (ids.size() != kSlotCount)
         return;
-    for (int index = 0; index < kSlotCount; ++index)
-        m_slots[index] = ids[index].toString();
+    for (int index = 0; index < kSlotCount; ++index) {
+        // An action sits in one slot at most, as the editor keeps it: the top bar shows it once, with one digit.
+        const QString id = ids[index].toString();
+        m_slots[index] = m_slots.mid(0, index).contains(id) ? QString() : id;
+    }
     m_stored = stored;
     m_loaded = true;
 }

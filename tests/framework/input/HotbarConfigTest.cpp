@@ -30,6 +30,13 @@ TEST(HotbarConfig, SavedSlotsWinOverDefaultsUnlessTheFileIsDamaged)
     EXPECT_EQ(config.GetActionNameForSlot(3), "");
     EXPECT_EQ(config.GetActionNameForSlot(9), "flip");
 
+    test::WriteFile(config.GetStoragePath(), R"({"slots": ["undo", 7, null, "undo", "", "crop", "crop", "", "", ""]})");
+    config.LoadFromJson();
+    QStringList held;
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+        held << config.GetActionNameForSlot(slot);
+    EXPECT_EQ(held, (QStringList{"undo", "", "", "", "", "crop", "", "", "", ""})) << "an action in one slot only";
+
     for (const char* damaged : {"{\"slots\": [", "[]", "{\"slots\": [\"crop\"]}"}) {
         test::WriteFile(config.GetStoragePath(), damaged);
         config.SetSlotAction(0, "edited");
