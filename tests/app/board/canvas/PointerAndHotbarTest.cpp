@@ -103,6 +103,36 @@ TEST_F(BoardControls, AHotbarActionWithoutAnIconShowsItsWholeText)
     EXPECT_GT(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(action->text()));
 }
 
+TEST_F(BoardControls, ATopBarButtonTriggersItsOwnActionAfterAnEarlierOneWent)
+{
+    const auto make = [this](const QString& name) {
+        auto* action = new QAction(QIcon(":/resources/icons/search.svg"), name, &board);
+        action->setObjectName(name);
+        hx::input::InputManager::Get()->RegisterAction(action);
+        return action;
+    };
+    QAction* gone = make("gone");
+    QAction* stays = make("stays");
+    HotbarConfig* config = HotbarConfig::Get();
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+        config->ClearSlot(slot);
+    config->SetSlotAction(0, "gone");
+    config->SetSlotAction(1, "stays");
+    board.ConfigureTopBar();
+    QAbstractButton* button = nullptr;
+    for (auto* each : board.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+        if (each->text() == "stays")
+            button = each;
+    }
+    ASSERT_TRUE(button);
+    const QSignalSpy triggered(stays, &QAction::triggered);
+
+    // As a plug-in's action goes when the scripts are loaded again.
+    delete gone;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(triggered.size(), 1);
+}
+
 TEST_F(BoardControls, TheTopBarFollowsTheLanguage)
 {
     board.ConfigureTopBar();
