@@ -92,6 +92,8 @@ HotbarEditor::HotbarEditor(QWidget* parent)
     m_self->hint = new QLabel(this);
     m_self->hint->setAlignment(Qt::AlignCenter);
     m_self->hint->setWordWrap(true);
+    // It may carry a reason with a path in it.
+    m_self->hint->setTextFormat(Qt::PlainText);
     SetPaletteColor(m_self->hint, QPalette::WindowText, TEXT_MUTED);
     content->addWidget(m_self->hint);
     content->addLayout(CreateSlotRow());
