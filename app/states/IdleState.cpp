@@ -72,13 +72,15 @@ QString StateStartedBy(const QMouseEvent& press, bool readOnly)
     const Qt::KeyboardModifiers modifiers = press.modifiers();
     const bool panHeld = press.buttons().testFlag(input->panButton);
 
+    // The user's bindings come first: one on the select button with Shift, Control or none would otherwise never act.
+    if (stateinput::MatchesBinding(press, Settings::Input::ALTERNATIVE_PAN_SHORTCUT) ||
+        stateinput::MatchesBinding(press, Settings::Input::ALTERNATIVE_ZOOM_SHORTCUT))
+        return stateids::PAN_ZOOM;
     if (press.buttons().testFlag(input->selectButton) &&
         (modifiers == Qt::NoModifier || modifiers == input->extendSelectionModifier ||
          modifiers == Qt::ControlModifier))
         return stateids::SELECT;
-    if ((panHeld && modifiers == Qt::NoModifier) ||
-        stateinput::MatchesBinding(press, Settings::Input::ALTERNATIVE_PAN_SHORTCUT) ||
-        stateinput::MatchesBinding(press, Settings::Input::ALTERNATIVE_ZOOM_SHORTCUT))
+    if (panHeld && modifiers == Qt::NoModifier)
         return stateids::PAN_ZOOM;
     if (panHeld && modifiers == input->localPanZoomModifier && !readOnly)
         return stateids::LOCAL_PAN_ZOOM;

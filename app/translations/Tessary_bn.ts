@@ -8700,6 +8700,10 @@ Projects in this category will become uncategorized.</source>
         <source>Reset</source>
         <translation>রিসেট করুন</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>হটবার সংরক্ষণ করা যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

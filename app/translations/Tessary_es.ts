@@ -8700,6 +8700,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>No se pudo guardar la barra rápida: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

@@ -8700,6 +8700,10 @@ Projects in this category will become uncategorized.</source>
         <source>Reset</source>
         <translation>रीसेट करें</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>हॉटबार सहेजा नहीं जा सका: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

@@ -8700,6 +8700,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>Não foi possível salvar a barra rápida: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

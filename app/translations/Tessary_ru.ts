@@ -8715,6 +8715,10 @@ Projects in this category will become uncategorized.</source>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>Не удалось сохранить панель быстрого доступа: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

@@ -8700,6 +8700,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>Snabbpanelen kunde inte sparas: %1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

@@ -8685,6 +8685,10 @@ Projects in this category will become uncategorized.</source>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>The hotbar could not be saved: %1</source>
+        <translation>無法儲存快捷列：%1</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace hx::ui::widgets {
@@ -102,27 +103,38 @@ QString HotbarConfig::GetStoragePath() const
 void HotbarConfig::LoadFromJson()
 {
     ResetToDefaults();
+    m_stored = {};
     QFile file(GetStoragePath());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonArray ids = QJsonDocument::fromJson(file.readAll()).object().value(kHotbarConfigSlotsKey).toArray();
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray ids = stored.value(kHotbarConfigSlotsKey).toArray();
     if (ids.size() != kSlotCount)
         return;
-    for (int index = 0; index < kSlotCount; ++index)
-        m_slots[index] = ids[index].toString();
+    for (int index = 0; index < kSlotCount; ++index) {
+        // An action sits in one slot at most, as the editor keeps it: the top bar shows it once, with one digit.
+        const QString id = ids[index].toString();
+        m_slots[index] = m_slots.mid(0, index).contains(id) ? QString() : id;
+    }
+    m_stored = stored;
     m_loaded = true;
 }
 
-void HotbarConfig::SaveToJson()
+bool HotbarConfig::SaveToJson(QString* error)
 {
     QJsonArray ids;
     for (const QString& id : std::as_const(m_slots)) {
         const bool rejected = !id.isEmpty() && m_actionValidator && !m_actionValidator(id);
         ids.append(rejected ? QString() : id);
     }
-    const QJsonObject json{{kHotbarConfigVersionKey, kHotbarConfigVersion}, {kHotbarConfigSlotsKey, ids}};
-    if (fileutils::WriteFileAtomically(GetStoragePath(), QJsonDocument(json).toJson(QJsonDocument::Indented)))
-        m_loaded = true;
+    // Keys and a version of a newer program stay as they were; only the slots are ours to change.
+    QJsonObject json = m_stored;
+    json.insert(kHotbarConfigVersionKey, std::max(json.value(kHotbarConfigVersionKey).toInt(), kHotbarConfigVersion));
+    json.insert(kHotbarConfigSlotsKey, ids);
+    if (!fileutils::WriteFileAtomically(GetStoragePath(), QJsonDocument(json).toJson(QJsonDocument::Indented), error))
+        return false;
+    m_loaded = true;
+    return true;
 }
 
 } // namespace hx::ui::widgets

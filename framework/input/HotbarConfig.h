@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -51,7 +52,8 @@ public:
     QString GetStoragePath() const;
     /// A missing or damaged file gives the defaults.
     void LoadFromJson();
-    void SaveToJson();
+    /// False with the reason in `error` when the file could not be written; the slots in memory stay as they are.
+    bool SaveToJson(QString* error = nullptr);
 
 signals:
     /// Emitted by whoever edits the slots, after saving them.
@@ -66,6 +68,8 @@ private:
     std::function<bool(const QString&)> m_actionValidator;
     QString m_settingsCategory;
     QString m_slotKeysPrefix;
+    /// The file as it was read, so that a save keeps what a newer version of the program wrote into it.
+    QJsonObject m_stored;
 };
 
 } // namespace hx::ui::widgets

@@ -10,6 +10,7 @@
 #include "app/board/canvas/media/VoiceMemoController.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
@@ -108,6 +109,10 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
 void BoardCanvas::Translate()
 {
     GetStateMachine()->Translate();
+    // The top bar's buttons took their texts when it was built. One not built yet waits for the actions to be made,
+    // which asking for them here would do early.
+    if (!GetTopToolbar()->actions().isEmpty())
+        ConfigureTopBar();
 }
 
 QSharedPointer<BaseRectItem> BoardCanvas::AddSelectedItem(const QUuid& uid, const QJsonObject& record)

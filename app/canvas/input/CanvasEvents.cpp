@@ -22,16 +22,23 @@ namespace {
 
 using hx::ui::widgets::HotbarConfig;
 
-/// The lowest hotbar slot that has an action and this key, or -1.
+/// The lowest hotbar slot that has an action and this key, or -1. A key of the keypad counts as its twin of the main
+/// keys unless a slot has the keypad key itself, as it does for the window's shortcuts.
 int GetMatchingHotbarSlotPressed(const QKeyEvent& event, const hx::ui::UserPreferences* preferences)
 {
     const HotbarConfig* hotbar = HotbarConfig::Get();
-    const QKeySequence pressed(event.keyCombination());
-    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot) {
-        if (!hotbar->GetActionNameForSlot(slot).isEmpty() && hotbar->GetSlotKey(slot, preferences) == pressed)
-            return slot;
-    }
-    return -1;
+    const auto matching = [&](const QKeySequence& pressed) {
+        for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot) {
+            if (!hotbar->GetActionNameForSlot(slot).isEmpty() && hotbar->GetSlotKey(slot, preferences) == pressed)
+                return slot;
+        }
+        return -1;
+    };
+    const QKeyCombination keys = event.keyCombination();
+    const int slot = matching(QKeySequence(keys));
+    if (slot >= 0 || !keys.keyboardModifiers().testFlag(Qt::KeypadModifier))
+        return slot;
+    return matching(QKeySequence(QKeyCombination(keys.keyboardModifiers() & ~Qt::KeypadModifier, keys.key())));
 }
 
 QAction* HotbarActionFor(const QKeyEvent& event, const hx::ui::UserPreferences* preferences)

@@ -23,6 +23,8 @@ constexpr int kToolbarThicknessPx = 40;
 constexpr int kEndMarginPx = 12;
 constexpr int kSideMarginPx = 8;
 constexpr int kSeparatorThicknessPx = 2;
+/// Room beside the text of a button without an icon, its corner badge included.
+constexpr int kTextButtonPaddingPx = 24;
 
 QString ToolTipWithShortcut(const QAction& action)
 {
@@ -128,21 +130,19 @@ void CanvasFloatingToolbar::UpdateFromActions(const QList<QAction*>& newActions)
 void CanvasFloatingToolbar::RebuildFromActions()
 {
     RemoveItems();
-    const QList<QAction*> all = actions();
-    for (int index = 0; index < all.size(); ++index) {
-        QAction* action = all[index];
+    for (QAction* action : actions()) {
         if (!action->isVisible())
             continue;
         if (action->isSeparator()) {
             const Qt::Orientation across = m_orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
             m_layout->addWidget(hx::ui::CreateSeparator(across, hx::ui::BORDER_MUTED, kSeparatorThicknessPx));
         } else {
-            AddItem(action, index);
+            AddItem(action);
         }
     }
 }
 
-void CanvasFloatingToolbar::AddItem(QAction* action, int index)
+void CanvasFloatingToolbar::AddItem(QAction* action)
 {
     auto* widgetAction = qobject_cast<QWidgetAction*>(action);
     QWidget* widget = widgetAction ? widgetAction->requestWidget(this) : new hx::ui::components::IconButton(this);
@@ -151,7 +151,7 @@ void CanvasFloatingToolbar::AddItem(QAction* action, int index)
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        ConnectButton(button, action, index);
+        ConnectButton(button, action);
 
     widget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     widget->installEventFilter(this);
@@ -160,14 +160,24 @@ void CanvasFloatingToolbar::AddItem(QAction* action, int index)
     m_items.append({widget, action});
 }
 
-void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, const QAction* action, int index)
+void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, QAction* action)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, index] { OnActionTriggered(index); });
+    // The button's own action, not its place in the list: an action that goes, such as a plug-in's on a reload, moves
+    // the ones after it up.
+    connect(button, &QAbstractButton::clicked, this, [action = QPointer<QAction>(action)] {
+        if (action)
+            action->trigger();
+    });
     button->setText(action->text());
 
     auto* iconButton = qobject_cast<hx::ui::components::IconButton*>(button);
-    if (!action->icon().isNull())
+    if (!action->icon().isNull()) {
         button->setIcon(action->icon());
+    } else if (iconButton) {
+        // Without an icon, as a plug-in's action is, the button shows the text, which its square would cut off.
+        const int textWidth = iconButton->fontMetrics().horizontalAdvance(action->text()) + kTextButtonPaddingPx;
+        iconButton->setFixedWidth(std::max(iconButton->height(), textWidth));
+    }
     if (const QVariant slot = action->property(kHotbarSlotProperty); iconButton && slot.isValid())
         iconButton->SetCornerText(QString::number((slot.toInt() + 1) % hx::ui::widgets::HotbarConfig::kSlotCount));
 }

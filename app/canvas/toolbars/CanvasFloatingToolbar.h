@@ -70,8 +70,8 @@ private:
         QPointer<QAction> action;
     };
 
-    void AddItem(QAction* action, int index);
-    void ConnectButton(QAbstractButton* button, const QAction* action, int index);
+    void AddItem(QAction* action);
+    void ConnectButton(QAbstractButton* button, QAction* action);
     void ReturnLentWidgets();
     void RemoveItems();
 

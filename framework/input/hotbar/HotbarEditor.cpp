@@ -60,6 +60,8 @@ struct HotbarEditor::Self {
     QWidget* filterBar = nullptr;
     QHBoxLayout* filterLayout = nullptr;
     QLabel* hint = nullptr;
+    /// Why the last Save failed; empty once one succeeded or the panel was opened again.
+    QString saveError;
     components::Button* saveButton = nullptr;
     components::Button* cancelButton = nullptr;
     components::Button* resetButton = nullptr;
@@ -89,6 +91,9 @@ HotbarEditor::HotbarEditor(QWidget* parent)
 
     m_self->hint = new QLabel(this);
     m_self->hint->setAlignment(Qt::AlignCenter);
+    m_self->hint->setWordWrap(true);
+    // It may carry a reason with a path in it.
+    m_self->hint->setTextFormat(Qt::PlainText);
     SetPaletteColor(m_self->hint, QPalette::WindowText, TEXT_MUTED);
     content->addWidget(m_self->hint);
     content->addLayout(CreateSlotRow());
@@ -178,6 +183,7 @@ void HotbarEditor::Open()
     for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
         m_self->workingSlots[slot] = config->GetActionNameForSlot(slot);
     m_self->searchField->GetLineEdit()->clear();
+    ShowSaveError({});
     // The palette first: rebuilding the filter buttons applies the filter that stays switched on.
     RebuildPalette();
     RebuildFilterButtons();
@@ -333,12 +339,36 @@ void HotbarEditor::OnCancel()
 void HotbarEditor::OnSave()
 {
     HotbarConfig* config = HotbarConfig::Get();
-    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+    QList<QString> before;
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot) {
+        before.append(config->GetActionNameForSlot(slot));
         config->SetSlotAction(slot, m_self->workingSlots[slot]);
-    config->SaveToJson();
+    }
+    QString error;
+    if (!config->SaveToJson(&error)) {
+        // The bar keeps what the file holds, and the panel stays open with the edit, so that nothing seems saved that
+        // a restart would lose.
+        for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+            config->SetSlotAction(slot, before[slot]);
+        ShowSaveError(error);
+        return;
+    }
+    ShowSaveError({});
     emit config->configChanged();
     emit saved();
     hide();
+}
+
+void HotbarEditor::ShowSaveError(const QString& error)
+{
+    m_self->saveError = error;
+    if (error.isEmpty()) {
+        m_self->hint->setText(tr("Drag and drop actions to and from the hotbar"));
+        SetPaletteColor(m_self->hint, QPalette::WindowText, TEXT_MUTED);
+    } else {
+        m_self->hint->setText(tr("The hotbar could not be saved: %1").arg(error));
+        SetPaletteColor(m_self->hint, QPalette::WindowText, DANGER);
+    }
 }
 
 void HotbarEditor::changeEvent(QEvent* event)
@@ -351,12 +381,17 @@ void HotbarEditor::changeEvent(QEvent* event)
 void HotbarEditor::Translate()
 {
     SetHeaderTitle(tr("Customize Hotbar"));
-    m_self->hint->setText(tr("Drag and drop actions to and from the hotbar"));
+    ShowSaveError(m_self->saveError);
     m_self->searchField->GetLineEdit()->setPlaceholderText(tr("Search actions..."));
     m_self->saveButton->setText(tr("Save"));
     m_self->cancelButton->setText(tr("Cancel"));
     m_self->resetButton->setText(tr("Reset"));
+    // The entries and the tiles' tool tips carry the actions' texts, which follow the language too. The palette comes
+    // first, as in Open(): rebuilding the filter buttons applies the filter that stays switched on.
+    RebuildPalette();
+    m_self->palette->SetSearchText(m_self->searchField->GetLineEdit()->text());
     RebuildFilterButtons();
+    RefreshSlots();
 }
 
 } // namespace hx::ui::widgets

@@ -53,6 +53,8 @@ private:
     void OnResetDefaults();
     void OnCancel();
     void OnSave();
+    /// In place of the hint; an empty `error` brings the hint back.
+    void ShowSaveError(const QString& error);
 
     struct Self;
     std::unique_ptr<Self> m_self;

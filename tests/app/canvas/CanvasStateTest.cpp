@@ -189,6 +189,21 @@ TEST_F(CanvasStates, AHotbarKeyBeatsAShortcutOnlyWhileTheCanvasIsIdle)
     EXPECT_EQ(shortcut.count(), 2);
 }
 
+TEST_F(CanvasStates, AHotbarDigitOnTheKeypadTriggersItsSlotToo)
+{
+    QAction action;
+    action.setObjectName("action_probe");
+    hx::input::InputManager::Get()->RegisterAction(&action);
+    hx::ui::widgets::HotbarConfig::Get()->SetSlotAction(2, "action_probe");
+    const QSignalSpy triggered(&action, &QAction::triggered);
+
+    ProbeState::Enter(canvas, stateids::IDLE);
+    QTest::keyClick(&canvas, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    QTest::keyClick(&canvas, Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(triggered.count(), 1) << "the key of an empty slot";
+}
+
 TEST(CanvasTeardown, APointerOverTheBoardOrItsToolbarsDoesNotReachTheGoneStates)
 {
     // The toolbars hide as the canvas goes, which hands the pointer to the board's viewport beneath.

@@ -94,6 +94,23 @@ TEST_F(PointerStatesTest, DragsPanAndZoomTheViewAndLeaveTheSelectionAlone)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+TEST_F(PointerStatesTest, BindingsOnTheSelectButtonPanAndZoomInsteadOfSelecting)
+{
+    BaseRectItem* box = AddBox({100, 100, 60, 60});
+    SetPreference(Settings::Categories::INPUT, Settings::Input::ALTERNATIVE_PAN_SHORTCUT, "Ctrl+Left MB");
+    SetPreference(Settings::Categories::INPUT, Settings::Input::ALTERNATIVE_ZOOM_SHORTCUT, "Shift+Left MB");
+
+    // As a selection, either drag would take the box into the rubber band.
+    mouse.HoldModifiers(Qt::ControlModifier);
+    mouse.Drag({200, 200}, {120, 120});
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(-60, -60));
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Drag({180, 180}, {280, 130});
+    EXPECT_NEAR(canvas.ViewScale(), std::numbers::e, 0.001);
+    EXPECT_FALSE(box->isSelected());
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+}
+
 TEST_F(PointerStatesTest, APanJumpsBackToTheMiddleAtTheEdge)
 {
     mouse.Press({700, 300}, Qt::MiddleButton);

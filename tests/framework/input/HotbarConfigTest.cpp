@@ -5,6 +5,10 @@
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/Testing.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 using hx::ui::widgets::HotbarConfig;
@@ -26,12 +30,43 @@ TEST(HotbarConfig, SavedSlotsWinOverDefaultsUnlessTheFileIsDamaged)
     EXPECT_EQ(config.GetActionNameForSlot(3), "");
     EXPECT_EQ(config.GetActionNameForSlot(9), "flip");
 
+    test::WriteFile(config.GetStoragePath(), R"({"slots": ["undo", 7, null, "undo", "", "crop", "crop", "", "", ""]})");
+    config.LoadFromJson();
+    QStringList held;
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+        held << config.GetActionNameForSlot(slot);
+    EXPECT_EQ(held, (QStringList{"undo", "", "", "", "", "crop", "", "", "", ""})) << "an action in one slot only";
+
     for (const char* damaged : {"{\"slots\": [", "[]", "{\"slots\": [\"crop\"]}"}) {
         test::WriteFile(config.GetStoragePath(), damaged);
         config.SetSlotAction(0, "edited");
         config.LoadFromJson();
         EXPECT_EQ(config.GetActionNameForSlot(0), "undo") << damaged;
     }
+}
+
+TEST(HotbarConfig, ASaveKeepsWhatANewerProgramWroteIntoTheFile)
+{
+    HotbarConfig& config = *HotbarConfig::Get();
+    test::WriteFile(config.GetStoragePath(),
+                    R"({"version": 2, "pages": [["crop"]], "slots": ["a", "", "", "", "", "", "", "", "", ""]})");
+    config.LoadFromJson();
+    ASSERT_EQ(config.GetActionNameForSlot(0), "a");
+    config.SetSlotAction(1, "b");
+    ASSERT_TRUE(config.SaveToJson());
+
+    const QJsonObject saved = QJsonDocument::fromJson(test::ReadFile(config.GetStoragePath())).object();
+    EXPECT_EQ(saved.value("version").toInt(), 2);
+    EXPECT_EQ(saved.value("pages"), QJsonArray{QJsonArray{"crop"}});
+    EXPECT_EQ(saved.value("slots").toArray().at(1).toString(), "b");
+
+    // A file that could not be read leaves nothing of itself to keep.
+    test::WriteFile(config.GetStoragePath(), R"({"version": 2, "pages": [], "slots": []})");
+    config.LoadFromJson();
+    ASSERT_TRUE(config.SaveToJson());
+    const QJsonObject fresh = QJsonDocument::fromJson(test::ReadFile(config.GetStoragePath())).object();
+    EXPECT_EQ(fresh.keys(), (QStringList{"slots", "version"}));
+    EXPECT_EQ(fresh.value("version").toInt(), 1);
 }
 
 TEST(HotbarConfig, ASlotHasItsDigitUnlessThePreferencesGiveAKey)

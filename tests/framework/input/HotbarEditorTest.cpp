@@ -3,10 +3,15 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/hotbar/HotbarActionList.h"
 #include "framework/input/hotbar/HotbarSlotWidget.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -174,6 +179,73 @@ TEST_F(Hotbar, TilesSwapWithEachOtherAndATileDroppedOnThePaletteEmptiesItsSlot)
     config.LoadFromJson();
     EXPECT_EQ(config.GetActionNameForSlot(0), "");
     EXPECT_EQ(config.GetActionNameForSlot(5), "redo");
+}
+
+TEST_F(Hotbar, ASaveThatCannotBeWrittenSaysSoAndKeepsThePanelOpen)
+{
+    QLabel* hint = nullptr;
+    for (QLabel* label : editor.findChildren<QLabel*>()) {
+        if (label->text() == "Drag and drop actions to and from the hotbar")
+            hint = label;
+    }
+    ASSERT_TRUE(hint);
+    // A folder where the file should be: nothing can be written there.
+    const QString path = config.GetStoragePath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    Drop("crop", Tile(9));
+    QSignalSpy changed(&config, &HotbarConfig::configChanged);
+    QSignalSpy saved(&editor, &HotbarEditor::saved);
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_EQ(config.GetActionNameForSlot(9), "") << "the bar keeps what the file holds";
+    EXPECT_TRUE(hint->text().startsWith("The hotbar could not be saved: ")) << hint->text().toStdString();
+    EXPECT_EQ(Tile(9)->GetActionName(), "crop") << "the edit is still there to save again";
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(changed.size(), 1);
+    config.LoadFromJson();
+    EXPECT_EQ(config.GetActionNameForSlot(9), "crop");
+    editor.Open();
+    EXPECT_EQ(hint->text(), "Drag and drop actions to and from the hotbar");
+}
+
+TEST_F(Hotbar, AnOpenPanelFollowsTheLanguageAndKeepsItsSearchAndFilter)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("HotbarHost", source); };
+    editor.SetPaletteProvider([text] {
+        return QList<HotbarPaletteEntry>{{"undo", "main_menu_edit", text("Undo"), {}, {}},
+                                         {"redo", "main_menu_edit", text("Redo"), {}, {}},
+                                         {"crop", "main_menu_item", text("Crop"), {}, {}}};
+    });
+    editor.SetActionResolver([text](const QString& id) {
+        return HotbarActionInfo{{}, text(id == "undo" ? "Undo" : "Redo"), {}};
+    });
+    editor.Open();
+    QTest::mouseClick(Button("Edit"), Qt::LeftButton);
+    QLineEdit* search = nullptr;
+    for (QLineEdit* field : editor.findChildren<QLineEdit*>()) {
+        if (field->placeholderText() == "Search actions...")
+            search = field;
+    }
+    ASSERT_TRUE(search);
+    QTest::keyClicks(search, "re");
+    ASSERT_EQ(Listed(), QStringList{"Redo"});
+
+    test::FewWords spanish({"HotbarHost", "hx::ui::widgets::HotbarEditor"},
+                           {{"Undo", "Deshacer"}, {"Redo", "Rehacer"}, {"Save", "Guardar"}});
+    QCoreApplication::installTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([this] { return Button("Guardar"); }));
+    EXPECT_EQ(Listed(), QStringList{"Rehacer"}) << "the entries in the new language, still searched and filtered";
+    EXPECT_TRUE(Button("Edit")->isChecked());
+    EXPECT_EQ(Tile(0)->toolTip(), "Deshacer [1]");
+    QCoreApplication::removeTranslator(&spanish);
+    EXPECT_TRUE(test::WaitUntil([this] { return Tile(0)->toolTip() == "Undo [1]"; }));
 }
 
 TEST_F(Hotbar, AnActionTheHostDoesNotKnowShowsEmptyButIsKept)

@@ -7,7 +7,9 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/FewWords.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -81,6 +83,68 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
     EXPECT_EQ(action->property(CanvasFloatingToolbar::kHotbarSlotProperty), 3);
     EXPECT_TRUE(shown[1]->isSeparator());
     EXPECT_TRUE(board.GetTopToolbar()->isVisible());
+}
+
+TEST_F(BoardControls, AHotbarActionWithoutAnIconShowsItsWholeText)
+{
+    auto* action = new QAction("Stamp Selection", &board);
+    action->setObjectName("script.stamp.stamp");
+    hx::input::InputManager::Get()->RegisterAction(action);
+    HotbarConfig::Get()->SetSlotAction(0, action->objectName());
+    board.ConfigureTopBar();
+    test::SaveScreenshot(&board, "board-hotbar-text");
+
+    const hx::ui::components::IconButton* shown = nullptr;
+    for (const auto* button : board.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+        if (button->text() == action->text())
+            shown = button;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->contentsRect().width(), shown->fontMetrics().horizontalAdvance(action->text()));
+}
+
+TEST_F(BoardControls, ATopBarButtonTriggersItsOwnActionAfterAnEarlierOneWent)
+{
+    const auto make = [this](const QString& name) {
+        auto* action = new QAction(QIcon(":/resources/icons/search.svg"), name, &board);
+        action->setObjectName(name);
+        hx::input::InputManager::Get()->RegisterAction(action);
+        return action;
+    };
+    QAction* gone = make("gone");
+    QAction* stays = make("stays");
+    HotbarConfig* config = HotbarConfig::Get();
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+        config->ClearSlot(slot);
+    config->SetSlotAction(0, "gone");
+    config->SetSlotAction(1, "stays");
+    board.ConfigureTopBar();
+    QAbstractButton* button = nullptr;
+    for (auto* each : board.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+        if (each->text() == "stays")
+            button = each;
+    }
+    ASSERT_TRUE(button);
+    const QSignalSpy triggered(stays, &QAction::triggered);
+
+    // As a plug-in's action goes when the scripts are loaded again.
+    delete gone;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(triggered.size(), 1);
+}
+
+TEST_F(BoardControls, TheTopBarFollowsTheLanguage)
+{
+    board.ConfigureTopBar();
+    test::FewWords german("BoardCanvas", {{"Customize hotbar", "Leiste anpassen"}});
+    QCoreApplication::installTranslator(&german);
+    // As the window does on a change of language.
+    board.Translate();
+    const QList<QAction*> shown = board.GetTopToolbar()->actions();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last()->text(), "Leiste anpassen");
+    EXPECT_EQ(shown.last()->toolTip(), "Leiste anpassen");
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
