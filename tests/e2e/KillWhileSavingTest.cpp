@@ -371,6 +371,12 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
                              "\", \"properties\": [" +
                              Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") + ", " +
                              Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
+            // The card's toolbar hides a moment after the pointer comes to rest, and under load a look at the
+            // screen can take longer than that moment.
+            QSettings preferences(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini",
+                                  QSettings::IniFormat);
+            preferences.setValue("appearance/auto_hide_properties_widget", false);
+            preferences.sync();
             if (!firstSave) {
                 hx::ui::widgets::NoteDocument first;
                 first.SetTitle(kNoteTitle);
@@ -387,15 +393,9 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
             if (!test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }))
                 return false;
             program.Click(card.center());
-            // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it.
             std::optional<NoteToolbar> toolbar;
-            int nudges = 0;
-            const bool found = test::WaitUntil([&] {
-                toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
-                if (!toolbar)
-                    program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
-                return toolbar.has_value();
-            });
+            const bool found = test::WaitUntil(
+                [&] { return (toolbar = FindNoteToolbar(program.Screenshot(), unselected, card)).has_value(); });
             if (!found) {
                 test::SaveScreenshot(program.Screenshot(), "kill-note-card");
                 return false;
