@@ -130,6 +130,8 @@ public:
     // ---- The picture (VideoItemPainting.cpp) ----
 
     const QPixmap& GetFrame() override;
+    /// No picture of the file has come yet, and one may still come: what a render now shows is a placeholder.
+    bool IsAwaitingPicture() const;
     int GetAnnotationFrame() const override { return GetCurrentFrame(); }
     bool AnnotationAspectFitted() const override { return !IsCropped(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -140,6 +142,8 @@ public slots:
 signals:
     void OnVideoSizeChanged();
     void NormalizedPositionChanged(float normalizedPosition);
+    /// The picture shown changed, or the item gave up on showing one.
+    void pictureChanged();
 
 protected:
     void OnTransformChanged() override {}

@@ -27,10 +27,17 @@ const QPixmap& VideoItem::GetFrame()
     return self.playerPixmap;
 }
 
+bool VideoItem::IsAwaitingPicture() const
+{
+    const Self& self = *m_self;
+    return self.still.isNull() && !self.playerFrame.isValid() && !self.unreadable && !IsFileMissing();
+}
+
 void VideoItem::MarkPictureChanged()
 {
     MarkPreviewDirty();
     Redraw();
+    emit pictureChanged();
 }
 
 void VideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

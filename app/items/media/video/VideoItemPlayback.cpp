@@ -149,6 +149,7 @@ void VideoItem::OnPlayerFailed()
     self.playing = false;
     StopTagStepTimer();
     ReleaseDecoder();
+    emit pictureChanged();
 }
 
 void VideoItem::OnEndOfMedia()

@@ -2,10 +2,12 @@
 
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/media/PdfItem.h"
+#include "app/items/media/video/VideoItem.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr qint64 kMaxItemRenderPixels = qint64{8192} * 8192;
+/// How long a video that has just come onto the board may take to show its first picture.
+constexpr int kMaxPictureWaitMs = 10'000;
 
 void RequestFullSizeImage(ImageItem* image, const std::shared_ptr<void>& pending)
 {
@@ -27,6 +31,18 @@ void RequestFullSizeImage(ImageItem* image, const std::shared_ptr<void>& pending
         if (image)
             image->update();
     });
+}
+
+/// Holds `pending` until `video` shows a picture of its file, gives up on one, goes or has taken too long: a render
+/// before that shows the placeholder.
+void AwaitPicture(VideoItem* video, const std::shared_ptr<void>& pending)
+{
+    auto* waiter = new QObject(video);
+    QObject::connect(video, &VideoItem::pictureChanged, waiter, [video, waiter, pending] {
+        if (!video->IsAwaitingPicture())
+            waiter->deleteLater();
+    });
+    QTimer::singleShot(kMaxPictureWaitMs, waiter, [waiter] { waiter->deleteLater(); });
 }
 
 } // namespace
@@ -52,6 +68,8 @@ void PrefetchHighResForItems(const GuardedItems& items, std::function<void()> on
             pdf->PrefetchHighRes([pending] {});
         else if (auto* image = qgraphicsitem_cast<ImageItem*>(item))
             RequestFullSizeImage(image, pending);
+        else if (auto* video = qgraphicsitem_cast<VideoItem*>(item); video && video->IsAwaitingPicture())
+            AwaitPicture(video, pending);
     }
 }
 

@@ -89,6 +89,24 @@ TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
     EXPECT_EQ(ContentFiles(), before);
 }
 
+// A frame extracted before the video's first picture had come was the grey placeholder.
+TEST_F(BoardMedia, AFrameExtractedAtOnceIsTheVideosAndNotItsPlaceholder)
+{
+    auto* video = AddFile<VideoItem>(test::MakeVideo("clip.mp4"));
+    ASSERT_TRUE(video && video->IsAwaitingPicture());
+    Select({video});
+    board.OnExtractFrameFromSelection();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf().size() == 2; }));
+    const QList<ImageItem*> frames = ItemsOf<ImageItem>();
+    const auto frame = std::ranges::find_if(frames, [&](const ImageItem* item) { return item != video; });
+    ASSERT_NE(frame, frames.end());
+    // The clip's first frame is black all over.
+    const QImage picture((*frame)->GetFilePath());
+    ASSERT_FALSE(picture.isNull());
+    for (int x = 0; x < picture.width(); ++x)
+        ASSERT_LT(qGray(picture.pixel(x, picture.height() / 2)), 20) << x;
+}
+
 TEST_F(BoardMedia, ACorruptVideoOnTheBoardHangsNothing)
 {
     auto* video = AddFile<VideoItem>(test::WriteFile("corrupt.mp4", "not a video"));
