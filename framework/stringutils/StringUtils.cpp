@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace hx::stringutils {
 namespace {
@@ -52,9 +53,15 @@ float TokenBasedSimilarity(const QString& query, const QString& text)
 QString GetAbbreviation(const QString& text, int maxLength)
 {
     QString initials;
+    qsizetype count = 0;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (word.front().isLetter() && initials.size() < maxLength)
-            initials.append(word.front());
+        // The whole first character as a reader sees it: one of two UTF-16 units (many Han names), or a letter with
+        // the accents that follow it (names in decomposed form).
+        if (count < maxLength && QChar::isLetter(word.toUcs4().constFirst())) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+            initials.append(word.left(graphemes.toNextBoundary()));
+            ++count;
+        }
     }
     return initials;
 }

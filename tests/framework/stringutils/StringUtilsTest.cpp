@@ -65,4 +65,21 @@ TEST(StringUtils, ScoresSimilarityAndAbbreviates)
     EXPECT_EQ(GetAbbreviation("3d  Figure drawing Notes", 2), "Fd");
 }
 
+// A letter outside the first plane, such as the Han character of many Japanese names, was taken for no letter, and a
+// letter with a combining accent lost its accent.
+TEST(StringUtils, AbbreviatesWithWholeCharacters)
+{
+    const struct {
+        const char* text;
+        const char* initials;
+    } cases[] = {
+        {"\U00020BB7\u91CE\u5BB6 \u30E9\u30FC\u30E1\u30F3", "\U00020BB7\u30E9"},
+        {"E\u0301mile Zola", "E\u0301Z"},
+        {"\U0001F3A8 Art Board", "AB"},
+        {"", ""},
+    };
+    for (const auto& [text, initials] : cases)
+        EXPECT_EQ(GetAbbreviation(QString::fromUtf8(text), 2), QString::fromUtf8(initials)) << text;
+}
+
 } // namespace
