@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace localization {
 
@@ -128,10 +129,13 @@ void SwitchLanguage(boardtypes::ELanguage language, const QDir& catalogues)
     QLocale::setDefault(EnglishLocale());
     PreferFontsOf(QString());
     InstallEnglishPlurals(catalogues);
-    if (language == boardtypes::ELanguage::en)
-        return;
+    const QString error = language == boardtypes::ELanguage::en ? QString() : InstallCatalogue(language, catalogues);
 
-    const QString error = InstallCatalogue(language, catalogues);
+    // A widget takes the default locale when it is made and keeps it: an open number field would go on showing and
+    // reading numbers in the language before, and take a typed "2,5" for 25.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->unsetLocale();
+
     if (!error.isEmpty()) {
         hx::ui::widgets::MessageBoxDialog::Error(
             nullptr, QCoreApplication::translate("Localization", "Failed to switch language"), error);

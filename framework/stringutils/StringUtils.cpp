@@ -1,7 +1,7 @@
 #include "framework/stringutils/StringUtils.h"
 
-#include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace hx::stringutils {
 namespace {
@@ -11,10 +11,28 @@ constexpr float kSubstringScore = 0.9f;
 constexpr float kTokenPrefixWeight = 0.5f;
 constexpr float kTokenInfixWeight = 0.3f;
 
+/// Whether the combining marks on a letter of `script` are accents, which a search looks past. In other scripts they
+/// make other letters (the voicing marks of kana) or carry the vowels (Devanagari, Bengali).
+bool MarksAreAccents(QChar::Script script)
+{
+    return script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic;
+}
+
 QString normalizeForSearch(const QString& text)
 {
-    static const QRegularExpression combiningMarks(QStringLiteral(R"([\p{M}])"));
-    return text.normalized(QString::NormalizationForm_KD).remove(combiningMarks).toLower().simplified();
+    QString folded;
+    bool accents = false;
+    for (const char32_t character : text.normalized(QString::NormalizationForm_KD).toUcs4()) {
+        const bool mark = QChar::isMark(character);
+        if (!mark)
+            accents = MarksAreAccents(QChar::script(character));
+        if (mark && accents)
+            continue;
+        const auto units = QChar::fromUcs4(character);
+        folded.append(QStringView(units));
+    }
+    // Marks that stay join their letters again, so that a letter without one is no prefix of the letter with it.
+    return folded.normalized(QString::NormalizationForm_C).toLower().simplified();
 }
 
 float BestTokenScore(const QString& token, const QStringList& words)
@@ -52,9 +70,15 @@ float TokenBasedSimilarity(const QString& query, const QString& text)
 QString GetAbbreviation(const QString& text, int maxLength)
 {
     QString initials;
+    qsizetype count = 0;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (word.front().isLetter() && initials.size() < maxLength)
-            initials.append(word.front());
+        // The whole first character as a reader sees it: one of two UTF-16 units (many Han names), or a letter with
+        // the accents that follow it (names in decomposed form).
+        if (count < maxLength && QChar::isLetter(word.toUcs4().constFirst())) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+            initials.append(word.left(graphemes.toNextBoundary()));
+            ++count;
+        }
     }
     return initials;
 }

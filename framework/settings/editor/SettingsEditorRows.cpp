@@ -10,7 +10,9 @@
 #include "framework/settings/editor/SettingsEditorSelf.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/containers/SimpleWidget.h"
+#include "framework/ui/components/inputs/DoubleSpinBox.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
+#include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/icons/Icons.h"
 #include "framework/ui/theme/AppCursors.h"
@@ -22,13 +24,11 @@
 #include <QBoxLayout>
 #include <QColor>
 #include <QCursor>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 namespace hx::ui::widgets {
 namespace {
@@ -178,6 +178,7 @@ QWidget* SettingsEditor::CreateEditor(SettingItem* item, QWidget* container)
         const QMetaEnum metaEnum = item->GetMetaEnum();
         auto* dropdown = new components::EnumDropdown(metaEnum, container);
         dropdown->setObjectName(QStringLiteral("EnumDropdown_%1").arg(key));
+        dropdown->SetIgnoreWheelScroll(true);
         dropdown->setCurrentIndex(EnumRowFor(*dropdown, metaEnum, item->Value()));
         connect(dropdown, &QComboBox::currentIndexChanged, this, [write, metaEnum](int row) {
             if (row >= 0 && row < metaEnum.keyCount())
@@ -212,7 +213,8 @@ QWidget* SettingsEditor::CreateEditor(SettingItem* item, QWidget* container)
         return toggle;
     }
     if (dataType == QStringLiteral("float")) {
-        auto* spin = new QDoubleSpinBox(container);
+        auto* spin = new components::DoubleSpinBox(container);
+        spin->SetIgnoreWheelScroll(true);
         // A number typed digit by digit is written once it is finished, not as each of the numbers on the way.
         spin->setKeyboardTracking(false);
         spin->setRange(item->GetUIMinValue().toDouble(), item->GetUIMaxValue().toDouble());
@@ -222,7 +224,8 @@ QWidget* SettingsEditor::CreateEditor(SettingItem* item, QWidget* container)
         return spin;
     }
     if (dataType == QStringLiteral("int")) {
-        auto* spin = new QSpinBox(container);
+        auto* spin = new components::SpinBox(container);
+        spin->SetIgnoreWheelScroll(true);
         spin->setKeyboardTracking(false);
         spin->setRange(item->GetUIMinValue().toInt(), item->GetUIMaxValue().toInt());
         spin->setValue(item->Value().toInt());

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDoubleSpinBox>
 #include <QGlyphRun>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -65,6 +66,28 @@ TEST(Localization, SwitchesOpenWidgetsAndThePreferencesAtOnce)
     localization::SwitchLanguage(ELanguage::en, catalogues);
     EXPECT_EQ(visibleTexts(),
               (QStringList{"Loading", "Appearance", "Language", "Swedish", "1 file", "1 March", "0.5"}));
+}
+
+// An open field kept the number format of the language it was made in: under Swedish it showed "5.00" and took a
+// typed "2,5" for 25.
+TEST(Localization, OpenNumberFieldsShowAndReadNumbersInTheNewLanguage)
+{
+    const QDir catalogues = CompileCatalogues();
+    QWidget window;
+    auto* field = new QDoubleSpinBox(&window);
+    field->setRange(0, 30);
+    field->setValue(5);
+    window.show();
+
+    localization::SwitchLanguage(ELanguage::sv, catalogues);
+    EXPECT_EQ(field->text(), "5,00");
+    field->selectAll();
+    QTest::keyClicks(field, "2,5");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(field->value(), 2.5);
+
+    localization::SwitchLanguage(ELanguage::en, catalogues);
+    EXPECT_EQ(field->text(), "2.50");
 }
 
 TEST(Localization, ReportsAFailureAndFallsBackToEnglish)

@@ -266,6 +266,30 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
     EXPECT_TRUE(test::RunSecondProcess());
 }
 
+// The wheel over a field of the page, which a plain spin box or drop-down took for itself, changed the setting under
+// the pointer while the user meant to scroll past it.
+TEST_F(SettingsWindow, TheWheelChangesOnlyAFieldInUse)
+{
+    auto* spacing = EditorOf<QDoubleSpinBox>("spacing");
+    auto* columns = EditorOf<QSpinBox>("columns");
+    auto* size = EditorOf<components::EnumDropdown>("size");
+    for (QWidget* field : std::initializer_list<QWidget*>{spacing, columns, size}) {
+        ASSERT_TRUE(field);
+        test::TurnWheel(field, QRectF(field->rect()).center(), 120);
+        test::TurnWheel(field, QRectF(field->rect()).center(), -240);
+        EXPECT_FALSE(field->hasFocus()) << field->metaObject()->className();
+    }
+    EXPECT_DOUBLE_EQ(preferences.GetSettingValue("canvas", "spacing").toDouble(), 0.5);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "columns").toInt(), 3);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Medium");
+
+    // Once the user works in it, the field takes the wheel.
+    columns->setFocus();
+    ASSERT_TRUE(test::WaitUntil([&] { return columns->hasFocus(); }));
+    test::TurnWheel(columns, QRectF(columns->rect()).center(), 120);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "columns").toInt(), 4);
+}
+
 TEST_F(SettingsWindow, ShowsALongShortcutAndALongSearchPromptWhole)
 {
     // As long as the prompt and the bindings run in the longer languages.

@@ -65,4 +65,46 @@ TEST(StringUtils, ScoresSimilarityAndAbbreviates)
     EXPECT_EQ(GetAbbreviation("3d  Figure drawing Notes", 2), "Fd");
 }
 
+// Every combining mark was dropped as if it were an accent: "カラス" (crow) found "ガラス" (glass) and the Hindi "कम"
+// (less) found "काम" (work), both as whole matches.
+TEST(StringUtils, SimilarityLooksPastAccentsButNotPastLettersMadeWithMarks)
+{
+    const struct {
+        const char* query;
+        const char* text;
+        float score;
+    } cases[] = {
+        {"\u30AB\u30E9\u30B9", "\u30AC\u30E9\u30B9", 0},
+        {"\u30AB", "\u30AC\u30E9\u30B9", 0},
+        {"\u30AC\u30E9\u30B9", "\u30AB\u3099\u30E9\u30B9", 1},
+        {"\u0915\u092E", "\u0915\u093E\u092E", 0},
+        {"\u0915\u093E\u092E", "\u0915\u093E\u092E \u0915\u0930\u094B", 1},
+        {"\u0401\u043B\u043A\u0430", "\u0435\u043B\u043A\u0430", 1},
+        {"\u1F00\u03B8\u03AE\u03BD\u03B1", "\u0391\u03B8\u03B7\u03BD\u03B1", 1},
+        {"\uFF23\uFF21\uFF26\uFF25", "Cafe", 1},
+        {"e\u0301cole", "\u00C9cole", 1},
+    };
+    for (const auto& [query, text, score] : cases) {
+        EXPECT_FLOAT_EQ(TokenBasedSimilarity(QString::fromUtf8(query), QString::fromUtf8(text)), score)
+            << query << " in " << text;
+    }
+}
+
+// A letter outside the first plane, such as the Han character of many Japanese names, was taken for no letter, and a
+// letter with a combining accent lost its accent.
+TEST(StringUtils, AbbreviatesWithWholeCharacters)
+{
+    const struct {
+        const char* text;
+        const char* initials;
+    } cases[] = {
+        {"\U00020BB7\u91CE\u5BB6 \u30E9\u30FC\u30E1\u30F3", "\U00020BB7\u30E9"},
+        {"E\u0301mile Zola", "E\u0301Z"},
+        {"\U0001F3A8 Art Board", "AB"},
+        {"", ""},
+    };
+    for (const auto& [text, initials] : cases)
+        EXPECT_EQ(GetAbbreviation(QString::fromUtf8(text), 2), QString::fromUtf8(initials)) << text;
+}
+
 } // namespace

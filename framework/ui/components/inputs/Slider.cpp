@@ -64,6 +64,14 @@ Slider::Slider(QWidget* parent)
     setMinimumHeight(kSliderMinimumHeightPx);
 }
 
+void Slider::SetStaticText(const QString& text)
+{
+    if (text == m_staticText)
+        return;
+    m_staticText = text;
+    update();
+}
+
 float Slider::GetValueNormalized() const
 {
     const float normalized = maximum() != 0 ? float(value()) / float(maximum()) : 0;

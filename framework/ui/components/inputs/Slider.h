@@ -22,7 +22,8 @@ public:
     UIComponent* GetUIComponent() const override { return m_component; }
 
     // Look; changes show with the next paint.
-    void SetStaticText(const QString& text) { m_staticText = text; }
+    /// Repaints when the caption changes, as it does when the language is switched.
+    void SetStaticText(const QString& text);
     void SetLabelRenderingPolicy(ELabelRenderingPolicy policy) { m_labelPolicy = policy; }
     void SetLabelRenderDelegate(RenderDelegate delegate) { m_labelDelegate = std::move(delegate); }
     void SetBackgroundRenderingPolicy(EBackgroundRenderingPolicy policy) { m_backgroundPolicy = policy; }

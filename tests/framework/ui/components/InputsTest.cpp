@@ -27,6 +27,22 @@ bool WheelUp(QWidget& widget)
     return event.isAccepted();
 }
 
+/// Counts the paint events that reach a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+    int paints = 0;
+};
+
 } // namespace
 
 TEST(Slider, JumpsToThePointerAndFollowsIt)
@@ -61,6 +77,25 @@ TEST(Slider, NormalizesSoundly)
 
     slider.setRange(0, 0);
     EXPECT_FALSE(std::isnan(slider.GetValueNormalized()));
+}
+
+// A caption set anew, as a panel does when the language is switched, stayed in the old language until something else
+// had the slider repainted.
+TEST(Slider, ShowsANewCaptionAtOnce)
+{
+    Slider slider;
+    slider.SetStaticText("Opacity");
+    slider.resize(150, 24);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    test::FlushEvents();
+
+    PaintCounter counter(&slider);
+    slider.SetStaticText("Opacity");
+    test::FlushEvents();
+    EXPECT_EQ(counter.paints, 0) << "the same caption is no change";
+    slider.SetStaticText("Opacidad");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
 }
 
 TEST(WheelPolicy, AFieldLetsThePageScrollUntilItIsInUse)
