@@ -121,6 +121,46 @@ TEST(NotificationHistory, ThePopupFitsItsRowsAndStaysOnTheScreen)
     }
 }
 
+/// The remove marks that the popup holds, also those of rows that wait to be deleted.
+qsizetype RemoveMarksIn(const QWidget* popup)
+{
+    const QList<QLabel*> labels = popup->findChildren<QLabel*>();
+    return std::ranges::count_if(labels,
+                                 [](const QLabel* label) { return label->property("notification_id").isValid(); });
+}
+
+// Every change built all the rows again, also while the popup was closed: three hundred notifications of a burst
+// held the program up for a minute once the bell had been opened.
+TEST(NotificationHistory, ABurstBuildsTheListOnceAndOnlyWhileItShows)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    QTest::mousePress(&bell, Qt::LeftButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    popup->close();
+
+    constexpr int kBurst = 60;
+    const auto burst = [&](const QString& title) {
+        for (int i = 0; i < kBurst; ++i)
+            tray.Add({.id = QString::number(i), .title = title});
+    };
+    burst("closed");
+    EXPECT_EQ(RemoveMarksIn(popup), 0);
+
+    QTest::mousePress(&bell, Qt::LeftButton);
+    ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    EXPECT_EQ(RemoveMarksIn(popup), kBurst);
+
+    burst("open");
+    EXPECT_EQ(RemoveMarksIn(popup), kBurst);
+    QTRY_COMPARE(RemoveMarksIn(popup), 2 * kBurst);
+    const QList<QLabel*> labels = popup->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text() == "open"; }));
+    popup->close();
+}
+
 TEST(NotificationGroups, AnnounceOnlyRealChanges)
 {
     NotificationGroupRegistry registry;
