@@ -209,6 +209,31 @@ TEST_F(ImageCache, APhonePhotoStandsUpright)
     EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
 }
 
+// A green picture stored with a palette of one bit showed as black and white dots once zoomed out: its smaller levels
+// were decoded to one bit, which dithers.
+TEST_F(ImageCache, APaletteImageKeepsItsColoursAtEveryLevel)
+{
+    const QRgb green = qRgb(0, 128, 0);
+    QImage twoColours(800, 600, QImage::Format_Mono);
+    twoColours.setColorTable({green, qRgb(255, 255, 255)});
+    twoColours.fill(0);
+    Request request = At(0);
+    request.sourcePath = test::ScratchPath("palette.png");
+    ASSERT_TRUE(twoColours.save(request.sourcePath));
+
+    for (const int level : {1, 2, 3}) {
+        request.level = level;
+        ASSERT_EQ(Load(request), QSize(800 >> level, 600 >> level));
+        const QImage shown = cache.AcquireOrRequest(request, {})->toImage();
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += shown.pixel(x, y) != green;
+        }
+        EXPECT_EQ(wrong, 0) << "level " << level;
+    }
+}
+
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)
 {
     // The first write of a run prunes anyway; a new folder and limit must not wait for the next round.
