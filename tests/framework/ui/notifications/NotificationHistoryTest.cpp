@@ -100,6 +100,27 @@ TEST(NotificationHistory, TheBellWarnsWhileShortcutsConflict)
     EXPECT_EQ(icon(), calm);
 }
 
+// Three digits were wider than the bell: "300" covered it and was cut at the left.
+TEST(NotificationHistory, TheBellsCountStaysWithinTheBell)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    const auto shown = [&](int count) {
+        tray.ClearAll();
+        for (int i = 0; i < count; ++i)
+            tray.Add({.title = "Saved"});
+        return bell.grab().toImage();
+    };
+    const auto leftEdge = [](const QImage& image) { return image.copy(0, 0, 1, image.height()); };
+    const QImage none = shown(0);
+    const QImage hundred = shown(100);
+    test::SaveScreenshot(hundred, "notification-bell-many");
+    EXPECT_EQ(leftEdge(hundred), leftEdge(none));
+    EXPECT_EQ(shown(345), hundred);
+    EXPECT_NE(shown(99), hundred);
+}
+
 TEST(NotificationHistory, ThePopupFitsItsRowsAndStaysOnTheScreen)
 {
     NotificationTray tray;
