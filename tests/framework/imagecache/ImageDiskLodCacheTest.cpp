@@ -186,6 +186,30 @@ TEST_F(ImageCache, ATruncatedFileIsRebuilt)
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
+// The key names the source's time to the second only: a picture saved again within the second in which it was first
+// shown kept the old one's levels, on disk and so after a restart too.
+TEST_F(ImageCache, ASourceRewrittenUnderTheSameKeyIsDecodedAgain)
+{
+    const auto colourAt = [this](int level) {
+        Load(At(level));
+        return cache.AcquireOrRequest(At(level), {})->toImage().pixelColor(5, 5);
+    };
+    ASSERT_EQ(colourAt(2), QColor(Qt::red));
+    const QDateTime stored = QFileInfo(source).lastModified();
+
+    QImage blue(1000, 601, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(source));
+    QFile rewritten(source);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(stored.addMSecs(stored.time().msec() < 500 ? 300 : -300),
+                                      QFileDevice::FileModificationTime));
+    rewritten.close();
+
+    cache.ClearMemoryCache();
+    EXPECT_EQ(colourAt(2), QColor(Qt::blue));
+}
+
 // A phone photo showed sideways: its levels were measured and decoded as its pixels are stored, not as its
 // orientation tag turns them.
 TEST_F(ImageCache, APhonePhotoStandsUpright)
