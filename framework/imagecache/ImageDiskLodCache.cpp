@@ -102,18 +102,15 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
     return image;
 }
 
-/// Whether a stored level must be built again: its source changed after it was stored, or, since levels decoded from a
-/// file have exactly their size, one of another size was stored before the file's orientation was honoured. Renderings
-/// are trusted on size, as is every level of a source that cannot be measured now.
+/// Whether a stored level must be built again: its source changed after it was stored, or it was stored before levels
+/// carried the stamp of their source (when palette pictures were dithered), or, since levels decoded from a file have
+/// exactly their size, it has another size. A level whose source is gone is kept, having nothing to be built from;
+/// renderings are trusted on size, as is every level of a source that cannot be measured now.
 bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& request)
 {
-    // A level stored without a stamp, or whose source is gone, is trusted on this count.
-    const QString stamp = stored.text(kSourceStampKey);
-    if (!stamp.isEmpty()) {
-        const QString current = SourceStamp(request.sourcePath);
-        if (!current.isEmpty() && current != stamp)
-            return true;
-    }
+    const QString current = SourceStamp(request.sourcePath);
+    if (!current.isEmpty() && stored.text(kSourceStampKey) != current)
+        return true;
     if (request.renderFn)
         return false;
     const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(request.sourcePath);

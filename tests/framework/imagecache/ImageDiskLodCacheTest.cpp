@@ -256,6 +256,15 @@ TEST_F(ImageCache, APaletteImageKeepsItsColoursAtEveryLevel)
         }
         EXPECT_EQ(wrong, 0) << "level " << level;
     }
+
+    // A dotted level stored before is built again.
+    request.level = 2;
+    QImage dotted(200, 150, QImage::Format_Mono);
+    dotted.fill(1);
+    ASSERT_TRUE(dotted.save(cache.DiskPathForRequest(request)));
+    cache.ClearMemoryCache();
+    ASSERT_EQ(Load(request), QSize(200, 150));
+    EXPECT_EQ(cache.AcquireOrRequest(request, {})->toImage().pixel(5, 5), green);
 }
 
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)
