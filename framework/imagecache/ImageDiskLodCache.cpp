@@ -72,6 +72,19 @@ QSize LevelSize(QSize baseSize, int level)
     return {qMax(1, baseSize.width() / divisor), qMax(1, baseSize.height() / divisor)};
 }
 
+/// Stored in each level's file: the key names the source's time only to the second, and a file rewritten within the
+/// second it was shown in kept its old picture, also on disk and after a restart.
+constexpr QLatin1String kSourceStampKey("TessarySource");
+
+/// Empty when the source cannot be found.
+QString SourceStamp(const QString& sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    if (!source.exists())
+        return {};
+    return QStringLiteral("%1:%2").arg(source.size()).arg(source.lastModified().toMSecsSinceEpoch());
+}
+
 QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
 {
     if (!QFileInfo::exists(request.sourcePath))
@@ -82,14 +95,22 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
         return {};
 
     const QSize size = LevelSize(baseSize, request.level);
-    const QImage image = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
-    return request.grayscale ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    const QImage decoded = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
+    QImage image = request.grayscale ? decoded.convertToFormat(QImage::Format_Grayscale8) : decoded;
+    if (!image.isNull())
+        image.setText(kSourceStampKey, SourceStamp(request.sourcePath));
+    return image;
 }
 
-/// Levels decoded from a file have exactly their size, so one of another size was stored before the file's orientation
-/// was honoured. Renderings are trusted, as is every level of a source that cannot be measured now.
+/// Whether a stored level must be built again: its source changed after it was stored, or it was stored before levels
+/// carried the stamp of their source (when palette pictures were dithered), or, since levels decoded from a file have
+/// exactly their size, it has another size. A level whose source is gone is kept, having nothing to be built from;
+/// renderings are trusted on size, as is every level of a source that cannot be measured now.
 bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& request)
 {
+    const QString current = SourceStamp(request.sourcePath);
+    if (!current.isEmpty() && stored.text(kSourceStampKey) != current)
+        return true;
     if (request.renderFn)
         return false;
     const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(request.sourcePath);

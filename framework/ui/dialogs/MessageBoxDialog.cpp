@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -87,6 +89,64 @@ QMessageBox::StandardButton ReturnButtonOf(const QList<QMessageBox::StandardButt
     }
     return row.size() == 1 && row.first() != QMessageBox::Discard ? row.first() : QMessageBox::NoButton;
 }
+
+/// Holds the message, so that one of any length leaves the buttons on the screen: the box grows to show it whole while
+/// the screen has room, and scrolls the rest, also a word too long for any line.
+class MessageScrollArea : public QScrollArea
+{
+public:
+    MessageScrollArea(QLabel* label, QWidget* parent)
+        : QScrollArea(parent)
+        , m_label(label)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(label);
+        // The panel shows through, as it does behind a plain label.
+        label->setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        // As if the vertical scroll bar took its room, since one shown while the box was small stays as long as the
+        // text needs it: at this height the text fits with it and without it.
+        const int inner = width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+        const int scrollBar =
+            m_label->minimumSizeHint().width() > inner ? horizontalScrollBar()->sizeHint().height() : 0;
+        return m_label->heightForWidth(inner) + scrollBar + 2 * frameWidth();
+    }
+
+    QSize sizeHint() const override
+    {
+        const int width = std::min(m_label->sizeHint().width(), kMessageBoxSize.width());
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // Centred in a line wider than the box, the start of every line would lie out of view.
+        const bool scrolls = m_label->minimumSizeHint().width() > viewport()->width();
+        m_label->setAlignment(scrolls ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        QScrollArea::resizeEvent(event);
+    }
+
+public:
+    QSize minimumSizeHint() const override
+    {
+        const int line = m_label->fontMetrics().height();
+        return {line, std::min(heightForWidth(kMessageBoxSize.width()), line)};
+    }
+
+private:
+    QLabel* m_label;
+};
 
 } // namespace
 
@@ -193,9 +253,13 @@ QLabel* MessageBoxDialog::Self::AddBodyLabel()
 
 void MessageBoxDialog::Self::BuildContentForMessageBox()
 {
-    textLabel = AddBodyLabel();
+    textLabel = new QLabel;
     textLabel->setObjectName(QStringLiteral("messageBoxText"));
+    textLabel->setFont(bodyFont);
+    textLabel->setAlignment(Qt::AlignCenter);
+    textLabel->setTextFormat(Qt::PlainText);
     textLabel->setWordWrap(true);
+    bodyLayout->addWidget(new MessageScrollArea(textLabel, frame.panel));
 }
 
 void MessageBoxDialog::Self::ClearBody()

@@ -9,7 +9,9 @@ namespace hx::ui::widgets {
 
 namespace {
 constexpr int kBellIconSizePx = 22;
-}
+/// Three digits are wider than the bell and hid it; a larger count reads as this many and more.
+constexpr int kMaxShownCount = 99;
+} // namespace
 
 NotificationBellButton::NotificationBellButton(QWidget* parent, NotificationTray* tray)
     : IconButton(parent)
@@ -30,7 +32,12 @@ NotificationBellButton::~NotificationBellButton() = default;
 
 void NotificationBellButton::OnUnreadCountChanged(int count)
 {
-    SetCornerText(count > 0 ? QString::number(count) : QString());
+    if (count <= 0)
+        SetCornerText({});
+    else if (count > kMaxShownCount)
+        SetCornerText(QString::number(kMaxShownCount) + u'+');
+    else
+        SetCornerText(QString::number(count));
 }
 
 void NotificationBellButton::RefreshWarningIcon()

@@ -79,6 +79,9 @@ NotificationTrayPopup::NotificationTrayPopup(QWidget* parent)
     column->setSpacing(0);
     column->addWidget(m_emptyLabel);
     column->addWidget(m_scrollArea);
+
+    m_rebuildTimer.setSingleShot(true);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &NotificationTrayPopup::Rebuild);
     Rebuild();
 }
 
@@ -88,15 +91,26 @@ void NotificationTrayPopup::SetTray(NotificationTray* tray)
         m_tray->disconnect(this);
     m_tray = tray;
     if (tray) {
-        connect(tray, &NotificationTray::notificationAdded, this, &NotificationTrayPopup::Rebuild);
-        connect(tray, &NotificationTray::notificationRemoved, this, &NotificationTrayPopup::Rebuild);
-        connect(tray, &NotificationTray::allCleared, this, &NotificationTrayPopup::Rebuild);
+        connect(tray, &NotificationTray::notificationAdded, this, &NotificationTrayPopup::OnHistoryChanged);
+        connect(tray, &NotificationTray::notificationRemoved, this, &NotificationTrayPopup::OnHistoryChanged);
+        connect(tray, &NotificationTray::allCleared, this, &NotificationTrayPopup::OnHistoryChanged);
     }
     Rebuild();
 }
 
+void NotificationTrayPopup::OnHistoryChanged()
+{
+    // Building every row for every change of a burst of hundreds held the program up for a minute, also while the
+    // popup was closed: the rows are built when it shows, and once for all the changes that one turn brings.
+    m_stale = true;
+    if (isVisible())
+        m_rebuildTimer.start(0);
+}
+
 void NotificationTrayPopup::Rebuild()
 {
+    m_stale = false;
+    m_rebuildTimer.stop();
     ClearLayout(m_listLayout);
     m_removeMarks.clear();
 
@@ -161,6 +175,8 @@ QWidget* NotificationTrayPopup::CreateRow(const NotificationData& data)
 
 void NotificationTrayPopup::ShowAt(const QPoint& globalPos)
 {
+    if (m_stale)
+        Rebuild();
     ensurePolished();
     layout()->activate();
     const int wanted = hasHeightForWidth() ? heightForWidth(kWidthPx) : sizeHint().height();
@@ -184,7 +200,9 @@ bool NotificationTrayPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && m_tray) {
         if (const qsizetype index = m_removeMarks.indexOf(watched); index >= 0) {
-            m_tray->RemoveAt(index);
+            // Until the rows are built again, a mark may no longer stand where its entry is.
+            if (!m_stale)
+                m_tray->RemoveAt(index);
             return true;
         }
     }
@@ -195,6 +213,20 @@ void NotificationTrayPopup::paintEvent(QPaintEvent*)
 {
     notificationcard::Paint(this, ThemeMetric(PANEL, CORNER_RADIUS, kPopupFallbackRadiusPx),
                             ThemeColor(BACKGROUND_LIGHT));
+}
+
+void NotificationTrayPopup::showEvent(QShowEvent* event)
+{
+    if (m_stale)
+        Rebuild();
+    Panel::showEvent(event);
+}
+
+void NotificationTrayPopup::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_emptyLabel->setText(tr("No notifications"));
+    Panel::changeEvent(event);
 }
 
 void NotificationTrayPopup::hideEvent(QHideEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 class QLabel;
 class QScrollArea;
@@ -29,6 +30,7 @@ public:
     explicit NotificationTrayPopup(QWidget* parent = nullptr);
 
     void SetTray(NotificationTray* tray);
+    /// Builds the rows at once. The history's changes build them only while the popup shows, once for a whole burst.
     void Rebuild();
     /// Shows the popup with its top-left corner at `globalPos`, or as near as the screen allows.
     void ShowAt(const QPoint& globalPos);
@@ -40,10 +42,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* CreateRow(const NotificationData& data);
+    void OnHistoryChanged();
 
     QPointer<NotificationTray> m_tray;
     QLabel* m_emptyLabel;
@@ -51,6 +56,9 @@ private:
     QVBoxLayout* m_listLayout = nullptr;
     /// One for each entry of the history, in its order.
     QList<QObject*> m_removeMarks;
+    /// The rows no longer show the history.
+    bool m_stale = false;
+    QTimer m_rebuildTimer;
 };
 
 } // namespace hx::ui::widgets

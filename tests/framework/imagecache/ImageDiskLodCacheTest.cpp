@@ -186,6 +186,30 @@ TEST_F(ImageCache, ATruncatedFileIsRebuilt)
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
+// The key names the source's time to the second only: a picture saved again within the second in which it was first
+// shown kept the old one's levels, on disk and so after a restart too.
+TEST_F(ImageCache, ASourceRewrittenUnderTheSameKeyIsDecodedAgain)
+{
+    const auto colourAt = [this](int level) {
+        Load(At(level));
+        return cache.AcquireOrRequest(At(level), {})->toImage().pixelColor(5, 5);
+    };
+    ASSERT_EQ(colourAt(2), QColor(Qt::red));
+    const QDateTime stored = QFileInfo(source).lastModified();
+
+    QImage blue(1000, 601, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(source));
+    QFile rewritten(source);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(stored.addMSecs(stored.time().msec() < 500 ? 300 : -300),
+                                      QFileDevice::FileModificationTime));
+    rewritten.close();
+
+    cache.ClearMemoryCache();
+    EXPECT_EQ(colourAt(2), QColor(Qt::blue));
+}
+
 // A phone photo showed sideways: its levels were measured and decoded as its pixels are stored, not as its
 // orientation tag turns them.
 TEST_F(ImageCache, APhonePhotoStandsUpright)
@@ -207,6 +231,40 @@ TEST_F(ImageCache, APhonePhotoStandsUpright)
     ASSERT_TRUE(sideways.save(cache.DiskPathForRequest(request)));
     ASSERT_EQ(Load(request), QSize(12, 16));
     EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
+}
+
+// A green picture stored with a palette of one bit showed as black and white dots once zoomed out: its smaller levels
+// were decoded to one bit, which dithers.
+TEST_F(ImageCache, APaletteImageKeepsItsColoursAtEveryLevel)
+{
+    const QRgb green = qRgb(0, 128, 0);
+    QImage twoColours(800, 600, QImage::Format_Mono);
+    twoColours.setColorTable({green, qRgb(255, 255, 255)});
+    twoColours.fill(0);
+    Request request = At(0);
+    request.sourcePath = test::ScratchPath("palette.png");
+    ASSERT_TRUE(twoColours.save(request.sourcePath));
+
+    for (const int level : {1, 2, 3}) {
+        request.level = level;
+        ASSERT_EQ(Load(request), QSize(800 >> level, 600 >> level));
+        const QImage shown = cache.AcquireOrRequest(request, {})->toImage();
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += shown.pixel(x, y) != green;
+        }
+        EXPECT_EQ(wrong, 0) << "level " << level;
+    }
+
+    // A dotted level stored before is built again.
+    request.level = 2;
+    QImage dotted(200, 150, QImage::Format_Mono);
+    dotted.fill(1);
+    ASSERT_TRUE(dotted.save(cache.DiskPathForRequest(request)));
+    cache.ClearMemoryCache();
+    ASSERT_EQ(Load(request), QSize(200, 150));
+    EXPECT_EQ(cache.AcquireOrRequest(request, {})->toImage().pixel(5, 5), green);
 }
 
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)

@@ -140,6 +140,31 @@ TEST_F(MessageBox, GrowsToShowALongText)
     MessageBoxDialog::Error(nullptr, "Error", QString("The file could not be read. ").repeated(20));
 }
 
+// A text of four hundred lines put the buttons 7000 px below the screen, a file name too long for a line widened the
+// box to 4500 px, and a longer text was cut off with no way to read the rest.
+TEST_F(MessageBox, KeepsItsButtonsOnTheScreenAndEveryLineOfAnyTextWithinReach)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QString texts[] = {
+        QString("line\n").repeated(400),
+        "Could not read /pictures/" + QString("abcdefghij").repeated(60) + ".png",
+        QString("The file could not be read. ").repeated(3000),
+        QString("ファイルを読み込めませんでした。").repeated(30),
+    };
+    for (int shown = 0; const QString& text : texts) {
+        boxes.Answer("OK", [&](MessageBoxDialog& box) {
+            test::SaveScreenshot(&box, QString("message-box-long-%1").arg(++shown));
+            const auto* ok = box.findChild<QWidget*>(QString("messageBoxButton_%1").arg(Box::Ok));
+            ASSERT_TRUE(ok);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size()))) << text.left(40);
+            EXPECT_TRUE(screen.contains(box.geometry())) << text.left(40);
+            const auto* label = box.findChild<QLabel*>("messageBoxText");
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.left(40);
+        });
+        MessageBoxDialog::Error(&window, "Error", text);
+    }
+}
+
 // A file named with tags in it was drawn as markup in "File not found" and the like.
 TEST_F(MessageBox, ShowsTitleAndTextAsTheyAreWritten)
 {

@@ -100,6 +100,27 @@ TEST(NotificationHistory, TheBellWarnsWhileShortcutsConflict)
     EXPECT_EQ(icon(), calm);
 }
 
+// Three digits were wider than the bell: "300" covered it and was cut at the left.
+TEST(NotificationHistory, TheBellsCountStaysWithinTheBell)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    const auto shown = [&](int count) {
+        tray.ClearAll();
+        for (int i = 0; i < count; ++i)
+            tray.Add({.title = "Saved"});
+        return bell.grab().toImage();
+    };
+    const auto leftEdge = [](const QImage& image) { return image.copy(0, 0, 1, image.height()); };
+    const QImage none = shown(0);
+    const QImage hundred = shown(100);
+    test::SaveScreenshot(hundred, "notification-bell-many");
+    EXPECT_EQ(leftEdge(hundred), leftEdge(none));
+    EXPECT_EQ(shown(345), hundred);
+    EXPECT_NE(shown(99), hundred);
+}
+
 TEST(NotificationHistory, ThePopupFitsItsRowsAndStaysOnTheScreen)
 {
     NotificationTray tray;
@@ -119,6 +140,46 @@ TEST(NotificationHistory, ThePopupFitsItsRowsAndStaysOnTheScreen)
             popup.hide();
         }
     }
+}
+
+/// The remove marks that the popup holds, also those of rows that wait to be deleted.
+qsizetype RemoveMarksIn(const QWidget* popup)
+{
+    const QList<QLabel*> labels = popup->findChildren<QLabel*>();
+    return std::ranges::count_if(labels,
+                                 [](const QLabel* label) { return label->property("notification_id").isValid(); });
+}
+
+// Every change built all the rows again, also while the popup was closed: three hundred notifications of a burst
+// held the program up for a minute once the bell had been opened.
+TEST(NotificationHistory, ABurstBuildsTheListOnceAndOnlyWhileItShows)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    QTest::mousePress(&bell, Qt::LeftButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    popup->close();
+
+    constexpr int kBurst = 60;
+    const auto burst = [&](const QString& title) {
+        for (int i = 0; i < kBurst; ++i)
+            tray.Add({.id = QString::number(i), .title = title});
+    };
+    burst("closed");
+    EXPECT_EQ(RemoveMarksIn(popup), 0);
+
+    QTest::mousePress(&bell, Qt::LeftButton);
+    ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    EXPECT_EQ(RemoveMarksIn(popup), kBurst);
+
+    burst("open");
+    EXPECT_EQ(RemoveMarksIn(popup), kBurst);
+    QTRY_COMPARE(RemoveMarksIn(popup), 2 * kBurst);
+    const QList<QLabel*> labels = popup->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text() == "open"; }));
+    popup->close();
 }
 
 TEST(NotificationGroups, AnnounceOnlyRealChanges)
