@@ -107,9 +107,11 @@ bool UpdateManager::IsAutoCheckEnabled() const
 bool UpdateManager::ShouldCheckForUpdates() const
 {
     const QDateTime lastCheck = RecallUpdateState(Settings::System::LAST_CHECK_TIME).toDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
     const int intervalDays =
         m_preferences->GetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS).toInt();
-    return !lastCheck.isValid() || lastCheck.daysTo(QDateTime::currentDateTime()) >= intervalDays;
+    // A check stored while the clock ran ahead would otherwise hold every automatic check back until that date.
+    return !lastCheck.isValid() || lastCheck > now || lastCheck.daysTo(now) >= intervalDays;
 }
 
 void UpdateManager::CheckForUpdates(bool silent)

@@ -156,7 +156,7 @@ TEST_F(UpdateManagerTest, ChecksByItselfOnlyWhenAllowedAndDue)
         bool enabled;
         int daysAgo;
         int checks;
-    } cases[] = {{false, 9, 0}, {true, 2, 0}, {true, 5, 1}};
+    } cases[] = {{false, 9, 0}, {true, 2, 0}, {true, 5, 1}, {true, -400, 1}};
     preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS, 5);
     for (const auto& [enabled, daysAgo, checks] : cases) {
         preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::AUTO_CHECK, enabled);
