@@ -234,7 +234,9 @@ void UpdateManager::StartDownload(const QString& url)
 {
     // The installer is held in memory until it is written and checked.
     hx::net::NetworkRequest request{QUrl(url)};
-    request.setMaxReplyBytes(kMaxInstallerBytes);
+    // An answer longer than the installer that was promised is not that installer.
+    const qint64 promised = m_currentUpdate.installerSize;
+    request.setMaxReplyBytes(promised > 0 ? std::min(promised, kMaxInstallerBytes) : kMaxInstallerBytes);
     m_reply = GetNetworkAccessManager()->get(request);
     connect(m_reply, &hx::net::NetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
     connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
@@ -261,11 +263,19 @@ void UpdateManager::OnDownloadFinished()
     if (!reply)
         return;
 
-    if (reply->error() == hx::net::NetworkReply::NoError)
-        StoreInstaller(reply->readAll());
-    else
+    if (reply->error() != hx::net::NetworkReply::NoError) {
         FailDownload(reply->errorString(), tr("Download Failed"),
                      tr("Failed to download update") + ": " + reply->errorString());
+        return;
+    }
+    const QByteArray bytes = reply->readAll();
+    // The bound of the request misses a last piece that arrives with the end of the answer.
+    if (m_currentUpdate.installerSize > 0 && bytes.size() > m_currentUpdate.installerSize) {
+        const QString error = hx::net::NetworkReply::tr("The answer is larger than allowed");
+        FailDownload(error, tr("Download Failed"), tr("Failed to download update") + ": " + error);
+        return;
+    }
+    StoreInstaller(bytes);
 }
 
 void UpdateManager::StoreInstaller(const QByteArray& bytes)

@@ -101,6 +101,13 @@ TEST_F(UpdateManagerTest, KeepsNothingOfAFailedDownload)
     response["sha256"] = "00";
     EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Verification Failed"));
 
+    // Longer than promised, it is not the installer that was offered, and is not held in memory to the end.
+    response["sha256"] = QString(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+    response["installerSize"] = installer.size() - 1;
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Failed to download update"));
+    EXPECT_EQ(test::ListFiles(QDir::tempPath()), QStringList{});
+    response["installerSize"] = installer.size();
+
     server.Route("/install.sh", {.body = installer, .delivery = test::HttpResponse::EDelivery::Stalled});
     QObject::connect(&user, &QTimer::timeout, [] {
         if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(QApplication::activeModalWidget()))
