@@ -12,6 +12,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -51,6 +53,23 @@ void RememberUpdateState(const QString& name, const QVariant& value)
 QVariant RecallUpdateState(const QString& name)
 {
     return QSettings().value(UpdateStateKey(name));
+}
+
+void ShowPostponed(const QString& installerPath)
+{
+    hx::ui::widgets::MessageBoxDialog::Info(nullptr, UpdateManager::tr("Update Postponed"),
+                                            UpdateManager::tr("You can install the update later by running") + ":\n" +
+                                                installerPath);
+}
+
+/// Closes the windows as quitting does, each asked in turn; false when one of them stays open.
+bool CloseAllWindows()
+{
+    QApplication::closeAllWindows();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::none_of(windows, [](const QWidget* window) {
+        return window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    });
 }
 
 } // namespace
@@ -327,15 +346,32 @@ void UpdateManager::AskToInstallDownloadedUpdate()
     const QString question = tr("The update has been downloaded successfully. Would you like to install it now?") +
                              "\n\n" + tr("The application will close to complete the installation.");
 
-    if (MessageBoxDialog::Question(nullptr, tr("Update Ready"), question) != QMessageBox::Yes) {
-        MessageBoxDialog::Info(nullptr, tr("Update Postponed"),
-                               tr("You can install the update later by running") + ":\n" + path);
-    } else if (QProcess::startDetached(path, {})) {
-        QCoreApplication::quit();
-    } else {
+    const auto showFailure = [&path] {
         MessageBoxDialog::Error(nullptr, tr("Installation Failed"),
                                 tr("Failed to launch installer. Please run it manually from") + ":\n" + path);
+    };
+    if (MessageBoxDialog::Question(nullptr, tr("Update Ready"), question) != QMessageBox::Yes) {
+        ShowPostponed(path);
+        return;
     }
+    if (!QFileInfo(path).isExecutable()) {
+        showFailure();
+        return;
+    }
+
+    // The windows close first, each with its question about unsaved boards: the installer must not run beside a
+    // board that the user chose to keep open. Meanwhile the last window to close does not end the program.
+    const bool quitsWithLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const bool closed = CloseAllWindows();
+    QGuiApplication::setQuitOnLastWindowClosed(quitsWithLastWindow);
+    if (!closed) {
+        ShowPostponed(path);
+        return;
+    }
+    if (!QProcess::startDetached(path, {}))
+        showFailure();
+    QCoreApplication::quit();
 }
 
 void UpdateManager::CleanupProgressDialog()

@@ -9,6 +9,7 @@
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +42,11 @@ protected:
             text += label->text() + '\n';
         boxes << text;
         test::SaveScreenshot(box, QString("update-%1").arg(boxes.size()));
-        box->GetButton(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst())->click();
+        // A box without the button asked for is not the box that was expected.
+        if (auto* button = box->GetButton(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst()))
+            button->click();
+        else
+            box->reject();
     }
 
     /// Checks by hand, answers the boxes in turn and returns the text of the last.
@@ -193,3 +198,37 @@ TEST_F(UpdateManagerTest, ACheckTheServerNeverAnswersEndsAsAFailedCheck)
     EXPECT_EQ(failures.size(), 2);
     EXPECT_FALSE(LastCheck().isValid());
 }
+
+// The installer ran while the board window, asked to close, stayed open with its unsaved changes.
+TEST_F(UpdateManagerTest, StartsTheInstallerOnlyOnceEveryWindowHasClosed)
+{
+    class Window : public QWidget
+    {
+    public:
+        int asked = 0;
+        bool stays = true;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            event->setAccepted(!stays);
+        }
+    } window;
+    window.show();
+
+    const QString text = CheckAndAnswer({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_TRUE(text.contains("Update Postponed")) << text;
+    EXPECT_EQ(window.asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(QFile::exists(marker));
+
+    window.stays = false;
+    answers = {QMessageBox::Yes};
+    manager.AskToInstallDownloadedUpdate();
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
+
