@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTimer>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -39,7 +40,7 @@ protected:
             return;
         QString text;
         for (const QLabel* label : box->findChildren<QLabel*>())
-            text += label->text() + '\n';
+            text += ShownText(*label) + '\n';
         boxes << text;
         test::SaveScreenshot(box, QString("update-%1").arg(boxes.size()));
         // A box without the button asked for is not the box that was expected.
@@ -47,6 +48,18 @@ protected:
             button->click();
         else
             box->reject();
+    }
+
+    /// What the label shows, with its markup taken as the label takes it.
+    static QString ShownText(const QLabel& label)
+    {
+        const bool rich = label.textFormat() == Qt::RichText ||
+                          (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        if (!rich)
+            return label.text();
+        QTextDocument shown;
+        shown.setHtml(label.text());
+        return shown.toPlainText();
     }
 
     /// Checks by hand, answers the boxes in turn and returns the text of the last.
@@ -232,3 +245,12 @@ TEST_F(UpdateManagerTest, StartsTheInstallerOnlyOnceEveryWindowHasClosed)
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
+// Markup in the service's answer was drawn as markup, links and pictures among it.
+TEST_F(UpdateManagerTest, ShowsTheVersionAndDateThatTheServiceSentAsText)
+{
+    response["latestVersion"] = "<h1>1.4.0</h1>";
+    response["releaseDate"] = "<a href='https://example.com'>2027</a>";
+    const QString text = CheckAndAnswer({QMessageBox::Cancel});
+    EXPECT_TRUE(text.contains("New Version <h1>1.4.0</h1> is Available!")) << text;
+    EXPECT_TRUE(text.contains("Release date: <a href='https://example.com'>2027</a> | Size: 1.5 KB")) << text;
+}
