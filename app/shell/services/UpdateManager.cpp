@@ -287,14 +287,7 @@ void UpdateManager::OnDownloadFinished()
                      tr("Failed to download update") + ": " + reply->errorString());
         return;
     }
-    const QByteArray bytes = reply->readAll();
-    // The bound of the request misses a last piece that arrives with the end of the answer.
-    if (m_currentUpdate.installerSize > 0 && bytes.size() > m_currentUpdate.installerSize) {
-        const QString error = hx::net::NetworkReply::tr("The answer is larger than allowed");
-        FailDownload(error, tr("Download Failed"), tr("Failed to download update") + ": " + error);
-        return;
-    }
-    StoreInstaller(bytes);
+    StoreInstaller(reply->readAll());
 }
 
 void UpdateManager::StoreInstaller(const QByteArray& bytes)
