@@ -306,6 +306,9 @@ public:
     virtual QJsonObject Serialize(bool selectedOnly, bool newUids);
     /// Clears the board and restores the view. Creating the items, in the order listed, is up to the caller.
     virtual void Deserialize(const QJsonObject& board);
+    /// Keeps a record that no kind of item of this version can read, to be written back unchanged with the whole board
+    /// until the board is cleared: a newer version may have written it.
+    void KeepUnreadableRecord(const QJsonObject& record);
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 

@@ -112,11 +112,21 @@ QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
             bounds |= item->sceneBoundingRect();
     }
 
+    QJsonArray records = newUids ? WriteCopies(items) : WriteRecords(items);
+    if (!selectedOnly) {
+        for (const QJsonValue& record : std::as_const(m_self->unreadableRecords))
+            records.append(record);
+    }
     return {
-        {"items", newUids ? WriteCopies(items) : WriteRecords(items)},
+        {"items", records},
         {"items_center", QJsonObject{{"x", bounds.center().x()}, {"y", bounds.center().y()}}},
         {"viewport", GetCurrentViewTransform(QStringLiteral("viewport")).toJson()},
     };
+}
+
+void Canvas::KeepUnreadableRecord(const QJsonObject& record)
+{
+    m_self->unreadableRecords.append(record);
 }
 
 void Canvas::Deserialize(const QJsonObject& board)

@@ -114,6 +114,7 @@ void Canvas::ClearBoard(bool clearPixmapCache)
         RemoveItem(uid);
     m_self->joinOrder.clear();
     m_self->cutUids.clear();
+    m_self->unreadableRecords = {};
 
     // A view of the board that is gone is nothing to return to.
     m_self->tempBookmark.Reset();

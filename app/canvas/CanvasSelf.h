@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QJsonArray>
 #include <QPointer>
 #include <QTimer>
 #include <QUndoGroup>
@@ -46,6 +47,8 @@ struct Canvas::Self {
     QHash<QUuid, qsizetype> joinOrder;
     /// The items that cuts took off the board, which no undo step brings back: a paste gives new uids.
     QSet<QUuid> cutUids;
+    /// Records of kinds of items that this version does not know, as the board file held them.
+    QJsonArray unreadableRecords;
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
     /// What the items have had looked through for cut-off saves since the board was loaded.

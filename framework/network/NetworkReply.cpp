@@ -9,6 +9,7 @@ NetworkReply::NetworkReply(std::unique_ptr<IReply> reply, const NetworkRequest& 
     : QObject(manager)
     , m_reply(std::move(reply))
     , m_url(request.url())
+    , m_maxReplyBytes(request.maxReplyBytes())
 {
     if (!m_reply) {
         QTimer::singleShot(
@@ -21,8 +22,8 @@ NetworkReply::NetworkReply(std::unique_ptr<IReply> reply, const NetworkRequest& 
     }
     m_reply->SetListeners({
         .downloadProgress =
-            [this, maxBytes = request.maxReplyBytes()](qint64 received, qint64 total) {
-                if (maxBytes > 0 && (received > maxBytes || total > maxBytes))
+            [this](qint64 received, qint64 total) {
+                if (IsPastBound(received, total))
                     return GiveUp(UnknownContentError, tr("The answer is larger than allowed"));
                 emit downloadProgress(received, total);
             },
@@ -47,6 +48,11 @@ QString NetworkReply::errorString() const
     if (m_givenUpFor != NoError)
         return m_givenUpText;
     return m_reply ? m_reply->ErrorString() : m_errorString;
+}
+
+bool NetworkReply::IsPastBound(qint64 received, qint64 total) const
+{
+    return m_maxReplyBytes > 0 && (received > m_maxReplyBytes || total > m_maxReplyBytes);
 }
 
 void NetworkReply::GiveUp(NetworkError error, const QString& text)
@@ -109,6 +115,14 @@ void NetworkReply::abort()
 
 void NetworkReply::OnFinished()
 {
+    // What arrives with the end of the answer is counted only now, once the transfer can no longer be stopped.
+    if (m_reply && m_givenUpFor == NoError && m_reply->Error() == NoError &&
+        IsPastBound(m_reply->BytesAvailable(), 0)) {
+        m_givenUpFor = UnknownContentError;
+        m_givenUpText = tr("The answer is larger than allowed");
+        emit errorOccurred(m_givenUpFor);
+    }
+
     // A slot may call deleteLater() and then run an event loop of its own, a dialog's, which Qt lets delete the reply
     // before `finished` returns.
     const QPointer self(this);

@@ -53,6 +53,8 @@ private:
     NetworkReply(std::unique_ptr<IReply> reply, const NetworkRequest& request, QObject* manager);
 
     void OnFinished();
+    /// Whether an answer of that many bytes, or announced as that long, passes the request's bound.
+    bool IsPastBound(qint64 received, qint64 total) const;
     /// Ends the transfer, which then reports `error` and `text`.
     void GiveUp(NetworkError error, const QString& text);
     void FinishWithoutModule(NetworkError error, const QString& text);
@@ -64,6 +66,7 @@ private:
     QString m_errorString;
     bool m_finished = false;
     // Given up by its bounds
+    qint64 m_maxReplyBytes = 0;
     NetworkError m_givenUpFor = NoError;
     QString m_givenUpText;
 };

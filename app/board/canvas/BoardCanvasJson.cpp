@@ -129,6 +129,10 @@ bool BoardCanvas::DeserializeNextChunk(int budgetMs)
         if (const QSharedPointer<BaseRectItem> item = CreateItem(record)) {
             GiveRepeatedUidAFreshOne(*this, *item);
             AddItem(item);
+        } else if (!record.isEmpty()) {
+            qWarning().noquote() << "Keeping a record of the unknown kind"
+                                 << record.value(itemrecord::kType).toVariant().toString() << "as it is";
+            KeepUnreadableRecord(record);
         }
         if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
             break;

@@ -12,6 +12,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -51,6 +53,23 @@ void RememberUpdateState(const QString& name, const QVariant& value)
 QVariant RecallUpdateState(const QString& name)
 {
     return QSettings().value(UpdateStateKey(name));
+}
+
+void ShowPostponed(const QString& installerPath)
+{
+    hx::ui::widgets::MessageBoxDialog::Info(nullptr, UpdateManager::tr("Update Postponed"),
+                                            UpdateManager::tr("You can install the update later by running") + ":\n" +
+                                                installerPath);
+}
+
+/// Closes the windows as quitting does, each asked in turn; false when one of them stays open.
+bool CloseAllWindows()
+{
+    QApplication::closeAllWindows();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::none_of(windows, [](const QWidget* window) {
+        return window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    });
 }
 
 } // namespace
@@ -107,9 +126,11 @@ bool UpdateManager::IsAutoCheckEnabled() const
 bool UpdateManager::ShouldCheckForUpdates() const
 {
     const QDateTime lastCheck = RecallUpdateState(Settings::System::LAST_CHECK_TIME).toDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
     const int intervalDays =
         m_preferences->GetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS).toInt();
-    return !lastCheck.isValid() || lastCheck.daysTo(QDateTime::currentDateTime()) >= intervalDays;
+    // A check stored while the clock ran ahead would otherwise hold every automatic check back until that date.
+    return !lastCheck.isValid() || lastCheck > now || lastCheck.daysTo(now) >= intervalDays;
 }
 
 void UpdateManager::CheckForUpdates(bool silent)
@@ -232,7 +253,9 @@ void UpdateManager::StartDownload(const QString& url)
 {
     // The installer is held in memory until it is written and checked.
     hx::net::NetworkRequest request{QUrl(url)};
-    request.setMaxReplyBytes(kMaxInstallerBytes);
+    // An answer longer than the installer that was promised is not that installer.
+    const qint64 promised = m_currentUpdate.installerSize;
+    request.setMaxReplyBytes(promised > 0 ? std::min(promised, kMaxInstallerBytes) : kMaxInstallerBytes);
     m_reply = GetNetworkAccessManager()->get(request);
     connect(m_reply, &hx::net::NetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
     connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
@@ -259,11 +282,12 @@ void UpdateManager::OnDownloadFinished()
     if (!reply)
         return;
 
-    if (reply->error() == hx::net::NetworkReply::NoError)
-        StoreInstaller(reply->readAll());
-    else
+    if (reply->error() != hx::net::NetworkReply::NoError) {
         FailDownload(reply->errorString(), tr("Download Failed"),
                      tr("Failed to download update") + ": " + reply->errorString());
+        return;
+    }
+    StoreInstaller(reply->readAll());
 }
 
 void UpdateManager::StoreInstaller(const QByteArray& bytes)
@@ -315,15 +339,32 @@ void UpdateManager::AskToInstallDownloadedUpdate()
     const QString question = tr("The update has been downloaded successfully. Would you like to install it now?") +
                              "\n\n" + tr("The application will close to complete the installation.");
 
-    if (MessageBoxDialog::Question(nullptr, tr("Update Ready"), question) != QMessageBox::Yes) {
-        MessageBoxDialog::Info(nullptr, tr("Update Postponed"),
-                               tr("You can install the update later by running") + ":\n" + path);
-    } else if (QProcess::startDetached(path, {})) {
-        QCoreApplication::quit();
-    } else {
+    const auto showFailure = [&path] {
         MessageBoxDialog::Error(nullptr, tr("Installation Failed"),
                                 tr("Failed to launch installer. Please run it manually from") + ":\n" + path);
+    };
+    if (MessageBoxDialog::Question(nullptr, tr("Update Ready"), question) != QMessageBox::Yes) {
+        ShowPostponed(path);
+        return;
     }
+    if (!QFileInfo(path).isExecutable()) {
+        showFailure();
+        return;
+    }
+
+    // The windows close first, each with its question about unsaved boards: the installer must not run beside a
+    // board that the user chose to keep open. Meanwhile the last window to close does not end the program.
+    const bool quitsWithLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const bool closed = CloseAllWindows();
+    QGuiApplication::setQuitOnLastWindowClosed(quitsWithLastWindow);
+    if (!closed) {
+        ShowPostponed(path);
+        return;
+    }
+    if (!QProcess::startDetached(path, {}))
+        showFailure();
+    QCoreApplication::quit();
 }
 
 void UpdateManager::CleanupProgressDialog()

@@ -25,7 +25,8 @@ constexpr int kChangeLogMaxHeightPx = 200;
 
 QString DetailsLine(const UpdateInfo& info)
 {
-    QString line = QStringLiteral("%1: %2").arg(UpdateManager::tr("Release date"), info.releaseDate);
+    // Rich text for the critical mark; what the service sent is shown as it is.
+    QString line = QStringLiteral("%1: %2").arg(UpdateManager::tr("Release date"), info.releaseDate.toHtmlEscaped());
     if (info.installerSize > 0)
         line += QStringLiteral(" | %1: %2").arg(UpdateManager::tr("Size"), FormatFileSize(info.installerSize));
     if (info.critical)
@@ -61,10 +62,12 @@ void AddDescription(const UpdateInfo& info, QWidget* content, QVBoxLayout* layou
     font.setPointSize(kHeadlinePointSize);
     font.setBold(true);
     headline->setFont(font);
+    headline->setTextFormat(Qt::PlainText);
     headline->setAlignment(Qt::AlignCenter);
     layout->addWidget(headline);
 
     auto* details = new QLabel(DetailsLine(info), content);
+    details->setTextFormat(Qt::RichText);
     details->setAlignment(Qt::AlignCenter);
     layout->addWidget(details);
 

@@ -179,6 +179,30 @@ TEST(NetworkAccess, GivesUpAnAnswerPastItsBoundsAndSaysWhy)
     }
 }
 
+// An answer that arrived in one piece with its end was never counted, so a short bound let any size through.
+TEST(NetworkAccess, HoldsAnAnswerThatArrivesWholeToItsBound)
+{
+    test::HttpServer server;
+    server.Route("/whole", {.body = QByteArray(200, 'x')});
+    hx::net::NetworkAccessManager manager;
+    for (const auto& [bound, code] :
+         {std::pair{199, NetworkReply::UnknownContentError}, {200, NetworkReply::NoError}}) {
+        NetworkRequest request(server.Url("/whole"));
+        request.setMaxReplyBytes(bound);
+        NetworkReply* reply = manager.get(request);
+        QList<NetworkReply::NetworkError> reported;
+        QObject::connect(reply, &NetworkReply::errorOccurred,
+                         [&](NetworkReply::NetworkError error) { reported << error; });
+        bool finished = false;
+        QObject::connect(reply, &NetworkReply::finished, [&] {
+            finished = true;
+            EXPECT_EQ(reply->error(), code) << bound;
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return finished; })) << bound;
+        EXPECT_EQ(reported.size(), code == NetworkReply::NoError ? 0 : 1) << bound;
+    }
+}
+
 TEST(NetworkAccess, AbortReportsTheCancellationBeforeItReturns)
 {
     test::HttpServer server;

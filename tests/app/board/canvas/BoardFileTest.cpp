@@ -131,4 +131,33 @@ TEST_F(BoardFile, KeepsBothItemsOfARepeatedUidUnderTwoUids)
     EXPECT_EQ(log.Warnings().size(), 1);
 }
 
+// A board that a later version wrote lost its items of new kinds, with what they held, at the first save.
+TEST_F(BoardFile, KeepsRecordsOfUnknownKindsAsTheyAreUntilTheBoardIsCleared)
+{
+    AddBox()->SetLabel("known");
+    const QJsonObject later{{"type", "ItemOfALaterVersion"},
+                            {"properties", QJsonArray{QJsonObject{{"name", "text"}, {"value", "kept"}}}}};
+    const QJsonObject misspelt{{"type", "shapeitem"}};
+    QJsonArray records = board.Serialize(false, false).value("items").toArray();
+    records.prepend(later);
+    records.append(misspelt);
+
+    const test::WarningRecorder log("Keeping a record of the unknown kind");
+    board.Deserialize({{"items", records}});
+    ASSERT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(log.Warnings().size(), 2);
+
+    const QJsonArray saved = board.Serialize(false, false).value("items").toArray();
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_TRUE(saved.contains(later));
+    EXPECT_TRUE(saved.contains(misspelt));
+    board.SelectAllItems();
+    EXPECT_EQ(board.Serialize(true, true).value("items").toArray().size(), 1) << "a copy takes only what it shows";
+
+    board.Deserialize({{"items", saved}});
+    EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), saved);
+    board.ClearBoard(false);
+    EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), QJsonArray{});
+}
+
 } // namespace

@@ -9,11 +9,13 @@
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTimer>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -38,10 +40,26 @@ protected:
             return;
         QString text;
         for (const QLabel* label : box->findChildren<QLabel*>())
-            text += label->text() + '\n';
+            text += ShownText(*label) + '\n';
         boxes << text;
         test::SaveScreenshot(box, QString("update-%1").arg(boxes.size()));
-        box->GetButton(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst())->click();
+        // A box without the button asked for is not the box that was expected.
+        if (auto* button = box->GetButton(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst()))
+            button->click();
+        else
+            box->reject();
+    }
+
+    /// What the label shows, with its markup taken as the label takes it.
+    static QString ShownText(const QLabel& label)
+    {
+        const bool rich = label.textFormat() == Qt::RichText ||
+                          (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        if (!rich)
+            return label.text();
+        QTextDocument shown;
+        shown.setHtml(label.text());
+        return shown.toPlainText();
     }
 
     /// Checks by hand, answers the boxes in turn and returns the text of the last.
@@ -101,6 +119,13 @@ TEST_F(UpdateManagerTest, KeepsNothingOfAFailedDownload)
     response["sha256"] = "00";
     EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Verification Failed"));
 
+    // Longer than promised, it is not the installer that was offered, and is not held in memory to the end.
+    response["sha256"] = QString(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+    response["installerSize"] = installer.size() - 1;
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Failed to download update"));
+    EXPECT_EQ(test::ListFiles(QDir::tempPath()), QStringList{});
+    response["installerSize"] = installer.size();
+
     server.Route("/install.sh", {.body = installer, .delivery = test::HttpResponse::EDelivery::Stalled});
     QObject::connect(&user, &QTimer::timeout, [] {
         if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(QApplication::activeModalWidget()))
@@ -156,7 +181,7 @@ TEST_F(UpdateManagerTest, ChecksByItselfOnlyWhenAllowedAndDue)
         bool enabled;
         int daysAgo;
         int checks;
-    } cases[] = {{false, 9, 0}, {true, 2, 0}, {true, 5, 1}};
+    } cases[] = {{false, 9, 0}, {true, 2, 0}, {true, 5, 1}, {true, -400, 1}};
     preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS, 5);
     for (const auto& [enabled, daysAgo, checks] : cases) {
         preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::AUTO_CHECK, enabled);
@@ -185,4 +210,47 @@ TEST_F(UpdateManagerTest, ACheckTheServerNeverAnswersEndsAsAFailedCheck)
     EXPECT_TRUE(box.contains("The update server did not answer.")) << box;
     EXPECT_EQ(failures.size(), 2);
     EXPECT_FALSE(LastCheck().isValid());
+}
+
+// The installer ran while the board window, asked to close, stayed open with its unsaved changes.
+TEST_F(UpdateManagerTest, StartsTheInstallerOnlyOnceEveryWindowHasClosed)
+{
+    class Window : public QWidget
+    {
+    public:
+        int asked = 0;
+        bool stays = true;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            event->setAccepted(!stays);
+        }
+    } window;
+    window.show();
+
+    const QString text = CheckAndAnswer({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_TRUE(text.contains("Update Postponed")) << text;
+    EXPECT_EQ(window.asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(QFile::exists(marker));
+
+    window.stays = false;
+    answers = {QMessageBox::Yes};
+    manager.AskToInstallDownloadedUpdate();
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// Markup in the service's answer was drawn as markup, links and pictures among it.
+TEST_F(UpdateManagerTest, ShowsTheVersionAndDateThatTheServiceSentAsText)
+{
+    response["latestVersion"] = "<h1>1.4.0</h1>";
+    response["releaseDate"] = "<a href='https://example.com'>2027</a>";
+    const QString text = CheckAndAnswer({QMessageBox::Cancel});
+    EXPECT_TRUE(text.contains("New Version <h1>1.4.0</h1> is Available!")) << text;
+    EXPECT_TRUE(text.contains("Release date: <a href='https://example.com'>2027</a> | Size: 1.5 KB")) << text;
 }
