@@ -86,6 +86,9 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
     const bool wasMaximized = isMaximized();
     const bool wasFullScreen = isFullScreen();
     const QRect oldGeometry = geometry();
+    // The window system makes a new window, which knows no smaller size to come back to than the whole screen.
+    if ((wasMaximized || wasFullScreen) && normalGeometry().isValid())
+        m_geometryAfterRestore = normalGeometry();
 
     // This hides the window.
     setWindowFlag(flag, on);
@@ -230,6 +233,15 @@ bool BaseWindow::HasSavedGeometry() const
 bool BaseWindow::WasWindowJustDragged() const
 {
     return m_resizeMoveFilter->WasWindowJustDragged();
+}
+
+void BaseWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && m_geometryAfterRestore &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        setGeometry(*std::exchange(m_geometryAfterRestore, std::nullopt));
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void BaseWindow::closeEvent(QCloseEvent* event)

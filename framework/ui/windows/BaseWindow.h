@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class ResizeMoveEventFilter;
 
 namespace hx::input {
@@ -71,6 +73,7 @@ protected:
     /// Whether the window has the platform's frame while it is not in frameless mode.
     virtual bool UsesNativeFrame() const { return true; }
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -85,6 +88,8 @@ private:
     int m_opacityIndex = kNoOpacityStep;
     bool m_maximizedBeforeFullScreen = false;
     bool m_frameless = false;
+    /// The size and place that a window made anew while maximised or full screen is to take when it comes back.
+    std::optional<QRect> m_geometryAfterRestore;
 };
 
 // For window chrome, whose window may or may not be a `BaseWindow`.

@@ -157,6 +157,28 @@ TEST(ModernMainWindow, LeavingFramelessModeBringsBackOnlyItsOwnKindOfFrame)
     }
 }
 
+TEST(ModernMainWindow, AMaximisedWindowPutOnTopStillRestoresToItsOwnSize)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
+        return;
+    }
+    const QRect normal(200, 150, 600, 400);
+    ModernMainWindow window(nullptr, nullptr, ModernMainWindow::Custom, false);
+    window.setGeometry(normal);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
+    ASSERT_TRUE(test::WaitUntil([&] { return window.geometry() == normal; }));
+
+    window.ToggleMaximized();
+    ASSERT_TRUE(test::WaitUntil([&] { return window.isMaximized() && window.width() > normal.width(); }));
+    window.SetAlwaysOnTop(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.isMaximized() && window.width() > normal.width(); }));
+    window.ToggleMaximized();
+    EXPECT_TRUE(test::WaitUntil([&] { return !window.isMaximized() && window.geometry() == normal; }))
+        << testing::PrintToString(window.geometry());
+}
+
 class CustomChrome : public testing::Test
 {
 protected:
