@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <array>
 #include <utility>
@@ -102,6 +103,24 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
     } else {
         showNormal();
         setGeometry(oldGeometry);
+    }
+    KeepToolWindowsInFront();
+}
+
+void BaseWindow::KeepToolWindowsInFront()
+{
+    // Tool windows of the window's own, such as floating panels, still belong to the native window that is gone, and
+    // the window manager stacks them behind the new one. It weighs whom a window belongs to when the window is shown.
+    QWindow* handle = windowHandle();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->windowType() != Qt::Tool || !child->windowHandle() || !child->parentWidget() ||
+            child->parentWidget()->window() != this)
+            continue;
+        child->windowHandle()->setTransientParent(handle);
+        if (child->isVisible()) {
+            child->hide();
+            child->show();
+        }
     }
 }
 

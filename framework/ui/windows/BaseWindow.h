@@ -78,6 +78,7 @@ protected:
 
 private:
     void ChangeWindowFlag(Qt::WindowType flag, bool on);
+    void KeepToolWindowsInFront();
     void KeepWithinScreen();
     void SetOpacityStep(int index);
 

@@ -179,6 +179,39 @@ TEST(ModernMainWindow, AMaximisedWindowPutOnTopStillRestoresToItsOwnSize)
         << testing::PrintToString(window.geometry());
 }
 
+TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
+        return;
+    }
+    ModernMainWindow window(nullptr, nullptr, ModernMainWindow::Custom, false);
+    window.setGeometry(100, 100, 700, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
+    QWidget tool(&window, Qt::Tool);
+    tool.setGeometry(300, 200, 200, 150);
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, test::kDefaultTimeoutMs));
+
+    // The window manager's stacking order, bottom first.
+    const auto toolIsInFront = [&] {
+        const QByteArray stacking =
+            test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output.split('#').value(1);
+        const auto position = [&](const QWidget& widget) {
+            return stacking.indexOf(QByteArray::number(qulonglong(widget.windowHandle()->winId()), 16));
+        };
+        return position(window) >= 0 && position(tool) > position(window);
+    };
+    for (const bool onTop : {true, false}) {
+        window.SetAlwaysOnTop(onTop);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
+        window.raise();
+        window.activateWindow();
+        EXPECT_TRUE(test::WaitUntil(toolIsInFront)) << onTop;
+    }
+}
+
 class CustomChrome : public testing::Test
 {
 protected:
