@@ -215,8 +215,10 @@ void BaseWindow::RestoreWindowStateFromSettings()
     if (const float opacity = settings.value(kOpacityKey).toFloat(); opacity > 0)
         setWindowOpacity(opacity);
 
-    const qint64 index = settings.value(kOpacityIndexKey, m_opacityIndex).toLongLong();
-    m_opacityIndex = index >= 0 && index <= kLastOpacityStep ? static_cast<int>(index) : kNoOpacityStep;
+    // Text that is no number would read as the faintest step.
+    bool readable = false;
+    const qint64 index = settings.value(kOpacityIndexKey, m_opacityIndex).toLongLong(&readable);
+    m_opacityIndex = readable && index >= 0 && index <= kLastOpacityStep ? static_cast<int>(index) : kNoOpacityStep;
     KeepWithinScreen();
 }
 

@@ -115,13 +115,14 @@ TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
 
 TEST(BaseWindow, OpacityStepsStopAtBothEndsWhateverWasStored)
 {
-    for (const int stored : {-7, 11, 1'000'000}) {
+    // Among them a hand-edited word, which reads as step 0 unless it is refused.
+    for (const QVariant& stored : {QVariant(-7), QVariant(11), QVariant(1'000'000), QVariant("half")}) {
         QSettings().setValue("BaseWindow/opacityIndex", stored);
         BaseWindow window(nullptr);
         window.RestoreWindowStateFromSettings();
         window.IncreaseWindowOpacity();
         window.DecreaseWindowOpacity();
-        EXPECT_NEAR(window.windowOpacity(), 0.9, kOpacityTolerance) << stored;
+        EXPECT_NEAR(window.windowOpacity(), 0.9, kOpacityTolerance) << stored.toString().toStdString();
 
         for (int i = 0; i < 12; ++i)
             window.DecreaseWindowOpacity();
