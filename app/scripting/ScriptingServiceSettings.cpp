@@ -11,11 +11,13 @@
 
 #include <QColor>
 #include <QDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace tessary::scripting {
 namespace {
@@ -258,7 +260,25 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
     if (!stored)
         return false;
     preferences->SetSettingValue(category, key, *stored);
+    SaveSettingsSoon();
     return true;
+}
+
+void ScriptingService::SaveSettingsSoon()
+{
+    // The preferences write nothing of their own accord, so a script's change was lost at the next start unless
+    // something else saved them meanwhile.
+    if (std::exchange(m_self->settingsSavePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] { SavePendingSettings(); });
+}
+
+void ScriptingService::SavePendingSettings()
+{
+    if (!std::exchange(m_self->settingsSavePending, false))
+        return;
+    if (hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get())
+        preferences->SaveSettings();
 }
 
 QString ScriptingService::PluginDataDirectory(const QString& pluginId) const

@@ -5,6 +5,7 @@
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -322,6 +323,22 @@ TEST_F(ScriptApi, ReadsSettingsInTheTypeTheyHold)
     EXPECT_EQ(preferences->GetSettingValue("scripting", "search_paths"), QStringList());
     EXPECT_EQ(ErrorOf("tessary.settings.set('appearance', 'media_border_width', 100000)"),
               "Setting appearance/media_border_width takes a number from 1 to 20");
+}
+
+// The preferences write nothing of their own accord: what a script set was gone at the next start, unless something
+// else had saved them meanwhile.
+TEST_F(ScriptApi, WritesThePreferencesThatAScriptChanged)
+{
+    QAction* action = hx::input::InputManager::Get()->GetActions().value(0);
+    ASSERT_TRUE(action);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
+    Eval(QString("for spacing = 1, 42 do tessary.settings.set('items', 'arrange_items_spacing', spacing) end\n"
+                 "tessary.actions.setShortcut('%1', 'Ctrl+Shift+F9')")
+             .arg(action->objectName()));
+    // Once the run has ended, not at some later save.
+    test::FlushEvents();
+    EXPECT_TRUE(test::ReadFile(file).contains("arrange_items_spacing=42\n"));
+    EXPECT_TRUE(test::ReadFile(file).contains(QString("%1=Ctrl+Shift+F9\n").arg(action->objectName()).toUtf8()));
 }
 
 TEST_F(ScriptApi, ListsAndRunsActions)
