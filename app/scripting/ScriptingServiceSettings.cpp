@@ -82,7 +82,8 @@ QString KindOfSetting(const hx::ui::SettingItem& setting)
 QVariant TypedValue(const hx::ui::SettingItem& setting, const QVariant& value)
 {
     const QString type = setting.DataType();
-    if (type == QLatin1String("QStringList") && !value.isValid())
+    // The file holds an empty list as "@Invalid()", or as nothing after a hand's edit.
+    if (type == QLatin1String("QStringList") && (!value.isValid() || value == QString()))
         return QStringList();
     if (type != QLatin1String("bool") && type != QLatin1String("int") && type != QLatin1String("float") &&
         type != QLatin1String("double") && type != QLatin1String("QStringList"))

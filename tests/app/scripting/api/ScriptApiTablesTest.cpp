@@ -310,6 +310,10 @@ TEST_F(ScriptApi, ReadsSettingsInTheTypeTheyHold)
     EXPECT_EQ(Eval("return tessary.settings.get('appearance', 'media_border_width')"), 5);
     EXPECT_EQ(Eval("return tessary.settings.get('items', 'video_long_jump_seconds')"), 2.5);
     EXPECT_EQ(Eval("return #tessary.settings.get('scripting', 'search_paths')"), 0);
+    test::WriteFile(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini",
+                    "[scripting]\nsearch_paths=\n");
+    preferences->LoadSettings();
+    EXPECT_EQ(Eval("return #tessary.settings.get('scripting', 'search_paths')"), 0);
 
     // What a script reads it can write back; a number chooses an enumerator, an empty table clears a list.
     EXPECT_EQ(Eval("local on = tessary.settings.get('appearance', 'draw_image_borders')\n"
