@@ -58,6 +58,8 @@ void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharForma
                               [&newFormat](TextItem& text) { text.ApplyCharFormat(newFormat, true); });
     }
     canvas_->UpdateGizmoRect();
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::CHAR_FORMAT,
+                                                QVariant::fromValue<QTextFormat>(newFormat));
 }
 
 void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
@@ -89,6 +91,8 @@ void PropertiesWidget::OnResetFormatRequested()
         RecordWholeTextChange(canvas_, texts, [](TextItem& text) { text.ResetFormat(true); });
     }
     canvas_->UpdateGizmoRect();
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::CHAR_FORMAT,
+                                                QVariant::fromValue<QTextFormat>(TextItem::GetDefaultCharFormat()));
 }
 
 void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)

@@ -97,6 +97,7 @@ void ScriptingService::Deinitialize()
         return;
 
     QCoreApplication::instance()->removeEventFilter(this);
+    SavePendingSettings();
     StopServer();
     StopMcpServer();
     ClearEventSubscriptions({});

@@ -262,7 +262,10 @@ public:
 
     /// Invalid for a secret, a missing setting or without preferences.
     QVariant GetSettingValue(const QString& category, const QString& key) const;
+    /// Stores the value and writes the preferences once the event loop runs again.
     bool SetSettingValue(const QString& category, const QString& key, const QVariant& value, QString* error = nullptr);
+    /// Writes the preferences once the event loop runs again, so that a script that changes many writes the file once.
+    void SaveSettingsSoon();
     /// Empty without plug-in manager.
     QString PluginDataDirectory(const QString& pluginId) const;
     /// The plug-in's object, read once per session and then kept.
@@ -359,6 +362,10 @@ public slots:
     void OnSettingChanged(const QString& category, const QString& key, const QVariant& value);
 
 private:
+    // ScriptingServiceSettings.cpp
+    /// Writes the preferences if a script changed one since they were last written.
+    void SavePendingSettings();
+
     // ScriptingServiceRuns.cpp
     ScriptRunOutcome RunSourceInternal(const QString& source, const ScriptRunOptions& options, int* resultRef);
 

@@ -88,6 +88,8 @@ struct ScriptingService::Self {
     };
     QList<ExpectedRun> expectedRuns;
     QHash<QString, QJsonObject> storageCache;
+    /// A script changed a preference that the file does not hold yet.
+    bool settingsSavePending = false;
 
     QStringList recentScripts;
     bool recentLoaded = false;

@@ -157,6 +157,11 @@ void ScriptingService::OnSettingChanged(const QString& category, const QString& 
         if (!value.toBool()) {
             StopMcpServer();
             StopServer();
+        } else {
+            // Their switches stayed on while scripting was off; the preferences would show servers that do not listen.
+            if (IsServerEnabled() && m_self->automationServer && !m_self->automationServer->IsRunning())
+                StartServer();
+            StartMcpServer();
         }
     } else if (key == MCP_ENABLED) {
         value.toBool() ? StartMcpServer() : StopMcpServer();

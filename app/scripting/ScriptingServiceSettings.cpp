@@ -5,13 +5,24 @@
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "app/scripting/plugins/ScriptPluginStorage.h"
+#include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QColor>
 #include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace tessary::scripting {
 namespace {
+
+constexpr int kMaxColorChannel = 255;
 
 /// The categories that scripts may write.
 bool IsAllowedSettingsCategory(const QString& category)
@@ -51,27 +62,12 @@ bool IsSensitiveSettingsKey(const QString& category, const QString& key)
     return false;
 }
 
-/// Whether `value` is one that the setting can hold: a number for a number, a text for a text, and so on. The
-/// preferences store whatever they are given, and a table in a number's place would stay there, shown as 0.
-bool FitsSetting(const hx::ui::SettingItem& setting, const QVariant& value)
-{
-    if (!value.isValid())
-        return false;
-    const QByteArray dataType = setting.DataType().toLatin1();
-    if (dataType == "QColor") {
-        const int type = value.typeId();
-        return type == QMetaType::QString || type == QMetaType::QStringList || type == QMetaType::QVariantList;
-    }
-    const QMetaType type = QMetaType::fromName(dataType);
-    QVariant converted = value;
-    return !type.isValid() || converted.convert(type);
-}
-
 /// The kind of value a setting holds, in a script's words.
 QString KindOfSetting(const hx::ui::SettingItem& setting)
 {
     static const QHash<QString, QString> kinds{
         {QStringLiteral("int"), QStringLiteral("number")},
+        {QStringLiteral("float"), QStringLiteral("number")},
         {QStringLiteral("double"), QStringLiteral("number")},
         {QStringLiteral("bool"), QStringLiteral("boolean")},
         {QStringLiteral("QString"), QStringLiteral("string")},
@@ -81,6 +77,151 @@ QString KindOfSetting(const hx::ui::SettingItem& setting)
     return kinds.value(setting.DataType(), setting.DataType());
 }
 
+/// The value of a setting in the type that it holds. Values loaded from the preferences file are text, so a script read
+/// "true" and "5" where it had written true and 5, and an empty list of folders as nil.
+QVariant TypedValue(const hx::ui::SettingItem& setting, const QVariant& value)
+{
+    const QString type = setting.DataType();
+    // The file holds an empty list as "@Invalid()", or as nothing after a hand's edit.
+    if (type == QLatin1String("QStringList") && (!value.isValid() || value == QString()))
+        return QStringList();
+    if (type != QLatin1String("bool") && type != QLatin1String("int") && type != QLatin1String("float") &&
+        type != QLatin1String("double") && type != QLatin1String("QStringList"))
+        return value;
+    QVariant converted = value;
+    return converted.convert(QMetaType::fromName(type.toLatin1())) ? converted : value;
+}
+
+/// Whether `value` converts to the type of value that the setting holds.
+bool ConvertsToSetting(const hx::ui::SettingItem& setting, const QVariant& value)
+{
+    const QMetaType type = QMetaType::fromName(setting.DataType().toLatin1());
+    QVariant converted = value;
+    return !type.isValid() || converted.convert(type);
+}
+
+/// A finite number, or a text that reads as one; never a boolean.
+bool IsNumber(const QVariant& value)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return value.typeId() != QMetaType::Bool && isNumber && std::isfinite(number);
+}
+
+/// The key names of an enum setting's choices, for a message.
+QString ChoicesOf(const hx::ui::SettingItem& setting)
+{
+    const QMetaEnum metaEnum = setting.GetMetaEnum();
+    QStringList keys;
+    for (int i = 0; i < metaEnum.keyCount(); ++i)
+        keys << QString::fromLatin1(metaEnum.key(i));
+    return keys.join(QLatin1String(", "));
+}
+
+/// The key name of the choice that `value` names, by its key name or its number; empty when it names none. The
+/// preferences would store an unknown number as nothing, or drop it, while the script was told it was stored.
+QString ChoiceKey(const hx::ui::SettingItem& setting, const QVariant& value)
+{
+    const QMetaEnum metaEnum = setting.GetMetaEnum();
+    if (value.typeId() == QMetaType::QString) {
+        bool isKey = false;
+        metaEnum.keyToValue(value.toString().toLatin1().constData(), &isKey);
+        return isKey ? value.toString() : QString();
+    }
+    if (!IsNumber(value) || value.toDouble() != std::trunc(value.toDouble()))
+        return {};
+    const double number = value.toDouble();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return {};
+    return QString::fromLatin1(metaEnum.valueToKey(static_cast<int>(number)));
+}
+
+/// A colour as the preferences take it: a colour name, or red, green, blue and an optional alpha from 0 to 255.
+bool IsColor(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return QColor::fromString(value.toString()).isValid();
+    if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
+        return false;
+    const QVariantList channels = value.toList();
+    return (channels.size() == 3 || channels.size() == 4) && std::ranges::all_of(channels, [](const QVariant& channel) {
+               return IsNumber(channel) && channel.toDouble() == std::trunc(channel.toDouble()) &&
+                      channel.toDouble() >= 0 && channel.toDouble() <= kMaxColorChannel;
+           });
+}
+
+/// A list of texts; a script's empty table arrives as an empty object.
+std::optional<QStringList> TextList(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantMap && value.toMap().isEmpty())
+        return QStringList();
+    if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    QStringList texts;
+    for (const QVariant& text : value.toList()) {
+        if (text.typeId() != QMetaType::QString)
+            return std::nullopt;
+        texts << text.toString();
+    }
+    return texts;
+}
+
+/// `value` as the setting called `name` holds it, or a refusal in `error` when the setting cannot hold it: a value
+/// of another kind, or a number beyond the limits that the settings window keeps to. The preferences store whatever
+/// they are given, so a table in a number's place stayed there, shown as 0, and a border 100000 pixels wide reached
+/// the board while the window showed 20.
+std::optional<QVariant> ValueForSetting(const hx::ui::SettingItem& setting, const QString& name, const QVariant& value,
+                                        QString* error)
+{
+    const auto refuse = [error, &name](const QString& what) -> std::optional<QVariant> {
+        if (error)
+            *error = QStringLiteral("Setting %1 takes %2").arg(name, what);
+        return std::nullopt;
+    };
+    const QString type = setting.DataType();
+    if (!value.isValid())
+        return refuse(QStringLiteral("a %1").arg(KindOfSetting(setting)));
+
+    if (setting.EditorType() == hx::ui::settings::editortypes::ENUM) {
+        const QString key = ChoiceKey(setting, value);
+        return key.isEmpty() ? refuse(QStringLiteral("one of %1").arg(ChoicesOf(setting))) : QVariant(key);
+    }
+    if (type == QLatin1String("bool"))
+        return value.typeId() == QMetaType::Bool ? std::optional(value) : refuse(QStringLiteral("a boolean"));
+    if (type == QLatin1String("QColor"))
+        return IsColor(value) ? std::optional(value) : refuse(QStringLiteral("a colour"));
+    if (type == QLatin1String("QStringList")) {
+        const std::optional<QStringList> texts = TextList(value);
+        return texts ? std::optional<QVariant>(*texts) : refuse(QStringLiteral("a list of strings"));
+    }
+    if (type == QLatin1String("int") || type == QLatin1String("float") || type == QLatin1String("double")) {
+        if (!IsNumber(value))
+            return refuse(QStringLiteral("a number"));
+        const double number = value.toDouble();
+        const bool whole = type == QLatin1String("int");
+        if (whole && number != std::trunc(number))
+            return refuse(QStringLiteral("a whole number"));
+        const QVariant low = setting.GetUIMinValue();
+        const QVariant high = setting.GetUIMaxValue();
+        if (low.isValid() && high.isValid() && (number < low.toDouble() || number > high.toDouble()))
+            return refuse(QStringLiteral("a number from %1 to %2").arg(low.toString(), high.toString()));
+        if (whole && (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()))
+            return refuse(QStringLiteral("a number"));
+        if (whole)
+            return QVariant(static_cast<int>(number));
+        return type == QLatin1String("float") ? QVariant(static_cast<float>(number)) : QVariant(number);
+    }
+    if (setting.EditorType() == hx::ui::settings::editortypes::FOLDER_PICKER) {
+        // The settings window picks only whole paths; a relative one would name a folder wherever the program runs.
+        const bool isFolder = value.typeId() == QMetaType::QString &&
+                              (value.toString().isEmpty() || QDir::isAbsolutePath(value.toString()));
+        return isFolder ? std::optional(value) : refuse(QStringLiteral("an absolute folder path"));
+    }
+    if (!ConvertsToSetting(setting, value))
+        return refuse(QStringLiteral("a %1").arg(KindOfSetting(setting)));
+    return value;
+}
+
 } // namespace
 
 QVariant ScriptingService::GetSettingValue(const QString& category, const QString& key) const
@@ -88,7 +229,11 @@ QVariant ScriptingService::GetSettingValue(const QString& category, const QStrin
     if (IsSensitiveSettingsKey(category, key))
         return {};
     const hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
-    return preferences ? preferences->GetSettingValue(category, key) : QVariant();
+    if (!preferences)
+        return {};
+    const hx::ui::SettingItem* setting = preferences->GetSetting(category, key);
+    const QVariant value = preferences->GetSettingValue(category, key);
+    return setting ? TypedValue(*setting, value) : value;
 }
 
 bool ScriptingService::SetSettingValue(const QString& category, const QString& key, const QVariant& value,
@@ -112,13 +257,29 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
             *error = QStringLiteral("Unknown setting: %1/%2").arg(category, key);
         return false;
     }
-    if (!FitsSetting(*setting, value)) {
-        if (error)
-            *error = QStringLiteral("Setting %1/%2 takes a %3").arg(category, key, KindOfSetting(*setting));
+    const std::optional<QVariant> stored = ValueForSetting(*setting, category + u'/' + key, value, error);
+    if (!stored)
         return false;
-    }
-    preferences->SetSettingValue(category, key, value);
+    preferences->SetSettingValue(category, key, *stored);
+    SaveSettingsSoon();
     return true;
+}
+
+void ScriptingService::SaveSettingsSoon()
+{
+    // The preferences write nothing of their own accord, so a script's change was lost at the next start unless
+    // something else saved them meanwhile.
+    if (std::exchange(m_self->settingsSavePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] { SavePendingSettings(); });
+}
+
+void ScriptingService::SavePendingSettings()
+{
+    if (!std::exchange(m_self->settingsSavePending, false))
+        return;
+    if (hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get())
+        preferences->SaveSettings();
 }
 
 QString ScriptingService::PluginDataDirectory(const QString& pluginId) const

@@ -32,6 +32,13 @@ QVariant ColorFromChannels(const QStringList& texts)
     return QColor(channels[0], channels[1], channels[2], channels[3]);
 }
 
+/// The colour that `name` names; an invalid variant for a name of none.
+QVariant ColorFromName(const QString& name)
+{
+    const QColor color = QColor::fromString(name);
+    return color.isValid() ? QVariant(color) : QVariant();
+}
+
 bool IsEnumeratorOf(const QVariant& value, const QMetaEnum& metaEnum)
 {
     return value.metaType().flags().testFlag(QMetaType::IsEnumeration) &&
@@ -96,7 +103,9 @@ void SettingItem::StoreValue(const QVariant& value)
     else if (m_editorType == settings::editortypes::ENUM)
         storeIfValid(ToEnumKey(value));
     else if (isColor && type == QMetaType::QString)
-        m_value = QColor::fromString(value.toString());
+        // A name that names no colour keeps the colour, as a short list of channels does: it was stored as no colour,
+        // which the board drew black and the next save wrote to the file as black.
+        storeIfValid(ColorFromName(value.toString()));
     else if (isColor && (type == QMetaType::QStringList || type == QMetaType::QVariantList))
         storeIfValid(ColorFromChannels(value.toStringList()));
     else

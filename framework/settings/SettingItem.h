@@ -42,7 +42,7 @@ public:
     QVariant DefaultValue() const { return m_defaultValue; }
     /// Stores the value and runs the set callbacks; emits nothing. An enum setting takes a key name, an enumerator or
     /// an enumerator's index (-1 is ignored) and stores the key name. A colour setting also takes a colour name or the
-    /// list of red, green, blue and alpha.
+    /// list of red, green, blue and alpha, and keeps its value for a name or list of no colour.
     void SetValue(const QVariant& value);
     /// SetValue() without the set callbacks.
     void StoreValue(const QVariant& value);

@@ -89,9 +89,11 @@ int ActionsSetShortcut(lua_State* L)
     if (!known)
         luaL_error(L, "Unknown shortcut: %s", text.toUtf8().constData());
     action->setShortcut(shortcut);
-    if (const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get())
+    if (const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get()) {
         preferences->SetSettingValue(Settings::Categories::SHORTCUTS, id,
                                      shortcut.toString(QKeySequence::PortableText));
+        ServiceUp(L)->SaveSettingsSoon();
+    }
     lua_pushboolean(L, true);
     return 1;
 }

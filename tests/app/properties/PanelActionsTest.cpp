@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTest>
 #include <QUndoStack>
 
@@ -171,6 +172,24 @@ TEST_F(PanelActions, TextFillIsAStepForEachItemAndBothChoicesAreRemembered)
     EXPECT_EQ(undoStack.count(), 4);
     EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::TEXT_ALIGNMENT).toUInt(),
               uint(Qt::AlignHCenter));
+}
+
+// The character format was the one choice of the text bar that the program did not remember.
+TEST_F(PanelActions, TheLastCharacterFormatIsRememberedAndAResetRemembersTheResetOne)
+{
+    SelectAndFill({AddText({0, 0, 200, 60}, "words")});
+    auto* bar = Panel().findChild<hx::ui::widgets::TextFormatEditor*>();
+    const auto remembered = [] {
+        return LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::CHAR_FORMAT).value<QTextFormat>();
+    };
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    emit bar->charFormatChanged(bold);
+    EXPECT_EQ(remembered().toCharFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("last_char_format=@Variant")) << "on the disk";
+
+    emit bar->resetFormatRequested();
+    EXPECT_EQ(remembered(), TextItem::GetDefaultCharFormat());
 }
 
 TEST_F(PanelActions, TheLabelDialogWritesOneStepAndOnlyLabelCapableItemsOfferIt)

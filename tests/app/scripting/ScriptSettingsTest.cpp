@@ -109,6 +109,102 @@ TEST_F(ScriptSettings, AValueThatTheSettingCannotHoldIsRefused)
     }
 }
 
+// A script set a border 100000 pixels wide, a timeout of 1 ms and a choice by a number that the preferences then
+// dropped, and was told each time that the setting was stored; a number for a choice was dropped as well.
+TEST_F(ScriptSettings, AValueBeyondWhatTheSettingsWindowOffersIsRefused)
+{
+    const struct {
+        QString category;
+        QString key;
+        QVariant value;
+        const char* refusal;
+        QVariant stored;
+    } cases[] = {
+        {Categories::APPEARANCE,
+         Appearance::MEDIA_BORDER_WIDTH,
+         100000,
+         "Setting appearance/media_border_width takes a number from 1 to 20",
+         {}},
+        {Categories::APPEARANCE,
+         Appearance::MEDIA_BORDER_WIDTH,
+         0,
+         "Setting appearance/media_border_width takes a number from 1 to 20",
+         {}},
+        {Categories::APPEARANCE, Appearance::MEDIA_BORDER_WIDTH, 20, nullptr, 20},
+        {Categories::SCRIPTING,
+         Scripting::TIMEOUT_MS,
+         1,
+         "Setting scripting/timeout_ms takes a number from 500 to 120000",
+         {}},
+        {Categories::ITEMS,
+         Items::VIDEO_LONG_JUMP_SECONDS,
+         -3,
+         "Setting items/video_long_jump_seconds takes a number from 0.5 to 30",
+         {}},
+        {Categories::ITEMS, Items::VIDEO_LONG_JUMP_SECONDS, 0.5, nullptr, 0.5f},
+        {Categories::ITEMS,
+         Items::ARRANGE_SPACING,
+         2.7,
+         "Setting items/arrange_items_spacing takes a whole number",
+         {}},
+        {Categories::ITEMS, Items::ARRANGE_SPACING, 0.0, nullptr, 0},
+        {Categories::APPEARANCE,
+         Appearance::CANVAS_BACKGROUND_TYPE,
+         7,
+         "Setting appearance/canvas_background_type takes one of None, Checker",
+         {}},
+        {Categories::APPEARANCE,
+         Appearance::CANVAS_BACKGROUND_TYPE,
+         "checker",
+         "Setting appearance/canvas_background_type takes one of None, Checker",
+         {}},
+        {Categories::APPEARANCE, Appearance::CANVAS_BACKGROUND_TYPE, 1.0, nullptr, "Checker"},
+        {Categories::APPEARANCE, Appearance::CANVAS_BACKGROUND_TYPE, "None", nullptr, "None"},
+        {Categories::APPEARANCE,
+         Appearance::DRAW_IMAGE_BORDERS,
+         "maybe",
+         "Setting appearance/draw_image_borders takes a boolean",
+         {}},
+        {Categories::APPEARANCE,
+         Appearance::IMAGE_BORDER_COLOR,
+         "nonsense",
+         "Setting appearance/image_border_color takes a colour",
+         {}},
+        {Categories::APPEARANCE,
+         Appearance::IMAGE_BORDER_COLOR,
+         QVariantList{1, 2},
+         "Setting appearance/image_border_color takes a colour",
+         {}},
+        {Categories::APPEARANCE, Appearance::IMAGE_BORDER_COLOR, QVariantList{255, 0, 0}, nullptr, QColor(Qt::red)},
+        {Categories::SCRIPTING,
+         Scripting::SEARCH_PATHS,
+         "/tmp",
+         "Setting scripting/search_paths takes a list of strings",
+         {}},
+        {Categories::SCRIPTING,
+         Scripting::SEARCH_PATHS,
+         QVariantList{"/tmp", 5},
+         "Setting scripting/search_paths takes a list of strings",
+         {}},
+        // A script's empty table.
+        {Categories::SCRIPTING, Scripting::SEARCH_PATHS, QVariantMap{}, nullptr, QStringList()},
+        {Categories::SAVING_LOADING,
+         SavingLoading::PROJECTS_LOCATION,
+         "relative/folder",
+         "Setting saving_loading/projects_location takes an absolute folder path",
+         {}},
+        {Categories::SAVING_LOADING, SavingLoading::IMAGE_LOD_CACHE_LOCATION, "", nullptr, ""},
+    };
+    for (const auto& [category, key, value, refusal, stored] : cases) {
+        const QVariant before = Stored(category, key);
+        QString error;
+        EXPECT_EQ(service.SetSettingValue(category, key, value, &error), !refusal)
+            << qPrintable(key + ": " + value.toString());
+        EXPECT_EQ(error, refusal ? QString(refusal) : QString()) << key;
+        EXPECT_EQ(Stored(category, key), refusal ? before : stored) << qPrintable(key + ": " + value.toString());
+    }
+}
+
 TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
 {
     const QString folder = tessary::scripting::paths::ScriptDataFolder() + "/my_plugin_beta";

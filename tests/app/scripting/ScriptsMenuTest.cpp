@@ -344,6 +344,27 @@ TEST_F(ScriptsModules, WithScriptingOffNeitherServerStarts)
     EXPECT_EQ(service.McpLastError(), "Skripte sind ausgeschaltet.");
 }
 
+// Switched back on, scripting left both servers off while their switches in the preferences stayed on.
+TEST_F(ScriptsModules, SwitchingScriptingBackOnStartsTheServersThatAreSwitchedOn)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_ENABLED, true);
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_PORT, 4321);
+    SetPreference(Categories::SCRIPTING, Scripting::ENABLED, false);
+    ASSERT_FALSE(automation->running);
+    ASSERT_FALSE(mcp->running);
+
+    SetPreference(Categories::SCRIPTING, Scripting::ENABLED, true);
+    EXPECT_TRUE(automation->running);
+    EXPECT_EQ(automation->port, 4321);
+    EXPECT_FALSE(mcp->running) << "not switched on";
+
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);
+    SetPreference(Categories::SCRIPTING, Scripting::ENABLED, false);
+    SetPreference(Categories::SCRIPTING, Scripting::ENABLED, true);
+    EXPECT_TRUE(automation->running);
+    EXPECT_TRUE(mcp->running);
+}
+
 TEST_F(ScriptsModules, AServiceOutlivingItsWindowStopsTheServersAndRunsWithoutBoards)
 {
     SetPreference(Categories::SCRIPTING, Scripting::SERVER_ENABLED, true);

@@ -79,6 +79,8 @@ TEST_F(Preferences, EnumAndColourValuesAreNormalised)
         {"colors/LINE", "#ff0000", QColor(Qt::red)},
         {"colors/LINE", QStringList{"0", "255", "0", "128"}, QColor(0, 255, 0, 128)},
         {"colors/LINE", QStringList{"9", "9"}, QColor(0, 255, 0, 128)},
+        {"colors/LINE", "no such colour", QColor(0, 255, 0, 128)},
+        {"colors/LINE", "", QColor(0, 255, 0, 128)},
     };
     for (const auto& [key, given, stored] : steps) {
         prefs.SetSettingValue("look", key, given);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -162,7 +163,18 @@ QString DialogFilter()
 QString DialogFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QSettings().value(kLastSavedSceneFolderKey, documents).toString();
+    // A folder that is gone since, or on a drive taken away, opened the dialogs in the program's working folder with
+    // its name as the file name: the nearest folder above it that is still there serves instead.
+    QString folder = QDir::cleanPath(QSettings().value(kLastSavedSceneFolderKey, documents).toString());
+    if (!QDir::isAbsolutePath(folder))
+        return documents;
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return documents;
+        folder = parent;
+    }
+    return QDir(folder).isRoot() ? documents : folder;
 }
 
 void SetDialogFolder(const QString& folder)

@@ -43,7 +43,8 @@ bool HasExtension(const QString& path);
 QString AddFileExtensionIfNeeded(const QString& path);
 
 QString DialogFilter();
-/// Where the last board was saved; at first the documents folder.
+/// Where the last board was saved, or the nearest folder above it that is still there; at first, and when none is, the
+/// documents folder.
 QString DialogFolder();
 void SetDialogFolder(const QString& folder);
 

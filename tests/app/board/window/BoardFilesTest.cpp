@@ -13,9 +13,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -325,6 +327,29 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary)");
     window.OpenBoardFile();
     EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary);;Board Packages (*.tspack)");
+}
+
+// A remembered folder that was gone since opened the dialog in the program's working folder, with the folder's name as
+// the file name.
+TEST_F(BoardFiles, TheFileDialogsStartInTheNearestRememberedFolderThatIsStillThere)
+{
+    const QString kept = QFileInfo(test::WriteFile("drive/kept/board.tessary", "{}")).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const struct {
+        QString remembered;
+        QString start;
+    } cases[] = {
+        {kept, kept},
+        {kept + "/gone/deeper", kept},
+        {"/no such drive/boards", documents},
+        {"", documents},
+    };
+    for (const auto& [remembered, start] : cases) {
+        QSettings().setValue("LastSavedSceneFolder", remembered);
+        window.OpenBoardFile();
+        ASSERT_FALSE(desktop.Prompts().isEmpty());
+        EXPECT_EQ(desktop.Prompts().last().start, start) << remembered;
+    }
 }
 
 // A name typed without the extension was asked about by the file dialog as typed, and the board then replaced the

@@ -5,11 +5,13 @@
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace test {
@@ -291,6 +293,56 @@ TEST_F(ScriptApi, RefusesPreferencesToRunsThatMayNotWrite)
     EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+Shift+F9"));
     Eval(QString("tessary.actions.setShortcut('%1', '')").arg(id));
     EXPECT_TRUE(action->shortcut().isEmpty());
+}
+
+// Values read from the preferences file are text: a script read "true" and "5" where it had written true and 5, an
+// empty list of folders as nil, and could not clear that list with an empty table.
+TEST_F(ScriptApi, ReadsSettingsInTheTypeTheyHold)
+{
+    test::WriteFile(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini",
+                    "[appearance]\ndraw_image_borders=false\nmedia_border_width=5\n"
+                    "[items]\nvideo_long_jump_seconds=2.5\n[scripting]\nsearch_paths=@Invalid()\n");
+    hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    preferences->LoadSettings();
+    ASSERT_EQ(preferences->GetSettingValue("appearance", "draw_image_borders"), "false");
+
+    EXPECT_EQ(Eval("return tessary.settings.get('appearance', 'draw_image_borders')"), false);
+    EXPECT_EQ(Eval("return tessary.settings.get('appearance', 'media_border_width')"), 5);
+    EXPECT_EQ(Eval("return tessary.settings.get('items', 'video_long_jump_seconds')"), 2.5);
+    EXPECT_EQ(Eval("return #tessary.settings.get('scripting', 'search_paths')"), 0);
+    test::WriteFile(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini",
+                    "[scripting]\nsearch_paths=\n");
+    preferences->LoadSettings();
+    EXPECT_EQ(Eval("return #tessary.settings.get('scripting', 'search_paths')"), 0);
+
+    // What a script reads it can write back; a number chooses an enumerator, an empty table clears a list.
+    EXPECT_EQ(Eval("local on = tessary.settings.get('appearance', 'draw_image_borders')\n"
+                   "return tessary.settings.set('appearance', 'draw_image_borders', not on)"),
+              true);
+    EXPECT_EQ(preferences->GetSettingValue("appearance", "draw_image_borders"), true);
+    Eval("tessary.settings.set('appearance', 'canvas_background_type', 1)");
+    EXPECT_EQ(preferences->GetSettingValue("appearance", "canvas_background_type"), "Checker");
+    Eval("tessary.settings.set('scripting', 'search_paths', {'/tmp'})");
+    Eval("tessary.settings.set('scripting', 'search_paths', {})");
+    EXPECT_EQ(preferences->GetSettingValue("scripting", "search_paths"), QStringList());
+    EXPECT_EQ(ErrorOf("tessary.settings.set('appearance', 'media_border_width', 100000)"),
+              "Setting appearance/media_border_width takes a number from 1 to 20");
+}
+
+// The preferences write nothing of their own accord: what a script set was gone at the next start, unless something
+// else had saved them meanwhile.
+TEST_F(ScriptApi, WritesThePreferencesThatAScriptChanged)
+{
+    QAction* action = hx::input::InputManager::Get()->GetActions().value(0);
+    ASSERT_TRUE(action);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
+    Eval(QString("for spacing = 1, 42 do tessary.settings.set('items', 'arrange_items_spacing', spacing) end\n"
+                 "tessary.actions.setShortcut('%1', 'Ctrl+Shift+F9')")
+             .arg(action->objectName()));
+    // Once the run has ended, not at some later save.
+    test::FlushEvents();
+    EXPECT_TRUE(test::ReadFile(file).contains("arrange_items_spacing=42\n"));
+    EXPECT_TRUE(test::ReadFile(file).contains(QString("%1=Ctrl+Shift+F9\n").arg(action->objectName()).toUtf8()));
 }
 
 TEST_F(ScriptApi, ListsAndRunsActions)
