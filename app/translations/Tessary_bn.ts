@@ -8963,6 +8963,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>দ্বন্দ্ব: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>প্রতিটি বিভাগের প্রতিটি সেটিং তার ডিফল্টে ফিরে যাবে, শর্টকাটসহ। এটি পূর্বাবস্থায় ফেরানো যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

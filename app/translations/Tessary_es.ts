@@ -8963,6 +8963,10 @@ Haga doble clic para borrar</translation>
         <source>Conflicts: %1</source>
         <translation>Conflictos: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>Todos los ajustes de todas las categorías vuelven a su valor predeterminado, incluidos los atajos. Esto no se puede deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

@@ -8963,6 +8963,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>टकराव: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>हर श्रेणी की हर सेटिंग अपने डिफ़ॉल्ट पर लौट जाएगी, शॉर्टकट भी। इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

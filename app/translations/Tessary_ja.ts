@@ -8948,6 +8948,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>競合: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>すべてのカテゴリーのすべての設定が、ショートカットも含めて既定値に戻ります。この操作は元に戻せません。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

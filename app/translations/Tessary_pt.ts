@@ -8963,6 +8963,10 @@ Clique duas vezes para limpar</translation>
         <source>Conflicts: %1</source>
         <translation>Conflitos: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>Todas as configurações de todas as categorias voltam ao padrão, incluindo os atalhos. Isso não pode ser desfeito.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

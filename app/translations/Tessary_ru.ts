@@ -8978,6 +8978,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>Конфликты: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>Все настройки всех категорий вернутся к значениям по умолчанию, включая сочетания клавиш. Это нельзя отменить.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

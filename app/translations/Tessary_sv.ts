@@ -8963,6 +8963,10 @@ Dubbelklicka för att rensa</translation>
         <source>Conflicts: %1</source>
         <translation>Konflikter: %1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>Alla inställningar i alla kategorier återställs till sina standardvärden, kortkommandon inräknade. Det går inte att ångra.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

@@ -8948,6 +8948,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>冲突：%1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>所有类别的所有设置都将恢复为默认值，包括快捷键。此操作无法撤销。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

@@ -8948,6 +8948,10 @@ Double-click to clear</source>
         <source>Conflicts: %1</source>
         <translation>衝突：%1</translation>
     </message>
+    <message>
+        <source>Every setting of every category goes back to its default, shortcuts included. This cannot be undone.</source>
+        <translation>所有類別的所有設定都會還原為預設值，包括快捷鍵。此動作無法復原。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>

@@ -12,6 +12,7 @@
 #include "framework/ui/components/containers/SimpleWidget.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/theme/UIComponent.h"
@@ -24,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -393,7 +395,21 @@ void SettingsEditor::closeEvent(QCloseEvent* event)
 
 void SettingsEditor::OnResetToDefaults()
 {
-    if (m_self->preferences)
+    if (!m_self->preferences)
+        return;
+    // One click would otherwise take every choice away, shortcuts and sign-in keys included, with no way back.
+    const QPointer alive(this);
+    const MessageBoxDialog::StandardButton answer =
+        MessageBoxDialog::Builder(this)
+            .withTitleIcon(QStringLiteral(":/resources/icons/warning.svg"))
+            .withTitle(tr("Reset to defaults"))
+            .withText(tr("Every setting of every category goes back to its default, shortcuts included. This "
+                         "cannot be undone."))
+            .withButtons(QMessageBox::Ok | QMessageBox::Cancel)
+            .withDefaultButton(QMessageBox::Cancel)
+            .withButtonText(QMessageBox::Ok, tr("Reset"))
+            .exec();
+    if (alive && answer == QMessageBox::Ok && m_self->preferences)
         m_self->preferences->ResetToDefaults();
 }
 

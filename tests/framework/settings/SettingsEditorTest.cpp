@@ -20,9 +20,11 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
@@ -393,6 +395,29 @@ TEST_F(SettingsWindow, ResettingARowPutsTheDefaultIntoItsEditorAndSurvivesARebui
     preferences.ResetSettingValue("canvas", "title");
     EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Board");
     EXPECT_NE(RowOf("title"), oldRow);
+}
+
+// One click on "Reset to defaults" took every setting back without a word, shortcuts and keys included.
+TEST_F(SettingsWindow, ResettingEverySettingAsksFirst)
+{
+    preferences.SetSettingValue("canvas", "title", "Mine");
+    QAbstractButton* reset = nullptr;
+    for (QAbstractButton* button : editor->findChildren<QAbstractButton*>()) {
+        if (button->text() == "Reset to defaults")
+            reset = button;
+    }
+    ASSERT_TRUE(reset);
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    reset->click();
+    ASSERT_EQ(boxes.Titles(), QStringList{"Reset to defaults"});
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Mine");
+
+    boxes.Answer("Reset");
+    reset->click();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Board");
 }
 
 TEST_F(SettingsWindow, AFreeShortcutIsWrittenAndAnEmptyOneClearsTheBinding)
