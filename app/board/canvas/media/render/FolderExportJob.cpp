@@ -75,10 +75,15 @@ void FolderExportJob::Export(int index)
     });
 }
 
-QString FolderExportJob::TargetPath(const QString& fileName) const
+QString FolderExportJob::TargetPath(const QString& fileName)
 {
-    // QFileInfo compares through links, and ignores case where the file system does.
+    // QFileInfo compares through links, and ignores case where the file system does. Two items of one name (photos
+    // of two folders, two cards of one sound) each keep a file.
     const QFileInfo target(m_folder, fileName);
-    const bool isShown = target.exists() && m_boardFiles.contains(target);
-    return m_folder.absoluteFilePath(isShown ? contentfileutils::UniqueContentFileName(m_folder, fileName) : fileName);
+    const bool isTaken =
+        target.exists() && (m_boardFiles.contains(target) || m_namesWritten.contains(fileName.toLower()));
+    const QString name =
+        isTaken ? contentfileutils::UniqueContentFileName(m_folder, fileName, m_namesWritten) : fileName;
+    m_namesWritten.insert(name.toLower());
+    return m_folder.absoluteFilePath(name);
 }

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 
 class BoardPictures : public test::BoardCanvasFixture
@@ -136,6 +138,23 @@ TEST_F(BoardPictures, ExportNeverTouchesTheFilesThatItemsShow)
     EXPECT_EQ(QImage(out.filePath("photo.png")).size(), QSize(50, 100));
     EXPECT_EQ(test::ReadFile(out.filePath("clip.mp4")), videoBytes);
     EXPECT_EQ(out.entryList({"{*}.png"}).size(), 1);
+}
+
+TEST_F(BoardPictures, ExportKeepsAFileForEachOfTwoItemsOfOneName)
+{
+    test::ScriptedDesktop desktop;
+    ImageItem* red = AddImage("a/photo.png", {40, 30}, Qt::red);
+    ImageItem* blue = AddImage("b/photo.png", {60, 20}, Qt::blue, {100, 0});
+    const QDir out = QFileInfo(test::WriteFile("out/photo.png", "old")).dir();
+    Select({red, blue});
+    desktop.AnswerFileDialog(out.absolutePath());
+    board.ExportSelectionToExternalFolder();
+    ASSERT_TRUE(WaitForJob());
+
+    EXPECT_EQ(out.entryList(QDir::Files), (QStringList{"photo-1.png", "photo.png"}));
+    QList<int> widths{QImage(out.filePath("photo.png")).width(), QImage(out.filePath("photo-1.png")).width()};
+    std::ranges::sort(widths);
+    EXPECT_EQ(widths, (QList{40, 60}));
 }
 
 TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
