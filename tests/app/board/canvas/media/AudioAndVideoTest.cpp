@@ -73,6 +73,33 @@ TEST_F(BoardMedia, PutsTheSoundOfAVideoBelowIt)
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
 }
 
+TEST_F(BoardMedia, TheSoundOfAVideoWrittenAgainIsExtractedAgain)
+{
+    const QString path = test::MakeVideo("talk.mp4", {.frames = 30, .withAudio = true});
+    VideoItem* video = AddVideo(path);
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
+    const QString first = ItemsOf<AudioItem>().first()->GetFilePath();
+
+    // Twice as long, and written later.
+    const QString longer = test::MakeVideo("longer.mp4", {.frames = 60, .withAudio = true});
+    ASSERT_TRUE(QFile::remove(path) && QFile::copy(longer, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QFileInfo(first).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 2; }));
+    QStringList files;
+    for (const AudioItem* audio : ItemsOf<AudioItem>())
+        files << audio->GetFilePath();
+    files.removeAll(first);
+    ASSERT_EQ(files.size(), 1);
+    const double seconds = test::Probe(files.first())["format"].toObject()["duration"].toString().toDouble();
+    EXPECT_GT(seconds, 1.5);
+}
+
 TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
 {
     AddVideo(test::MakeVideo("silent.mp4"));
