@@ -5,9 +5,11 @@
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Toasts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -155,6 +157,26 @@ TEST_F(BoardPictures, ExportKeepsAFileForEachOfTwoItemsOfOneName)
     QList<int> widths{QImage(out.filePath("photo.png")).width(), QImage(out.filePath("photo-1.png")).width()};
     std::ranges::sort(widths);
     EXPECT_EQ(widths, (QList{40, 60}));
+}
+
+TEST_F(BoardPictures, ExportIntoAFolderThatWentSaysSo)
+{
+    const test::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
+    test::ScriptedDesktop desktop;
+    ImageItem* image = AddImage("photo.png", {40, 30}, Qt::red);
+    auto* video = AddFile<VideoItem>(test::MakeVideo("clip.mp4"));
+    const QString out = QFileInfo(test::WriteFile("out/old.txt", "old")).absolutePath();
+    Select({image, video});
+    desktop.AnswerFileDialog(out);
+    board.ExportSelectionToExternalFolder();
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    ASSERT_TRUE(WaitForJob());
+
+    ASSERT_TRUE(test::WaitUntil([] { return !test::ShownToasts().isEmpty(); }));
+    EXPECT_EQ(test::ShownToasts(),
+              QStringList{QString("Export incomplete: 2 items could not be written to \"%1\".").arg(out)});
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
