@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -201,6 +202,23 @@ TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
     undoStack.undo();
     EXPECT_EQ(video->GetFilePath(), original);
     EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
+}
+
+TEST_F(BoardMedia, ACancelledResizeLeavesTheVideoWithoutAWord)
+{
+    // Long enough that the resize is still running when the cancel comes.
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.size = {640, 480}, .frames = 600}));
+    const QString original = video->GetFilePath();
+    boxes.AnswerWithText("320");
+    board.StartResizeFirstSelectedVideoItem();
+    const auto dialog = [&] { return board.findChild<hx::ui::widgets::ProgressDialog*>(); };
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() != nullptr; }));
+    dialog()->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() == nullptr; }));
+
+    EXPECT_EQ(boxes.Titles(), QStringList{"Resize Video"});
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_EQ(QDir(QFileInfo(original).absolutePath()).entryList(QDir::Files), QStringList{"long.mp4"});
 }
 
 // The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.
