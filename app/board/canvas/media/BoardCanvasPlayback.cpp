@@ -2,6 +2,7 @@
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/properties/PropertiesWidget.h"
@@ -63,6 +64,15 @@ QList<MediaClass> ExclusiveMediaClasses()
     return classes;
 }
 
+/// A file that is gone or cannot be read would take the one place to play, and never use it.
+bool CanPlay(const MediaEntry& entry)
+{
+    if (const auto* file = dynamic_cast<const IFileItem*>(entry.item); file && file->IsFileMissing())
+        return false;
+    const auto* video = qobject_cast<const VideoItem*>(entry.item);
+    return !video || !video->IsUnreadable();
+}
+
 /// Whether each entry of the board should play once `play` has been asked of the selection: what is not selected keeps
 /// its state unless it is of a class of which only one may play.
 QList<std::pair<MediaEntry, bool>> PlanPlayback(const Canvas& canvas, bool play)
@@ -74,7 +84,7 @@ QList<std::pair<MediaEntry, bool>> PlanPlayback(const Canvas& canvas, bool play)
         const bool isExclusive = exclusive.contains(entry.mediaClass);
         if (!entry.selected && !isExclusive)
             continue;
-        const bool wanted = play && entry.selected && !taken.contains(entry.mediaClass);
+        const bool wanted = play && entry.selected && !taken.contains(entry.mediaClass) && CanPlay(entry);
         if (wanted && isExclusive)
             taken.append(entry.mediaClass);
         plan.append({entry, wanted});

@@ -100,6 +100,19 @@ TEST_F(BoardPlayback, TogglePausesTwoSelectedVideosOfWhichOnlyOneMayPlay)
     EXPECT_TRUE(videos[1]->IsPlaying());
 }
 
+TEST_F(BoardPlayback, AnUnreadableVideoOnTopLeavesThePlaceToPlayToTheNext)
+{
+    VideoItem* good = AddVideo();
+    auto* corrupt = AddFile<VideoItem>(test::WriteFile("corrupt.mp4", "not a video"));
+    ASSERT_TRUE(test::WaitUntil([&] { return corrupt->IsUnreadable(); }));
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::PLAY_ONE_VIDEO_AT_A_TIME, true);
+    Select({good, corrupt});
+    board.OnTogglePlayPause();
+    EXPECT_TRUE(good->IsPlaying());
+    board.OnTogglePlayPause();
+    EXPECT_FALSE(good->IsPlaying());
+}
+
 TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
 {
     VideoItem* video = AddVideo();
