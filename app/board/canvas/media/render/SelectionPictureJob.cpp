@@ -121,10 +121,13 @@ void SelectionPictureJob::CopyToClipboard()
     RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
             [this](const QString& path) {
                 Finish();
-                if (path.isEmpty())
+                if (m_picture.isNull())
                     return;
                 auto* data = new QMimeData;
-                data->setUrls({QUrl::fromLocalFile(path)});
+                // Without a file (a full or unwritable temporary folder) the picture is still worth pasting; the
+                // old content of the clipboard would be taken for it.
+                if (!path.isEmpty())
+                    data->setUrls({QUrl::fromLocalFile(path)});
                 data->setImageData(m_picture);
                 QGuiApplication::clipboard()->setMimeData(data);
             });

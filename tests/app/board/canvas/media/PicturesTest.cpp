@@ -115,6 +115,25 @@ TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboar
     EXPECT_EQ(QImage(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile()), picture);
 }
 
+TEST_F(BoardPictures, CopiesThePictureAlsoWhereNoFileCanBeWrittenForIt)
+{
+    ImageItem* image = AddImage("photo.png", {60, 40}, Qt::blue);
+    QGuiApplication::clipboard()->setText("old");
+    // A temporary folder that is a file: no folder can be made in it.
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", test::WriteFile("not-a-folder", "").toLocal8Bit());
+    Select({image});
+    board.CopySelectionAsImageToClipboard(1);
+    const bool finished = WaitForJob();
+    wasSet ? qputenv("TMPDIR", temporary) : qunsetenv("TMPDIR");
+    ASSERT_TRUE(finished);
+
+    ASSERT_TRUE(test::WaitUntil([] { return QGuiApplication::clipboard()->mimeData()->hasImage(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(64, 44));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->urls().isEmpty());
+}
+
 TEST_F(BoardPictures, ExportNeverTouchesTheFilesThatItemsShow)
 {
     test::ScriptedDesktop desktop;
