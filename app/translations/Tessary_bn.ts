@@ -677,6 +677,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%nটি আইটেম &quot;%1&quot;-এ লেখা যায়নি।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>ছবিটি বোর্ডের ফোল্ডারে সংরক্ষণ করা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

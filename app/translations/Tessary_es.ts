@@ -677,6 +677,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
             <numerusform>%n elementos no se pudieron escribir en &quot;%1&quot;.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>No se pudo guardar la imagen en la carpeta del tablero.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

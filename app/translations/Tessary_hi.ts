@@ -677,6 +677,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n आइटम &quot;%1&quot; में नहीं लिखे जा सके।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>चित्र को बोर्ड के फ़ोल्डर में सहेजा नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -674,6 +674,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 個の項目を「%1」に書き込めませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>ボードのフォルダーに画像を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -677,6 +677,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
             <numerusform>%n itens não puderam ser gravados em &quot;%1&quot;.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Não foi possível salvar a imagem na pasta do quadro.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -680,6 +680,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>Не удалось записать %n элементов в «%1».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Не удалось сохранить изображение в папке доски.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

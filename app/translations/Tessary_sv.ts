@@ -677,6 +677,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
             <numerusform>%n objekt kunde inte skrivas till &quot;%1&quot;.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Bilden kunde inte sparas i tavelmappen.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -674,6 +674,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 个项目无法写入“%1”。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>无法将图片保存到画板的文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

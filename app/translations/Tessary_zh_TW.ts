@@ -674,6 +674,10 @@ You do not have enough credits. Top up your balance to continue?</source>
             <numerusform>%n 個項目無法寫入「%1」。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>無法將圖片儲存到畫板的資料夾中。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

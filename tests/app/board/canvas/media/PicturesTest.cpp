@@ -5,7 +5,9 @@
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnglishCatalogue.h"
+#include "tests/support/FailingDisks.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -113,6 +115,24 @@ TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboar
     ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
     EXPECT_EQ(QImage(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile()), picture);
+}
+
+TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    test::ScriptedMessageBoxes boxes;
+    ImageItem* image = AddImage("photo.png", {60, 40}, Qt::blue);
+    const QString content = project.GetContentFolder().absolutePath();
+    ASSERT_TRUE(test::FailingDisks::MountSmallDisk(content, 1 << 20));
+    ASSERT_TRUE(test::FailingDisks::FillDisk(content));
+    Select({image});
+    board.ExtractSelectionAsImageItem(1);
+    ASSERT_TRUE(WaitForJob());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "The picture could not be saved in the board's folder.");
+    EXPECT_EQ(ItemsOf().size(), 1);
 }
 
 TEST_F(BoardPictures, CopiesThePictureAlsoWhereNoFileCanBeWrittenForIt)
