@@ -666,6 +666,21 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>ছবিটিতে দেখা যায় এমন কোনো পিক্সেল নেই।</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>রপ্তানি অসম্পূর্ণ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%nটি আইটেম &quot;%1&quot;-এ লেখা যায়নি।</numerusform>
+            <numerusform>%nটি আইটেম &quot;%1&quot;-এ লেখা যায়নি।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>ছবিটি বোর্ডের ফোল্ডারে সংরক্ষণ করা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -17,6 +17,13 @@
             <numerusform>%n frames extracted</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n item could not be written to &quot;%1&quot;.</numerusform>
+            <numerusform>%n items could not be written to &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardWindow</name>

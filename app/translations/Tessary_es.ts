@@ -666,6 +666,21 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The image has no visible pixels.</source>
         <translation>La imagen no tiene píxeles visibles.</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Exportación incompleta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n elemento no se pudo escribir en &quot;%1&quot;.</numerusform>
+            <numerusform>%n elementos no se pudieron escribir en &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>No se pudo guardar la imagen en la carpeta del tablero.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -666,6 +666,21 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>छवि में कोई दिखाई देने वाला पिक्सेल नहीं है।</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>निर्यात अधूरा है</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n आइटम &quot;%1&quot; में नहीं लिखा जा सका।</numerusform>
+            <numerusform>%n आइटम &quot;%1&quot; में नहीं लिखे जा सके।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>चित्र को बोर्ड के फ़ोल्डर में सहेजा नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

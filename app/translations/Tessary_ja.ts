@@ -664,6 +664,20 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>画像に見える画素がありません。</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>エクスポートが完了しませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n 個の項目を「%1」に書き込めませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>ボードのフォルダーに画像を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

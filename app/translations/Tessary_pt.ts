@@ -666,6 +666,21 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The image has no visible pixels.</source>
         <translation>A imagem não tem pixels visíveis.</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Exportação incompleta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n item não pôde ser gravado em &quot;%1&quot;.</numerusform>
+            <numerusform>%n itens não puderam ser gravados em &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Não foi possível salvar a imagem na pasta do quadro.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

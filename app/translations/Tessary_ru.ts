@@ -668,6 +668,22 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>В изображении нет видимых пикселей.</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Экспорт не завершён</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>Не удалось записать %n элемент в «%1».</numerusform>
+            <numerusform>Не удалось записать %n элемента в «%1».</numerusform>
+            <numerusform>Не удалось записать %n элементов в «%1».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Не удалось сохранить изображение в папке доски.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

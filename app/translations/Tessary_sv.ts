@@ -666,6 +666,21 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The image has no visible pixels.</source>
         <translation>Bilden har inga synliga pixlar.</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Exporten är ofullständig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n objekt kunde inte skrivas till &quot;%1&quot;.</numerusform>
+            <numerusform>%n objekt kunde inte skrivas till &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>Bilden kunde inte sparas i tavelmappen.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

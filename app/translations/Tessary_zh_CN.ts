@@ -664,6 +664,20 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>图像中没有可见的像素。</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>导出未完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n 个项目无法写入“%1”。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>无法将图片保存到画板的文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -664,6 +664,20 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The image has no visible pixels.</source>
         <translation>圖片中沒有可見的像素。</translation>
     </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>匯出未完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be written to &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n 個項目無法寫入「%1」。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in the board&apos;s folder.</source>
+        <translation>無法將圖片儲存到畫板的資料夾中。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

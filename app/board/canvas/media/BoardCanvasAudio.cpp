@@ -7,6 +7,7 @@
 #include "app/shell/services/FastHash.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 void BoardCanvas::OnExtractAudioFromVideo()
@@ -37,7 +38,13 @@ void BoardCanvas::OnExtractAudioFromVideo()
                                     QObject::tr("Failed to extract audio: %1").arg(reason));
     };
 
-    const QString name = FastHash(QFileInfo(video->GetFilePath())) + ".mp3";
+    // The sound of one file is extracted once; a file that was written again since has a sound of its own.
+    const QFileInfo source(video->GetFilePath());
+    const QString name = FastHash(QStringLiteral("%1\n%2\n%3")
+                                      .arg(source.absoluteFilePath())
+                                      .arg(source.size())
+                                      .arg(source.lastModified().toMSecsSinceEpoch())) +
+                         ".mp3";
     const QString output = EffectiveProject()->GetContentFolder().absoluteFilePath(name);
     if (QFileInfo::exists(output))
         addAudio(output);

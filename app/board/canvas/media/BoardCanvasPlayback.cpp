@@ -2,6 +2,7 @@
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/properties/PropertiesWidget.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,34 @@ QList<MediaClass> ExclusiveMediaClasses()
     if (hx::ui::PreferenceOr(Categories::PERFORMANCE, Performance::PLAY_ONE_AUDIO_AT_A_TIME, false))
         classes.append(MediaClass::Audio);
     return classes;
+}
+
+/// A file that is gone or cannot be read would take the one place to play, and never use it.
+bool CanPlay(const MediaEntry& entry)
+{
+    if (const auto* file = dynamic_cast<const IFileItem*>(entry.item); file && file->IsFileMissing())
+        return false;
+    const auto* video = qobject_cast<const VideoItem*>(entry.item);
+    return !video || !video->IsUnreadable();
+}
+
+/// Whether each entry of the board should play once `play` has been asked of the selection: what is not selected keeps
+/// its state unless it is of a class of which only one may play.
+QList<std::pair<MediaEntry, bool>> PlanPlayback(const Canvas& canvas, bool play)
+{
+    const QList<MediaClass> exclusive = play ? ExclusiveMediaClasses() : QList<MediaClass>();
+    QList<MediaClass> taken;
+    QList<std::pair<MediaEntry, bool>> plan;
+    for (const MediaEntry& entry : PlayableItems(canvas, false)) {
+        const bool isExclusive = exclusive.contains(entry.mediaClass);
+        if (!entry.selected && !isExclusive)
+            continue;
+        const bool wanted = play && entry.selected && !taken.contains(entry.mediaClass) && CanPlay(entry);
+        if (wanted && isExclusive)
+            taken.append(entry.mediaClass);
+        plan.append({entry, wanted});
+    }
+    return plan;
 }
 
 QList<MediaEntry> SelectedItemsWithSound(const Canvas& canvas)
@@ -164,24 +194,22 @@ void BoardCanvas::OnGoToTime(qint64 ms)
 
 void BoardCanvas::OnTogglePlayPause()
 {
-    const QList<MediaEntry> selected = PlayableItems(*this, true);
-    if (!selected.isEmpty())
-        SetMediaPlayback(std::ranges::any_of(selected, [](const auto& entry) { return !entry.playback->IsPlaying(); }));
+    if (PlayableItems(*this, true).isEmpty())
+        return;
+    // Asked only of the items that play would start: where one video plays at a time, the other selected ones never
+    // do, and the toggle would never pause.
+    const QList<std::pair<MediaEntry, bool>> plan = PlanPlayback(*this, true);
+    SetMediaPlayback(std::ranges::any_of(plan, [](const auto& step) {
+        const auto& [entry, wanted] = step;
+        return wanted && !entry.playback->IsPlaying();
+    }));
 }
 
 void BoardCanvas::SetMediaPlayback(bool play)
 {
-    const QList<MediaClass> exclusive = play ? ExclusiveMediaClasses() : QList<MediaClass>();
-    QList<MediaClass> taken;
     PropertyChanges changes;
     QSet<QUuid> paused;
-    for (const MediaEntry& entry : PlayableItems(*this, false)) {
-        const bool isExclusive = exclusive.contains(entry.mediaClass);
-        if (!entry.selected && !isExclusive)
-            continue;
-        const bool wanted = play && entry.selected && !taken.contains(entry.mediaClass);
-        if (wanted && isExclusive)
-            taken.append(entry.mediaClass);
+    for (const auto& [entry, wanted] : PlanPlayback(*this, play)) {
         if (wanted == entry.playback->IsPlaying())
             continue;
         changes.Set(*entry.item, "playing", wanted);

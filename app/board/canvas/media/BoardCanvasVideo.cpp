@@ -60,8 +60,11 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
     const auto onError = [dialog, canvas](const QString& reason) {
         if (!dialog)
             return;
+        // The user who cancelled needs no box that calls it an error.
+        const bool cancelled = dialog->wasCanceled();
         delete dialog;
-        hx::ui::widgets::MessageBoxDialog::Warning(canvas, BoardCanvas::tr("Video resize error"), reason);
+        if (!cancelled)
+            hx::ui::widgets::MessageBoxDialog::Warning(canvas, BoardCanvas::tr("Video resize error"), reason);
     };
     ResizeVideoToWidthAsync(path, path, width, onProgress, onWritten, onError,
                             [dialog] { return !dialog || dialog->wasCanceled(); });

@@ -132,6 +132,8 @@ public:
     const QPixmap& GetFrame() override;
     /// No picture of the file has come yet, and one may still come: what a render now shows is a placeholder.
     bool IsAwaitingPicture() const;
+    /// Neither the player nor the decoder could read the file, which is given up until it is set again.
+    bool IsUnreadable() const;
     int GetAnnotationFrame() const override { return GetCurrentFrame(); }
     bool AnnotationAspectFitted() const override { return !IsCropped(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

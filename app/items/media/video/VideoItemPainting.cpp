@@ -33,6 +33,11 @@ bool VideoItem::IsAwaitingPicture() const
     return self.still.isNull() && !self.playerFrame.isValid() && !self.unreadable && !IsFileMissing();
 }
 
+bool VideoItem::IsUnreadable() const
+{
+    return m_self->unreadable;
+}
+
 void VideoItem::MarkPictureChanged()
 {
     MarkPreviewDirty();

@@ -4,8 +4,10 @@
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/shell/Notifications.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDebug>
 #include <QImageReader>
@@ -54,10 +56,18 @@ void FolderExportJob::Start(BoardCanvas* canvas, const QList<BaseRectItem*>& ite
 
 void FolderExportJob::Export(int index)
 {
-    if (index == m_items.size())
+    if (index == m_items.size()) {
+        if (m_failures > 0)
+            ReportFailures();
         return Finish();
+    }
     m_dialog->setValue(index + 1);
-    const auto exportNext = [this, index](bool /*written*/) { Export(index + 1); };
+    const auto exportNext = [this, index](bool written) {
+        m_failures += written ? 0 : 1;
+        Export(index + 1);
+    };
+    if (!m_items[index])
+        return Queue([exportNext] { exportNext(true); }); // Deleted meanwhile: nothing is asked of it any more.
 
     const QFileInfo file = FileOfItem(m_items[index]);
     if (!NeedsRender(m_items[index]) && file.isFile()) {
@@ -75,10 +85,28 @@ void FolderExportJob::Export(int index)
     });
 }
 
-QString FolderExportJob::TargetPath(const QString& fileName) const
+QString FolderExportJob::TargetPath(const QString& fileName)
 {
-    // QFileInfo compares through links, and ignores case where the file system does.
+    // QFileInfo compares through links, and ignores case where the file system does. Two items of one name (photos
+    // of two folders, two cards of one sound) each keep a file.
     const QFileInfo target(m_folder, fileName);
-    const bool isShown = target.exists() && m_boardFiles.contains(target);
-    return m_folder.absoluteFilePath(isShown ? contentfileutils::UniqueContentFileName(m_folder, fileName) : fileName);
+    const bool isTaken =
+        target.exists() && (m_boardFiles.contains(target) || m_namesWritten.contains(fileName.toLower()));
+    const QString name =
+        isTaken ? contentfileutils::UniqueContentFileName(m_folder, fileName, m_namesWritten) : fileName;
+    m_namesWritten.insert(name.toLower());
+    return m_folder.absoluteFilePath(name);
+}
+
+void FolderExportJob::ReportFailures() const
+{
+    // The folder may have gone or filled up; without a word the user would take the export for done.
+    ShowNotification(m_canvas,
+                     {
+                         .id = QStringLiteral("export_selection_failed"),
+                         .title = BoardCanvas::tr("Export incomplete"),
+                         .message = BoardCanvas::tr("%n item(s) could not be written to \"%1\".", nullptr, m_failures)
+                                        .arg(QDir::toNativeSeparators(m_folder.absolutePath())),
+                         .role = hx::ui::ERole::DANGER,
+                     });
 }

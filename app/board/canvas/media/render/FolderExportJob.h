@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 /// Writes one file for each item into a folder: a copy of a video, GIF, PDF or undecodable image, else a rendered PNG.
-/// It replaces files of the same name, but never one that an item on the board shows.
+/// It replaces files of the same name, but never one that an item on the board shows or that it wrote itself. Items
+/// that it could not write are reported at the end.
 class FolderExportJob : public RenderJob
 {
 public:
@@ -16,9 +18,16 @@ private:
     FolderExportJob(BoardCanvas* canvas, const QList<BaseRectItem*>& items, const QDir& folder);
 
     void Export(int index);
-    QString TargetPath(const QString& fileName) const;
+    /// Where the file of that name goes: a name of another item of this export, or of a file that the board shows, is
+    /// numbered.
+    QString TargetPath(const QString& fileName);
+    /// Tells the user how many items are missing from the folder.
+    void ReportFailures() const;
 
     const GuardedItems m_items;
     const QDir m_folder;
     QList<QFileInfo> m_boardFiles;
+    /// In lower case.
+    QSet<QString> m_namesWritten;
+    int m_failures = 0;
 };

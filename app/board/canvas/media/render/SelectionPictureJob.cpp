@@ -6,6 +6,7 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/media/ImageItem.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QClipboard>
@@ -96,6 +97,10 @@ void SelectionPictureJob::SavePicture()
                 Finish();
                 if (!path.isEmpty())
                     InsertPicture(path);
+                else // A full or read-only disk: without a word the command would seem to do nothing.
+                    hx::ui::widgets::MessageBoxDialog::Warning(
+                        m_canvas, BoardCanvas::tr("Extract Selection"),
+                        BoardCanvas::tr("The picture could not be saved in the board's folder."));
             });
 }
 
@@ -121,10 +126,13 @@ void SelectionPictureJob::CopyToClipboard()
     RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
             [this](const QString& path) {
                 Finish();
-                if (path.isEmpty())
+                if (m_picture.isNull())
                     return;
                 auto* data = new QMimeData;
-                data->setUrls({QUrl::fromLocalFile(path)});
+                // Without a file (a full or unwritable temporary folder) the picture is still worth pasting; the
+                // old content of the clipboard would be taken for it.
+                if (!path.isEmpty())
+                    data->setUrls({QUrl::fromLocalFile(path)});
                 data->setImageData(m_picture);
                 QGuiApplication::clipboard()->setMimeData(data);
             });

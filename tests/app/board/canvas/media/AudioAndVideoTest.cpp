@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -71,6 +72,33 @@ TEST_F(BoardMedia, PutsTheSoundOfAVideoBelowIt)
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 2);
     undoStack.undo();
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
+}
+
+TEST_F(BoardMedia, TheSoundOfAVideoWrittenAgainIsExtractedAgain)
+{
+    const QString path = test::MakeVideo("talk.mp4", {.frames = 30, .withAudio = true});
+    VideoItem* video = AddVideo(path);
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
+    const QString first = ItemsOf<AudioItem>().first()->GetFilePath();
+
+    // Twice as long, and written later.
+    const QString longer = test::MakeVideo("longer.mp4", {.frames = 60, .withAudio = true});
+    ASSERT_TRUE(QFile::remove(path) && QFile::copy(longer, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QFileInfo(first).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 2; }));
+    QStringList files;
+    for (const AudioItem* audio : ItemsOf<AudioItem>())
+        files << audio->GetFilePath();
+    files.removeAll(first);
+    ASSERT_EQ(files.size(), 1);
+    const double seconds = test::Probe(files.first())["format"].toObject()["duration"].toString().toDouble();
+    EXPECT_GT(seconds, 1.5);
 }
 
 TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
@@ -174,6 +202,23 @@ TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
     undoStack.undo();
     EXPECT_EQ(video->GetFilePath(), original);
     EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
+}
+
+TEST_F(BoardMedia, ACancelledResizeLeavesTheVideoWithoutAWord)
+{
+    // Long enough that the resize is still running when the cancel comes.
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.size = {640, 480}, .frames = 600}));
+    const QString original = video->GetFilePath();
+    boxes.AnswerWithText("320");
+    board.StartResizeFirstSelectedVideoItem();
+    const auto dialog = [&] { return board.findChild<hx::ui::widgets::ProgressDialog*>(); };
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() != nullptr; }));
+    dialog()->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() == nullptr; }));
+
+    EXPECT_EQ(boxes.Titles(), QStringList{"Resize Video"});
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_EQ(QDir(QFileInfo(original).absolutePath()).entryList(QDir::Files), QStringList{"long.mp4"});
 }
 
 // The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.

@@ -5,13 +5,19 @@
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EnglishCatalogue.h"
+#include "tests/support/FailingDisks.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Toasts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +117,43 @@ TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboar
     EXPECT_EQ(QImage(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile()), picture);
 }
 
+TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    test::ScriptedMessageBoxes boxes;
+    ImageItem* image = AddImage("photo.png", {60, 40}, Qt::blue);
+    const QString content = project.GetContentFolder().absolutePath();
+    ASSERT_TRUE(test::FailingDisks::MountSmallDisk(content, 1 << 20));
+    ASSERT_TRUE(test::FailingDisks::FillDisk(content));
+    Select({image});
+    board.ExtractSelectionAsImageItem(1);
+    ASSERT_TRUE(WaitForJob());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "The picture could not be saved in the board's folder.");
+    EXPECT_EQ(ItemsOf().size(), 1);
+}
+
+TEST_F(BoardPictures, CopiesThePictureAlsoWhereNoFileCanBeWrittenForIt)
+{
+    ImageItem* image = AddImage("photo.png", {60, 40}, Qt::blue);
+    QGuiApplication::clipboard()->setText("old");
+    // A temporary folder that is a file: no folder can be made in it.
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", test::WriteFile("not-a-folder", "").toLocal8Bit());
+    Select({image});
+    board.CopySelectionAsImageToClipboard(1);
+    const bool finished = WaitForJob();
+    wasSet ? qputenv("TMPDIR", temporary) : qunsetenv("TMPDIR");
+    ASSERT_TRUE(finished);
+
+    ASSERT_TRUE(test::WaitUntil([] { return QGuiApplication::clipboard()->mimeData()->hasImage(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(64, 44));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->urls().isEmpty());
+}
+
 TEST_F(BoardPictures, ExportNeverTouchesTheFilesThatItemsShow)
 {
     test::ScriptedDesktop desktop;
@@ -136,6 +179,43 @@ TEST_F(BoardPictures, ExportNeverTouchesTheFilesThatItemsShow)
     EXPECT_EQ(QImage(out.filePath("photo.png")).size(), QSize(50, 100));
     EXPECT_EQ(test::ReadFile(out.filePath("clip.mp4")), videoBytes);
     EXPECT_EQ(out.entryList({"{*}.png"}).size(), 1);
+}
+
+TEST_F(BoardPictures, ExportKeepsAFileForEachOfTwoItemsOfOneName)
+{
+    test::ScriptedDesktop desktop;
+    ImageItem* red = AddImage("a/photo.png", {40, 30}, Qt::red);
+    ImageItem* blue = AddImage("b/photo.png", {60, 20}, Qt::blue, {100, 0});
+    const QDir out = QFileInfo(test::WriteFile("out/photo.png", "old")).dir();
+    Select({red, blue});
+    desktop.AnswerFileDialog(out.absolutePath());
+    board.ExportSelectionToExternalFolder();
+    ASSERT_TRUE(WaitForJob());
+
+    EXPECT_EQ(out.entryList(QDir::Files), (QStringList{"photo-1.png", "photo.png"}));
+    QList<int> widths{QImage(out.filePath("photo.png")).width(), QImage(out.filePath("photo-1.png")).width()};
+    std::ranges::sort(widths);
+    EXPECT_EQ(widths, (QList{40, 60}));
+}
+
+TEST_F(BoardPictures, ExportIntoAFolderThatWentSaysSo)
+{
+    const test::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
+    test::ScriptedDesktop desktop;
+    ImageItem* image = AddImage("photo.png", {40, 30}, Qt::red);
+    auto* video = AddFile<VideoItem>(test::MakeVideo("clip.mp4"));
+    const QString out = QFileInfo(test::WriteFile("out/old.txt", "old")).absolutePath();
+    Select({image, video});
+    desktop.AnswerFileDialog(out);
+    board.ExportSelectionToExternalFolder();
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    ASSERT_TRUE(WaitForJob());
+
+    ASSERT_TRUE(test::WaitUntil([] { return !test::ShownToasts().isEmpty(); }));
+    EXPECT_EQ(test::ShownToasts(),
+              QStringList{QString("Export incomplete: 2 items could not be written to \"%1\".").arg(out)});
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)

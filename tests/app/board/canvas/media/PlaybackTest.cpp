@@ -85,6 +85,34 @@ TEST_F(BoardPlayback, OneVideoAtATimeLeavesOnlyTheTopmostSelectedPlaying)
     EXPECT_EQ(playing(), (QList{false, false, false}));
 }
 
+TEST_F(BoardPlayback, TogglePausesTwoSelectedVideosOfWhichOnlyOneMayPlay)
+{
+    VideoItem* videos[] = {AddVideo(), AddVideo()};
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::PLAY_ONE_VIDEO_AT_A_TIME, true);
+    Select({videos[0], videos[1]});
+    board.OnTogglePlayPause();
+    ASSERT_TRUE(videos[1]->IsPlaying());
+    ASSERT_FALSE(videos[0]->IsPlaying());
+
+    board.OnTogglePlayPause();
+    EXPECT_FALSE(videos[0]->IsPlaying() || videos[1]->IsPlaying());
+    board.OnTogglePlayPause();
+    EXPECT_TRUE(videos[1]->IsPlaying());
+}
+
+TEST_F(BoardPlayback, AnUnreadableVideoOnTopLeavesThePlaceToPlayToTheNext)
+{
+    VideoItem* good = AddVideo();
+    auto* corrupt = AddFile<VideoItem>(test::WriteFile("corrupt.mp4", "not a video"));
+    ASSERT_TRUE(test::WaitUntil([&] { return corrupt->IsUnreadable(); }));
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::PLAY_ONE_VIDEO_AT_A_TIME, true);
+    Select({good, corrupt});
+    board.OnTogglePlayPause();
+    EXPECT_TRUE(good->IsPlaying());
+    board.OnTogglePlayPause();
+    EXPECT_FALSE(good->IsPlaying());
+}
+
 TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
 {
     VideoItem* video = AddVideo();
