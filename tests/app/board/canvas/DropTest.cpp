@@ -221,6 +221,22 @@ TEST_F(BoardDrop, LargeImagesAreScaledWithinABoundOfMemory)
     EXPECT_LT(grownMb, kLimitMb);
 }
 
+// A picture above the reader's allocation limit could not be decoded to be scaled, and so came onto the board whole:
+// an item as large as the picture that showed nothing.
+TEST_F(BoardDrop, APictureTooLargeToDecodeWholeIsStillScaled)
+{
+    CopyImagesIntoProject();
+    const QString path = test::MakeImage("large.png", {6000, 3000});
+    const int allocationLimitMb = QImageReader::allocationLimit();
+    const auto restore = qScopeGuard([&] { QImageReader::setAllocationLimit(allocationLimitMb); });
+    QImageReader::setAllocationLimit(32);
+
+    ASSERT_TRUE(DropFiles({path}));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetFilePath(), project.GetContentFolder().filePath("large.png"));
+    EXPECT_EQ(QImageReader(ItemsOf<ImageItem>()[0]->GetFilePath()).size(), QSize(4096, 2048));
+}
+
 TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScaled)
 {
     const QStringList files{test::MakeImage("small.png"), test::MakeImage("wide.png", {5000, 100})};
