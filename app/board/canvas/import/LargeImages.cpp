@@ -72,7 +72,9 @@ QStringList SelectLargeImages(const QStringList& images, const QDir& contentFold
 {
     QStringList large;
     for (const QString& path : images) {
-        if (!contentfileutils::WillStoreFileInContentFolder(contentFolder, path))
+        // A scaled copy would keep only the first frame of an animation.
+        if (!contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
+            contentfileutils::IsAnimatedImageFile(path))
             continue;
         const QSize size = QImageReader(path).size();
         DownscaleLog() << "Checking:" << path << "Size:" << size;

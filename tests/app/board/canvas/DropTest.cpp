@@ -237,6 +237,15 @@ TEST_F(BoardDrop, APictureTooLargeToDecodeWholeIsStillScaled)
     EXPECT_EQ(QImageReader(ItemsOf<ImageItem>()[0]->GetFilePath()).size(), QSize(4096, 2048));
 }
 
+// A large animation used to be scaled like a picture, into a still PNG of its first frame.
+TEST_F(BoardDrop, ALargeAnimationKeepsItsFrames)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_GIFS_TO_CONTENT, true);
+    ASSERT_TRUE(DropFiles({test::MakeGif("wide.gif", 2, 10, {4200, 40})}));
+    ASSERT_EQ(ItemsOf<GifItem>().size(), 1);
+    EXPECT_EQ(ContentFiles(), QStringList{"wide.gif"});
+}
+
 TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScaled)
 {
     const QStringList files{test::MakeImage("small.png"), test::MakeImage("wide.png", {5000, 100})};
