@@ -267,10 +267,8 @@ public:
 
     // Items on the clipboard (clipboard/CanvasClipboard.cpp)
 
-    /// A cut is not an undo step.
+    /// A cut is one undo step, which also takes the members of cut groups along.
     virtual void CopySelectionToClipboard(bool cut);
-    /// Whether a cut took the item off the board: the commands on the undo stack that name it leave it out.
-    bool WasCut(const QUuid& uid) const;
     /// Copied items land around the pointer and are selected; `scenePos` is for overrides that paste other things.
     virtual ItemList PasteFromClipboard(const QPointF& scenePos);
     /// Goes through the clipboard, whose content it replaces.
@@ -534,6 +532,8 @@ private:
 
     // editing/CanvasGrouping.cpp
     void UngroupItems(const ItemList& items);
+    /// As DeleteSelectedItems does.
+    void RemoveItemsInOneStep(const ItemList& items, const QString& undoText);
 
     // editing/CanvasOverlays.cpp
     void CycleCompositionOverlayInternal(bool forward);

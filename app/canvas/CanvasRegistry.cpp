@@ -113,7 +113,6 @@ void Canvas::ClearBoard(bool clearPixmapCache)
     for (const QUuid& uid : m_self->items.keys())
         RemoveItem(uid);
     m_self->joinOrder.clear();
-    m_self->cutUids.clear();
     m_self->unreadableRecords = {};
 
     // A view of the board that is gone is nothing to return to.

@@ -2670,6 +2670,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>বৈশিষ্ট্য নির্ধারণ</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>কাট করুন</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

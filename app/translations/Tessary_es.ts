@@ -2670,6 +2670,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>Establecer propiedad</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

@@ -2670,6 +2670,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>गुण सेट करना</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>काटें</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

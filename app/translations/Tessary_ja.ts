@@ -2659,6 +2659,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>プロパティを設定</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

@@ -2670,6 +2670,10 @@ Deseja pular a cópia deles?</numerusform>
         <source>Set Property</source>
         <translation>Definir propriedade</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

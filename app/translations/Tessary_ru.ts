@@ -2681,6 +2681,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>Изменение свойства</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

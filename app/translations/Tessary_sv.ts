@@ -2670,6 +2670,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>Set Property</source>
         <translation>Ange egenskap</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

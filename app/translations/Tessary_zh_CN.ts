@@ -2659,6 +2659,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>设置属性</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

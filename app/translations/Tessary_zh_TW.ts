@@ -2659,6 +2659,10 @@ Do you want to skip copying them?</source>
         <source>Set Property</source>
         <translation>設定屬性</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
 </context>
 <context>
     <name>CanvasState</name>

@@ -99,36 +99,6 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
     return partners;
 }
 
-/// Removes the items, the members of the groups and the partners of the portals, without an undo step. Gives the uids
-/// of what it removed.
-QSet<QUuid> RemoveCutItems(Canvas* canvas, Canvas::ItemList items)
-{
-    Canvas::IncludeGroupedItems(canvas, items);
-    QList<QUuid> uids;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
-        uids.append(item->GetUID());
-        if (const auto* portal = dynamic_cast<const IPortalLinkItem*>(item.data()))
-            uids.append(portal->GetLinkedPortalUid());
-    }
-
-    QSet<QUuid> removed;
-    QSet<QUuid> shrunkGroups;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetItemsByUuids(uids))) {
-        if (ItemGroup* group = ItemGroup::GetParentGroupForItem(item.data())) {
-            group->RemoveItemUid(item->GetUID());
-            shrunkGroups.insert(group->GetUID());
-        }
-        removed.insert(item->GetUID());
-        canvas->RemoveItem(item);
-    }
-    for (const QUuid& uid : std::as_const(shrunkGroups)) {
-        canvas->RecreateGroup(uid);
-        if (!canvas->GetItemByUuid(uid))
-            removed.insert(uid);
-    }
-    return removed;
-}
-
 } // namespace
 
 void Canvas::CopySelectionToClipboard(bool cut)
@@ -141,16 +111,11 @@ void Canvas::CopySelectionToClipboard(bool cut)
     const QJsonObject copy = Canvas::Serialize(/*selectedOnly=*/true, /*newUids=*/true);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Indented)));
     if (cut) {
-        // A cut is no undo step, yet the board has changed.
-        m_self->cutUids.unite(RemoveCutItems(this, selection));
-        MarkBoardModified();
-        HidePropertiesWidget();
+        // The copy holds the members of copied groups, so they go too; otherwise a paste would double them.
+        ItemList cutItems = selection;
+        IncludeGroupedItems(this, cutItems);
+        RemoveItemsInOneStep(cutItems, tr("Cut"));
     }
-}
-
-bool Canvas::WasCut(const QUuid& uid) const
-{
-    return m_self->cutUids.contains(uid);
 }
 
 Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)

@@ -107,12 +107,16 @@ void Canvas::DeleteSelectedItems()
     const ItemList selection = GetCanvasItems(true);
     if (IsReadOnly() || selection.isEmpty())
         return;
-    ResetGizmo();
+    RemoveItemsInOneStep(selection, tr("Delete selection"));
+}
 
-    const QList<QUuid> doomed = DeletableUids(selection);
-    const UndoMacro step(GetUndoStack(), tr("Delete selection"));
+void Canvas::RemoveItemsInOneStep(const ItemList& items, const QString& undoText)
+{
+    ResetGizmo();
+    const QList<QUuid> doomed = DeletableUids(items);
+    const UndoMacro step(GetUndoStack(), undoText);
     // The partner of a portal leaves its group too, lest an empty group stay behind.
-    UngroupItems(selection + GetItemsByUuids(doomed));
+    UngroupItems(items + GetItemsByUuids(doomed));
     PushRemovals(this, doomed + GetEdgesReferencing(doomed));
     HidePropertiesWidget();
 }

@@ -1,5 +1,4 @@
-// The commands that make, dissolve and change groups. None of them merges, and a group that is gone is skipped. A cut
-// takes items off the board without an undo step, for good: the commands leave such members out.
+// The commands that make, dissolve and change groups. None of them merges, and a group that is gone is skipped.
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
@@ -15,19 +14,13 @@ namespace {
 
 enum class EMembership { Join, Leave };
 
-QSet<QUuid> LeaveOutCut(const Canvas& canvas, QSet<QUuid> uids)
-{
-    uids.removeIf([&canvas](const QUuid& uid) { return canvas.WasCut(uid); });
-    return uids;
-}
-
-void ChangeMembership(const Canvas& canvas, BaseRectItem* groupItem, const QSet<QUuid>& uids, EMembership change)
+void ChangeMembership(BaseRectItem* groupItem, const QSet<QUuid>& uids, EMembership change)
 {
     auto* group = qobject_cast<ItemGroup*>(groupItem);
     if (!group)
         return;
     const QSet<QUuid> members = group->GetChildrenIds();
-    group->SetChildrenIds(change == EMembership::Join ? members + LeaveOutCut(canvas, uids) : members - uids);
+    group->SetChildrenIds(change == EMembership::Join ? members + uids : members - uids);
     group->UpdateParentChildRelationships();
     group->FitToChildren();
 }
@@ -81,11 +74,6 @@ void UngroupGroupsCommand::undo()
     for (const QJsonObject& record : std::exchange(m_records, {})) {
         auto group = QSharedPointer<ItemGroup>::create();
         group->Deserialize(record);
-        // A group whose members were all cut would come back empty.
-        const QSet<QUuid> members = LeaveOutCut(*GetCanvas(), group->GetChildrenIds());
-        if (members.isEmpty() && group->Count() > 0)
-            continue;
-        group->SetChildrenIds(members);
         GetCanvas()->AddItem(group);
         groups.append(group);
     }
@@ -107,13 +95,13 @@ UngroupItemsFromGroupsCommand::UngroupItemsFromGroupsCommand(Canvas* canvas,
 void UngroupItemsFromGroupsCommand::redo()
 {
     for (const auto& [groupUid, uids] : std::as_const(m_itemsByGroup).asKeyValueRange())
-        ChangeMembership(*GetCanvas(), FindItem(groupUid), uids, EMembership::Leave);
+        ChangeMembership(FindItem(groupUid), uids, EMembership::Leave);
 }
 
 void UngroupItemsFromGroupsCommand::undo()
 {
     for (const auto& [groupUid, uids] : std::as_const(m_itemsByGroup).asKeyValueRange())
-        ChangeMembership(*GetCanvas(), FindItem(groupUid), uids, EMembership::Join);
+        ChangeMembership(FindItem(groupUid), uids, EMembership::Join);
 }
 
 AddItemsToGroupCommand::AddItemsToGroupCommand(Canvas* canvas, const QUuid& groupUid, const QSet<QUuid>& itemUids,
@@ -126,12 +114,12 @@ AddItemsToGroupCommand::AddItemsToGroupCommand(Canvas* canvas, const QUuid& grou
 
 void AddItemsToGroupCommand::redo()
 {
-    ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Join);
+    ChangeMembership(FindItem(m_groupUid), m_itemUids, EMembership::Join);
 }
 
 void AddItemsToGroupCommand::undo()
 {
-    ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Leave);
+    ChangeMembership(FindItem(m_groupUid), m_itemUids, EMembership::Leave);
 }
 
 QList<QString> UngroupGroupsCommand::RestorablePaths(const QSet<QUuid>& except) const

@@ -23,8 +23,10 @@
 
 namespace {
 
-/// The properties through which item records name their files.
-const QLatin1String kFileProperties[] = {QLatin1String("filePath"), QLatin1String("svgPath")};
+/// The properties through which item records name their files. An annotation gets a copy of its own, named for its
+/// item, below.
+const QLatin1String kFileProperties[] = {QLatin1String("filePath"), QLatin1String("svgPath"),
+                                         QLatin1String("previewImagePath"), QLatin1String("faviconPath")};
 
 /// The path of the file's copy in the content folder, made when missing; a file that cannot be copied stays where it
 /// is.

@@ -12,6 +12,8 @@
 #include "app/shell/Notifications.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QImageReader>
+
 #include <memory>
 
 namespace {
@@ -41,6 +43,24 @@ QString RenameByContent(const QString& path)
     const QString target = contentfileutils::ContentHashPathForFile(path);
     const QString moved = target.isEmpty() ? QString() : contentfileutils::MoveToContentPath(path, target);
     return moved.isEmpty() ? path : moved;
+}
+
+/// A server may answer the address of a picture with a page, one that asks to log in say, under the picture's name.
+bool HoldsAPictureIfNamedSo(const QString& path, contentfileutils::EContentKind kind)
+{
+    using enum contentfileutils::EContentKind;
+    return (kind != Image && kind != Gif) || QImageReader(path).canRead();
+}
+
+void TellDownloadsRefused(BoardCanvas* canvas)
+{
+    ShowNotification(canvas, {
+                                 .id = QStringLiteral("download_failed"),
+                                 .title = BoardCanvas::tr("Download failed"),
+                                 .message = BoardCanvas::tr("Nothing could be downloaded from the dropped address"),
+                                 .addToTray = false,
+                                 .group = Settings::Notifications::DOWNLOAD,
+                             });
 }
 
 void AnnounceDownloads(BoardCanvas* canvas, int fileCount, const QList<QUuid>& uids)
@@ -102,10 +122,17 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
 
     std::unique_ptr<UndoMacro> step;
     int fileCount = 0;
+    bool refused = false;
     QList<QUuid> added;
     for (qsizetype index = 0; index < urls.size(); ++index) {
         if (QFileInfo(scaled.paths[index]).size() <= 0)
             continue;
+        if (const auto kind = contentfileutils::ContentKindForFile(scaled.paths[index]);
+            kind && !HoldsAPictureIfNamedSo(scaled.paths[index], *kind)) {
+            QFile::remove(scaled.paths[index]);
+            refused = true;
+            continue;
+        }
         ++fileCount;
         // A page of a media site is not the address of a file that could be fetched again.
         const QUrl& url = urls[index];
@@ -129,5 +156,8 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         CenterItemsAtScenePos(added, scenePos.toPoint());
         step.reset();
     }
-    AnnounceDownloads(this, fileCount, added);
+    if (refused)
+        TellDownloadsRefused(this);
+    if (fileCount > 0)
+        AnnounceDownloads(this, fileCount, added);
 }

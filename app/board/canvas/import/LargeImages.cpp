@@ -13,15 +13,49 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPointer>
+#include <QSemaphore>
 #include <QtConcurrentMap>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
 constexpr int kDefaultMaxImageSidePx = 4096;
+// For a reader that is told no allocation limit.
+constexpr int kDefaultDecodeBudgetMb = 2048;
+// A decoded picture, and the copy in another pixel format that smooth scaling makes of it.
+constexpr qint64 kDecodedBytesPerPixel = 2 * 4;
 
 struct Downscale {
     QString source;
     QString target;
+};
+
+/// Megabytes that the workers may hold in decoded pictures at once. Most readers decode a picture whole before it is
+/// scaled, and a dozen large scans decoded side by side would take more memory than the machine has.
+class DecodeBudget
+{
+public:
+    DecodeBudget()
+        : m_megabytes(QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : kDefaultDecodeBudgetMb)
+        , m_free(m_megabytes)
+    {
+    }
+
+    /// Waits until the picture's share is free. A picture above the whole budget takes all of it, and so decodes alone.
+    int Take(const QSize& size)
+    {
+        const qint64 megabytes = (qint64(size.width()) * size.height() * kDecodedBytesPerPixel >> 20) + 1;
+        const int share = int(std::clamp<qint64>(megabytes, 1, m_megabytes));
+        m_free.acquire(share);
+        return share;
+    }
+    void Give(int share) { m_free.release(share); }
+
+private:
+    const int m_megabytes;
+    QSemaphore m_free;
 };
 
 QDebug DownscaleLog()
@@ -38,7 +72,9 @@ QStringList SelectLargeImages(const QStringList& images, const QDir& contentFold
 {
     QStringList large;
     for (const QString& path : images) {
-        if (!contentfileutils::WillStoreFileInContentFolder(contentFolder, path))
+        // A scaled copy would keep only the first frame of an animation.
+        if (!contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
+            contentfileutils::IsAnimatedImageFile(path))
             continue;
         const QSize size = QImageReader(path).size();
         DownscaleLog() << "Checking:" << path << "Size:" << size;
@@ -75,20 +111,25 @@ QList<Downscale> NameScaledCopies(const QStringList& sources, const QDir& conten
 }
 
 /// Runs on a worker thread. False when no copy was written.
-bool WriteScaledCopy(const Downscale& work, int maxSidePx)
+bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget, const std::atomic<bool>& cancelled)
 {
-    const QImage image = hx::upright::ReadImage(work.source);
-    if (!ExceedsLimit(image.size(), maxSidePx))
+    const QSize size = hx::upright::ImageSize(work.source);
+    if (!ExceedsLimit(size, maxSidePx))
         return false;
-    const QImage scaled = image.scaled(maxSidePx, maxSidePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!WritePng(scaled, work.target))
+    const int share = budget.Take(size);
+    // Scaled while decoding: a reader that can, as the one of JPEG can, never holds the whole picture.
+    const QImage scaled =
+        cancelled ? QImage()
+                  : hx::upright::ReadImage(work.source, size.scaled(maxSidePx, maxSidePx, Qt::KeepAspectRatio));
+    budget.Give(share);
+    if (scaled.isNull() || !WritePng(scaled, work.target))
         return false;
-    DownscaleLog() << "Resized from" << image.size() << "to" << scaled.size();
+    DownscaleLog() << "Resized from" << size << "to" << scaled.size();
     return true;
 }
 
 /// False when the user gave up. No worker is running afterwards.
-bool WaitBehindProgressDialog(QFuture<bool> future, int count, QWidget* parent)
+bool WaitBehindProgressDialog(QFuture<bool> future, int count, QWidget* parent, std::atomic<bool>& cancelled)
 {
     using hx::ui::widgets::ProgressDialog;
     const QPointer<ProgressDialog> dialog = new ProgressDialog(parent);
@@ -110,6 +151,7 @@ bool WaitBehindProgressDialog(QFuture<bool> future, int count, QWidget* parent)
 
     const bool completed = dialog && !dialog->wasCanceled() && future.isFinished();
     if (!completed) {
+        cancelled = true;
         future.cancel();
         future.waitForFinished();
     }
@@ -143,9 +185,12 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
 
     DownscaleLog() << "Resizing" << work.size() << "images in parallel";
     contentFolder.mkpath(QStringLiteral("."));
-    const QFuture<bool> written =
-        QtConcurrent::mapped(work, [maxSidePx](const Downscale& one) { return WriteScaledCopy(one, maxSidePx); });
-    if (!WaitBehindProgressDialog(written, int(work.size()), dialogParent)) {
+    // Both outlive the workers: the wait below returns only when none is running.
+    DecodeBudget budget;
+    std::atomic<bool> cancelled = false;
+    const QFuture<bool> written = QtConcurrent::mapped(
+        work, [&, maxSidePx](const Downscale& one) { return WriteScaledCopy(one, maxSidePx, budget, cancelled); });
+    if (!WaitBehindProgressDialog(written, int(work.size()), dialogParent, cancelled)) {
         DownscaleLog() << "Cancelled by user";
         return {.paths = {}, .cancelled = true};
     }

@@ -3,6 +3,7 @@
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -47,6 +48,23 @@ TEST_F(BoardDownload, AFailedAddressCostsOnlyItself)
     for (const ImageItem* image : ItemsOf<ImageItem>())
         addresses << image->GetSourceURL() << image->GetDownloadUrl();
     EXPECT_EQ(addresses, (QSet{server.Url("/a.png").toString(), server.Url("/same.png").toString()}));
+}
+
+// A page that a server gave for a picture's address used to become an empty picture on the board, stored as a PNG, and
+// was announced as downloaded.
+TEST_F(BoardDownload, APageServedForAPictureIsRefusedAndTold)
+{
+    server.Serve("/login.png", "<html><body>Please log in</body></html>", "text/html");
+    ASSERT_TRUE(DropUrls({server.Url("/a.png"), server.Url("/login.png")}));
+    ASSERT_TRUE(WaitForDownloads());
+
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetSourceURL(), server.Url("/a.png").toString());
+    EXPECT_EQ(ContentFiles().size(), 1);
+    const QStringList toasts = test::ShownToasts();
+    EXPECT_TRUE(toasts.contains("Downloading complete: 1 item downloaded")) << toasts.join('|').toStdString();
+    EXPECT_TRUE(toasts.contains("Download failed: Nothing could be downloaded from the dropped address"))
+        << toasts.join('|').toStdString();
 }
 
 TEST_F(BoardDownload, DraggedPixelsStandInForAFailedDownload)

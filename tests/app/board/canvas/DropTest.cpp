@@ -10,6 +10,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/media/AudioUtilsSubsystem.h"
+#include "bench/probes/PeakResident.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/HttpServer.h"
@@ -20,7 +21,9 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -187,6 +190,60 @@ TEST_F(BoardDrop, AFileThatCannotBeCopiedInIsShownFromWhereItIsAndTold)
     EXPECT_TRUE(toasts[0].startsWith("File not copied into the project: \"" + name + "\" could not be copied ("))
         << toasts[0].toStdString();
     EXPECT_TRUE(toasts[0].endsWith("), so the board shows it from where it is.")) << toasts[0].toStdString();
+}
+
+// Every picture to scale was decoded whole, all of them at once: two of 20000 x 20000 pixels took 6.5 GB, and a drop of
+// a dozen large scans more than most machines have.
+TEST_F(BoardDrop, LargeImagesAreScaledWithinABoundOfMemory)
+{
+    CopyImagesIntoProject();
+    const int allocationLimitMb = QImageReader::allocationLimit();
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const auto restore = qScopeGuard([&] {
+        QImageReader::setAllocationLimit(allocationLimitMb);
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    });
+    constexpr int kLimitMb = 256;
+    QImageReader::setAllocationLimit(kLimitMb);
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(threads, 3));
+    // Each above half the limit, so that two of them are never decoded side by side.
+    QStringList files{test::MakeImage("large/0.png", {6000, 6000})};
+    for (const QString name : {"1.png", "2.png"})
+        ASSERT_TRUE(QFile::copy(files[0], files.emplaceBack(QFileInfo(files[0]).dir().filePath(name))));
+
+    const double before = bench::PeakResidentBytes();
+    ASSERT_TRUE(DropFiles(files));
+    const double grownMb = (bench::PeakResidentBytes() - before) / (1 << 20);
+    const QList<ImageItem*> images = ItemsOf<ImageItem>();
+    ASSERT_EQ(images.size(), 3);
+    for (const ImageItem* image : images)
+        EXPECT_EQ(QImageReader(image->GetFilePath()).size(), QSize(4096, 4096));
+    EXPECT_LT(grownMb, kLimitMb);
+}
+
+// A picture above the reader's allocation limit could not be decoded to be scaled, and so came onto the board whole:
+// an item as large as the picture that showed nothing.
+TEST_F(BoardDrop, APictureTooLargeToDecodeWholeIsStillScaled)
+{
+    CopyImagesIntoProject();
+    const QString path = test::MakeImage("large.png", {6000, 3000});
+    const int allocationLimitMb = QImageReader::allocationLimit();
+    const auto restore = qScopeGuard([&] { QImageReader::setAllocationLimit(allocationLimitMb); });
+    QImageReader::setAllocationLimit(32);
+
+    ASSERT_TRUE(DropFiles({path}));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetFilePath(), project.GetContentFolder().filePath("large.png"));
+    EXPECT_EQ(QImageReader(ItemsOf<ImageItem>()[0]->GetFilePath()).size(), QSize(4096, 2048));
+}
+
+// A large animation used to be scaled like a picture, into a still PNG of its first frame.
+TEST_F(BoardDrop, ALargeAnimationKeepsItsFrames)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_GIFS_TO_CONTENT, true);
+    ASSERT_TRUE(DropFiles({test::MakeGif("wide.gif", 2, 10, {4200, 40})}));
+    ASSERT_EQ(ItemsOf<GifItem>().size(), 1);
+    EXPECT_EQ(ContentFiles(), QStringList{"wide.gif"});
 }
 
 TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScaled)

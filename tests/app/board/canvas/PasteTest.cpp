@@ -44,6 +44,27 @@ TEST_F(BoardPaste, FilesFollowTheirItemsIntoAnotherProjectOnce)
     EXPECT_EQ(ContentFiles(), QStringList{name});
 }
 
+// A pasted link card went on showing its pictures from the project it was copied from, so that a clean-up there, or a
+// package of this board, lost them.
+TEST_F(BoardPaste, ALinkCardsPicturesFollowItIntoAnotherProject)
+{
+    test::HttpServer server;
+    auto* card = dynamic_cast<WebLinkItem*>(Find(board.CreateWebLinkItem(server.Url("/page"), {})));
+    ASSERT_TRUE(card);
+    card->SetPreviewImagePath(test::MakeImage(project.GetContentFolder().filePath("preview.jpg")));
+    card->SetFaviconPath(test::MakeImage(project.GetContentFolder().filePath("favicon.png")));
+    Select({card});
+    board.CopySelectionToClipboard(false);
+
+    const QDir otherContent = OpenNewProject("Other").GetContentFolder();
+    const auto* pasted = Paste<WebLinkItem>();
+    ASSERT_TRUE(pasted);
+    for (const QString& path : {pasted->GetPreviewImagePath(), pasted->GetFaviconPath()}) {
+        EXPECT_EQ(QFileInfo(path).absolutePath(), otherContent.absolutePath()) << path.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    }
+}
+
 // A pasted GIF used to load its movie again once its file was in the project, which played it from the start at the
 // normal rate; a pasted sound decoded its waveform twice and kept a cache file for the path outside the project.
 TEST_F(BoardPaste, MediaFromOutsideTheProjectKeepTheirStateAndDecodeOnce)

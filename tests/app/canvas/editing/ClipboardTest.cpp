@@ -124,6 +124,39 @@ TEST_F(Clipboard, CuttingMembersShrinksTheirGroup)
     EXPECT_EQ(ItemCount(), 0);
 }
 
+// A cut used to take the items off the board for good: undo skipped it, and once the clipboard held something else the
+// items were lost.
+TEST_F(Clipboard, ACutIsOneStepThatUndoTakesBack)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({200, 0, 100, 100});
+    const QUuid groupUid = AddGroup({a, b})->GetUID();
+    BaseRectItem* loose = AddBox({0, 300, 100, 100});
+    Connect(a, loose);
+    const auto [portal, partner] = AddPortalPair();
+    const int before = ItemCount();
+    const QList<QUuid> uids{a->GetUID(), b->GetUID(), groupUid, loose->GetUID(), portal->GetUID(), partner->GetUID()};
+
+    Select({canvas.GetItemByUuid(groupUid).lock().data(), loose, portal});
+    const int steps = undoStack.count();
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_EQ(undoStack.count(), steps + 1);
+    EXPECT_EQ(undoStack.undoText(), "Cut");
+
+    QGuiApplication::clipboard()->setText("something else");
+    undoStack.undo();
+    EXPECT_EQ(ItemCount(), before);
+    for (const QUuid& uid : uids)
+        EXPECT_TRUE(canvas.GetItemByUuid(uid)) << uid.toString().toStdString();
+    const auto group = canvas.GetItemByUuid(groupUid).lock().objectCast<ItemGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetChildrenIds(), (QSet{a->GetUID(), b->GetUID()}));
+
+    undoStack.redo();
+    EXPECT_EQ(ItemCount(), 0);
+}
+
 TEST_F(Clipboard, TheLowestSwatchGivesItsColourEvenWhenItShowsNone)
 {
     auto* lower = Add<ColorSwatchItem>();
