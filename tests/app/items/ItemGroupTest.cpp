@@ -121,48 +121,30 @@ TEST_F(Groups, EveryCommandUndoesAndRedoesToTheSameBoard)
     EXPECT_EQ(left->parentItem(), Group());
 }
 
-// A cut records no undo step. Undoing an ungroup after the members were cut used to bring back an empty group near the
-// origin, and undoing the taking out or the adding in of a member that was cut left its uid among the members: the
-// board file then named members it did not hold.
-TEST_F(Groups, UndoAndRedoTakeInOnlyMembersThatAreStillOnTheBoard)
+// A cut is a step of its own: undone, it brings its members back before the steps under it bring back their group,
+// so a group never comes back without the members it names.
+TEST_F(Groups, ACutMemberComesBackBeforeTheGroupItLeft)
 {
     const QUuid leftUid = left->GetUID();
     const QUuid rightUid = right->GetUID();
-    const auto cut = [&](const QList<QUuid>& uids) {
-        canvas.ReplaceSelectionWith(uids);
-        canvas.CopySelectionToClipboard(/*cut=*/true);
-    };
-
     undoStack.push(new UngroupGroupsCommand(&canvas, {groupUid}));
-    cut({rightUid});
+    canvas.ReplaceSelectionWith({rightUid});
+    canvas.CopySelectionToClipboard(/*cut=*/true);
+    ASSERT_FALSE(Find(rightUid));
+
+    undoStack.undo();
+    ASSERT_TRUE(Find(rightUid));
+    EXPECT_FALSE(Group());
     undoStack.undo();
     ASSERT_TRUE(Group());
-    EXPECT_EQ(Group()->GetChildrenIds(), QSet<QUuid>{leftUid});
-    EXPECT_EQ(Find(leftUid)->parentItem(), Group());
+    EXPECT_EQ(Group()->GetChildrenIds(), (QSet<QUuid>{leftUid, rightUid}));
+    EXPECT_EQ(Find(rightUid)->parentItem(), Group());
 
-    undoStack.push(new UngroupGroupsCommand(&canvas, {groupUid}));
-    cut({leftUid});
-    undoStack.undo();
-    EXPECT_FALSE(Group());
-    EXPECT_EQ(canvas.GetCanvasItems(false).size(), 0);
-
-    HostItem* a = AddAt(0, 0);
-    HostItem* b = AddAt(200, 0);
-    HostItem* c = AddAt(400, 0);
-    const QUuid aUid = a->GetUID();
-    const QUuid bUid = b->GetUID();
-    const QUuid cUid = c->GetUID();
-    undoStack.push(new GroupItemsCommand(&canvas, {aUid, bUid}, groupUid));
-    undoStack.push(new UngroupItemsFromGroupsCommand(&canvas, {{groupUid, {bUid}}}));
-    cut({bUid});
-    undoStack.undo();
-    EXPECT_EQ(Group()->GetChildrenIds(), QSet<QUuid>{aUid});
-
-    Join(c);
-    undoStack.undo();
-    cut({cUid});
     undoStack.redo();
-    EXPECT_EQ(Group()->GetChildrenIds(), QSet<QUuid>{aUid});
+    undoStack.redo();
+    EXPECT_FALSE(Group());
+    EXPECT_FALSE(Find(rightUid));
+    EXPECT_TRUE(Find(leftUid));
 }
 
 TEST_F(Groups, NeverContainThemselvesOrEachOther)
