@@ -98,6 +98,8 @@ private:
     QSizeF GetPagePointSize(int page) const;
     void RestoreStoredPage(double position);
     bool IsDocumentReady() const;
+    /// The file is there, but no document could be read from it.
+    bool HasFailedToOpen() const { return m_document && m_document->status() == hx::pdf::Status::Error; }
     bool CanRender() const { return IsDocumentReady() && !IsFileMissing(); }
     void ShowCurrentPage();
 

@@ -168,13 +168,15 @@ TEST_F(PdfItemTest, MissingFileKeepsThePageUntilItIsRelinked)
     auto* item = AddFile<PdfItem>(path);
     item->JumpToFrame(2);
     item = Reopen(Reopen(item, [&] { QFile::rename(path, moved); }));
-    EXPECT_EQ(ColorAt({20, 300}), QColor(40, 40, 40));
+    EXPECT_TRUE(Shows({20, 300}, Qt::black));
+    EXPECT_TRUE(ShowsPlaceholderMessage(item));
 
     item->RelinkFile(moved);
     EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
 }
 
-TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
+// A damaged file, as one locked with a password, stayed the dark square of a document still opening, for ever.
+TEST_F(PdfItemTest, DamagedFileShowsAStandInAndComesToRest)
 {
     const QByteArray picture = test::ReadFile(test::MakeImage("picture.png"));
     for (const QString& path :
@@ -188,12 +190,13 @@ TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
         item->PrefetchHighRes();
         EXPECT_TRUE(ComesToRest(item));
         EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
-        EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+        EXPECT_EQ(ColorAt({10, 10}), Qt::black);
+        EXPECT_TRUE(ShowsPlaceholderMessage(item));
         Load({});
     }
 }
 
-TEST_F(PdfItemTest, WithoutPdfSupportShowsTheDarkFillAndThePickerSaysSo)
+TEST_F(PdfItemTest, WithoutPdfSupportShowsAStandInAndThePickerSaysSo)
 {
     if (!test::IsSecondProcess()) {
         EXPECT_TRUE(test::RunSecondProcessWithoutModules());
@@ -205,7 +208,8 @@ TEST_F(PdfItemTest, WithoutPdfSupportShowsTheDarkFillAndThePickerSaysSo)
     EXPECT_EQ(item->GetNumFrames(), 0);
     EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
     EXPECT_TRUE(Prefetches(item));
-    EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+    EXPECT_EQ(ColorAt({10, 10}), Qt::black);
+    EXPECT_TRUE(ShowsPlaceholderMessage(item));
 
     item->SpawnPageSelector();
     QPointer dialog = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
