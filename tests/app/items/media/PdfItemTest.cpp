@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -172,6 +173,35 @@ TEST_F(PdfItemTest, MissingFileKeepsThePageUntilItIsRelinked)
     EXPECT_TRUE(ShowsPlaceholderMessage(item));
 
     item->RelinkFile(moved);
+    EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+}
+
+// A document reopened at the same share of its pages: page 3 of 5 became page 9 once the file had 20.
+TEST_F(PdfItemTest, ReloadAndRelinkStayOnThePage)
+{
+    const QString path = test::MakePdf("growing.pdf", 5);
+    auto* item = AddFile<PdfItem>(path);
+    item->JumpToFrame(2);
+    ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+
+    const QString longer = test::MakePdf("longer.pdf", 20);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(longer, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(item->IsFileModified());
+    item->ReloadFile();
+    EXPECT_EQ(item->GetNumFrames(), 20);
+    EXPECT_EQ(item->GetCurrentFrame(), 2);
+    EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+
+    item->JumpToFrame(4);
+    item->RelinkFile(test::MakePdf("shorter.pdf", 3));
+    EXPECT_EQ(item->GetCurrentFrame(), 2) << "the last page";
+    item->RelinkFile(longer);
+    EXPECT_EQ(item->GetCurrentFrame(), 2);
     EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
 }
 
