@@ -108,6 +108,8 @@ public:
     /// The probes that the whole process has started.
     static int GetSourceSizeProbeCount();
     static void ResetSourceSizeProbeCount();
+    /// The item's scale times the view's, in device pixels to the item's unit.
+    double GetOnScreenScale() const;
     int GetCurrentLOD() const;
     /// The level that painting asks for: 0 while high resolution is forced.
     int GetWantedLOD() const { return GetForceHighResRender() ? 0 : GetCurrentLOD(); }

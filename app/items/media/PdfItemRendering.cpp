@@ -211,7 +211,7 @@ int PdfItem::ComputeDesiredLod() const
 {
     if (!GetOwningCanvas())
         return 0;
-    const double scale = double(GetScale()) * GetViewScale();
+    const double scale = GetOnScreenScale();
     const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
     if (!finest.isValid())
         return levelofdetail::ForScale(scale);

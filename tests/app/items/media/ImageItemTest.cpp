@@ -4,6 +4,7 @@
 #include "app/items/undo/CropItemCommand.h"
 #include "framework/settings/SettingsKeys.h"
 #include "tests/app/items/media/PictureFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 
 #include <QPainter>
@@ -57,6 +58,28 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+// On a screen of two pixels to the point, a picture was given the level of one pixel to the point, and looked soft.
+TEST_F(ImageItemTest, HighDensityScreenGetsTheLevelOfItsOwnPixels)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessThrough({"env", "QT_SCALE_FACTOR=2"}));
+        return;
+    }
+    ASSERT_EQ(canvas.devicePixelRatioF(), 2);
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
+    const struct {
+        float zoom;
+        int lod;
+        QSize pixels;
+    } steps[] = {{0.4f, 0, {4000, 3000}}, {0.2f, 1, {2000, 1500}}, {0.1f, 2, {1000, 750}}};
+    for (const auto& [zoom, lod, pixels] : steps) {
+        ZoomTo(zoom);
+        EXPECT_EQ(item->GetCurrentLOD(), lod) << zoom;
+        EXPECT_TRUE(KeepsOnly(pixels)) << zoom;
+    }
 }
 
 // With more pictures in view than the image cache keeps in memory, each picture that arrived pushed out another that

@@ -126,6 +126,21 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     EXPECT_TRUE(KeepsOnly({459, 594}));
 }
 
+// At zoom 1 on a screen of two pixels to the point, pages were rendered at one and a half pixels to the point.
+TEST_F(PdfItemTest, HighDensityScreenGetsTheRenderOfItsOwnPixels)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessThrough({"env", "QT_SCALE_FACTOR=2"}));
+        return;
+    }
+    ASSERT_EQ(canvas.devicePixelRatioF(), 2);
+    auto* item = AddFile<PdfItem>(MakeBlankPdf({{612, 792}}));
+    EXPECT_TRUE(KeepsOnly({1836, 2376}));
+    EXPECT_EQ(item->GetFrame().size(), QSize(1836, 2376));
+    ZoomTo(0.5);
+    EXPECT_TRUE(KeepsOnly({918, 1188}));
+}
+
 TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
 {
     auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 4));
