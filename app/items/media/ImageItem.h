@@ -212,6 +212,8 @@ private:
     };
 
     bool StoreFilePath(const QString& path);
+    /// After a reload: gives the frame the shape of a picture whose size is no longer `earlierSize`.
+    void FollowChangedPictureSize(const QSize& earlierSize);
     void ForgetFileState();
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);

@@ -7,6 +7,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QPainter>
 #include <QPicture>
 
@@ -355,6 +357,34 @@ TEST_F(ImageItemTest, ReloadShowsTheChangedFile)
     item->ReloadFile();
     EXPECT_FALSE(item->IsFileModified());
     EXPECT_TRUE(Shows({20, 20}, Qt::green));
+}
+
+// A picture cropped in another program and reloaded was squeezed into the shape of the old one.
+TEST_F(ImageItemTest, ReloadGivesTheFrameTheShapeOfTheChangedPicture)
+{
+    const QString path = test::MakeImage("edited.png", {400, 200});
+    auto* atSize = AddFile<ImageItem>(path);
+    auto* smaller = AddFile<ImageItem>(path, {0, 500});
+    smaller->SetWidth(200);
+    smaller->SetHeight(100);
+    auto* cropped = AddFile<ImageItem>(path, {0, 1000});
+    cropped->Crop({0, 1000, 300, 100});
+    for (ImageItem* item : {atSize, smaller, cropped})
+        ASSERT_EQ(item->GetSourceSize(), QSize(400, 200));
+
+    QFile file(test::MakeImage("edited.png", {100, 200}, Qt::green));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    file.close();
+    for (ImageItem* item : {atSize, smaller, cropped})
+        item->ReloadFile();
+    EXPECT_EQ(atSize->rect().size(), QSizeF(100, 200));
+    EXPECT_EQ(smaller->rect().size(), QSizeF(50, 100));
+    EXPECT_EQ(cropped->rect().size(), QSizeF(300, 100)) << "a crop is kept";
+    EXPECT_TRUE(Shows({50, 150}, Qt::green));
+
+    atSize->ReloadFile();
+    EXPECT_EQ(atSize->rect().size(), QSizeF(100, 200)) << "an unchanged picture keeps its frame";
 }
 
 TEST_F(ImageItemTest, DownloadingAgainToTheSamePathKeepsSizeAndCrop)
