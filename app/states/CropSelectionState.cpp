@@ -14,9 +14,18 @@
 #include <QWidgetAction>
 
 #include <QCoreApplication>
+#include <cmath>
 #include <utility>
 
 namespace {
+
+/// The turn that lays the picture's edges along the axes. A mirrored picture reads as one turned by half a turn, and
+/// is straightened the short way: turned by that half, it would stand on its head.
+float StraighteningAngle(const QTransform& transform)
+{
+    const float angle = hx::math::GetRotationFromTransformInDegrees(transform);
+    return transform.determinant() < 0 ? std::remainder(angle, 180.0f) : angle;
+}
 
 constexpr QColor kCropDimColor(0, 0, 0, 200);
 
@@ -77,7 +86,8 @@ void CropSelectionState::Enter()
         if (!item->inherits("ImageItem"))
             continue;
         m_savedRecords.insert(item->GetUID(), item->Serialize(false));
-        item->SetSceneTransform(item->sceneTransform() * hx::math::RotateAroundPointTr(centre, -item->GetAngle()));
+        item->SetSceneTransform(item->sceneTransform() *
+                                hx::math::RotateAroundPointTr(centre, -StraighteningAngle(item->transform())));
         item->ResetCrop();
     }
     canvas->UpdateGizmoRect();

@@ -162,14 +162,33 @@ void ImageItem::RelinkFile(const QString& path)
 
 void ImageItem::ReloadFile()
 {
+    const std::optional<QSize> earlierSize = m_sourceSize;
     hx::ImageDiskLodCache::Get().ClearMemoryCache();
     ForgetFileState();
     InvalidateSourceSizeCache();
+    FollowChangedPictureSize(earlierSize.value_or(QSize()));
     SetFrameDirty();
     StartAsyncLoad();
     // The loads that other items were waiting for are forgotten too; they ask again when they paint.
     if (scene())
         scene()->update();
+}
+
+void ImageItem::FollowChangedPictureSize(const QSize& earlierSize)
+{
+    // A picture cropped or turned in another program would be squeezed into the old shape. The frame keeps its size
+    // for each pixel, so an item at its picture's size takes the new one's. A crop is left as it is.
+    if (IsCropped() || earlierSize.isEmpty())
+        return;
+    // The file's own size, of the same kind as the earlier one, also for a subclass that tells another.
+    const QSize size = ImageItem::GetSourceSize();
+    if (size.isEmpty() || size == earlierSize)
+        return;
+    SetWidth(float(GetWidth() * size.width() / earlierSize.width()));
+    SetHeight(float(GetHeight() * size.height() / earlierSize.height()));
+    NotifyCanvasOfNewBounds();
+    // No undo step takes the new shape, and the board's record must not give the old one back.
+    MarkBoardModified();
 }
 
 QStringList ImageItem::SupportedExtensions() const

@@ -108,6 +108,8 @@ public:
     /// The probes that the whole process has started.
     static int GetSourceSizeProbeCount();
     static void ResetSourceSizeProbeCount();
+    /// The item's scale times the view's, in device pixels to the item's unit.
+    double GetOnScreenScale() const;
     int GetCurrentLOD() const;
     /// The level that painting asks for: 0 while high resolution is forced.
     int GetWantedLOD() const { return GetForceHighResRender() ? 0 : GetCurrentLOD(); }
@@ -210,6 +212,8 @@ private:
     };
 
     bool StoreFilePath(const QString& path);
+    /// After a reload: gives the frame the shape of a picture whose size is no longer `earlierSize`.
+    void FollowChangedPictureSize(const QSize& earlierSize);
     void ForgetFileState();
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);

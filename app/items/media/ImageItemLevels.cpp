@@ -5,6 +5,7 @@
 #include "framework/imagecache/UprightImages.h"
 
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QThreadPool>
 
@@ -131,11 +132,19 @@ void ImageItem::ResetSourceSizeProbeCount()
     g_sourceSizeProbeCount = 0;
 }
 
+double ImageItem::GetOnScreenScale() const
+{
+    // In the screen's own pixels: where a point holds two of them, a picture needs a level twice as fine to look sharp.
+    const ItemHost* canvas = GetOwningCanvas();
+    const QGraphicsView* view = canvas ? canvas->GetView() : nullptr;
+    return double(GetScale()) * GetViewScale() * (view ? view->devicePixelRatioF() : 1.0);
+}
+
 int ImageItem::GetCurrentLOD() const
 {
     if (!GetOwningCanvas())
         return 0;
-    const double scale = double(GetScale()) * GetViewScale();
+    const double scale = GetOnScreenScale();
     const QSize size = GetSourceSizeForLod();
     if (size.isEmpty())
         return levelofdetail::ForScale(scale);
@@ -188,7 +197,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Req
 ImageItem::PaintedLevel ImageItem::PaintingConditions() const
 {
     PaintedLevel conditions;
-    conditions.scale = GetOwningCanvas() ? double(GetScale()) * GetViewScale() : qQNaN();
+    conditions.scale = GetOwningCanvas() ? GetOnScreenScale() : qQNaN();
     conditions.forceHighRes = GetForceHighResRender();
     conditions.grayscale = GetDrawGrayscale();
     conditions.probeGeneration = m_probeGeneration;

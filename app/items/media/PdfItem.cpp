@@ -98,6 +98,9 @@ void PdfItem::CloseDocument()
     if (!m_document)
         return;
     m_pendingSeek = GetNormalizedSeekPosition();
+    // The file reopened, changed or another, stays on its page: the same share of a longer document is another page.
+    if (IsDocumentReady())
+        m_pageToReopen = m_currentPage;
     for (const int page : std::as_const(m_residentPages))
         ReleasePage(page);
     m_residentPages.clear();
@@ -115,13 +118,22 @@ bool PdfItem::IsDocumentReady() const
 
 void PdfItem::OnPdfStatusChanged(hx::pdf::Status status)
 {
-    if (status == hx::pdf::Status::Ready)
+    if (status != hx::pdf::Status::Ready)
+        return;
+    if (const std::optional<int> page = std::exchange(m_pageToReopen, std::nullopt))
+        RestorePage(*page);
+    else
         RestoreStoredPage(m_pendingSeek);
 }
 
 void PdfItem::RestoreStoredPage(double position)
 {
-    m_currentPage = std::max(0, std::min(int(position * GetNumFrames() + kPdfPageTolerance), GetNumFrames() - 1));
+    RestorePage(int(position * GetNumFrames() + kPdfPageTolerance));
+}
+
+void PdfItem::RestorePage(int page)
+{
+    m_currentPage = std::max(0, std::min(page, GetNumFrames() - 1));
     if (!IsCropped())
         FitItemSizeToPdfSize();
     ShowCurrentPage();
@@ -189,9 +201,10 @@ float PdfItem::GetNormalizedSeekPosition() const
 void PdfItem::Seek(double position)
 {
     position = std::isnan(position) ? 0 : std::clamp(position, 0.0, 1.0);
-    if (!IsDocumentReady())
+    if (!IsDocumentReady()) {
         m_pendingSeek = position;
-    else if (IsDeserializing())
+        m_pageToReopen.reset();
+    } else if (IsDeserializing())
         RestoreStoredPage(position);
     else
         JumpToFrame(int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(GetNumFrames() - 1))));

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <optional>
+
 class QTimer;
 
 /// One page of a PDF file on the board, at one scene unit to the point. The pages are the frames of a medium that
@@ -97,7 +99,10 @@ private:
     void CloseDocument();
     QSizeF GetPagePointSize(int page) const;
     void RestoreStoredPage(double position);
+    void RestorePage(int page);
     bool IsDocumentReady() const;
+    /// The file is there, but no document could be read from it.
+    bool HasFailedToOpen() const { return m_document && m_document->status() == hx::pdf::Status::Error; }
     bool CanRender() const { return IsDocumentReady() && !IsFileMissing(); }
     void ShowCurrentPage();
 
@@ -125,6 +130,8 @@ private:
     QSharedPointer<QPixmap> m_heldPageImage;
     int m_currentPage = 0;
     double m_pendingSeek = 0;
+    /// The page shown when the document was closed to be opened again; it wins over the pending position.
+    std::optional<int> m_pageToReopen;
 
     int m_committedLod = 0;
     int m_pendingLod = kNoPendingLod;

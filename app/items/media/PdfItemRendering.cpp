@@ -83,6 +83,9 @@ void PdfItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     if (page && !page->isNull()) {
         m_heldPageImage = page;
         DrawPicture(painter, *page);
+    } else if (IsFileMissing() || HasFailedToOpen()) {
+        // Else a file that is gone, damaged or locked with a password would look like one that is still opening.
+        DrawMissingFilePlaceholder(painter);
     } else {
         DrawPendingFill(painter);
     }
@@ -208,7 +211,7 @@ int PdfItem::ComputeDesiredLod() const
 {
     if (!GetOwningCanvas())
         return 0;
-    const double scale = double(GetScale()) * GetViewScale();
+    const double scale = GetOnScreenScale();
     const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
     if (!finest.isValid())
         return levelofdetail::ForScale(scale);

@@ -83,6 +83,41 @@ TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// A picture flipped from left to right read as one turned by half a turn: cropping it stood it on its head.
+TEST_F(CropSelectionStateTest, AMirroredPictureKeepsItsWayUp)
+{
+    const QTransform leftToRight = QTransform::fromScale(-1, 1);
+    const QTransform topToBottom = QTransform::fromScale(1, -1);
+    const struct {
+        QTransform flip;
+        qreal turn;
+    } cases[] = {{leftToRight, 0}, {topToBottom, 0}, {leftToRight, 30}, {topToBottom, -20}};
+    for (const auto& [flip, turn] : cases) {
+        SCOPED_TRACE(testing::Message() << flip.m11() << " " << turn);
+        auto* mirrored = Add<ImageItem>();
+        mirrored->SetFilePath(test::MakeImage("mirrored.png", {400, 300}, kPicture));
+        Place(*mirrored, {100, 100, 400, 300});
+        mirrored->AddTransform(QTransform::fromTranslate(-300, -250) * flip * QTransform().rotate(turn) *
+                               QTransform::fromTranslate(300, 250));
+        Select({mirrored});
+        canvas.ActivateSelectionCropping();
+        // Straightened: the flip as it was, and no turn.
+        const QTransform straightened = mirrored->sceneTransform();
+        EXPECT_NEAR(straightened.m11(), flip.m11(), 1e-6);
+        EXPECT_NEAR(straightened.m12(), 0, 1e-6);
+        EXPECT_NEAR(straightened.m21(), 0, 1e-6);
+        EXPECT_NEAR(straightened.m22(), flip.m22(), 1e-6);
+
+        mouse.Drag({250, 200}, {350, 280});
+        QTest::keyClick(&canvas, Qt::Key_Return);
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        EXPECT_TRUE(mirrored->IsCropped());
+        EXPECT_NEAR(mirrored->sceneTransform().m11(), flip.m11(), 1e-6);
+        EXPECT_NEAR(mirrored->sceneTransform().m22(), flip.m22(), 1e-6);
+        canvas.RemoveItem(mirrored->GetUID());
+    }
+}
+
 TEST_F(CropSelectionStateTest, OnlyPicturesStraightenAndTheMiddleButtonPansUnderTheRectangle)
 {
     BaseRectItem* box = AddBox({600, 100, 100, 100});

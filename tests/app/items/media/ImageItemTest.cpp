@@ -4,8 +4,11 @@
 #include "app/items/undo/CropItemCommand.h"
 #include "framework/settings/SettingsKeys.h"
 #include "tests/app/items/media/PictureFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QPainter>
 #include <QPicture>
 
@@ -57,6 +60,28 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+// On a screen of two pixels to the point, a picture was given the level of one pixel to the point, and looked soft.
+TEST_F(ImageItemTest, HighDensityScreenGetsTheLevelOfItsOwnPixels)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessThrough({"env", "QT_SCALE_FACTOR=2"}));
+        return;
+    }
+    ASSERT_EQ(canvas.devicePixelRatioF(), 2);
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
+    const struct {
+        float zoom;
+        int lod;
+        QSize pixels;
+    } steps[] = {{0.4f, 0, {4000, 3000}}, {0.2f, 1, {2000, 1500}}, {0.1f, 2, {1000, 750}}};
+    for (const auto& [zoom, lod, pixels] : steps) {
+        ZoomTo(zoom);
+        EXPECT_EQ(item->GetCurrentLOD(), lod) << zoom;
+        EXPECT_TRUE(KeepsOnly(pixels)) << zoom;
+    }
 }
 
 // With more pictures in view than the image cache keeps in memory, each picture that arrived pushed out another that
@@ -332,6 +357,34 @@ TEST_F(ImageItemTest, ReloadShowsTheChangedFile)
     item->ReloadFile();
     EXPECT_FALSE(item->IsFileModified());
     EXPECT_TRUE(Shows({20, 20}, Qt::green));
+}
+
+// A picture cropped in another program and reloaded was squeezed into the shape of the old one.
+TEST_F(ImageItemTest, ReloadGivesTheFrameTheShapeOfTheChangedPicture)
+{
+    const QString path = test::MakeImage("edited.png", {400, 200});
+    auto* atSize = AddFile<ImageItem>(path);
+    auto* smaller = AddFile<ImageItem>(path, {0, 500});
+    smaller->SetWidth(200);
+    smaller->SetHeight(100);
+    auto* cropped = AddFile<ImageItem>(path, {0, 1000});
+    cropped->Crop({0, 1000, 300, 100});
+    for (ImageItem* item : {atSize, smaller, cropped})
+        ASSERT_EQ(item->GetSourceSize(), QSize(400, 200));
+
+    QFile file(test::MakeImage("edited.png", {100, 200}, Qt::green));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    file.close();
+    for (ImageItem* item : {atSize, smaller, cropped})
+        item->ReloadFile();
+    EXPECT_EQ(atSize->rect().size(), QSizeF(100, 200));
+    EXPECT_EQ(smaller->rect().size(), QSizeF(50, 100));
+    EXPECT_EQ(cropped->rect().size(), QSizeF(300, 100)) << "a crop is kept";
+    EXPECT_TRUE(Shows({50, 150}, Qt::green));
+
+    atSize->ReloadFile();
+    EXPECT_EQ(atSize->rect().size(), QSizeF(100, 200)) << "an unchanged picture keeps its frame";
 }
 
 TEST_F(ImageItemTest, DownloadingAgainToTheSamePathKeepsSizeAndCrop)

@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -125,6 +126,21 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     EXPECT_TRUE(KeepsOnly({459, 594}));
 }
 
+// At zoom 1 on a screen of two pixels to the point, pages were rendered at one and a half pixels to the point.
+TEST_F(PdfItemTest, HighDensityScreenGetsTheRenderOfItsOwnPixels)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessThrough({"env", "QT_SCALE_FACTOR=2"}));
+        return;
+    }
+    ASSERT_EQ(canvas.devicePixelRatioF(), 2);
+    auto* item = AddFile<PdfItem>(MakeBlankPdf({{612, 792}}));
+    EXPECT_TRUE(KeepsOnly({1836, 2376}));
+    EXPECT_EQ(item->GetFrame().size(), QSize(1836, 2376));
+    ZoomTo(0.5);
+    EXPECT_TRUE(KeepsOnly({918, 1188}));
+}
+
 TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
 {
     auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 4));
@@ -168,13 +184,44 @@ TEST_F(PdfItemTest, MissingFileKeepsThePageUntilItIsRelinked)
     auto* item = AddFile<PdfItem>(path);
     item->JumpToFrame(2);
     item = Reopen(Reopen(item, [&] { QFile::rename(path, moved); }));
-    EXPECT_EQ(ColorAt({20, 300}), QColor(40, 40, 40));
+    EXPECT_TRUE(Shows({20, 300}, Qt::black));
+    EXPECT_TRUE(ShowsPlaceholderMessage(item));
 
     item->RelinkFile(moved);
     EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
 }
 
-TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
+// A document reopened at the same share of its pages: page 3 of 5 became page 9 once the file had 20.
+TEST_F(PdfItemTest, ReloadAndRelinkStayOnThePage)
+{
+    const QString path = test::MakePdf("growing.pdf", 5);
+    auto* item = AddFile<PdfItem>(path);
+    item->JumpToFrame(2);
+    ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+
+    const QString longer = test::MakePdf("longer.pdf", 20);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(longer, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(item->IsFileModified());
+    item->ReloadFile();
+    EXPECT_EQ(item->GetNumFrames(), 20);
+    EXPECT_EQ(item->GetCurrentFrame(), 2);
+    EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+
+    item->JumpToFrame(4);
+    item->RelinkFile(test::MakePdf("shorter.pdf", 3));
+    EXPECT_EQ(item->GetCurrentFrame(), 2) << "the last page";
+    item->RelinkFile(longer);
+    EXPECT_EQ(item->GetCurrentFrame(), 2);
+    EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+}
+
+// A damaged file, as one locked with a password, stayed the dark square of a document still opening, for ever.
+TEST_F(PdfItemTest, DamagedFileShowsAStandInAndComesToRest)
 {
     const QByteArray picture = test::ReadFile(test::MakeImage("picture.png"));
     for (const QString& path :
@@ -188,12 +235,13 @@ TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
         item->PrefetchHighRes();
         EXPECT_TRUE(ComesToRest(item));
         EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
-        EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+        EXPECT_EQ(ColorAt({10, 10}), Qt::black);
+        EXPECT_TRUE(ShowsPlaceholderMessage(item));
         Load({});
     }
 }
 
-TEST_F(PdfItemTest, WithoutPdfSupportShowsTheDarkFillAndThePickerSaysSo)
+TEST_F(PdfItemTest, WithoutPdfSupportShowsAStandInAndThePickerSaysSo)
 {
     if (!test::IsSecondProcess()) {
         EXPECT_TRUE(test::RunSecondProcessWithoutModules());
@@ -205,7 +253,8 @@ TEST_F(PdfItemTest, WithoutPdfSupportShowsTheDarkFillAndThePickerSaysSo)
     EXPECT_EQ(item->GetNumFrames(), 0);
     EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
     EXPECT_TRUE(Prefetches(item));
-    EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+    EXPECT_EQ(ColorAt({10, 10}), Qt::black);
+    EXPECT_TRUE(ShowsPlaceholderMessage(item));
 
     item->SpawnPageSelector();
     QPointer dialog = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());

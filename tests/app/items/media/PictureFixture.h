@@ -95,6 +95,20 @@ protected:
         });
     }
 
+    /// Whether the item draws the red message of a file that is missing or cannot be read.
+    template <typename Item>
+    [[nodiscard]] static bool ShowsPlaceholderMessage(Item* item)
+    {
+        const QImage picture = item->RenderToImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y).red() > 100 && picture.pixelColor(x, y).green() < 60)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static hx::ImageDiskLodCache::Stats CacheStats() { return hx::ImageDiskLodCache::Get().GetStats(); }
 
     /// For the rest of the test, the cache keeps at most that many entries in memory.
