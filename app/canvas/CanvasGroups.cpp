@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
@@ -119,8 +120,12 @@ void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF
         return;
 
     const UndoMacro step(m_self->undoStack, tr("Group Items"));
-    if (!dissolved.isEmpty())
+    if (!dissolved.isEmpty()) {
         PushCommand(new UngroupGroupsCommand(this, dissolved));
+        // As when the user ungroups: an edge would stay tied to a group that is no longer there.
+        for (const QUuid& edge : GetEdgesReferencing(dissolved.values()))
+            PushCommand(new RemoveItemFromCanvasCommand(this, edge));
+    }
     if (!leavingByGroup.isEmpty())
         PushCommand(new UngroupItemsFromGroupsCommand(this, leavingByGroup));
     PushCommand(new AddItemsToGroupCommand(this, target->GetUID(), joining));

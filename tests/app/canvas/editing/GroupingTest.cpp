@@ -110,3 +110,25 @@ TEST_F(Grouping, AFrameFitsAroundTheLineInsideItWhateverMovesTheLine)
     undoStack.redo();
     EXPECT_TRUE(Bounds(group).contains(Bounds(line)));
 }
+
+TEST_F(Grouping, AGroupThatADropEmptiesTakesItsEdgesAlong)
+{
+    BaseRectItem* resident = AddBox();
+    BaseRectItem* leaver = AddBox({1000, 0, 100, 100});
+    BaseRectItem* other = AddBox({2000, 0, 100, 100});
+    const QUuid target = AddGroup({resident})->GetUID();
+    const QUuid emptied = AddGroup({leaver})->GetUID();
+    const QUuid edge = Connect(Find(emptied), other)->GetUID();
+    const QUuid kept = Connect(leaver, other)->GetUID();
+    const QJsonValue before = Records();
+
+    canvas.DropItemsIntoGroup({leaver}, {50, 50});
+    EXPECT_EQ(leaver->parentItem(), Find(target));
+    EXPECT_EQ(Find(emptied), nullptr);
+    EXPECT_EQ(Find(edge), nullptr) << "an edge must not stay tied to a group that is gone";
+    EXPECT_NE(Find(kept), nullptr);
+    EXPECT_EQ(undoStack.count(), 1);
+
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
