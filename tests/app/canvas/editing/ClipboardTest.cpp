@@ -111,6 +111,23 @@ TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
     EXPECT_EQ(second->scenePos(), first->sceneBoundingRect().topRight() + QPointF(40, 40));
 }
 
+TEST_F(Clipboard, DeletingACopiedPortalLeavesThePairItCameFrom)
+{
+    const auto [portal, partner] = AddPortalPair();
+    Select({portal});
+    const auto copy = canvas.DuplicateSelection({}).value(0).lock();
+    ASSERT_TRUE(copy);
+    Select({copy.data()});
+    canvas.DeleteSelectedItems();
+    EXPECT_EQ(Find(copy->GetUID()), nullptr);
+    ASSERT_EQ(portal->GetLinkedPortal(), partner);
+    EXPECT_EQ(partner->GetLinkedPortal(), portal);
+
+    Select({partner});
+    canvas.DeleteSelectedItems();
+    EXPECT_EQ(ItemCount(), 0) << "a pair still goes together";
+}
+
 TEST_F(Clipboard, CuttingMembersShrinksTheirGroup)
 {
     BaseRectItem* a = AddBox();
