@@ -87,6 +87,12 @@ void BaseRectItem::DrawLabel(QPainter* painter) const
     painter->scale(unitsPerPixel(world.m11(), world.m12()), unitsPerPixel(world.m21(), world.m22()));
     painter->translate(centered ? QPointF(size.width(), size.height()) / -2
                                 : QPointF(kLabelGapPx, -size.height() - kLabelGapPx));
+    // A flipped item keeps its badge where it is, but its text must not read backwards or stand on its head.
+    if (world.determinant() < 0) {
+        const bool acrossTheWidth = world.m11() < 0;
+        painter->translate(acrossTheWidth ? size.width() : 0, acrossTheWidth ? 0 : size.height());
+        painter->scale(acrossTheWidth ? -1 : 1, acrossTheWidth ? 1 : -1);
+    }
     labeldefs::DrawBadge(painter, size, m_label, hx::ui::ThemeColor(hx::ui::PRIMARY));
     painter->restore();
 }

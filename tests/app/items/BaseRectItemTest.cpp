@@ -175,6 +175,31 @@ TEST_F(BoardItem, LabelKeepsItsSizeOnScreen)
     EXPECT_EQ(badgeAt(4), badgeAt(1));
 }
 
+TEST_F(BoardItem, LabelReadsTheRightWayRoundOnAFlippedItem)
+{
+    HostItem item;
+    item.SetLabel("Hands");
+    const auto badgeOn = [&](const QTransform& placement) {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setTransform(placement);
+        item.DrawLabel(&painter);
+        painter.end();
+        return image;
+    };
+    const QTransform upright = QTransform::fromTranslate(100, 50);
+    const struct {
+        const char* flip;
+        QTransform mirror; // About the item's middle, so that it stays where it was.
+    } cases[] = {
+        {"horizontal", QTransform(-1, 0, 0, 1, 100, 0)},
+        {"vertical", QTransform(1, 0, 0, -1, 0, 100)},
+    };
+    for (const auto& [flip, mirror] : cases)
+        EXPECT_EQ(badgeOn(mirror * upright), badgeOn(upright)) << flip;
+}
+
 // A widget over the board that changes has only the part of the view beneath it repainted. A label lies above its
 // item, outside the item's bounds, and the repaint wiped it there.
 TEST_F(BoardItem, LabelSurvivesARepaintOfThePartOfTheViewItLiesIn)
