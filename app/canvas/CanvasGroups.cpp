@@ -7,13 +7,27 @@
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/structure/ItemGroup.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kGroupDropRadius = 2; // Scene units.
 // Enough for a line in one frame that is pinned to another frame.
 constexpr int kSettleRounds = 3;
+
+QSet<QUuid> RecordUids(const QJsonArray& records)
+{
+    QSet<QUuid> uids;
+    for (const QJsonValue record : records)
+        uids.insert(ItemJsonHelper(record.toObject()).GetUID());
+    uids.remove(QUuid());
+    return uids;
+}
 
 } // namespace
 
@@ -64,9 +78,17 @@ void Canvas::RecreateGroup(const QWeakPointer<ItemGroup>& entry)
     const QSharedPointer<ItemGroup> group = entry.lock();
     if (!group)
         return;
+    // A member of a kind that this version cannot show stays a member, so that a save keeps the group for a version
+    // that can. Its record is kept as it was read.
+    const QSet<QUuid> unshown = RecordUids(m_self->unreadableRecords);
     QSet<QUuid> members = group->GetChildrenIds();
-    members.removeIf([this](const QUuid& uid) { return !m_self->items.contains(uid); });
-    if (members.isEmpty()) {
+    members.remove(group->GetUID());
+    members.removeIf([&](const QUuid& uid) { return !m_self->items.contains(uid) && !unshown.contains(uid); });
+    if (std::ranges::none_of(members, [this](const QUuid& uid) { return m_self->items.contains(uid); })) {
+        if (!members.isEmpty()) {
+            group->SetChildrenIds(members);
+            KeepUnreadableRecord(group->Serialize(false));
+        }
         RemoveItem(group);
         return;
     }

@@ -160,4 +160,58 @@ TEST_F(BoardFile, KeepsRecordsOfUnknownKindsAsTheyAreUntilTheBoardIsCleared)
     EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), QJsonArray{});
 }
 
+// A board written by a later version may group items of kinds that this one cannot show. Their records are kept, and
+// the groups around them must be too, lest the next save ungroup them for that later version.
+TEST_F(BoardFile, AGroupKeepsTheMembersOfKindsItCannotShow)
+{
+    BaseRectItem* box = AddBox();
+    const QUuid known = box->GetUID();
+    const QUuid mixed = AddGroup({box})->GetUID();
+    const QUuid laterOnly = AddGroup({AddBox({300, 0, 100, 100})})->GetUID();
+    const QUuid later = QUuid::createUuid();
+    const QUuid otherLater = QUuid::createUuid();
+    const auto laterRecord = [](const QUuid& uid) {
+        return QJsonObject{
+            {"type", "ItemOfALaterVersion"},
+            {"properties", QJsonArray{QJsonObject{{"name", "uid"}, {"type", "QUuid"}, {"value", uid.toString()}}}}};
+    };
+
+    QJsonArray records{laterRecord(later), laterRecord(otherLater)};
+    for (const QJsonValue value : board.Serialize(false, false).value("items").toArray()) {
+        ItemJsonHelper record(value.toObject());
+        if (record.GetUID() == mixed)
+            record.SetValue("childrenIds", QJsonArray{known.toString(), later.toString(), mixed.toString()});
+        else if (record.GetUID() == laterOnly)
+            record.SetValue("childrenIds", QJsonArray{otherLater.toString()});
+        else if (record.GetType() != u"ItemGroup" && record.GetUID() != known)
+            continue;
+        records.append(record.GetJsonObject());
+    }
+    board.Deserialize({{"items", records}});
+    ASSERT_NE(Find(mixed), nullptr);
+    EXPECT_EQ(Find(known)->parentItem(), Find(mixed));
+    EXPECT_EQ(Find(laterOnly), nullptr) << "nothing of it can be shown";
+
+    const auto membersIn = [](const QJsonArray& saved, const QUuid& group) {
+        for (const QJsonValue value : saved) {
+            if (const ItemJsonHelper record(value.toObject()); record.GetUID() == group) {
+                const QJsonArray uids = record.GetValue("childrenIds").toArray();
+                QSet<QUuid> members;
+                for (const QJsonValue uid : uids)
+                    members.insert(QUuid::fromString(uid.toString()));
+                return members;
+            }
+        }
+        return QSet<QUuid>{};
+    };
+    const QJsonArray saved = board.Serialize(false, false).value("items").toArray();
+    EXPECT_EQ(membersIn(saved, mixed), (QSet{known, later}));
+    EXPECT_EQ(membersIn(saved, laterOnly), QSet{otherLater});
+
+    board.Deserialize({{"items", saved}});
+    const QJsonArray again = board.Serialize(false, false).value("items").toArray();
+    EXPECT_EQ(membersIn(again, mixed), (QSet{known, later}));
+    EXPECT_EQ(membersIn(again, laterOnly), QSet{otherLater});
+}
+
 } // namespace
