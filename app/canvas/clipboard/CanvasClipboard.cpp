@@ -99,10 +99,28 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
     return partners;
 }
 
+/// A cut takes the partners of the cut portals along, so the copy must hold them too: a paste would otherwise give each
+/// portal a new partner, and the old one would be lost.
+void SelectPartnersOfSelectedPortals(Canvas* canvas)
+{
+    const Canvas::ItemList selected = canvas->GetCanvasItems(true);
+    QList<QUuid> selection;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(selected)) {
+        selection.append(item->GetUID());
+        const auto* portal = qobject_cast<const PortalItem*>(item.data());
+        if (const PortalItem* partner = portal ? portal->GetPairedPortal() : nullptr; partner && !partner->isSelected())
+            selection.append(partner->GetUID());
+    }
+    if (selection.size() != selected.size())
+        canvas->ReplaceSelectionWith(selection);
+}
+
 } // namespace
 
 void Canvas::CopySelectionToClipboard(bool cut)
 {
+    if (cut && !IsReadOnly())
+        SelectPartnersOfSelectedPortals(this);
     const ItemList selection = GetCanvasItems(true);
     if (selection.isEmpty() || (cut && IsReadOnly()))
         return;

@@ -16,8 +16,6 @@
 namespace {
 
 /// The items that the user may delete, each portal followed by its partner. A uid may come twice.
-/// A partner is one only when it names the portal back: a pasted copy names the partner of its original, and deleting
-/// the copy must leave that pair alone.
 QList<QUuid> DeletableUids(const Canvas::ItemList& items)
 {
     QList<QUuid> uids;
@@ -26,8 +24,8 @@ QList<QUuid> DeletableUids(const Canvas::ItemList& items)
             continue;
         uids.append(item->GetUID());
         const auto* portal = qobject_cast<const PortalItem*>(item.data());
-        const PortalItem* partner = portal ? portal->GetLinkedPortal() : nullptr;
-        if (partner && partner->IsDeletableByUser() && partner->GetLinkedPortalUid() == item->GetUID())
+        const PortalItem* partner = portal ? portal->GetPairedPortal() : nullptr;
+        if (partner && partner->IsDeletableByUser())
             uids.append(partner->GetUID());
     }
     return uids;

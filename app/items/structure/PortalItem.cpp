@@ -49,6 +49,12 @@ PortalItem* PortalItem::GetLinkedPortal() const
     return qobject_cast<PortalItem*>(FindItemOnCanvas(m_linkedUid));
 }
 
+PortalItem* PortalItem::GetPairedPortal() const
+{
+    PortalItem* partner = GetLinkedPortal();
+    return partner && partner != this && partner->GetLinkedItemUid() == GetUID() ? partner : nullptr;
+}
+
 bool PortalItem::HasValidLink() const
 {
     const PortalItem* partner = GetLinkedPortal();

@@ -31,6 +31,9 @@ public:
     QUuid GetLinkedPortalUid() const override { return m_linkedUid; }
     /// Null when the partner is not a portal on the same canvas.
     PortalItem* GetLinkedPortal() const;
+    /// The partner when it names this portal back. A pasted copy names the partner of its original, which is not its
+    /// own.
+    PortalItem* GetPairedPortal() const;
     bool HasValidLink() const;
 
     PortalVariant GetVariant() const { return m_variant; }

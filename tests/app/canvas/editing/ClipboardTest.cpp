@@ -100,7 +100,9 @@ TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
     undoStack.undo();
 
     Select({portal});
-    canvas.CopySelectionToClipboard(true);
+    canvas.CopySelectionToClipboard(false);
+    canvas.RemoveItem(partner->GetUID());
+    canvas.RemoveItem(portal->GetUID());
     EXPECT_EQ(ItemCount(), 0);
     const auto pasted = LiveItems(canvas.PasteFromClipboard({}));
     ASSERT_EQ(pasted.size(), 2);
@@ -109,6 +111,24 @@ TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
     EXPECT_TRUE(first->GetLinkedPortal() == second && second->GetLinkedPortal() == first);
     EXPECT_NE(first->GetVariant(), second->GetVariant());
     EXPECT_EQ(second->scenePos(), first->sceneBoundingRect().topRight() + QPointF(40, 40));
+}
+
+// A cut takes the partner of a portal off the board too, and a paste used to bring the portal back with a new partner.
+TEST_F(Clipboard, ACutPortalTakesItsPartnerAlongOnTheClipboard)
+{
+    const auto [portal, partner] = AddPortalPair();
+    partner->SetLabel("far side");
+    Select({portal});
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(ItemCount(), 0);
+
+    const auto pasted = LiveItems(canvas.PasteFromClipboard({}));
+    ASSERT_EQ(pasted.size(), 2);
+    const auto first = pasted[0].objectCast<PortalItem>();
+    const auto second = pasted[1].objectCast<PortalItem>();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->GetLinkedPortal() == second && second->GetLinkedPortal() == first);
+    EXPECT_EQ(QSet({first->GetLabel(), second->GetLabel()}), QSet<QString>({"", "far side"}));
 }
 
 TEST_F(Clipboard, DeletingACopiedPortalLeavesThePairItCameFrom)
