@@ -10,13 +10,37 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <utility>
 
 namespace {
 
 constexpr qreal kGroupLabelRadiusPx = 4;
+
+bool IsPlainText(const QTextDocument& document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.textList())
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().properties().isEmpty() ||
+                fragment.text().contains(QChar::ObjectReplacementCharacter))
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -25,6 +49,21 @@ GroupLabel::GroupLabel(const QString& text, QGraphicsItem* parent)
 {
     setTabChangesFocus(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            [this] { QTimer::singleShot(0, this, &GroupLabel::KeepPlainText); });
+}
+
+void GroupLabel::KeepPlainText()
+{
+    if (IsPlainText(*document()))
+        return;
+    const int position = textCursor().position();
+    QString text = hx::ui::widgets::PlainTextOf(*document());
+    text.remove(QChar::ObjectReplacementCharacter);
+    setPlainText(text);
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(position, int(text.size())));
+    setTextCursor(cursor);
 }
 
 ItemGroup* GroupLabel::Group() const
@@ -164,6 +203,7 @@ void GroupLabel::focusOutEvent(QFocusEvent* event)
 {
     setTextInteractionFlags(Qt::NoTextInteraction);
     QGraphicsTextItem::focusOutEvent(event);
+    KeepPlainText();
     // Taken before anything that could end the editing a second time, which then finds no change.
     const QString newText = hx::ui::widgets::PlainTextOf(*document());
     const QString oldText = std::exchange(m_textAtFocusIn, newText);

@@ -6,6 +6,7 @@ class ItemHost;
 class ItemGroup;
 
 /// The name above a group, edited in place. An edit that changes the text becomes one undo step when the focus leaves.
+/// The name is plain text: what is pasted or dropped into it loses its pictures, links and formatting.
 class GroupLabel : public QGraphicsTextItem
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
     ItemGroup* Group() const;
     ItemHost* OwningCanvas() const;
     bool CanStartEditing() const;
+    /// Only between edits of the document, never inside one.
+    void KeepPlainText();
 
     QString m_textAtFocusIn;
 };

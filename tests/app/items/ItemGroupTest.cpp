@@ -8,6 +8,12 @@
 #include "app/items/structure/EdgeUtils.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/Files.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTextDocument>
 
 namespace {
 
@@ -223,6 +229,29 @@ TEST_F(Groups, TheNameKeepsItsNonBreakingSpaces)
     EXPECT_EQ(Group()->GetLabelText(), typed);
     undoStack.undo();
     EXPECT_EQ(Group()->GetLabelText(), name);
+}
+
+// A name is plain text: a pasted web page used to show its pictures and links in the name, and the board kept the text
+// with a stand-in character for each picture.
+TEST_F(Groups, APastedNameIsPlainText)
+{
+    auto* copied = new QMimeData;
+    copied->setHtml(QStringLiteral("<b>Hands</b> <a href='https://example.com/'>and</a><img src='%1'>")
+                        .arg(test::SourcePath("app/resources/icons/portal-a.svg")));
+    QGuiApplication::clipboard()->setMimeData(copied);
+    TypeName("Big ");
+    QTest::keyClick(&canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(test::WaitUntil([&] { return Group()->GetLabelText() == "Big Hands and"; }))
+        << Group()->GetLabelText().toStdString();
+    const auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(Group()->childItems().value(0));
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->document()->toHtml().contains("<img")) << "a picture shown in the name";
+    EXPECT_FALSE(label->document()->toHtml().contains("href")) << "a link shown in the name";
+
+    QTest::keyClicks(&canvas, "!");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(Group()->GetLabelText(), "Big Hands and!");
+    EXPECT_EQ(undoStack.undoText(), "Change group label");
 }
 
 TEST_F(Groups, UndoWhileNamingLeavesTheHistoryIntact)
