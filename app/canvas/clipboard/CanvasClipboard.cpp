@@ -101,17 +101,23 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
 
 /// A cut takes the partners of the cut portals along, so the copy must hold them too: a paste would otherwise give each
 /// portal a new partner, and the old one would be lost.
-void SelectPartnersOfSelectedPortals(Canvas* canvas)
+void SelectPartnersOfCutPortals(Canvas* canvas)
 {
-    const Canvas::ItemList selected = canvas->GetCanvasItems(true);
     QList<QUuid> selection;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(selected)) {
+    Canvas::ItemList cut = canvas->GetCanvasItems(true);
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(cut))
         selection.append(item->GetUID());
+    Canvas::IncludeGroupedItems(canvas, cut);
+    bool added = false;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(cut)) {
         const auto* portal = qobject_cast<const PortalItem*>(item.data());
-        if (const PortalItem* partner = portal ? portal->GetPairedPortal() : nullptr; partner && !partner->isSelected())
+        const PortalItem* partner = portal ? portal->GetPairedPortal() : nullptr;
+        if (partner && !selection.contains(partner->GetUID())) {
             selection.append(partner->GetUID());
+            added = true;
+        }
     }
-    if (selection.size() != selected.size())
+    if (added)
         canvas->ReplaceSelectionWith(selection);
 }
 
@@ -120,7 +126,7 @@ void SelectPartnersOfSelectedPortals(Canvas* canvas)
 void Canvas::CopySelectionToClipboard(bool cut)
 {
     if (cut && !IsReadOnly())
-        SelectPartnersOfSelectedPortals(this);
+        SelectPartnersOfCutPortals(this);
     const ItemList selection = GetCanvasItems(true);
     if (selection.isEmpty() || (cut && IsReadOnly()))
         return;

@@ -129,6 +129,13 @@ TEST_F(Clipboard, ACutPortalTakesItsPartnerAlongOnTheClipboard)
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->GetLinkedPortal() == second && second->GetLinkedPortal() == first);
     EXPECT_EQ(QSet({first->GetLabel(), second->GetLabel()}), QSet<QString>({"", "far side"}));
+
+    Select({AddGroup({first->GetLabel().isEmpty() ? first.data() : second.data()})});
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(ItemCount(), 0);
+    const auto again = LiveItems(canvas.PasteFromClipboard({}));
+    EXPECT_TRUE(std::ranges::any_of(again, [](const auto& item) { return item->GetLabel() == "far side"; }))
+        << "a portal in a cut group takes its partner along too";
 }
 
 TEST_F(Clipboard, DeletingACopiedPortalLeavesThePairItCameFrom)
