@@ -2,6 +2,7 @@
 
 #include "tests/support/Files.h"
 #include "tests/support/RunningProgram.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/Strace.h"
 #include "tests/support/Waiting.h"
 
@@ -326,6 +327,10 @@ QStringList CopiesBeside(const QString& file)
 /// Records the save once, then kills the program at each of its calls in turn and checks what it left.
 void KillAtEveryCall(const SaveCase& save)
 {
+    // The kill is counted in calls of one kind, and the sanitizer's runtime makes writes of its own in between (to a
+    // pipe, as it tests whether memory can be read while it takes a stack), as many as its stacks take each time.
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizer's own writes move the call that the kill is counted to";
     ASSERT_TRUE(Strace::Available()) << "strace is missing: scripts/setup --tests installs it";
     const QString folder = save.folder.isEmpty() ? QFileInfo(save.file).absolutePath() : save.folder;
     RunningProgram program;
