@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTest>
+#include <QThreadPool>
 #include <QtConcurrentMap>
 
 #include <optional>
@@ -242,11 +243,17 @@ const bench::Registration kSave("save-5000", 3, [] {
     OpenBoard board;
     const double ours =
         bench::MedianMs(kBoardFileRuns, [&] { bench::Require(board.Save(), "the board was not saved"); });
-    const double floor = bench::MedianMs(kBoardFileRuns, [&] {
-        QSaveFile file(test::ScratchPath("records.json"));
-        bench::Require(file.open(QIODevice::WriteOnly) && file.write(WriteRecords(board.records)) > 0 && file.commit(),
-                       "the records were not written");
-    });
+    // A save lets go of its snapshot on the thread pool; freed while the floor runs, it was charged to the floor, whose
+    // figure then went up and down with what ours had left behind.
+    const double floor = bench::MedianMs(
+        kBoardFileRuns,
+        [&] {
+            QSaveFile file(test::ScratchPath("records.json"));
+            bench::Require(file.open(QIODevice::WriteOnly) && file.write(WriteRecords(board.records)) > 0 &&
+                               file.commit(),
+                           "the records were not written");
+        },
+        [] { QThreadPool::globalInstance()->waitForDone(); });
     return bench::Comparison{ours, floor};
 });
 

@@ -97,7 +97,7 @@ bench::Comparison CompareUpdates()
         [&] {
             bool ok = false;
             tools.Call("update_items", context, [&](const QJsonArray& content, bool isError) {
-                ok = !isError && content[0]["text"] == R"({"missing":{},"updated":200})";
+                ok = !isError && content[0]["text"] == R"({"missing":[],"updated":200})";
             });
             bench::Require(ok, "the updates failed");
             bench::Require(stack.count() == 1, "the updates are not one step");

@@ -36,10 +36,11 @@ void ListTiesBottomFirst(QList<BaseRectItem*>& topmostFirst)
         slot = piles[pileOf(slot)].takeLast();
 }
 
-/// What is to be written, in the order of the file: the groups come last, when all their members exist.
-QList<BaseRectItem*> ItemsToWrite(const Canvas& canvas, bool selectedOnly)
+/// What is to be written, in the order of the file: the groups come last, when all their members exist. `boardItems`
+/// are the scene's board items, topmost first; `wanted` the registered items asked for.
+QList<BaseRectItem*> ItemsToWrite(QList<BaseRectItem*> boardItems, const Canvas& canvas, Canvas::ItemList wanted,
+                                  bool selectedOnly)
 {
-    Canvas::ItemList wanted = canvas.GetCanvasItems(selectedOnly);
     if (selectedOnly)
         Canvas::IncludeGroupedItems(&canvas, wanted);
     QSet<const BaseRectItem*> written;
@@ -48,11 +49,10 @@ QList<BaseRectItem*> ItemsToWrite(const Canvas& canvas, bool selectedOnly)
             written.insert(item.data());
     }
 
-    QList<BaseRectItem*> items = canvas.GetCanvasItems<BaseRectItem>(false);
-    items.removeIf([&](const BaseRectItem* item) { return !written.contains(item); });
-    ListTiesBottomFirst(items);
-    std::stable_partition(items.begin(), items.end(), std::not_fn(IsGroupItem));
-    return items;
+    boardItems.removeIf([&](const BaseRectItem* item) { return !written.contains(item); });
+    ListTiesBottomFirst(boardItems);
+    std::stable_partition(boardItems.begin(), boardItems.end(), std::not_fn(IsGroupItem));
+    return boardItems;
 }
 
 QJsonArray WriteRecords(const QList<BaseRectItem*>& items)
@@ -105,7 +105,11 @@ QJsonArray WriteCopies(const QList<BaseRectItem*>& items)
 
 QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
 {
-    const QList<BaseRectItem*> items = ItemsToWrite(*this, selectedOnly);
+    // A query of the whole scene costs as much as writing a few hundred records: the whole board asks once.
+    const QList<QGraphicsItem*> sceneItems = GetSceneItems(false);
+    const QList<BaseRectItem*> items =
+        ItemsToWrite(ItemsOfType<BaseRectItem>(sceneItems), *this,
+                     selectedOnly ? GetCanvasItems(true) : KeepRegisteredItems(sceneItems), selectedOnly);
     QRectF bounds;
     for (const BaseRectItem* item : items) {
         if (!IsGroupItem(item))

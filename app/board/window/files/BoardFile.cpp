@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -43,6 +42,55 @@ void PutProperty(QJsonObject& record, const QJsonObject& entry)
     record.insert(itemrecord::kProperties, properties);
 }
 
+/// `document` with the thumbnail and the picture it was framed from that the board file `text` holds, if it has them.
+QJsonObject WithThumbnailIn(QJsonObject document, const QByteArray& text)
+{
+    // Most boards have none, and searching costs far less than parsing.
+    if (!text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
+        return document;
+    const QJsonDocument stored = QJsonDocument::fromJson(text);
+    for (const QLatin1String key : {kThumbnailKey, kThumbnailSourceKey}) {
+        if (stored[key].isUndefined())
+            continue;
+        document.insert(key, stored[key]);
+    }
+    return document;
+}
+
+bool IsJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+/// Whether the board file `text` names a version above the current one. Most files say their version in plain digits;
+/// only a number above ours is worth parsing the whole file for. The bytes are searched as they are: turning a large
+/// board's file into a string first took longer than writing it.
+bool IsOfNewerVersionText(const QByteArray& text)
+{
+    const QByteArray key = '"' + QByteArray(kVersionKey.data(), kVersionKey.size()) + '"';
+    for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+        qsizetype next = at + key.size();
+        while (next < text.size() && IsJsonSpace(text[next]))
+            ++next;
+        if (next >= text.size() || text[next] != ':')
+            continue;
+        ++next;
+        while (next < text.size() && IsJsonSpace(text[next]))
+            ++next;
+        qsizetype end = next;
+        while (end < text.size() && IsNumberChar(text[end]))
+            ++end;
+        if (end > next && QByteArrayView(text).sliced(next, end - next).toDouble() > CurrentVersion())
+            return StoredVersion(QJsonDocument::fromJson(text)[kVersionKey]) > CurrentVersion();
+    }
+    return false;
+}
+
 } // namespace
 
 int CurrentVersion()
@@ -60,18 +108,7 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return document;
-
-    // Most boards have none, and searching costs far less than parsing.
-    const QByteArray text = file.readAll();
-    if (!text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
-        return document;
-    const QJsonDocument stored = QJsonDocument::fromJson(text);
-    for (const QLatin1String key : {kThumbnailKey, kThumbnailSourceKey}) {
-        if (stored[key].isUndefined())
-            continue;
-        document.insert(key, stored[key]);
-    }
-    return document;
+    return WithThumbnailIn(std::move(document), file.readAll());
 }
 
 int StoredVersion(const QJsonValue& value)
@@ -85,30 +122,30 @@ int StoredVersion(const QJsonValue& value)
 bool IsOfNewerVersion(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Most files say their version at once; only a number above ours is worth parsing the whole file for.
-    const QByteArray text = file.readAll();
-    static const QRegularExpression kVersion(QStringLiteral(R"re("file_version"\s*:\s*([-+.\deE]+))re"));
-    for (auto match = kVersion.globalMatch(QString::fromUtf8(text)); match.hasNext();) {
-        if (match.next().captured(1).toDouble() > CurrentVersion())
-            return StoredVersion(QJsonDocument::fromJson(text)[kVersionKey]) > CurrentVersion();
-    }
-    return false;
+    return file.open(QIODevice::ReadOnly) && IsOfNewerVersionText(file.readAll());
 }
 
 bool Write(const QString& path, const QJsonObject& document, QString* error)
 {
     QString reason;
+    // The file is read once for both: a large board's file takes longer to read than to search.
+    QFile old(path);
+    QByteArray oldText = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    old.close();
     // Written in the older format, a newer file would lose what this program does not know.
-    const bool newer = IsOfNewerVersion(path);
+    const bool newer = IsOfNewerVersionText(oldText);
     if (newer) {
         reason = QCoreApplication::translate("BoardWindow",
                                              "The board file was saved by a newer version of %1. Saving over it "
                                              "would lose what this version does not know; save a copy instead.")
                      .arg(TessaryAppConfig().GetAppName());
     }
-    const bool written = !newer && WriteJsonObjectFile(path, WithThumbnailOf(document, path), &reason);
+    bool written = false;
+    if (!newer) {
+        const QJsonObject kept = WithThumbnailIn(document, oldText);
+        oldText = {};
+        written = WriteJsonObjectFile(path, kept, &reason);
+    }
     if (!written)
         qWarning() << "Failed to save" << path << reason;
     if (!written && error)

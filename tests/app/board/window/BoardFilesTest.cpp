@@ -196,6 +196,29 @@ TEST(BoardFile, AVersionBeyondAnIntStillCountsAsNewer)
     EXPECT_EQ(boardfile::StoredVersion(QJsonValue(-4)), 0);
 }
 
+// The version is looked for in the file's bytes, and only a number above ours is parsed for.
+TEST(BoardFile, TellsANewerVersionWhereverTheFileWritesIt)
+{
+    const struct {
+        const char* text;
+        bool newer;
+    } cases[] = {
+        {R"({"board": {}, "file_version": 2})", false},
+        {R"({"file_version" :
+            3e0, "board": {}})",
+         true},
+        {R"({"board": {"items": [], "note": "\"file_version\": 9"}, "file_version": 2})", false},
+        {R"({"board": {"text": "\"file_version\": 9"}, "file_version": 7})", true},
+        {R"({"board": {}})", false},
+        {"not a board, \"file_version\": 5", false},
+    };
+    for (const auto& [text, newer] : cases) {
+        const QString path = test::WriteFile("version.tessary", text);
+        EXPECT_EQ(boardfile::IsOfNewerVersion(path), newer) << text;
+        EXPECT_EQ(boardfile::Write(path, boardfile::WrapBoardSnapshot(QJsonObject{})), !newer) << text;
+    }
+}
+
 // Saving writes the same bytes as every earlier version did: the board, its keys in order, four spaces a level.
 TEST_F(BoardFiles, ABoardIsSavedToTheExactBytesOfItsFormat)
 {
