@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tests/support/Sanitizers.h"
+
 #include <functional>
 
 namespace test {
 
-/// Generous, because it only ever runs out when a test fails.
-inline constexpr int kDefaultTimeoutMs = 30'000;
+/// Generous, because it only ever runs out when a test fails; the sanitizers make the heaviest work many times slower.
+inline constexpr int kDefaultTimeoutMs = kSanitized ? 120'000 : 30'000;
 
 /// Runs the event loop until `condition` holds: `ASSERT_TRUE(test::WaitUntil([&] { return done; }));`
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kDefaultTimeoutMs);

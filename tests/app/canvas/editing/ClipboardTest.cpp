@@ -195,7 +195,8 @@ TEST_F(Clipboard, ACutIsOneStepThatUndoTakesBack)
         EXPECT_TRUE(canvas.GetItemByUuid(uid)) << uid.toString().toStdString();
     const auto group = canvas.GetItemByUuid(groupUid).lock().objectCast<ItemGroup>();
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->GetChildrenIds(), (QSet{a->GetUID(), b->GetUID()}));
+    // The cut deleted the first members, so their uids are read from before it.
+    EXPECT_EQ(group->GetChildrenIds(), (QSet{uids[0], uids[1]}));
 
     undoStack.redo();
     EXPECT_EQ(ItemCount(), 0);
