@@ -90,6 +90,23 @@ TEST_F(VideoPlayback, ThePlayerAloneIsExactToo)
     ExpectExactJumps(video);
 }
 
+// Some Qt versions cannot turn the player's frames of a 10-bit video into pictures.
+TEST_F(VideoPlayback, ATenBitVideoShowsThePlayersFramesAndKeepsThePausedOne)
+{
+    for (const char* codec : {"libx264", "libx265"}) {
+        SCOPED_TRACE(codec);
+        VideoItem* video = AddVideo(test::MakeVideo(QString("deep-%1.mp4").arg(codec),
+                                                    {.frames = 60, .codec = codec, .pixelFormat = "yuv420p10le"}));
+        video->Play();
+        ASSERT_TRUE(WaitForPlayerFrame(video));
+        video->PauseKeepDecoder();
+        ExpectExactJumps(video);
+        video->Pause();
+        ASSERT_TRUE(WaitForRelease(video));
+        EXPECT_TRUE(Shows(video, 50));
+    }
+}
+
 TEST_F(VideoPlayback, AJumpWhilePlayingGoesOnFromThatFrame)
 {
     VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.frames = 240, .framesPerSecond = 4}));

@@ -1,0 +1,108 @@
+#include "framework/media/FrameConversion.h"
+
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+
+#include <algorithm>
+#include <cstring>
+
+namespace hx::media {
+namespace {
+
+constexpr int kMaxTenBitSample = 1023;
+constexpr int kTenBitChromaMid = 512;
+// Studio range for 10 bits: black at 64, white at 940; colour differences 64..960 about 512.
+constexpr double kStudioBlack = 64;
+constexpr double kStudioLumaSpan = 876;
+constexpr double kStudioChromaSpan = 896;
+/// Above this height a frame without a colour space is taken for high definition.
+constexpr int kMaxStandardDefinitionHeightPx = 576;
+
+/// The weights of red and blue in luma.
+struct LumaWeights {
+    double red;
+    double blue;
+};
+
+LumaWeights WeightsFor(const QVideoFrameFormat& format)
+{
+    switch (format.colorSpace()) {
+    case QVideoFrameFormat::ColorSpace_BT601:
+        return {0.299, 0.114};
+    case QVideoFrameFormat::ColorSpace_BT2020:
+        return {0.2627, 0.0593};
+    case QVideoFrameFormat::ColorSpace_BT709:
+    case QVideoFrameFormat::ColorSpace_AdobeRgb:
+        return {0.2126, 0.0722};
+    case QVideoFrameFormat::ColorSpace_Undefined:
+        break;
+    }
+    if (format.frameHeight() > kMaxStandardDefinitionHeightPx)
+        return {0.2126, 0.0722};
+    return {0.299, 0.114};
+}
+
+quint16 SampleAt(const uchar* row, int x)
+{
+    quint16 sample = 0;
+    std::memcpy(&sample, row + 2 * x, sizeof(sample));
+    return std::min<quint16>(sample, kMaxTenBitSample);
+}
+
+int ToByte(double value)
+{
+    return std::clamp(int(value * 255 + 0.5), 0, 255);
+}
+
+} // namespace
+
+bool CanConvertFrame(const QVideoFrame& frame)
+{
+    return frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P10;
+}
+
+QImage ConvertFrame(const QVideoFrame& frame)
+{
+    if (!CanConvertFrame(frame) || frame.width() <= 0 || frame.height() <= 0)
+        return {};
+    QVideoFrame mapped(frame);
+    if (!mapped.map(QVideoFrame::ReadOnly))
+        return {};
+    if (mapped.planeCount() < 3) {
+        mapped.unmap();
+        return {};
+    }
+
+    const QVideoFrameFormat format = mapped.surfaceFormat();
+    const bool isFullRange = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+    const double black = isFullRange ? 0 : kStudioBlack;
+    const double lumaSpan = isFullRange ? kMaxTenBitSample : kStudioLumaSpan;
+    const double chromaSpan = isFullRange ? kMaxTenBitSample : kStudioChromaSpan;
+    const auto [red, blue] = WeightsFor(format);
+    const double green = 1 - red - blue;
+
+    QImage image(mapped.width(), mapped.height(), QImage::Format_RGB32);
+    if (image.isNull()) {
+        mapped.unmap();
+        return {};
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* luma = mapped.bits(0) + qsizetype(y) * mapped.bytesPerLine(0);
+        const uchar* cb = mapped.bits(1) + qsizetype(y / 2) * mapped.bytesPerLine(1);
+        const uchar* cr = mapped.bits(2) + qsizetype(y / 2) * mapped.bytesPerLine(2);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double l = (SampleAt(luma, x) - black) / lumaSpan;
+            const double b = (SampleAt(cb, x / 2) - kTenBitChromaMid) / chromaSpan;
+            const double r = (SampleAt(cr, x / 2) - kTenBitChromaMid) / chromaSpan;
+            const double redValue = l + 2 * (1 - red) * r;
+            const double blueValue = l + 2 * (1 - blue) * b;
+            const double greenValue = (l - red * redValue - blue * blueValue) / green;
+            out[x] = qRgb(ToByte(redValue), ToByte(greenValue), ToByte(blueValue));
+        }
+    }
+    mapped.unmap();
+    return image;
+}
+
+} // namespace hx::media
