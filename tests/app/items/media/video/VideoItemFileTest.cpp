@@ -77,6 +77,16 @@ TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
     }
 }
 
+// A small file of enormous frames would otherwise take gigabytes for each picture of it.
+TEST_F(VideoFile, APictureOfAnEnormousFrameIsShrunk)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("wide.mp4", {.size = {16384, 64}, .frames = 6}));
+    EXPECT_EQ(video->GetSourceSize(), QSize(16384, 64));
+    video->JumpToFrame(4);
+    EXPECT_TRUE(Shows(video, 4));
+    EXPECT_EQ(video->GetFrame().size(), QSize(8192, 32));
+}
+
 TEST_F(VideoFile, WithoutPlaybackSupportMediaShowsWhatABrokenFileShows)
 {
     if (!test::IsSecondProcess()) {
