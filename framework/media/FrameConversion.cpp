@@ -4,6 +4,8 @@
 #include <QVideoFrameFormat>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace hx::media {
@@ -42,16 +44,51 @@ LumaWeights WeightsFor(const QVideoFrameFormat& format)
     return {0.299, 0.114};
 }
 
-quint16 SampleAt(const uchar* row, int x)
+/// Contributions of each 10-bit sample to 8-bit channels, in fixed point, so that a frame of 4K converts within the
+/// time of one frame.
+struct Tables {
+    static constexpr int kShift = 16;
+    static constexpr int kSamples = kMaxTenBitSample + 1;
+
+    std::array<int, kSamples> luma{};
+    std::array<int, kSamples> redFromCr{};
+    std::array<int, kSamples> greenFromCr{};
+    std::array<int, kSamples> greenFromCb{};
+    std::array<int, kSamples> blueFromCb{};
+
+    explicit Tables(const QVideoFrameFormat& format)
+    {
+        const bool isFullRange = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+        const double black = isFullRange ? 0 : kStudioBlack;
+        const double lumaSpan = isFullRange ? kMaxTenBitSample : kStudioLumaSpan;
+        const double chromaSpan = isFullRange ? kMaxTenBitSample : kStudioChromaSpan;
+        const auto [red, blue] = WeightsFor(format);
+        const double green = 1 - red - blue;
+        const double unit = 255.0 * (1 << kShift);
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const double chroma = (sample - kTenBitChromaMid) / chromaSpan;
+            const double crToRed = 2 * (1 - red) * chroma;
+            const double cbToBlue = 2 * (1 - blue) * chroma;
+            luma[sample] = int(std::lround((sample - black) / lumaSpan * unit));
+            redFromCr[sample] = int(std::lround(crToRed * unit));
+            blueFromCb[sample] = int(std::lround(cbToBlue * unit));
+            greenFromCr[sample] = int(std::lround(-red * crToRed / green * unit));
+            greenFromCb[sample] = int(std::lround(-blue * cbToBlue / green * unit));
+        }
+    }
+};
+
+int SampleAt(const uchar* row, int x)
 {
     quint16 sample = 0;
     std::memcpy(&sample, row + 2 * x, sizeof(sample));
-    return std::min<quint16>(sample, kMaxTenBitSample);
+    return std::min<int>(sample, kMaxTenBitSample);
 }
 
-int ToByte(double value)
+int ToByte(int value)
 {
-    return std::clamp(int(value * 255 + 0.5), 0, 255);
+    constexpr int kHalf = 1 << (Tables::kShift - 1);
+    return std::clamp((value + kHalf) >> Tables::kShift, 0, 255);
 }
 
 } // namespace
@@ -73,14 +110,7 @@ QImage ConvertFrame(const QVideoFrame& frame)
         return {};
     }
 
-    const QVideoFrameFormat format = mapped.surfaceFormat();
-    const bool isFullRange = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
-    const double black = isFullRange ? 0 : kStudioBlack;
-    const double lumaSpan = isFullRange ? kMaxTenBitSample : kStudioLumaSpan;
-    const double chromaSpan = isFullRange ? kMaxTenBitSample : kStudioChromaSpan;
-    const auto [red, blue] = WeightsFor(format);
-    const double green = 1 - red - blue;
-
+    const Tables tables(mapped.surfaceFormat());
     QImage image(mapped.width(), mapped.height(), QImage::Format_RGB32);
     if (image.isNull()) {
         mapped.unmap();
@@ -92,13 +122,12 @@ QImage ConvertFrame(const QVideoFrame& frame)
         const uchar* cr = mapped.bits(2) + qsizetype(y / 2) * mapped.bytesPerLine(2);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double l = (SampleAt(luma, x) - black) / lumaSpan;
-            const double b = (SampleAt(cb, x / 2) - kTenBitChromaMid) / chromaSpan;
-            const double r = (SampleAt(cr, x / 2) - kTenBitChromaMid) / chromaSpan;
-            const double redValue = l + 2 * (1 - red) * r;
-            const double blueValue = l + 2 * (1 - blue) * b;
-            const double greenValue = (l - red * redValue - blue * blueValue) / green;
-            out[x] = qRgb(ToByte(redValue), ToByte(greenValue), ToByte(blueValue));
+            const int l = tables.luma[SampleAt(luma, x)];
+            const int blue = SampleAt(cb, x / 2);
+            const int red = SampleAt(cr, x / 2);
+            out[x] =
+                qRgb(ToByte(l + tables.redFromCr[red]), ToByte(l + tables.greenFromCr[red] + tables.greenFromCb[blue]),
+                     ToByte(l + tables.blueFromCb[blue]));
         }
     }
     mapped.unmap();

@@ -44,13 +44,13 @@ public:
     QImage ToImage() const override
     {
         if (IsLeftToUs())
-            return hx::media::ConvertFrame(m_frame);
+            return Converted();
         return m_frame.toImage();
     }
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
         if (IsLeftToUs())
-            return PaintImage(painter, rect, options, hx::media::ConvertFrame(m_frame));
+            return PaintImage(painter, rect, options, Converted());
         QVideoFrame::PaintOptions qtOptions;
         qtOptions.backgroundColor = options.backgroundColor;
         qtOptions.aspectRatioMode = options.aspectRatioMode;
@@ -70,6 +70,14 @@ private:
         return qtConverts == 0;
     }
 
+    /// A frame is painted again at each repaint of what shows it, and converted only once.
+    const QImage& Converted() const
+    {
+        if (m_converted.isNull())
+            m_converted = hx::media::ConvertFrame(m_frame);
+        return m_converted;
+    }
+
     /// As QVideoFrame::paint() draws.
     static void PaintImage(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options,
                            const QImage& image)
@@ -85,6 +93,7 @@ private:
 
     // Painting maps the frame, which Qt counts as a change.
     mutable QVideoFrame m_frame;
+    mutable QImage m_converted;
 };
 
 hx::media::VideoFrame ToVideoFrame(const QVideoFrame& frame)
