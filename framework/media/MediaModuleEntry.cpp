@@ -265,7 +265,16 @@ public:
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
     QUrl Source() const override { return m_player.source(); }
-    void SetSource(const QUrl& source) override { m_player.setSource(source); }
+    void SetSource(const QUrl& source) override
+    {
+        m_player.setSource(source);
+        // Some back ends start the new source at the normal rate while they go on reporting the one set before; only
+        // a change reaches them.
+        if (const double rate = m_player.playbackRate(); !qFuzzyCompare(rate, 1.0) && !source.isEmpty()) {
+            m_player.setPlaybackRate(1);
+            m_player.setPlaybackRate(rate);
+        }
+    }
     void Play() override { m_player.play(); }
     void Pause() override { m_player.pause(); }
     void Stop() override { m_player.stop(); }

@@ -4,6 +4,8 @@
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 
+#include <QElapsedTimer>
+
 using hx::paint::AnimationDirection;
 
 class VideoPlayback : public VideoFixture
@@ -104,6 +106,25 @@ TEST_F(VideoPlayback, ATenBitVideoShowsThePlayersFramesAndKeepsThePausedOne)
         video->Pause();
         ASSERT_TRUE(WaitForRelease(video));
         EXPECT_TRUE(Shows(video, 50));
+    }
+}
+
+TEST_F(VideoPlayback, PlaysAtTheRateChosenWhileItsDecoderWasReleased)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.frames = 300}));
+    video->SetPlaybackRate(0.2f);
+    for (int round = 0; round < 2; ++round) {
+        video->Play();
+        ASSERT_TRUE(WaitForPlayerFrame(video));
+        // Ten frames take a third of a second at the normal rate, and five times that at this one. A busy machine
+        // can only make them slower.
+        const int start = video->GetCurrentFrame();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() >= start + 10; }));
+        EXPECT_GE(clock.elapsed(), 1000) << round;
+        video->Pause();
+        ASSERT_TRUE(WaitForRelease(video));
     }
 }
 
