@@ -24,6 +24,8 @@ constexpr int kMaxOpenSteppers = 4;
 constexpr int kStepperReleaseDelayMs = 5000;
 constexpr int kThumbnailWidthPx = 320;
 constexpr int kMaxDecodesPerThumbnail = 128;
+/// The pictures for the screen keep an 8K frame whole, and a small file of enormous frames from taking gigabytes.
+constexpr int kMaxShownFrameEdgePx = 8192;
 
 QMutex g_skipped_mutex;
 QSet<QString> g_skipped_paths;
@@ -144,7 +146,7 @@ void VideoUtilsSubsystem::ExtractFirstFrame(const QString& path, std::function<v
 {
     const auto decode = [path] {
         FrameDecoder decoder(path);
-        return decoder.Open() ? decoder.FrameFrom(0, 1) : QImage();
+        return decoder.Open() ? decoder.FrameFrom(0, 1, kMaxShownFrameEdgePx) : QImage();
     };
     hx::RunInBackground(qApp, decode, [onDone = std::move(onDone), onError = std::move(onError)](const QImage& image) {
         if (image.isNull())
@@ -164,8 +166,8 @@ void VideoUtilsSubsystem::ExtractFrame(const QString& path, int frameIndex, std:
         if (!info.isValid())
             return {.error = tr("Failed to query video info")};
         // The frame count is an estimate, too high when the sound outlasts the picture.
-        const QImage image =
-            decoder.FrameAt(std::clamp(frameIndex, 0, info.frameCount - 1), FrameDecoder::EPastEnd::LastFrame);
+        const QImage image = decoder.FrameAt(std::clamp(frameIndex, 0, info.frameCount - 1),
+                                             FrameDecoder::EPastEnd::LastFrame, kMaxShownFrameEdgePx);
         if (image.isNull())
             return {.error = tr("Failed to extract frame")};
         return {.image = image};
@@ -210,7 +212,8 @@ void VideoUtilsSubsystem::ExtractMultipleFramesParallel(const QString& path, int
     watcher->setFuture(QtConcurrent::mapped(std::move(times), [path](double seconds) {
         FrameDecoder decoder(path);
         return decoder.Open()
-                   ? ScaleFrameToWidth(decoder.FrameFrom(seconds, kMaxDecodesPerThumbnail), kThumbnailWidthPx)
+                   ? ScaleFrameToWidth(decoder.FrameFrom(seconds, kMaxDecodesPerThumbnail, kMaxShownFrameEdgePx),
+                                       kThumbnailWidthPx)
                    : QImage();
     }));
 }

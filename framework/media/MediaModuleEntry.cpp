@@ -1,5 +1,6 @@
 // The module's side of hx::media::Module: players, sinks and outputs over Qt Multimedia.
 
+#include "framework/media/FrameConversion.h"
 #include "framework/media/Listeners.h"
 #include "framework/media/MediaModule.h"
 
@@ -8,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -39,9 +41,16 @@ public:
 
     qint64 StartTime() const override { return m_frame.startTime(); }
     qint64 EndTime() const override { return m_frame.endTime(); }
-    QImage ToImage() const override { return m_frame.toImage(); }
+    QImage ToImage() const override
+    {
+        if (IsLeftToUs())
+            return Converted();
+        return m_frame.toImage();
+    }
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
+        if (IsLeftToUs())
+            return PaintImage(painter, rect, options, Converted());
         QVideoFrame::PaintOptions qtOptions;
         qtOptions.backgroundColor = options.backgroundColor;
         qtOptions.aspectRatioMode = options.aspectRatioMode;
@@ -49,8 +58,42 @@ public:
     }
 
 private:
+    /// Some Qt versions neither convert nor draw a frame of a layout that FrameConversion reads, and draw nothing: the
+    /// first such frame tells.
+    bool IsLeftToUs() const
+    {
+        static std::atomic<int> qtConverts = -1;
+        if (!hx::media::CanConvertFrame(m_frame))
+            return false;
+        if (qtConverts < 0)
+            qtConverts = m_frame.toImage().isNull() ? 0 : 1;
+        return qtConverts == 0;
+    }
+
+    /// A frame is painted again at each repaint of what shows it, and converted only once.
+    const QImage& Converted() const
+    {
+        if (m_converted.isNull())
+            m_converted = hx::media::ConvertFrame(m_frame);
+        return m_converted;
+    }
+
+    /// As QVideoFrame::paint() draws.
+    static void PaintImage(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options,
+                           const QImage& image)
+    {
+        if (options.backgroundColor.alpha() > 0)
+            painter->fillRect(rect, options.backgroundColor);
+        if (image.isNull())
+            return;
+        QRectF target(rect.topLeft(), QSizeF(image.size()).scaled(rect.size(), options.aspectRatioMode));
+        target.moveCenter(rect.center());
+        painter->drawImage(target, image);
+    }
+
     // Painting maps the frame, which Qt counts as a change.
     mutable QVideoFrame m_frame;
+    mutable QImage m_converted;
 };
 
 hx::media::VideoFrame ToVideoFrame(const QVideoFrame& frame)
@@ -222,7 +265,16 @@ public:
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
     QUrl Source() const override { return m_player.source(); }
-    void SetSource(const QUrl& source) override { m_player.setSource(source); }
+    void SetSource(const QUrl& source) override
+    {
+        m_player.setSource(source);
+        // Some back ends start the new source at the normal rate while they go on reporting the one set before; only
+        // a change reaches them.
+        if (const double rate = m_player.playbackRate(); !qFuzzyCompare(rate, 1.0) && !source.isEmpty()) {
+            m_player.setPlaybackRate(1);
+            m_player.setPlaybackRate(rate);
+        }
+    }
     void Play() override { m_player.play(); }
     void Pause() override { m_player.pause(); }
     void Stop() override { m_player.stop(); }

@@ -91,8 +91,7 @@ QString MakeVideo(const QString& name, const VideoOptions& options)
                   << "-fps_mode"
                   << "vfr";
     }
-    return MakeWithFfmpeg(name, arguments << "-c:v" << options.codec << "-pix_fmt"
-                                          << "yuv420p");
+    return MakeWithFfmpeg(name, arguments << "-c:v" << options.codec << "-pix_fmt" << options.pixelFormat);
 }
 
 QString MakeGif(const QString& name, int frames, int framesPerSecond, QSize size)

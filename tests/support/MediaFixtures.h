@@ -25,6 +25,7 @@ struct VideoOptions {
     int framesPerSecond = 30;
     bool withAudio = false;
     QString codec = "libx264";
+    QString pixelFormat = "yuv420p";
     /// The first third of the frames stays on screen for two frame times each, so the time stamps have gaps.
     bool variableRate = false;
 };

@@ -60,11 +60,11 @@ VideoInfo AvFrameDecoder::GetInfo() const
     return info;
 }
 
-QImage AvFrameDecoder::FrameAt(qint64 index, bool lastFrameWhenPastEnd)
+QImage AvFrameDecoder::FrameAt(qint64 index, bool lastFrameWhenPastEnd, int maxEdge)
 {
     const bool justAhead = m_current && index >= m_currentIndex && index - m_currentIndex <= kMaxDecodeAheadFrames;
     if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous);
+        return AvFrameToDisplayImage(*m_previous, maxEdge);
     if (!justAhead && !SeekBefore(index))
         return {};
     while (m_currentIndex < index && Advance()) {
@@ -73,8 +73,8 @@ QImage AvFrameDecoder::FrameAt(qint64 index, bool lastFrameWhenPastEnd)
         return {};
     // In a gap between two time stamps the earlier frame is still on screen, as the player shows it.
     if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous);
-    return AvFrameToDisplayImage(*m_current);
+        return AvFrameToDisplayImage(*m_previous, maxEdge);
+    return AvFrameToDisplayImage(*m_current, maxEdge);
 }
 
 bool AvFrameDecoder::ShowsPreviousAt(qint64 index) const
@@ -82,7 +82,7 @@ bool AvFrameDecoder::ShowsPreviousAt(qint64 index) const
     return m_previous && m_current && m_previousIndex <= index && index < m_currentIndex;
 }
 
-QImage AvFrameDecoder::FrameNearest(double seconds)
+QImage AvFrameDecoder::FrameNearest(double seconds, int maxEdge)
 {
     if (!SeekBeforeTime(seconds))
         return {};
@@ -92,18 +92,18 @@ QImage AvFrameDecoder::FrameNearest(double seconds)
         if (!before || !Advance())
             break;
         if (CurrentSeconds() - seconds >= distanceBefore)
-            return AvFrameToDisplayImage(*before);
+            return AvFrameToDisplayImage(*before, maxEdge);
     }
-    return AvFrameToDisplayImage(*m_current);
+    return AvFrameToDisplayImage(*m_current, maxEdge);
 }
 
-QImage AvFrameDecoder::FrameFrom(double seconds, int maxDecodes)
+QImage AvFrameDecoder::FrameFrom(double seconds, int maxDecodes, int maxEdge)
 {
     if (!SeekBeforeTime(seconds))
         return {};
     for (int decodes = 1; decodes < maxDecodes && CurrentSeconds() < seconds && Advance(); ++decodes) {
     }
-    return AvFrameToDisplayImage(*m_current);
+    return AvFrameToDisplayImage(*m_current, maxEdge);
 }
 
 bool AvFrameDecoder::SeekBefore(qint64 index)

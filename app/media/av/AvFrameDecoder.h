@@ -12,9 +12,9 @@ public:
     bool Open(const QString& path) override;
     bool IsOpen() const override;
     VideoInfo GetInfo() const override;
-    QImage FrameAt(qint64 index, bool lastFrameWhenPastEnd) override;
-    QImage FrameNearest(double seconds) override;
-    QImage FrameFrom(double seconds, int maxDecodes) override;
+    QImage FrameAt(qint64 index, bool lastFrameWhenPastEnd, int maxEdge) override;
+    QImage FrameNearest(double seconds, int maxEdge) override;
+    QImage FrameFrom(double seconds, int maxDecodes, int maxEdge) override;
 
 private:
     bool Reopen();

@@ -64,9 +64,10 @@ public:
     virtual bool Open(const QString& path) = 0;
     virtual bool IsOpen() const = 0;
     virtual VideoInfo GetInfo() const = 0;
-    virtual QImage FrameAt(qint64 index, bool lastFrameWhenPastEnd) = 0;
-    virtual QImage FrameNearest(double seconds) = 0;
-    virtual QImage FrameFrom(double seconds, int maxDecodes) = 0;
+    /// Images are shrunk to fit `maxEdge` when that is above 0.
+    virtual QImage FrameAt(qint64 index, bool lastFrameWhenPastEnd, int maxEdge) = 0;
+    virtual QImage FrameNearest(double seconds, int maxEdge) = 0;
+    virtual QImage FrameFrom(double seconds, int maxDecodes, int maxEdge) = 0;
 };
 
 /// The frames of a file's best video stream, one after another. One thread at a time; a closed stream answers false,

@@ -58,13 +58,13 @@ QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge)
     return ConvertFrame(frame, maxEdge, AV_PIX_FMT_RGB24, QImage::Format_RGB888).copy();
 }
 
-QImage AvFrameToDisplayImage(const AVFrame& frame)
+QImage AvFrameToDisplayImage(const AVFrame& frame, int maxEdge)
 {
     // Format_RGB32 must be opaque, which the scaler's 32-bit output is only for a source without alpha.
     const AVPixFmtDescriptor* source = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
     if (source && (source->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL)))
-        return AvFrameToQImageCopy(frame, -1).convertToFormat(QImage::Format_RGB32);
-    return ConvertFrame(frame, -1, AV_PIX_FMT_RGB32, QImage::Format_RGB32);
+        return AvFrameToQImageCopy(frame, maxEdge).convertToFormat(QImage::Format_RGB32);
+    return ConvertFrame(frame, maxEdge, AV_PIX_FMT_RGB32, QImage::Format_RGB32);
 }
 
 bool AvVideoReader::Open(const char* utf8Path)

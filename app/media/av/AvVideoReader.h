@@ -7,8 +7,9 @@
 /// A deep copy in Format_RGB888, shrunk to fit `maxEdge` when that is above 0. Null for an empty or oversized frame.
 QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge);
 
-/// At full size in Format_RGB32, from which a pixmap is made without another copy. Its rows may be padded.
-QImage AvFrameToDisplayImage(const AVFrame& frame);
+/// In Format_RGB32, from which a pixmap is made without another copy, shrunk to fit `maxEdge` when that is above 0.
+/// Its rows may be padded.
+QImage AvFrameToDisplayImage(const AVFrame& frame, int maxEdge = -1);
 
 /// Reads the frames of a file's best video stream.
 class AvVideoReader : public AvStreamReader

@@ -44,26 +44,26 @@ VideoInfo FrameDecoder::GetInfo() const
     return m_decoder ? m_decoder->GetInfo() : VideoInfo();
 }
 
-QImage FrameDecoder::FrameAt(qint64 index, EPastEnd pastEnd)
+QImage FrameDecoder::FrameAt(qint64 index, EPastEnd pastEnd, int maxEdge)
 {
     if (!m_decoder)
         return {};
     const auto slot = TakeDecoderSlot();
-    return m_decoder->FrameAt(index, pastEnd == EPastEnd::LastFrame);
+    return m_decoder->FrameAt(index, pastEnd == EPastEnd::LastFrame, maxEdge);
 }
 
-QImage FrameDecoder::FrameNearest(double seconds)
+QImage FrameDecoder::FrameNearest(double seconds, int maxEdge)
 {
     if (!m_decoder)
         return {};
     const auto slot = TakeDecoderSlot();
-    return m_decoder->FrameNearest(seconds);
+    return m_decoder->FrameNearest(seconds, maxEdge);
 }
 
-QImage FrameDecoder::FrameFrom(double seconds, int maxDecodes)
+QImage FrameDecoder::FrameFrom(double seconds, int maxDecodes, int maxEdge)
 {
     if (!m_decoder)
         return {};
     const auto slot = TakeDecoderSlot();
-    return m_decoder->FrameFrom(seconds, maxDecodes);
+    return m_decoder->FrameFrom(seconds, maxDecodes, maxEdge);
 }

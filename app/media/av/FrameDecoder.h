@@ -31,10 +31,10 @@ public:
 
     /// The frame on screen at frame number `index`: the last one whose number is at most `index`, or the first one
     /// after it when nothing comes before.
-    QImage FrameAt(qint64 index, EPastEnd pastEnd);
-    QImage FrameNearest(double seconds);
+    QImage FrameAt(qint64 index, EPastEnd pastEnd, int maxEdge = 0);
+    QImage FrameNearest(double seconds, int maxEdge = 0);
     /// The first frame at or after that time, or the last of `maxDecodes` frames on the way there.
-    QImage FrameFrom(double seconds, int maxDecodes);
+    QImage FrameFrom(double seconds, int maxDecodes, int maxEdge = 0);
 
 private:
     const QString m_path;

@@ -57,7 +57,8 @@ public:
     /// Ends playback.
     void SetFilePath(const QString& path) override;
     void RelinkFile(const QString& path) override { SetFilePath(path); }
-    void ReloadFile() override {}
+    /// For a file written anew: reads it again and shows the same time of it.
+    void ReloadFile() override;
     bool IsFileMissing() const override;
     QStringList SupportedExtensions() const override;
 

@@ -49,6 +49,15 @@ void VideoItem::SetFilePath(const QString& path)
     MarkPictureChanged();
 }
 
+void VideoItem::ReloadFile()
+{
+    if (IsFileMissing())
+        return;
+    const qint64 positionMs = GetPositionMs();
+    SetFilePath(GetFilePath());
+    GoToTime(positionMs);
+}
+
 void VideoItem::AdoptDownloadedFile(const QString& path)
 {
     SetFilePath(path);

@@ -77,6 +77,39 @@ TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
     }
 }
 
+TEST_F(VideoFile, AFileWrittenAnewIsReadAgainAtTheSameTime)
+{
+    const QString path = test::MakeVideo("clip.mp4", {.frames = 30});
+    VideoItem* video = AddVideo(path);
+    video->JumpToFrame(20);
+    ASSERT_TRUE(Shows(video, 20));
+
+    const QString longer = test::MakeVideo("longer.mp4", {.size = {320, 240}, .frames = 90});
+    ASSERT_TRUE(QFile::remove(path) && QFile::copy(longer, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    // As the board's command to reload modified files does for a file that it has seen change.
+    video->ReloadFile();
+    EXPECT_FALSE(video->IsFileModified());
+    EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
+    EXPECT_TRUE(Shows(video, 20));
+    EXPECT_EQ(video->GetSourceSize(), QSize(320, 240));
+    video->JumpToFrame(80);
+    EXPECT_TRUE(Shows(video, 80));
+}
+
+// A small file of enormous frames would otherwise take gigabytes for each picture of it.
+TEST_F(VideoFile, APictureOfAnEnormousFrameIsShrunk)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("wide.mp4", {.size = {16384, 64}, .frames = 6}));
+    EXPECT_EQ(video->GetSourceSize(), QSize(16384, 64));
+    video->JumpToFrame(4);
+    EXPECT_TRUE(Shows(video, 4));
+    EXPECT_EQ(video->GetFrame().size(), QSize(8192, 32));
+}
+
 TEST_F(VideoFile, WithoutPlaybackSupportMediaShowsWhatABrokenFileShows)
 {
     if (!test::IsSecondProcess()) {

@@ -4,6 +4,8 @@
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 
+#include <QElapsedTimer>
+
 using hx::paint::AnimationDirection;
 
 class VideoPlayback : public VideoFixture
@@ -88,6 +90,42 @@ TEST_F(VideoPlayback, ThePlayerAloneIsExactToo)
     video->JumpToFrame(20);
     EXPECT_TRUE(Shows(video, 20));
     ExpectExactJumps(video);
+}
+
+// Some Qt versions cannot turn the player's frames of a 10-bit video into pictures.
+TEST_F(VideoPlayback, ATenBitVideoShowsThePlayersFramesAndKeepsThePausedOne)
+{
+    for (const char* codec : {"libx264", "libx265"}) {
+        SCOPED_TRACE(codec);
+        VideoItem* video = AddVideo(test::MakeVideo(QString("deep-%1.mp4").arg(codec),
+                                                    {.frames = 60, .codec = codec, .pixelFormat = "yuv420p10le"}));
+        video->Play();
+        ASSERT_TRUE(WaitForPlayerFrame(video));
+        video->PauseKeepDecoder();
+        ExpectExactJumps(video);
+        video->Pause();
+        ASSERT_TRUE(WaitForRelease(video));
+        EXPECT_TRUE(Shows(video, 50));
+    }
+}
+
+TEST_F(VideoPlayback, PlaysAtTheRateChosenWhileItsDecoderWasReleased)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.frames = 300}));
+    video->SetPlaybackRate(0.2f);
+    for (int round = 0; round < 2; ++round) {
+        video->Play();
+        ASSERT_TRUE(WaitForPlayerFrame(video));
+        // Ten frames take a third of a second at the normal rate, and five times that at this one. A busy machine
+        // can only make them slower.
+        const int start = video->GetCurrentFrame();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() >= start + 10; }));
+        EXPECT_GE(clock.elapsed(), 1000) << round;
+        video->Pause();
+        ASSERT_TRUE(WaitForRelease(video));
+    }
 }
 
 TEST_F(VideoPlayback, AJumpWhilePlayingGoesOnFromThatFrame)

@@ -1,0 +1,137 @@
+#include "framework/media/FrameConversion.h"
+
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace hx::media {
+namespace {
+
+constexpr int kMaxTenBitSample = 1023;
+constexpr int kTenBitChromaMid = 512;
+// Studio range for 10 bits: black at 64, white at 940; colour differences 64..960 about 512.
+constexpr double kStudioBlack = 64;
+constexpr double kStudioLumaSpan = 876;
+constexpr double kStudioChromaSpan = 896;
+/// Above this height a frame without a colour space is taken for high definition.
+constexpr int kMaxStandardDefinitionHeightPx = 576;
+
+/// The weights of red and blue in luma.
+struct LumaWeights {
+    double red;
+    double blue;
+};
+
+LumaWeights WeightsFor(const QVideoFrameFormat& format)
+{
+    switch (format.colorSpace()) {
+    case QVideoFrameFormat::ColorSpace_BT601:
+        return {0.299, 0.114};
+    case QVideoFrameFormat::ColorSpace_BT2020:
+        return {0.2627, 0.0593};
+    case QVideoFrameFormat::ColorSpace_BT709:
+    case QVideoFrameFormat::ColorSpace_AdobeRgb:
+        return {0.2126, 0.0722};
+    case QVideoFrameFormat::ColorSpace_Undefined:
+        break;
+    }
+    if (format.frameHeight() > kMaxStandardDefinitionHeightPx)
+        return {0.2126, 0.0722};
+    return {0.299, 0.114};
+}
+
+/// Contributions of each 10-bit sample to 8-bit channels, in fixed point, so that a frame of 4K converts within the
+/// time of one frame.
+struct Tables {
+    static constexpr int kShift = 16;
+    static constexpr int kSamples = kMaxTenBitSample + 1;
+
+    std::array<int, kSamples> luma{};
+    std::array<int, kSamples> redFromCr{};
+    std::array<int, kSamples> greenFromCr{};
+    std::array<int, kSamples> greenFromCb{};
+    std::array<int, kSamples> blueFromCb{};
+
+    explicit Tables(const QVideoFrameFormat& format)
+    {
+        const bool isFullRange = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+        const double black = isFullRange ? 0 : kStudioBlack;
+        const double lumaSpan = isFullRange ? kMaxTenBitSample : kStudioLumaSpan;
+        const double chromaSpan = isFullRange ? kMaxTenBitSample : kStudioChromaSpan;
+        const auto [red, blue] = WeightsFor(format);
+        const double green = 1 - red - blue;
+        const double unit = 255.0 * (1 << kShift);
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const double chroma = (sample - kTenBitChromaMid) / chromaSpan;
+            const double crToRed = 2 * (1 - red) * chroma;
+            const double cbToBlue = 2 * (1 - blue) * chroma;
+            luma[sample] = int(std::lround((sample - black) / lumaSpan * unit));
+            redFromCr[sample] = int(std::lround(crToRed * unit));
+            blueFromCb[sample] = int(std::lround(cbToBlue * unit));
+            greenFromCr[sample] = int(std::lround(-red * crToRed / green * unit));
+            greenFromCb[sample] = int(std::lround(-blue * cbToBlue / green * unit));
+        }
+    }
+};
+
+int SampleAt(const uchar* row, int x)
+{
+    quint16 sample = 0;
+    std::memcpy(&sample, row + 2 * x, sizeof(sample));
+    return std::min<int>(sample, kMaxTenBitSample);
+}
+
+int ToByte(int value)
+{
+    constexpr int kHalf = 1 << (Tables::kShift - 1);
+    return std::clamp((value + kHalf) >> Tables::kShift, 0, 255);
+}
+
+} // namespace
+
+bool CanConvertFrame(const QVideoFrame& frame)
+{
+    return frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P10;
+}
+
+QImage ConvertFrame(const QVideoFrame& frame)
+{
+    if (!CanConvertFrame(frame) || frame.width() <= 0 || frame.height() <= 0)
+        return {};
+    QVideoFrame mapped(frame);
+    if (!mapped.map(QVideoFrame::ReadOnly))
+        return {};
+    if (mapped.planeCount() < 3) {
+        mapped.unmap();
+        return {};
+    }
+
+    const Tables tables(mapped.surfaceFormat());
+    QImage image(mapped.width(), mapped.height(), QImage::Format_RGB32);
+    if (image.isNull()) {
+        mapped.unmap();
+        return {};
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* luma = mapped.bits(0) + qsizetype(y) * mapped.bytesPerLine(0);
+        const uchar* cb = mapped.bits(1) + qsizetype(y / 2) * mapped.bytesPerLine(1);
+        const uchar* cr = mapped.bits(2) + qsizetype(y / 2) * mapped.bytesPerLine(2);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int l = tables.luma[SampleAt(luma, x)];
+            const int blue = SampleAt(cb, x / 2);
+            const int red = SampleAt(cr, x / 2);
+            out[x] =
+                qRgb(ToByte(l + tables.redFromCr[red]), ToByte(l + tables.greenFromCr[red] + tables.greenFromCb[blue]),
+                     ToByte(l + tables.blueFromCb[blue]));
+        }
+    }
+    mapped.unmap();
+    return image;
+}
+
+} // namespace hx::media
