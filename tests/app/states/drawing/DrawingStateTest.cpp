@@ -1,4 +1,5 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/shell/services/FastHash.h"
 #include "app/states/drawing/SessionStrokeItem.h"
@@ -158,6 +159,22 @@ TEST_F(DrawingStateTest, ErasingAllOfADrawingEmptiesItsFileUntilUndone)
     undoStack.undo();
     EXPECT_EQ(test::ReadFile(drawing->GetFilePath()), bytes);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
+// At the smallest zoom a drawing soon spans millions of pixels, as does a merge of drawings far apart; continuing one
+// dropped the strokes that reached past a million, and its commit erased them from the file.
+TEST_F(DrawingStateTest, ContinuingADrawingThatSpansMillionsOfPixelsKeepsEveryStroke)
+{
+    const QList<QUuid> far = {AddDrawing({0, 0}, {100, 0})->GetUID(), AddDrawing({0, 3e6}, {3e6, 3e6})->GetUID()};
+    canvas.PushCommand(new MergeSvgDrawingsCommand(&canvas, far, QUuid::createUuid()));
+    ASSERT_EQ(Drawings().size(), 1);
+    EXPECT_EQ(Drawings().first()->ReadStrokes().size(), 2);
+
+    Select({Drawings().first()});
+    canvas.StartDrawing();
+    EXPECT_EQ(SessionStrokeCount(), 2);
+    Commit();
+    EXPECT_EQ(CommittedStrokes().size(), 2);
 }
 
 TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
