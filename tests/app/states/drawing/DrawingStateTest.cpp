@@ -5,6 +5,7 @@
 #include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidgetAction>
 
 #include <algorithm>
 
@@ -252,6 +254,44 @@ TEST_F(DrawingStateTest, ChoosingAColorNeitherCommitsNorCancels)
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[0].pen.color(), QColor(Qt::white));
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+// The colour button and its popup showed white at each visit, while the pen went on drawing in the colour kept from
+// the last visit or taken from the continued drawing.
+TEST_F(DrawingStateTest, TheColourControlsShowThePenColour)
+{
+    const auto shownColors = [this] {
+        auto* action = qobject_cast<QWidgetAction*>(canvas.GetLeftToolbar()->actions().at(3));
+        action->trigger();
+        hx::ui::widgets::ColorPicker* popup = nullptr;
+        EXPECT_TRUE(test::WaitUntil([&popup] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* picker = qobject_cast<hx::ui::widgets::ColorPicker*>(window); picker && picker->isVisible())
+                    popup = picker;
+            }
+            return popup != nullptr;
+        }));
+        const QList<QColor> colors = {qobject_cast<hx::ui::widgets::ColorButton*>(action->defaultWidget())->GetColor(),
+                                      popup ? popup->GetColor() : QColor()};
+        if (popup)
+            popup->close();
+        return colors;
+    };
+    const QColor yellow(0xf0, 0xc8, 0x08);
+    canvas.StartDrawing();
+    const auto* swatches = canvas.GetLeftToolbar()->findChild<hx::ui::widgets::ColorSwatches*>();
+    QTest::mouseClick(swatches->findChildren<hx::ui::widgets::ColorButton*>().at(1), Qt::LeftButton);
+    mouse.Drag({200, 100}, {400, 100});
+    Commit();
+    canvas.StartDrawing();
+    EXPECT_EQ(shownColors(), QList({yellow, yellow}));
+    canvas.GoToInitialState();
+
+    SvgItem* red = AddDrawing({200, 300}, {400, 300});
+    red->SetStrokeColor(Qt::red);
+    Select({red});
+    canvas.StartDrawing();
+    EXPECT_EQ(shownColors(), QList<QColor>({Qt::red, Qt::red}));
 }
 
 TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
