@@ -51,8 +51,9 @@ public:
     /// Continues the first selected drawing that has strokes, and returns it; null when there is none.
     SvgItem* LoadCompoundTargetIfAny();
     bool IsCompoundMode() const { return !m_compoundTarget.isNull(); }
-    /// Makes the session at most one step on the canvas's undo stack, and ends it. When the file cannot be written,
-    /// the user is told, the session goes on and the result is false.
+    /// Makes the session at most one step on the canvas's undo stack, and ends it: a continued drawing whose strokes
+    /// were all erased leaves the board. When the file cannot be written, the user is told, the session goes on and
+    /// the result is false.
     [[nodiscard]] bool Commit();
 
 private:

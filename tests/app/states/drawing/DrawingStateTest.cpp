@@ -144,22 +144,26 @@ TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
     EXPECT_TRUE(Pixels() == after);
 }
 
-TEST_F(DrawingStateTest, ErasingAllOfADrawingEmptiesItsFileUntilUndone)
+// An emptied drawing stayed on the board unseen: a speck that select all, framing and every save went on counting,
+// and that could not be continued.
+TEST_F(DrawingStateTest, ErasingAllOfADrawingRemovesItUntilUndone)
 {
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
-    const QByteArray bytes = test::ReadFile(drawing->GetFilePath());
+    const QUuid uid = drawing->GetUID();
+    const QString path = drawing->GetFilePath();
+    const QByteArray bytes = test::ReadFile(path);
     Select({drawing});
     canvas.StartDrawing();
     Erase({300, 50}, {300, 150});
     Commit();
 
-    ASSERT_EQ(Drawings().size(), 1);
-    EXPECT_TRUE(drawing->ReadStrokes().isEmpty());
-    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()).size(), 134);
+    EXPECT_TRUE(Drawings().isEmpty());
     EXPECT_NE(Pixels().pixelColor(300, 100), QColor(Qt::white));
     ASSERT_EQ(undoStack.count(), 1);
     undoStack.undo();
-    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()), bytes);
+    ASSERT_EQ(Drawings().size(), 1);
+    EXPECT_EQ(Drawings().first()->GetUID(), uid);
+    EXPECT_EQ(test::ReadFile(path), bytes);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
 }
 
