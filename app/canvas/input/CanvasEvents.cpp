@@ -145,6 +145,9 @@ void Canvas::showEvent(QShowEvent* event)
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
         ResetCanvasTransform();
     UpdateTopToolbarVisibility(false);
+    // Strokes drawn before another tab or a minimized window hid the board are the user's work, not a gesture to drop.
+    if (GetCurrentStateId() == stateids::DRAW)
+        CommitAndExitCurrentState();
     GoToInitialState();
 }
 

@@ -114,6 +114,18 @@ TEST_F(DrawingStateTest, LeavingWithoutACommitLeavesNoTrace)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// A board shown again, after another tab or a minimized window, threw away the drawing that was in progress.
+TEST_F(DrawingStateTest, ABoardHiddenWhileDrawingKeepsTheDrawing)
+{
+    canvas.StartDrawing();
+    mouse.Drag({200, 100}, {400, 100});
+    canvas.hide();
+    canvas.show();
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(CommittedStrokes().size(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
 {
     SvgItem* drawing = AddDrawing({100, 100}, {200, 100});
