@@ -15,7 +15,7 @@ namespace {
 /// A drawing that reaches further is none that this program made, and not one it can handle: its sizes in whole pixels
 /// would overflow. The program itself writes drawings of millions of pixels: one drawn across the screen at the
 /// smallest zoom, or a merge of drawings far apart on the board. Also false for NaN.
-constexpr double kMaxExtentPx = 1e9;
+constexpr double kMaxExtentPx = 1e8;
 
 bool IsWithinReach(double value)
 {

@@ -11,7 +11,7 @@ namespace hx::drawing {
 
 // Reading (StrokeFileReading.cpp). Any SVG document will do, but only its paths and their own or inherited stroke and
 // fill attributes count: no transforms, no style sheets. What was read before an XML error is kept. A path, size or
-// stroke width beyond a billion pixels counts as missing.
+// stroke width beyond a hundred million pixels counts as missing.
 
 QList<DrawStroke> ParseSvgFile(const QString& path);
 /// Of the view box, else the declared width and height in pixels. Invalid when the document gives neither.

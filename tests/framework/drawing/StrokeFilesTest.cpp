@@ -82,11 +82,11 @@ TEST(StrokeFiles, InheritsAttributesAndKeepsWhatCameBeforeAnError)
 }
 
 // Sizes in whole pixels would overflow on the way to the file and to the board.
-TEST(StrokeFiles, WhatReachesBeyondABillionPixelsCountsAsMissing)
+TEST(StrokeFiles, WhatReachesBeyondAHundredMillionPixelsCountsAsMissing)
 {
     const QString path = test::WriteFile("far.svg", R"(<svg viewBox="0 0 1e110 10">
         <path d="M0 0L1e110 1"/><path d="M0 0L-2e9 1"/><path d="M0 0L10 1" stroke-width="4e9"/>
-        <path d="M0 0L999999999 1" stroke-width="7"/></svg>)");
+        <path d="M0 0L99999999 1" stroke-width="7"/></svg>)");
     const QList<DrawStroke> strokes = ParseSvgFile(path);
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[0].pen.widthF(), 1);
