@@ -12,22 +12,6 @@
 namespace hx::drawing {
 namespace {
 
-/// A drawing that reaches further is none that this program made, and not one it can handle: its sizes in whole pixels
-/// would overflow. The program itself writes drawings of millions of pixels: one drawn across the screen at the
-/// smallest zoom, or a merge of drawings far apart on the board. Also false for NaN.
-constexpr double kMaxExtentPx = 1e8;
-
-bool IsWithinReach(double value)
-{
-    return std::abs(value) <= kMaxExtentPx;
-}
-
-bool IsWithinReach(const QRectF& rect)
-{
-    return IsWithinReach(rect.left()) && IsWithinReach(rect.right()) && IsWithinReach(rect.top()) &&
-           IsWithinReach(rect.bottom());
-}
-
 /// The attributes of an element and of those around it, outermost first.
 using AttributeStack = QList<QXmlStreamAttributes>;
 

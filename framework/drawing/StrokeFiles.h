@@ -19,7 +19,8 @@ QSizeF SvgFileSize(const QString& path);
 /// The colour, with its opacity, of the first stroke that can be seen; white when there is none.
 QColor SvgFileStrokeColor(const QString& path);
 
-// Writing (StrokeFileWriting.cpp). A file is replaced whole or not at all.
+// Writing (StrokeFileWriting.cpp). A file is replaced whole or not at all, and never with what reading counts as
+// missing.
 
 /// Moves the strokes to the origin and returns their former bounds. Empty when nothing was written.
 [[nodiscard]] QRectF WriteSvgFile(const QString& path, const QList<DrawStroke>& strokes, QString* error = nullptr);
