@@ -119,6 +119,13 @@ TEST_F(DrawingStateTest, ABoardHiddenWhileDrawingKeepsTheDrawing)
 {
     canvas.StartDrawing();
     mouse.Drag({200, 100}, {400, 100});
+    BlockContentFolder();
+    canvas.hide();
+    canvas.show();
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::DRAW) << "what cannot be written yet is not given up";
+    EXPECT_EQ(SessionStrokeCount(), 1);
+
+    canvas.SetContentFolder(QDir(content));
     canvas.hide();
     canvas.show();
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
