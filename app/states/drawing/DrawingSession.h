@@ -86,5 +86,5 @@ private:
 
     QPointer<SvgItem> m_compoundTarget;
     SvgItem::FileState m_compoundStateAtLoad;
-    bool m_compoundChanged = false;
+    bool m_compoundChanged = false; ///< Drawn or erased in: the session stays on the drawing.
 };

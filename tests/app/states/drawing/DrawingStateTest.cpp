@@ -207,12 +207,27 @@ TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
     Select({drawing});
     canvas.StartDrawing();
-    Erase({300, 50}, {300, 100});
     mouse.Drag({200, 400}, {400, 400});
     EXPECT_EQ(undoGroup.activeStack()->count(), 1);
     Commit();
     EXPECT_EQ(Drawings().size(), 2);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
+// What had been erased of the selected drawing came back, without a word, when the next stroke began far from it.
+TEST_F(DrawingStateTest, ErasingFromTheSelectedDrawingKeepsTheSessionOnIt)
+{
+    SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
+    Select({drawing});
+    canvas.StartDrawing();
+    Erase({300, 50}, {300, 100});
+    mouse.Drag({200, 400}, {400, 400});
+    EXPECT_EQ(undoGroup.activeStack()->count(), 2);
+    Commit();
+    EXPECT_EQ(CommittedStrokes().size(), 1);
+    const QImage pixels = Pixels();
+    EXPECT_NE(pixels.pixelColor(300, 100), QColor(Qt::white));
+    EXPECT_EQ(pixels.pixelColor(300, 400), QColor(Qt::white));
 }
 
 TEST_F(DrawingStateTest, AFailedWriteKeepsTheStrokesAndSaysSo)
