@@ -1,3 +1,4 @@
+#include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -9,6 +10,7 @@
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QApplication>
@@ -358,6 +360,21 @@ TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[1].pen.color(), strokes[0].pen.color());
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+// The Commit and Cancel buttons kept the language in which the visit began.
+TEST_F(DrawingStateTest, TheToolbarFollowsALanguageChange)
+{
+    canvas.StartDrawing();
+    const auto* commit = qobject_cast<QWidgetAction*>(canvas.GetBottomToolbar()->actions().value(0));
+    ASSERT_TRUE(commit);
+    const test::MarkingTranslator translator({{"CanvasState", "Commit", {}}, {"DrawingState", "Pen", {}}});
+    canvas.GetStateMachine()->Translate();
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(commit->defaultWidget())->text(), marked("Commit"));
+    EXPECT_EQ(canvas.GetLeftToolbar()->actions().value(0)->toolTip(), marked("Pen"));
 }
 
 // The brush circle stayed on the board when the pointer left the window, and when the window lost its focus.
