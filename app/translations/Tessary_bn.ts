@@ -6846,6 +6846,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>ড্রয়িংটি বোর্ডের অনেক দূর পর্যন্ত ছড়িয়ে আছে</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

@@ -6846,6 +6846,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>El dibujo se extiende demasiado por el tablero</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

@@ -6846,6 +6846,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>ड्रॉइंग बोर्ड पर बहुत दूर तक फैली हुई है</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

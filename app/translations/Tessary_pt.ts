@@ -6846,6 +6846,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>O desenho estende-se demasiado pelo quadro</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

@@ -6862,6 +6862,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>Рисунок слишком далеко простирается по доске</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

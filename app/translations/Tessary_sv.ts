@@ -6846,6 +6846,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>Teckningen sträcker sig för långt över tavlan</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

@@ -6830,6 +6830,13 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::drawing</name>
+    <message>
+        <source>The drawing reaches too far across the board</source>
+        <translation>绘图在画板上延伸得太远</translation>
+    </message>
+</context>
+<context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>

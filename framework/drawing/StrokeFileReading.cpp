@@ -12,21 +12,6 @@
 namespace hx::drawing {
 namespace {
 
-/// A drawing that reaches further is none that this program made, and not one it can handle: its sizes in whole pixels
-/// would overflow. Also false for NaN.
-constexpr double kMaxExtentPx = 1e6;
-
-bool IsWithinReach(double value)
-{
-    return std::abs(value) <= kMaxExtentPx;
-}
-
-bool IsWithinReach(const QRectF& rect)
-{
-    return IsWithinReach(rect.left()) && IsWithinReach(rect.right()) && IsWithinReach(rect.top()) &&
-           IsWithinReach(rect.bottom());
-}
-
 /// The attributes of an element and of those around it, outermost first.
 using AttributeStack = QList<QXmlStreamAttributes>;
 

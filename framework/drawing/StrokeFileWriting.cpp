@@ -1,8 +1,10 @@
 #include "framework/drawing/StrokeFiles.h"
 
+#include "framework/drawing/SvgValues.h"
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -44,6 +46,12 @@ QRectF WriteSvgFile(const QString& path, const QList<DrawStroke>& strokes, QStri
 
 QRectF WriteSvgFileAnchored(const QString& path, const QList<DrawStroke>& strokes, const QRectF& anchor, QString* error)
 {
+    // What could not be read back would be lost at the next change of the drawing.
+    if (!IsWithinReach(anchor) || !IsWithinReach(StrokesBoundingRect(strokes))) {
+        if (error)
+            *error = QCoreApplication::translate("hx::drawing", "The drawing reaches too far across the board");
+        return {};
+    }
     // The generator does not report a failed write, so it only gets to fill a buffer.
     QBuffer document;
     QSvgGenerator generator;

@@ -11,7 +11,7 @@ namespace hx::drawing {
 
 // Reading (StrokeFileReading.cpp). Any SVG document will do, but only its paths and their own or inherited stroke and
 // fill attributes count: no transforms, no style sheets. What was read before an XML error is kept. A path, size or
-// stroke width beyond a million pixels counts as missing.
+// stroke width beyond a hundred million pixels counts as missing.
 
 QList<DrawStroke> ParseSvgFile(const QString& path);
 /// Of the view box, else the declared width and height in pixels. Invalid when the document gives neither.
@@ -19,7 +19,8 @@ QSizeF SvgFileSize(const QString& path);
 /// The colour, with its opacity, of the first stroke that can be seen; white when there is none.
 QColor SvgFileStrokeColor(const QString& path);
 
-// Writing (StrokeFileWriting.cpp). A file is replaced whole or not at all.
+// Writing (StrokeFileWriting.cpp). A file is replaced whole or not at all, and never with what reading counts as
+// missing.
 
 /// Moves the strokes to the origin and returns their former bounds. Empty when nothing was written.
 [[nodiscard]] QRectF WriteSvgFile(const QString& path, const QList<DrawStroke>& strokes, QString* error = nullptr);

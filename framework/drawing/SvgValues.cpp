@@ -7,6 +7,10 @@
 namespace hx::drawing {
 namespace {
 
+/// The program itself writes drawings of millions of pixels: one drawn across the screen at the smallest zoom, or a
+/// merge of drawings far apart on the board.
+constexpr double kMaxExtentPx = 1e8;
+
 constexpr int kMaxChannel = 255;
 constexpr double kChannelPerPercent = 2.55;
 
@@ -78,6 +82,17 @@ QColor ParseRgbFunction(QStringView text)
 }
 
 } // namespace
+
+bool IsWithinReach(double value)
+{
+    return std::abs(value) <= kMaxExtentPx;
+}
+
+bool IsWithinReach(const QRectF& rect)
+{
+    return IsWithinReach(rect.left()) && IsWithinReach(rect.right()) && IsWithinReach(rect.top()) &&
+           IsWithinReach(rect.bottom());
+}
 
 double ParseNumber(QStringView text, qsizetype& position)
 {

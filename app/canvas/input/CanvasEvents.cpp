@@ -145,7 +145,12 @@ void Canvas::showEvent(QShowEvent* event)
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
         ResetCanvasTransform();
     UpdateTopToolbarVisibility(false);
-    GoToInitialState();
+    // Strokes drawn before another tab or a minimized window hid the board are the user's work, not a gesture to drop:
+    // they become a drawing, or stay in progress while that cannot be written.
+    if (GetCurrentStateId() == stateids::DRAW)
+        CommitAndExitCurrentState();
+    else
+        GoToInitialState();
 }
 
 void Canvas::resizeEvent(QResizeEvent* event)

@@ -28,18 +28,27 @@ constexpr int kHintBadgeGapPx = 16;
 constexpr int kHintBadgeShadowPx = 2;
 constexpr QColor kHintBadgeColor(45, 85, 45);
 
-QWidgetAction* CreateButtonAction(Canvas* canvas, const QString& text, const QString& toolTip, hx::ui::ERole role)
+QWidgetAction* CreateButtonAction(Canvas* canvas, hx::ui::ERole role)
 {
-    auto* button = new hx::ui::components::Button(text, canvas);
-    button->setToolTip(toolTip);
+    auto* button = new hx::ui::components::Button(QString(), canvas);
     button->GetUIComponent()->SetRole(role);
 
     auto* action = new QWidgetAction(canvas);
-    action->setText(text);
-    action->setToolTip(toolTip);
     action->setDefaultWidget(button);
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
     return action;
+}
+
+void SetButtonActionTexts(QWidgetAction* action, const QString& text, const QString& toolTip)
+{
+    if (!action)
+        return;
+    action->setText(text);
+    action->setToolTip(toolTip);
+    if (auto* button = qobject_cast<QAbstractButton*>(action->defaultWidget())) {
+        button->setText(text);
+        button->setToolTip(toolTip);
+    }
 }
 
 } // namespace
@@ -108,16 +117,24 @@ void CanvasState::ExecuteExitCallbacks()
 
 QWidgetAction* CanvasState::CreateCommitAction()
 {
-    auto* action = CreateButtonAction(GetCanvas(), tr("Commit"), tr("Apply changes and exit"), hx::ui::PRIMARY);
-    connect(action, &QAction::triggered, this, &CanvasState::CommitAndExit);
-    return action;
+    m_commitAction = CreateButtonAction(GetCanvas(), hx::ui::PRIMARY);
+    connect(m_commitAction, &QAction::triggered, this, &CanvasState::CommitAndExit);
+    TranslateExitActions();
+    return m_commitAction;
 }
 
 QWidgetAction* CanvasState::CreateCancelAction()
 {
-    auto* action = CreateButtonAction(GetCanvas(), tr("Cancel"), tr("Discard changes and exit"), hx::ui::DANGER);
-    connect(action, &QAction::triggered, this, &CanvasState::CancelAndExit);
-    return action;
+    m_cancelAction = CreateButtonAction(GetCanvas(), hx::ui::DANGER);
+    connect(m_cancelAction, &QAction::triggered, this, &CanvasState::CancelAndExit);
+    TranslateExitActions();
+    return m_cancelAction;
+}
+
+void CanvasState::TranslateExitActions()
+{
+    SetButtonActionTexts(m_commitAction, tr("Commit"), tr("Apply changes and exit"));
+    SetButtonActionTexts(m_cancelAction, tr("Cancel"), tr("Discard changes and exit"));
 }
 
 void CanvasState::DrawStateDisplayName(QPainter* painter) const

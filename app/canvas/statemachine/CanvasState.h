@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -92,6 +93,8 @@ public:
     /// Buttons for a canvas toolbar. They are children of the canvas.
     QWidgetAction* CreateCommitAction();
     QWidgetAction* CreateCancelAction();
+    /// Gives those buttons their texts in the interface's language.
+    void TranslateExitActions();
 
     /// Both are placed in the whole viewport, whatever part of it is being repainted.
     void DrawStateDisplayName(QPainter* painter) const;
@@ -114,4 +117,6 @@ private:
     QList<QAction*> m_actions;
     QString m_displayName;
     QList<std::function<void()>> m_exitCallbacks;
+    QPointer<QWidgetAction> m_commitAction;
+    QPointer<QWidgetAction> m_cancelAction;
 };

@@ -177,8 +177,10 @@ void CanvasStateMachine::Draw(QPainter* painter, const QRectF& rect)
 
 void CanvasStateMachine::Translate()
 {
-    for (CanvasState* state : std::as_const(m_self->states))
+    for (CanvasState* state : std::as_const(m_self->states)) {
         state->Translate();
+        state->TranslateExitActions();
+    }
 }
 
 void CanvasStateMachine::SetTopExtraPadding(int pixels)

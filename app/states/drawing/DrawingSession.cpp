@@ -123,6 +123,8 @@ void DrawingSession::EraseAtScenePosition(const QPointF& scenePos, float brushSi
             continue;
         BeginEraseMacroIfNeeded();
         m_undoStack.push(new SpawnDestroyPathItemCommand(&m_canvas, *this, item->GetStroke(), false));
+        // Leaving the drawing for a new one would bring back what was erased of it.
+        m_compoundChanged = m_compoundChanged || IsCompoundMode();
     }
 }
 

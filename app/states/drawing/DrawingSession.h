@@ -51,8 +51,9 @@ public:
     /// Continues the first selected drawing that has strokes, and returns it; null when there is none.
     SvgItem* LoadCompoundTargetIfAny();
     bool IsCompoundMode() const { return !m_compoundTarget.isNull(); }
-    /// Makes the session at most one step on the canvas's undo stack, and ends it. When the file cannot be written,
-    /// the user is told, the session goes on and the result is false.
+    /// Makes the session at most one step on the canvas's undo stack, and ends it: a continued drawing whose strokes
+    /// were all erased leaves the board. When the file cannot be written, the user is told, the session goes on and
+    /// the result is false.
     [[nodiscard]] bool Commit();
 
 private:
@@ -85,5 +86,5 @@ private:
 
     QPointer<SvgItem> m_compoundTarget;
     SvgItem::FileState m_compoundStateAtLoad;
-    bool m_compoundChanged = false;
+    bool m_compoundChanged = false; ///< Drawn or erased in: the session stays on the drawing.
 };

@@ -3,6 +3,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/CommitDrawingSessionCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 
 #include <QDebug>
 
@@ -88,7 +89,13 @@ bool DrawingSession::CommitNewDrawing()
 
 bool DrawingSession::RewriteSvgFile()
 {
-    if (!m_compoundTarget->WriteStrokes(CollectStrokes()))
+    const QList<hx::drawing::DrawStroke> strokes = CollectStrokes();
+    // A drawing with no stroke left would stay on the board unseen, to be selected, framed and saved all the same.
+    if (strokes.isEmpty()) {
+        m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, m_compoundTarget->GetUID()));
+        return true;
+    }
+    if (!m_compoundTarget->WriteStrokes(strokes))
         return false;
     m_canvas.PushCommand(new CommitDrawingSessionCommand(&m_canvas, m_compoundTarget->GetUID(), m_compoundStateAtLoad,
                                                          m_compoundTarget->CaptureFileState()));

@@ -33,7 +33,7 @@ void DrawingState::Enter()
     ReadBindings();
     if (!GetCanvas()->IsReadOnly()) {
         if (const SvgItem* continued = m_self->session.LoadCompoundTargetIfAny())
-            m_self->penColor = continued->GetStrokeColor();
+            OnColorSelected(continued->GetStrokeColor());
     }
     GetCanvas()->HidePropertiesWidget();
 }

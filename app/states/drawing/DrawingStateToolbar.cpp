@@ -61,7 +61,7 @@ void DrawingState::CreateUI()
 
     toolbar.sampler = ActionShowing(new IconButton(QStringLiteral(":/resources/icons/color-picker.svg")), canvas);
     connect(toolbar.sampler, &QAction::triggered, this, [this] { OpenColorSampler(Qt::Key_Space); });
-    toolbar.colorPicker = ActionShowing(new hx::ui::widgets::ColorButton(QColor(Qt::white)), canvas);
+    toolbar.colorPicker = ActionShowing(new hx::ui::widgets::ColorButton(m_self->penColor), canvas);
     connect(toolbar.colorPicker, &QAction::triggered, this, &DrawingState::OnPenColorButtonClicked);
     auto* swatches = new hx::ui::widgets::ColorSwatches(nullptr, Qt::Vertical);
     connect(swatches, &hx::ui::widgets::ColorSwatches::colorSelected, this, &DrawingState::OnColorSelected);
@@ -137,7 +137,8 @@ void DrawingState::OnPenColorButtonClicked()
 {
     m_self->colorPopupOpened = true;
     hx::ui::widgets::ColorPicker::SpawnAsPopupAtSafePosition(
-        this, QCursor::pos(), kColorPopupMarginPx, [this](const QColor& color) { OnColorSelected(color); }, Qt::white);
+        this, QCursor::pos(), kColorPopupMarginPx, [this](const QColor& color) { OnColorSelected(color); },
+        m_self->penColor);
 }
 
 void DrawingState::OnColorSelected(const QColor& color)

@@ -2,6 +2,7 @@
 #include "framework/drawing/SvgValues.h"
 #include "tests/support/Testing.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -81,18 +82,25 @@ TEST(StrokeFiles, InheritsAttributesAndKeepsWhatCameBeforeAnError)
     EXPECT_FALSE(SvgFileSize(test::WriteFile("b.svg", R"(<svg width="50%" height="9"/>)")).isValid());
 }
 
-// Sizes in whole pixels would overflow on the way to the file and to the board.
-TEST(StrokeFiles, WhatReachesBeyondAMillionPixelsCountsAsMissing)
+// Sizes in whole pixels would overflow on the way to the file and to the board. A file written beyond that reach read
+// back without the strokes there, and the next change of the drawing dropped them.
+TEST(StrokeFiles, WhatReachesBeyondAHundredMillionPixelsIsNeitherReadNorWritten)
 {
     const QString path = test::WriteFile("far.svg", R"(<svg viewBox="0 0 1e110 10">
-        <path d="M0 0L1e110 1"/><path d="M0 0L-2e6 1"/><path d="M0 0L10 1" stroke-width="4e9"/>
-        <path d="M0 0L999999 1" stroke-width="7"/></svg>)");
-    const QList<DrawStroke> strokes = ParseSvgFile(path);
+        <path d="M0 0L1e110 1"/><path d="M0 0L-2e9 1"/><path d="M0 0L10 1" stroke-width="4e9"/>
+        <path d="M0 0L99999990 1" stroke-width="7"/></svg>)");
+    QList<DrawStroke> strokes = ParseSvgFile(path);
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[0].pen.widthF(), 1);
     EXPECT_EQ(strokes[1].pen.widthF(), 7);
     EXPECT_FALSE(SvgFileSize(path).isValid());
     EXPECT_FALSE(WriteSvgFile(test::ScratchPath("copy.svg"), strokes).isEmpty());
+
+    strokes[0].path.lineTo(-20, 0);
+    QString error;
+    EXPECT_TRUE(WriteSvgFile(test::ScratchPath("wider.svg"), strokes, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("wider.svg")));
 }
 
 TEST(StrokeFiles, WrittenStrokesReadBackAtTheOrigin)

@@ -1,16 +1,21 @@
+#include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/shell/services/FastHash.h"
 #include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidgetAction>
 
 #include <algorithm>
 
@@ -111,6 +116,25 @@ TEST_F(DrawingStateTest, LeavingWithoutACommitLeavesNoTrace)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// A board shown again, after another tab or a minimized window, threw away the drawing that was in progress.
+TEST_F(DrawingStateTest, ABoardHiddenWhileDrawingKeepsTheDrawing)
+{
+    canvas.StartDrawing();
+    mouse.Drag({200, 100}, {400, 100});
+    BlockContentFolder();
+    canvas.hide();
+    canvas.show();
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::DRAW) << "what cannot be written yet is not given up";
+    EXPECT_EQ(SessionStrokeCount(), 1);
+
+    canvas.SetContentFolder(QDir(content));
+    canvas.hide();
+    canvas.show();
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(CommittedStrokes().size(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
 {
     SvgItem* drawing = AddDrawing({100, 100}, {200, 100});
@@ -141,23 +165,43 @@ TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
     EXPECT_TRUE(Pixels() == after);
 }
 
-TEST_F(DrawingStateTest, ErasingAllOfADrawingEmptiesItsFileUntilUndone)
+// An emptied drawing stayed on the board unseen: a speck that select all, framing and every save went on counting,
+// and that could not be continued.
+TEST_F(DrawingStateTest, ErasingAllOfADrawingRemovesItUntilUndone)
 {
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
-    const QByteArray bytes = test::ReadFile(drawing->GetFilePath());
+    const QUuid uid = drawing->GetUID();
+    const QString path = drawing->GetFilePath();
+    const QByteArray bytes = test::ReadFile(path);
     Select({drawing});
     canvas.StartDrawing();
     Erase({300, 50}, {300, 150});
     Commit();
 
-    ASSERT_EQ(Drawings().size(), 1);
-    EXPECT_TRUE(drawing->ReadStrokes().isEmpty());
-    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()).size(), 134);
+    EXPECT_TRUE(Drawings().isEmpty());
     EXPECT_NE(Pixels().pixelColor(300, 100), QColor(Qt::white));
     ASSERT_EQ(undoStack.count(), 1);
     undoStack.undo();
-    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()), bytes);
+    ASSERT_EQ(Drawings().size(), 1);
+    EXPECT_EQ(Drawings().first()->GetUID(), uid);
+    EXPECT_EQ(test::ReadFile(path), bytes);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
+// At the smallest zoom a drawing soon spans millions of pixels, as does a merge of drawings far apart; continuing one
+// dropped the strokes that reached past a million, and its commit erased them from the file.
+TEST_F(DrawingStateTest, ContinuingADrawingThatSpansMillionsOfPixelsKeepsEveryStroke)
+{
+    const QList<QUuid> far = {AddDrawing({0, 0}, {100, 0})->GetUID(), AddDrawing({0, 3e6}, {3e6, 3e6})->GetUID()};
+    canvas.PushCommand(new MergeSvgDrawingsCommand(&canvas, far, QUuid::createUuid()));
+    ASSERT_EQ(Drawings().size(), 1);
+    EXPECT_EQ(Drawings().first()->ReadStrokes().size(), 2);
+
+    Select({Drawings().first()});
+    canvas.StartDrawing();
+    EXPECT_EQ(SessionStrokeCount(), 2);
+    Commit();
+    EXPECT_EQ(CommittedStrokes().size(), 2);
 }
 
 TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
@@ -165,12 +209,27 @@ TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
     Select({drawing});
     canvas.StartDrawing();
-    Erase({300, 50}, {300, 100});
     mouse.Drag({200, 400}, {400, 400});
     EXPECT_EQ(undoGroup.activeStack()->count(), 1);
     Commit();
     EXPECT_EQ(Drawings().size(), 2);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
+// What had been erased of the selected drawing came back, without a word, when the next stroke began far from it.
+TEST_F(DrawingStateTest, ErasingFromTheSelectedDrawingKeepsTheSessionOnIt)
+{
+    SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
+    Select({drawing});
+    canvas.StartDrawing();
+    Erase({300, 50}, {300, 100});
+    mouse.Drag({200, 400}, {400, 400});
+    EXPECT_EQ(undoGroup.activeStack()->count(), 2);
+    Commit();
+    EXPECT_EQ(CommittedStrokes().size(), 1);
+    const QImage pixels = Pixels();
+    EXPECT_NE(pixels.pixelColor(300, 100), QColor(Qt::white));
+    EXPECT_EQ(pixels.pixelColor(300, 400), QColor(Qt::white));
 }
 
 TEST_F(DrawingStateTest, AFailedWriteKeepsTheStrokesAndSaysSo)
@@ -237,6 +296,44 @@ TEST_F(DrawingStateTest, ChoosingAColorNeitherCommitsNorCancels)
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
 }
 
+// The colour button and its popup showed white at each visit, while the pen went on drawing in the colour kept from
+// the last visit or taken from the continued drawing.
+TEST_F(DrawingStateTest, TheColourControlsShowThePenColour)
+{
+    const auto shownColors = [this] {
+        auto* action = qobject_cast<QWidgetAction*>(canvas.GetLeftToolbar()->actions().at(3));
+        action->trigger();
+        hx::ui::widgets::ColorPicker* popup = nullptr;
+        EXPECT_TRUE(test::WaitUntil([&popup] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* picker = qobject_cast<hx::ui::widgets::ColorPicker*>(window); picker && picker->isVisible())
+                    popup = picker;
+            }
+            return popup != nullptr;
+        }));
+        const QList<QColor> colors = {qobject_cast<hx::ui::widgets::ColorButton*>(action->defaultWidget())->GetColor(),
+                                      popup ? popup->GetColor() : QColor()};
+        if (popup)
+            popup->close();
+        return colors;
+    };
+    const QColor yellow(0xf0, 0xc8, 0x08);
+    canvas.StartDrawing();
+    const auto* swatches = canvas.GetLeftToolbar()->findChild<hx::ui::widgets::ColorSwatches*>();
+    QTest::mouseClick(swatches->findChildren<hx::ui::widgets::ColorButton*>().at(1), Qt::LeftButton);
+    mouse.Drag({200, 100}, {400, 100});
+    Commit();
+    canvas.StartDrawing();
+    EXPECT_EQ(shownColors(), QList({yellow, yellow}));
+    canvas.GoToInitialState();
+
+    SvgItem* red = AddDrawing({200, 300}, {400, 300});
+    red->SetStrokeColor(Qt::red);
+    Select({red});
+    canvas.StartDrawing();
+    EXPECT_EQ(shownColors(), QList<QColor>({Qt::red, Qt::red}));
+}
+
 TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
 {
     canvas.StartDrawing();
@@ -263,6 +360,21 @@ TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[1].pen.color(), strokes[0].pen.color());
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+// The Commit and Cancel buttons kept the language in which the visit began.
+TEST_F(DrawingStateTest, TheToolbarFollowsALanguageChange)
+{
+    canvas.StartDrawing();
+    const auto* commit = qobject_cast<QWidgetAction*>(canvas.GetBottomToolbar()->actions().value(0));
+    ASSERT_TRUE(commit);
+    const test::MarkingTranslator translator({{"CanvasState", "Commit", {}}, {"DrawingState", "Pen", {}}});
+    canvas.GetStateMachine()->Translate();
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(commit->defaultWidget())->text(), marked("Commit"));
+    EXPECT_EQ(canvas.GetLeftToolbar()->actions().value(0)->toolTip(), marked("Pen"));
 }
 
 // The brush circle stayed on the board when the pointer left the window, and when the window lost its focus.
