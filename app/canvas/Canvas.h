@@ -307,6 +307,8 @@ public:
     /// Keeps a record that no kind of item of this version can read, to be written back unchanged with the whole board
     /// until the board is cleared: a newer version may have written it.
     void KeepUnreadableRecord(const QJsonObject& record);
+    /// The uids of the records kept that way.
+    QSet<QUuid> UnreadableRecordUids() const;
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 

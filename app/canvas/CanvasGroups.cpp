@@ -20,15 +20,6 @@ constexpr int kGroupDropRadius = 2; // Scene units.
 // Enough for a line in one frame that is pinned to another frame.
 constexpr int kSettleRounds = 3;
 
-QSet<QUuid> RecordUids(const QJsonArray& records)
-{
-    QSet<QUuid> uids;
-    for (const QJsonValue record : records)
-        uids.insert(ItemJsonHelper(record.toObject()).GetUID());
-    uids.remove(QUuid());
-    return uids;
-}
-
 } // namespace
 
 QWeakPointer<ItemGroup> Canvas::CreateGroupFromItems(const ItemList& items, const QUuid& groupUid)
@@ -80,7 +71,7 @@ void Canvas::RecreateGroup(const QWeakPointer<ItemGroup>& entry)
         return;
     // A member of a kind that this version cannot show stays a member, so that a save keeps the group for a version
     // that can. Its record is kept as it was read.
-    const QSet<QUuid> unshown = RecordUids(m_self->unreadableRecords);
+    const QSet<QUuid> unshown = UnreadableRecordUids();
     QSet<QUuid> members = group->GetChildrenIds();
     members.remove(group->GetUID());
     members.removeIf([&](const QUuid& uid) { return !m_self->items.contains(uid) && !unshown.contains(uid); });

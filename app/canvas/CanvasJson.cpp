@@ -133,6 +133,15 @@ void Canvas::KeepUnreadableRecord(const QJsonObject& record)
     m_self->unreadableRecords.append(record);
 }
 
+QSet<QUuid> Canvas::UnreadableRecordUids() const
+{
+    QSet<QUuid> uids;
+    for (const QJsonValue record : std::as_const(m_self->unreadableRecords))
+        uids.insert(ItemJsonHelper(record.toObject()).GetUID());
+    uids.remove(QUuid());
+    return uids;
+}
+
 void Canvas::Deserialize(const QJsonObject& board)
 {
     ClearBoard(false);

@@ -79,6 +79,15 @@ bool HasBothEnds(const Canvas& canvas, const EdgeItem& edge)
            canvas.GetItemByUuid(edge.GetFromItemUid()) && canvas.GetItemByUuid(edge.GetToItemUid());
 }
 
+/// An edge to an item of a kind that this version cannot show, which the board keeps as its record: the edge cannot be
+/// drawn either, but a save keeps it for a version that can.
+bool EndsAtKeptRecords(const Canvas& canvas, const EdgeItem& edge, const QSet<QUuid>& kept)
+{
+    const auto isThere = [&](const QUuid& uid) { return canvas.GetItemByUuid(uid) || kept.contains(uid); };
+    return edge.IsFullyConnected() && (kept.contains(edge.GetFromItemUid()) || kept.contains(edge.GetToItemUid())) &&
+           isThere(edge.GetFromItemUid()) && isThere(edge.GetToItemUid());
+}
+
 } // namespace
 
 QJsonObject BoardCanvas::Serialize(bool selectedOnly, bool newUids)
@@ -150,11 +159,14 @@ void BoardCanvas::FinishDeserialize()
             RecreateGroup(item->GetUID());
     }
     // Only now: a group that turned out empty has gone, and takes its edges along.
+    const QSet<QUuid> unshown = UnreadableRecordUids();
     for (const QSharedPointer<BaseRectItem>& item : items) {
         if (const auto edge = item.objectCast<EdgeItem>(); edge && !HasBothEnds(*this, *edge)) {
             if (edge->IsFullyConnected() && edge->GetFromItemUid() == edge->GetToItemUid())
                 qWarning().noquote() << "Leaving out the edge" << edge->GetUID().toString(QUuid::WithoutBraces)
                                      << "that connects an item to itself";
+            else if (EndsAtKeptRecords(*this, *edge, unshown))
+                KeepUnreadableRecord(edge->Serialize(false));
             RemoveItem(edge->GetUID());
         }
     }

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 using BoardFile = test::BoardCanvasFixture;
@@ -215,3 +217,37 @@ TEST_F(BoardFile, AGroupKeepsTheMembersOfKindsItCannotShow)
 }
 
 } // namespace
+
+// An edge to an item of a kind that this version cannot show was removed at loading, and the next save lost it, while
+// the item's own record was kept.
+TEST_F(BoardFile, AnEdgeToAnItemOfAKindItCannotShowIsKeptForTheNextSave)
+{
+    BaseRectItem* box = AddBox();
+    const QUuid later = QUuid::createUuid();
+    auto* edge = Add<EdgeItem>();
+    edge->SetFromItemUid(box->GetUID());
+    edge->SetToItemUid(later);
+    const QUuid edgeUid = edge->GetUID();
+    const QJsonObject laterRecord{
+        {"type", "ItemOfALaterVersion"},
+        {"properties", QJsonArray{QJsonObject{{"name", "uid"}, {"type", "QUuid"}, {"value", later.toString()}}}}};
+    QJsonArray records = board.Serialize(false, false).value("items").toArray();
+    records.append(laterRecord);
+    const auto edgeRecords = [&](const QJsonArray& saved) {
+        return std::ranges::count_if(
+            saved, [&](const QJsonValue& value) { return ItemJsonHelper(value.toObject()).GetUID() == edgeUid; });
+    };
+
+    board.Deserialize({{"items", records}});
+    EXPECT_EQ(Find(edgeUid), nullptr) << "it cannot be drawn to what is not shown";
+    const QJsonArray saved = board.Serialize(false, false).value("items").toArray();
+    EXPECT_EQ(edgeRecords(saved), 1);
+    board.Deserialize({{"items", saved}});
+    EXPECT_EQ(edgeRecords(board.Serialize(false, false).value("items").toArray()), 1);
+
+    // An edge to nothing at all still goes.
+    QJsonArray dangling = records;
+    dangling.removeLast();
+    board.Deserialize({{"items", dangling}});
+    EXPECT_EQ(edgeRecords(board.Serialize(false, false).value("items").toArray()), 0);
+}
