@@ -237,7 +237,8 @@ void CodeEditor::InsertCompletion(const CodeCompletion& completion)
         // Typed at every cursor, the word is completed at every cursor: each replaces the word that stands before it.
         EditAllCursors(
             [&](QTextCursor& cursor) {
-                const QStringView line = QStringView(cursor.block().text()).left(cursor.positionInBlock());
+                const QString blockText = cursor.block().text();
+                const QStringView line = QStringView(blockText).left(cursor.positionInBlock());
                 qsizetype typed = 0;
                 if (context.active)
                     typed = context.typeContext ? code::TrailingWord(line).size()

@@ -6,6 +6,7 @@
 #include "framework/ui/widgets/media/SeekSlider.h"
 
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -144,7 +145,10 @@ TEST(GifBlock, PlaysALongLargeGifWithoutKeepingEveryFrame)
     const qint64 before = residentBytes();
     for (int frame = 0; frame < movie->frameCount(); ++frame)
         movie->jumpToFrame(frame);
-    EXPECT_LT(residentBytes() - before, qint64(150) << 20);
+    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
+    if (!test::kSanitized) {
+        EXPECT_LT(residentBytes() - before, qint64(150) << 20);
+    }
     // The controls still reach any frame, back and forth.
     for (const int frame : {7, 90, 3}) {
         block.GetPlaybackControls()->seekPositionChangedNormalized((float(frame) + 0.5f) / 119);

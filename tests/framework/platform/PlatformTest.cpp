@@ -8,6 +8,7 @@
 #include "framework/platform/Viewport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Testing.h"
 
@@ -136,5 +137,8 @@ TEST(ProportionalMemory, CountsWhatTheProcessTouchesAndNoLongerWhatItFrees)
     const std::optional<qint64> freed = platform::ProportionalMemoryBytes();
     ASSERT_TRUE(touched && freed);
     EXPECT_GE(*touched - *before, kBufferBytes * 9 / 10);
-    EXPECT_LE(*freed - *before, kBufferBytes / 10);
+    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
+    if (!test::kSanitized) {
+        EXPECT_LE(*freed - *before, kBufferBytes / 10);
+    }
 }

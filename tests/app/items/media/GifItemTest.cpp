@@ -2,6 +2,7 @@
 
 #include "app/identifiers/Settings.h"
 #include "tests/app/items/media/PictureFixture.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -153,7 +154,10 @@ TEST_F(GifItemTest, PlaysALongLargeGifWithoutKeepingEveryFrame)
     const qint64 before = test::ResidentBytes();
     for (int frame = 0; frame < item->GetNumFrames(); ++frame)
         item->JumpToNextFrame();
-    EXPECT_LT(test::ResidentBytes() - before, qint64(150) << 20);
+    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
+    if (!test::kSanitized) {
+        EXPECT_LT(test::ResidentBytes() - before, qint64(150) << 20);
+    }
     // Every frame is still reached, back and forth, and shown.
     for (const int frame : {90, 7, 119, 0, 3}) {
         item->JumpToFrame(frame);

@@ -1,6 +1,7 @@
 #include "app/scripting/highlighting/LuauHighlighter.h"
 #include "app/scripting/highlighting/HighlightSymbols.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/Testing.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -119,7 +120,8 @@ TEST_F(HighlighterTest, ColoursAVeryLongChainAsAShortOne)
     const QStringList words{"local", "v", "tessary", "items", "find", "q", "apply(", "1"};
     const std::vector expected{Look::Keyword, Look::Plain,     Look::ApiRoot, Look::Namespace,
                                Look::Call,    Look::Namespace, Look::Call,    Look::Builtin};
-    for (const int links : {3, 1'250'000}) {
+    // Still long enough under the sanitizers for a cost that grows with the square of the chain to take minutes.
+    for (const int links : {3, test::kSanitized ? 125'000 : 1'250'000}) {
         const QString line = "local v = tessary.items.find" + QString(".q").repeated(links) + ".apply(1)";
         Show(line);
         EXPECT_EQ(Looks(line, words), expected) << links;

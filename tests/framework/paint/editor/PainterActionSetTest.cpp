@@ -102,8 +102,8 @@ TEST(PainterActionSet, FilesActionsInMenusInTableOrder)
         EXPECT_EQ(set.MenuActions(menu).first()->objectName(), first);
     }
     EXPECT_EQ(set.ToolActions(), set.MenuActions(ToolsMenu));
+    // The enumeration has no fixed type, so 7 is the one value it can hold beyond its menus.
     EXPECT_TRUE(set.MenuActions(static_cast<PainterMenu>(7)).isEmpty());
-    EXPECT_TRUE(set.MenuActions(static_cast<PainterMenu>(-1)).isEmpty());
 }
 
 TEST(PainterActionSet, OffersWhatTheConfigurationAllows)
