@@ -14,6 +14,7 @@
 #include <QWidgetAction>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -98,8 +99,20 @@ void CropSelectionState::Enter()
 
 void CropSelectionState::CommitAndExit()
 {
-    // What Enter() did belongs to the same undo step as the crop, or undo could not bring back an earlier crop.
+    // A rectangle that meets no picture crops nothing, and leaves the pictures as they were rather than upright and
+    // whole.
     Canvas* canvas = GetCanvas();
+    const QRectF sceneRect = canvas->mapToScene(GetCropRect().toRect()).boundingRect();
+    const bool cropsAPicture =
+        !GetCropRect().isEmpty() && std::ranges::any_of(m_savedRecords.keys(), [&](const QUuid& uid) {
+            const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock();
+            return item && item->sceneBoundingRect().intersects(sceneRect);
+        });
+    if (!cropsAPicture) {
+        CancelAndExit();
+        return;
+    }
+    // What Enter() did belongs to the same undo step as the crop, or undo could not bring back an earlier crop.
     const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
     QList<QUndoCommand*> straightening;
     for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {

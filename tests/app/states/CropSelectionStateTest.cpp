@@ -72,6 +72,16 @@ TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
     const std::function<void()> waysOut[] = {
         [this] { QTest::keyClick(&canvas, Qt::Key_Escape); },
         [this] { canvas.GoToInitialState(); },
+        // A commit of a click that drew no rectangle, or of one beside the picture, used to leave the picture
+        // upright and uncropped.
+        [this] {
+            mouse.Click({250, 250});
+            QTest::keyClick(&canvas, Qt::Key_Return);
+        },
+        [this] {
+            mouse.Drag({600, 600}, {700, 700});
+            QTest::keyClick(&canvas, Qt::Key_Return);
+        },
     };
     for (const auto& leave : waysOut) {
         canvas.ActivateSelectionCropping();
