@@ -131,6 +131,12 @@ QStringList SvgItem::SupportedExtensions() const
     return {QStringLiteral("svg"), QStringLiteral("svgz")};
 }
 
+void SvgItem::ReloadFile()
+{
+    UseFile(m_filePath);
+    update();
+}
+
 void SvgItem::RelinkFile(const QString& path)
 {
     hx::ui::SvgRendererFactory::Get()->Invalidate(m_filePath);
@@ -168,7 +174,11 @@ void SvgItem::OnAddedToScene()
 
 void SvgItem::LoadRenderer()
 {
-    // Ahead of time, so that painting never waits for the disk.
-    if (scene())
-        m_fileFound = hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath) != nullptr;
+    // Ahead of time, so that painting never waits for the disk. The file may have been changed since another item, or
+    // this one on a board that was open before, read it.
+    if (scene()) {
+        hx::ui::SvgRendererFactory* renderers = hx::ui::SvgRendererFactory::Get();
+        renderers->InvalidateIfChanged(m_filePath);
+        m_fileFound = renderers->GetRenderer(m_filePath) != nullptr;
+    }
 }
