@@ -1,5 +1,6 @@
 #include "app/items/content/SvgItem.h"
 
+#include "app/items/FilePlaceholder.h"
 #include "app/items/ItemHost.h"
 #include "app/projects/Project.h"
 #include "framework/drawing/StrokeFiles.h"
@@ -70,11 +71,14 @@ void SvgItem::OpenContainingFolder()
 void SvgItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     BaseRectItem::paint(painter, option, widget);
-    if (m_fileFound && !m_drawingSessionActive) {
-        QSvgRenderer* renderer = hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath);
+    if (!m_drawingSessionActive && !m_filePath.isEmpty()) {
+        QSvgRenderer* renderer = m_fileFound ? hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath) : nullptr;
         m_fileFound = renderer != nullptr;
-        if (renderer)
+        // The item has no fill or border of its own: without its picture it would not be seen at all.
+        if (renderer && renderer->isValid())
             renderer->render(painter, RenderTarget());
+        else
+            fileplaceholder::Draw(painter, boundingRect(), m_filePath, !m_fileFound);
     }
     DrawLabel(painter);
 }

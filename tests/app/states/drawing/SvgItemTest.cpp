@@ -63,6 +63,29 @@ TEST_F(SvgItemTest, AFileChangedOnDiskIsShownAnewOnReloadAndOnTheNextOpen)
     EXPECT_EQ(Pixels().pixelColor(135, 65), QColor(Qt::green));
 }
 
+// The item has no fill or border of its own, so that without its picture it could be neither seen nor removed.
+TEST_F(SvgItemTest, AFileThatIsMissingOrCannotBeDrawnIsShownAsSuch)
+{
+    const QString shown = test::WriteFile("shown.svg", R"(<svg width="80" height="40"></svg>)");
+    const QString broken = test::WriteFile("broken.svg", R"(<svg width="80" height="40"><rect width="80")");
+    ItemJsonHelper record(SvgItem::CreateJsonFromLocalFile(QUuid::createUuid(), shown, {100, 50}));
+    const auto writesOverABlackFill = [this] {
+        const QImage pixels = Pixels();
+        bool written = false;
+        for (int y = 50; y < 90; ++y) {
+            for (int x = 100; x < 180; ++x)
+                written = written || pixels.pixelColor(x, y).red() > 128;
+        }
+        return written && pixels.pixelColor(101, 51) == QColor(Qt::black);
+    };
+    for (const QString& path : {shown, broken, test::ScratchPath("gone.svg")}) {
+        record.SetValue("svgPath", path);
+        SvgItem* item = AddFromRecord(record.GetJsonObject());
+        EXPECT_EQ(writesOverABlackFill(), path != shown) << path.toStdString();
+        canvas.RemoveItem(item->GetUID());
+    }
+}
+
 TEST_F(SvgItemTest, AMissingFileStaysInTheRecordUntilItIsRelinked)
 {
     const SvgItem* original = AddDrawing({10, 10}, {90, 10});
