@@ -68,7 +68,7 @@ void BoardCanvas::ExtractPaletteFromSelectedImage()
 
     const double spacing =
         hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::ARRANGE_SPACING, kDefaultSwatchSpacing);
-    const UndoMacro macro(GetUndoStack(), tr("Create pallette"));
+    const UndoMacro macro(GetUndoStack(), tr("Create palette"));
     ItemList swatches;
     for (const QJsonObject& record : SwatchRow(colors, source->sceneBoundingRect(), spacing))
         swatches.append(AddSelectedItem(ItemJsonHelper(record).GetUID(), record));

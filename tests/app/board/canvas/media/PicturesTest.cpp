@@ -231,6 +231,7 @@ TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
     boxes.Answer("OK");
     board.ExtractPaletteFromSelectedImage();
     EXPECT_GT(SelectedUids().size(), 2);
+    EXPECT_EQ(undoStack.undoText(), "Create palette");
     undoStack.undo();
     EXPECT_EQ(ItemsOf().size(), 1);
     undoStack.redo();
