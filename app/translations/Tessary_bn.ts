@@ -497,7 +497,7 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>কতগুলো রং চান তা নির্বাচন করুন</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>প্যালেট তৈরি করুন</translation>
     </message>
     <message>

@@ -497,7 +497,7 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Seleccione el número de colores</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>Crear paleta</translation>
     </message>
     <message>

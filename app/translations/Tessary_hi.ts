@@ -497,7 +497,7 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>रंगों की इच्छित संख्या चुनें</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>पैलेट बनाएँ</translation>
     </message>
     <message>

@@ -497,7 +497,7 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>必要な色の数を選択してください</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>パレットを作成</translation>
     </message>
     <message>

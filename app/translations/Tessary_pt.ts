@@ -497,7 +497,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Selecione o número de cores</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>Criar paleta</translation>
     </message>
     <message>

@@ -497,7 +497,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Välj önskat antal färger</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>Skapa palett</translation>
     </message>
     <message>

@@ -497,7 +497,7 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>选择所需的颜色数量</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>创建调色板</translation>
     </message>
     <message>

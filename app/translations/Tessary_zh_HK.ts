@@ -497,7 +497,7 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>選取所需的顏色數量</translation>
     </message>
     <message>
-        <source>Create pallette</source>
+        <source>Create palette</source>
         <translation>建立調色板</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "app/items/content/SvgItem.h"
 
+#include "app/items/FilePlaceholder.h"
 #include "app/items/ItemHost.h"
 #include "app/projects/Project.h"
 #include "framework/drawing/StrokeFiles.h"
@@ -70,11 +71,14 @@ void SvgItem::OpenContainingFolder()
 void SvgItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     BaseRectItem::paint(painter, option, widget);
-    if (m_fileFound && !m_drawingSessionActive) {
-        QSvgRenderer* renderer = hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath);
+    if (!m_drawingSessionActive && !m_filePath.isEmpty()) {
+        QSvgRenderer* renderer = m_fileFound ? hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath) : nullptr;
         m_fileFound = renderer != nullptr;
-        if (renderer)
+        // The item has no fill or border of its own: without its picture it would not be seen at all.
+        if (renderer && renderer->isValid())
             renderer->render(painter, RenderTarget());
+        else
+            fileplaceholder::Draw(painter, boundingRect(), m_filePath, !m_fileFound);
     }
     DrawLabel(painter);
 }
@@ -131,6 +135,12 @@ QStringList SvgItem::SupportedExtensions() const
     return {QStringLiteral("svg"), QStringLiteral("svgz")};
 }
 
+void SvgItem::ReloadFile()
+{
+    UseFile(m_filePath);
+    update();
+}
+
 void SvgItem::RelinkFile(const QString& path)
 {
     hx::ui::SvgRendererFactory::Get()->Invalidate(m_filePath);
@@ -168,7 +178,11 @@ void SvgItem::OnAddedToScene()
 
 void SvgItem::LoadRenderer()
 {
-    // Ahead of time, so that painting never waits for the disk.
-    if (scene())
-        m_fileFound = hx::ui::SvgRendererFactory::Get()->GetRenderer(m_filePath) != nullptr;
+    // Ahead of time, so that painting never waits for the disk. The file may have been changed since another item, or
+    // this one on a board that was open before, read it.
+    if (scene()) {
+        hx::ui::SvgRendererFactory* renderers = hx::ui::SvgRendererFactory::Get();
+        renderers->InvalidateIfChanged(m_filePath);
+        m_fileFound = renderers->GetRenderer(m_filePath) != nullptr;
+    }
 }

@@ -51,7 +51,8 @@ public:
 
     bool IsFileMissing() const override;
     void RelinkFile(const QString& path) override;
-    void ReloadFile() override {}
+    /// Reads the file again when it has changed since it was read.
+    void ReloadFile() override;
     bool IsFileModified() const override;
     QStringList SupportedExtensions() const override;
     QString GetFilePath() const override { return m_filePath; }

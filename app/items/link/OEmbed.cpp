@@ -71,8 +71,9 @@ LinkMetadata MetadataFromAnswer(const QJsonObject& answer, const QUrl& link, con
     metadata.siteName = answer.value(u"provider_name").toString(QLatin1String(provider.name));
     metadata.title = text("title").isEmpty() ? text("author_name") : text("title");
     metadata.description = text("description");
+    // Tags first: a post's own "<" and ">" come escaped, and decoded first they would be taken for a tag's.
     if (const QString html = text("html"); metadata.description.isEmpty() && html.contains(u'<'))
-        metadata.description = LinkMetadataParser::StripTagsAndCollapse(LinkMetadataParser::DecodeHtmlEntities(html));
+        metadata.description = LinkMetadataParser::DecodeHtmlEntities(LinkMetadataParser::StripTagsAndCollapse(html));
     metadata.imageUrl = linkmeta_detail::Resolve(text("thumbnail_url"), {});
     return metadata;
 }

@@ -246,6 +246,8 @@ void WebLinkItem::StartFetch()
         m_fetcher = new LinkPreviewFetcher(this);
     m_fetchAttempted = true;
     m_fetchFailed = false;
+    m_titleBeforeFetch = m_title;
+    m_descriptionBeforeFetch = m_description;
 
     const QUrl url(GetSourceURL());
     qCInfo(lcLinkPreview) << "starting preview fetch:" << url.toDisplayString();
@@ -268,9 +270,10 @@ void WebLinkItem::ApplyFetchedMetadata(const LinkPreviewResult& result)
 {
     const QJsonObject before = Serialize(false);
     const LinkMetadata& metadata = result.metadata;
-    if (!metadata.title.isEmpty())
+    // What the user wrote while the page was on its way stays.
+    if (!metadata.title.isEmpty() && m_title == m_titleBeforeFetch)
         SetLinkTitle(metadata.title);
-    if (!metadata.description.isEmpty())
+    if (!metadata.description.isEmpty() && m_description == m_descriptionBeforeFetch)
         SetLinkDescription(metadata.description);
     if (!metadata.siteName.isEmpty())
         SetSiteName(metadata.siteName);

@@ -128,6 +128,9 @@ private:
     QPixmap m_favicon;
 
     LinkPreviewFetcher* m_fetcher = nullptr;
+    /// As they were when the running fetch started.
+    QString m_titleBeforeFetch;
+    QString m_descriptionBeforeFetch;
     bool m_fetchAttempted = false;
     bool m_fetchFailed = false;
 };

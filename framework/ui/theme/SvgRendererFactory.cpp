@@ -112,6 +112,8 @@ QSvgRenderer* SvgRendererFactory::GetRenderer(const QString& path, QObject* pare
     if (!QFileInfo::exists(path))
         return nullptr;
 
+    // Taken before the file is read: a change made while it is read shows at the next check.
+    m_stamps.insert(path, StampOf(path));
     QSvgRenderer* renderer = LoadRenderer(path, parent ? parent : QCoreApplication::instance());
     m_renderers.insert(path, renderer);
     return renderer;
@@ -119,7 +121,20 @@ QSvgRenderer* SvgRendererFactory::GetRenderer(const QString& path, QObject* pare
 
 void SvgRendererFactory::Invalidate(const QString& path)
 {
+    m_stamps.remove(path);
     delete m_renderers.take(path).data();
+}
+
+void SvgRendererFactory::InvalidateIfChanged(const QString& path)
+{
+    if (m_renderers.value(path) && m_stamps.value(path) != StampOf(path))
+        Invalidate(path);
+}
+
+SvgRendererFactory::FileStamp SvgRendererFactory::StampOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return {file.lastModified(), file.exists() ? file.size() : -1};
 }
 
 QPixmap SvgRendererFactory::RenderToPixmap(const QString& path, const QColor& tint, const QString& cacheKey,

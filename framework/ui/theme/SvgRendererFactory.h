@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
@@ -23,6 +24,9 @@ public:
     QSvgRenderer* GetRenderer(const QString& path, QObject* parent = nullptr);
     /// Deletes the renderer of `path`. Pixmaps already rendered stay in the pixmap cache.
     void Invalidate(const QString& path);
+    /// Deletes the renderer of `path` when the file has changed since the renderer read it, so that the next
+    /// GetRenderer reads it again.
+    void InvalidateIfChanged(const QString& path);
 
     /// The SVG at the size of its view box, kept in QPixmapCache; null when it cannot be read. An invalid `tint`
     /// keeps its own colours, an empty `cacheKey` is derived from the arguments and `force` renders it anew.
@@ -30,7 +34,16 @@ public:
                            float rotationDegrees = 0, bool force = false);
 
 private:
+    /// What a file was when its renderer read it.
+    struct FileStamp {
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const QString& path);
+
     QHash<QString, QPointer<QSvgRenderer>> m_renderers;
+    QHash<QString, FileStamp> m_stamps;
 };
 
 } // namespace hx::ui

@@ -4,6 +4,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/SvgItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/shell/services/ColorPalette.h"
 #include "framework/fileutils/FileChangeDetector.h"
@@ -67,7 +68,7 @@ void BoardCanvas::ExtractPaletteFromSelectedImage()
 
     const double spacing =
         hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::ARRANGE_SPACING, kDefaultSwatchSpacing);
-    const UndoMacro macro(GetUndoStack(), tr("Create pallette"));
+    const UndoMacro macro(GetUndoStack(), tr("Create palette"));
     ItemList swatches;
     for (const QJsonObject& record : SwatchRow(colors, source->sceneBoundingRect(), spacing))
         swatches.append(AddSelectedItem(ItemJsonHelper(record).GetUID(), record));
@@ -78,13 +79,17 @@ void BoardCanvas::OnReloadModifiedImages()
 {
     using Detector = hx::fileutils::FileChangeDetector;
     const QSet<Detector::Change> changes = GetFileChangeDetector()->Run();
-    for (ImageItem* item : GetCanvasItems<ImageItem>(false)) {
+    // The detector watches only the board's folder; a linked file, as a dropped one is, tells by its own time.
+    const auto reloadChanged = [&changes](auto* item) {
         const QString path = item->GetFilePath();
-        // The detector watches only the board's folder; a linked file, as a dropped one is, tells by its own time.
         if (changes.contains({path, Detector::Modified}) || changes.contains({path, Detector::Added}) ||
             item->IsFileModified())
             item->ReloadFile();
-    }
+    };
+    for (ImageItem* item : GetCanvasItems<ImageItem>(false))
+        reloadChanged(item);
+    for (SvgItem* item : GetCanvasItems<SvgItem>(false))
+        reloadChanged(item);
 }
 
 void BoardCanvas::StartSelectingPdfPageOnSelection()

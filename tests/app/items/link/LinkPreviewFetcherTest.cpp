@@ -227,14 +227,15 @@ TEST_F(LinkPreviewFetcherTest, AsksTheProviderFirstAndThePageWhenThatFails)
     qputenv("TESSARY_VIMEO_OEMBED_URL", server.Url("/oembed").toEncoded());
     const QUrl link(server.Url("/123").toString() + "?a=1&b=x+y");
     server.Serve("/123", "<title>From the page</title>");
-    server.Serve("/oembed", R"({"author_name": "Ada", "provider_name": 7, "html": "<p>Ink &amp; wash</p>",
+    server.Serve("/oembed",
+                 R"({"author_name": "Ada", "provider_name": 7, "html": "<p>Ink &amp; wash, 2 &lt; 3 &gt; 1</p>",
                                 "thumbnail_url": "file:///etc/hosts"})");
     ASSERT_TRUE(Succeeds(link));
     EXPECT_EQ(QUrlQuery(server.Requests().last().url).queryItemValue("url", QUrl::FullyDecoded), link.toString());
     EXPECT_EQ(result->metadata.provider, LinkProvider::Vimeo);
     EXPECT_EQ(result->metadata.title, "Ada");
     EXPECT_EQ(result->metadata.siteName, "Vimeo");
-    EXPECT_EQ(result->metadata.description, "Ink & wash");
+    EXPECT_EQ(result->metadata.description, "Ink & wash, 2 < 3 > 1");
     EXPECT_EQ(result->previewImagePath, "");
 
     for (const QByteArray& answer : {QByteArray("[]"), R"({"title": ")" + QByteArray(3 << 20, 'x') + R"("})"}) {

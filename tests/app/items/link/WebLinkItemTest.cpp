@@ -1,5 +1,6 @@
 #include "app/items/link/WebLinkItem.h"
 
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "tests/app/items/media/PictureFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -66,6 +67,28 @@ TEST_F(WebLinkItemTest, RefreshRecoversFromAFailureAndKeepsAChosenPicture)
     EXPECT_EQ(card->GetLinkDescription(), "Studies of light");
     EXPECT_EQ(card->GetPreviewImagePath(), chosen);
     EXPECT_NE(card->GetFaviconPath(), "");
+}
+
+TEST_F(WebLinkItemTest, WhatTheUserWritesWhileThePreviewIsOnItsWayIsKept)
+{
+    using Delivery = test::HttpResponse::EDelivery;
+    server.Route("/slow", {.body = "<title>From the page</title><meta name=description content='Of the page'>",
+                           .contentType = "text/html",
+                           .delivery = Delivery::Held});
+    WebLinkItem* card = AddCard(server.Url("/slow"));
+    ASSERT_TRUE(test::WaitUntil([this] { return server.HeldCount() == 1; }));
+    undoStack.push(new BatchSetPropertiesCommand(&canvas, {{card->GetUID(), {QStringLiteral("linkTitle"), QString()}}},
+                                                 {{card->GetUID(), {QStringLiteral("linkTitle"), "Mine"}}}));
+    server.ReleaseHeld();
+    ASSERT_TRUE(Settles(card));
+    EXPECT_EQ(card->GetLinkTitle(), "Mine");
+    EXPECT_EQ(card->GetLinkDescription(), "Of the page");
+
+    card->RefreshPreview();
+    ASSERT_TRUE(test::WaitUntil([this] { return server.HeldCount() == 1; }));
+    server.ReleaseHeld();
+    ASSERT_TRUE(Settles(card));
+    EXPECT_EQ(card->GetLinkTitle(), "From the page") << "asked for";
 }
 
 TEST_F(WebLinkItemTest, DroppedPixelsNeverReplaceAnotherCardsPicture)

@@ -3,6 +3,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -31,6 +32,58 @@ TEST_F(SvgItemTest, AnImportedFileFillsItsItemAndIsNeverRecolored)
     item->SetStrokeColor(Qt::blue);
     EXPECT_TRUE(item->GetFilePath().startsWith(content));
     EXPECT_EQ(test::ReadFile(path), svg);
+}
+
+// A file opened in another program from its item, changed there and saved.
+TEST_F(SvgItemTest, AFileChangedOnDiskIsShownAnewOnReloadAndOnTheNextOpen)
+{
+    const QString path = test::ScratchPath("outside.svg");
+    const auto writeSquare = [&path](const char* color, int secondsLater) {
+        test::WriteFile("outside.svg",
+                        QByteArray(R"(<svg width="40" height="20"><rect width="40" height="20" fill=")") + color +
+                            R"("/></svg>)");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFile::FileModificationTime));
+    };
+    writeSquare("red", 0);
+    const QJsonObject record = SvgItem::CreateJsonFromLocalFile(QUuid::createUuid(), path, {100, 50});
+    SvgItem* item = AddFromRecord(record);
+    ASSERT_EQ(Pixels().pixelColor(135, 65), QColor(Qt::red));
+
+    writeSquare("blue", 60);
+    ASSERT_TRUE(item->IsFileModified());
+    item->ReloadFile();
+    EXPECT_EQ(Pixels().pixelColor(135, 65), QColor(Qt::blue));
+    EXPECT_FALSE(item->IsFileModified());
+
+    writeSquare("lime", 120);
+    canvas.RemoveItem(item->GetUID());
+    AddFromRecord(record);
+    EXPECT_EQ(Pixels().pixelColor(135, 65), QColor(Qt::green));
+}
+
+// The item has no fill or border of its own, so that without its picture it could be neither seen nor removed.
+TEST_F(SvgItemTest, AFileThatIsMissingOrCannotBeDrawnIsShownAsSuch)
+{
+    const QString shown = test::WriteFile("shown.svg", R"(<svg width="80" height="40"></svg>)");
+    const QString broken = test::WriteFile("broken.svg", R"(<svg width="80" height="40"><rect width="80")");
+    ItemJsonHelper record(SvgItem::CreateJsonFromLocalFile(QUuid::createUuid(), shown, {100, 50}));
+    const auto writesOverABlackFill = [this] {
+        const QImage pixels = Pixels();
+        bool written = false;
+        for (int y = 50; y < 90; ++y) {
+            for (int x = 100; x < 180; ++x)
+                written = written || pixels.pixelColor(x, y).red() > 128;
+        }
+        return written && pixels.pixelColor(101, 51) == QColor(Qt::black);
+    };
+    for (const QString& path : {shown, broken, test::ScratchPath("gone.svg")}) {
+        record.SetValue("svgPath", path);
+        SvgItem* item = AddFromRecord(record.GetJsonObject());
+        EXPECT_EQ(writesOverABlackFill(), path != shown) << path.toStdString();
+        canvas.RemoveItem(item->GetUID());
+    }
 }
 
 TEST_F(SvgItemTest, AMissingFileStaysInTheRecordUntilItIsRelinked)

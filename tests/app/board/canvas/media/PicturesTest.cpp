@@ -1,5 +1,6 @@
 #include "app/board/canvas/media/render/HighResRendering.h"
 #include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/SvgItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "framework/fileutils/FileChangeDetector.h"
@@ -230,6 +231,7 @@ TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
     boxes.Answer("OK");
     board.ExtractPaletteFromSelectedImage();
     EXPECT_GT(SelectedUids().size(), 2);
+    EXPECT_EQ(undoStack.undoText(), "Create palette");
     undoStack.undo();
     EXPECT_EQ(ItemsOf().size(), 1);
     undoStack.redo();
@@ -277,6 +279,27 @@ TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFileInsideTheBoardsFolderOrLinke
     board.OnReloadModifiedImages();
     for (const ImageItem* item : items)
         EXPECT_EQ(item->GetSourceSize(), QSize(32, 32)) << item->GetFilePath().toStdString();
+}
+
+TEST_F(BoardPictures, ReloadsAnSvgFileChangedSinceItWasShown)
+{
+    const auto writeSvg = [](const char* color, int secondsLater) {
+        const QString path = test::WriteFile(
+            "elsewhere/linked.svg",
+            QByteArray(R"(<svg width="40" height="40"><rect width="40" height="40" fill=")") + color + R"("/></svg>)");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFile::FileModificationTime));
+        return path;
+    };
+    const SvgItem* item = AddFile<SvgItem>(writeSvg("red", 0));
+    const QPointF middle = item->sceneBoundingRect().center();
+    const auto shown = [&] { return canvas.RenderToImage({middle, QSizeF(1, 1)}, 1).pixelColor(0, 0); };
+    ASSERT_EQ(shown(), QColor(Qt::red));
+
+    writeSvg("blue", 60);
+    board.OnReloadModifiedImages();
+    EXPECT_EQ(shown(), QColor(Qt::blue));
 }
 
 } // namespace
