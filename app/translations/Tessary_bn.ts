@@ -3405,6 +3405,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>ফাইল লোড করা যায়নি: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>ঠিকানাটি ফাইলের বদলে অন্য কিছু দিয়েছে</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

@@ -3405,6 +3405,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>no se puede cargar el archivo: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>La dirección devolvió otra cosa en lugar del archivo</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

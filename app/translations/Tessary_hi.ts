@@ -3405,6 +3405,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>फ़ाइल लोड नहीं हो सकी: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>पते ने फ़ाइल के बजाय कुछ और दिया</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

@@ -3392,6 +3392,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>ファイルを読み込めません: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>アドレスからファイル以外のものが返されました</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

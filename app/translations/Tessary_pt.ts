@@ -3405,6 +3405,10 @@ Deseja pular a cópia deles?</numerusform>
         <source>unable to load file: %1</source>
         <translation>não foi possível carregar o arquivo: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>O endereço devolveu outra coisa em vez do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

@@ -3418,6 +3418,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>не удалось загрузить файл: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>По адресу пришёл не файл, а что-то другое</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

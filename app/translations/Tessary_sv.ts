@@ -3405,6 +3405,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>unable to load file: %1</source>
         <translation>det gick inte att läsa in filen: %1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>Adressen gav något annat än filen</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

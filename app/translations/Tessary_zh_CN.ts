@@ -3392,6 +3392,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>无法加载文件：%1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>该地址返回的不是文件</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>

@@ -3392,6 +3392,10 @@ Do you want to skip copying them?</source>
         <source>unable to load file: %1</source>
         <translation>無法載入檔案：%1</translation>
     </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>該位址傳回的不是檔案</translation>
+    </message>
 </context>
 <context>
     <name>ImageQueueView</name>
