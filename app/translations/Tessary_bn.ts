@@ -681,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>ছবিটি বোর্ডের ফোল্ডারে সংরক্ষণ করা যায়নি।</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>পেস্ট করা ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -681,6 +681,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>No se pudo guardar la imagen en la carpeta del tablero.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>No se pudo descargar nada de la dirección pegada</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

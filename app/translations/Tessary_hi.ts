@@ -681,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>चित्र को बोर्ड के फ़ोल्डर में सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>चिपकाए गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

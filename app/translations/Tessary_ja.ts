@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>ボードのフォルダーに画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>貼り付けたアドレスから何もダウンロードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

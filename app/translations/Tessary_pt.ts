@@ -681,6 +681,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Não foi possível salvar a imagem na pasta do quadro.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>Não foi possível baixar nada do endereço colado</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

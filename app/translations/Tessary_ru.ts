@@ -684,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Не удалось сохранить изображение в папке доски.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>По вставленному адресу ничего не удалось загрузить</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -681,6 +681,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Bilden kunde inte sparas i tavelmappen.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>Ingenting kunde hämtas från den inklistrade adressen</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>无法将图片保存到画板的文件夹中。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>无法从粘贴的地址下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>無法將圖片儲存到畫板的資料夾中。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>無法從貼上的地址下載任何內容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
