@@ -2385,10 +2385,6 @@ Error: %1</translation>
         <translation>No hay archivos que falten con una URL para volver a descargarlos.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>Se restauraron %1 de %2 archivos que faltaban (%3 con errores).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Quitar</translation>
@@ -2513,6 +2509,13 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>%n archivo seleccionado está guardado fuera de la carpeta del tablero y no se eliminará. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
             <numerusform>%n archivos seleccionados están guardados fuera de la carpeta del tablero y no se eliminarán. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>Restaurado: %1 de %n archivo que faltaba (%2 con errores).</numerusform>
+            <numerusform>Restaurados: %1 de %n archivos que faltaban (%2 con errores).</numerusform>
         </translation>
     </message>
 </context>

@@ -2385,10 +2385,6 @@ Error: %1</source>
         <translation>फिर से डाउनलोड करने योग्य URL वाली कोई गुम फ़ाइल नहीं है।</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%2 में से %1 गुम फ़ाइलें वापस लाई गईं (%3 विफल)।</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>हटाएँ</translation>
@@ -2513,6 +2509,13 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>चुनी गई %n फ़ाइल बोर्ड फ़ोल्डर के बाहर रखी है और हटाई नहीं जाएगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
             <numerusform>चुनी गई %n फ़ाइलें बोर्ड फ़ोल्डर के बाहर रखी हैं और हटाई नहीं जाएँगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%n में से %1 गुम फ़ाइल वापस लाई गई (%2 विफल)।</numerusform>
+            <numerusform>%n में से %1 गुम फ़ाइलें वापस लाई गईं (%2 विफल)।</numerusform>
         </translation>
     </message>
 </context>

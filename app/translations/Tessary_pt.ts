@@ -2385,10 +2385,6 @@ Erro: %1</translation>
         <translation>Nenhum arquivo ausente tem URL para ser baixado novamente.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%1 de %2 arquivos ausentes restaurados (%3 com falha).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Remover</translation>
@@ -2513,6 +2509,13 @@ Deseja pular a cópia deles?</numerusform>
         <translation>
             <numerusform>%n arquivo selecionado está armazenado fora da pasta do quadro e não será excluído. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
             <numerusform>%n arquivos selecionados estão armazenados fora da pasta do quadro e não serão excluídos. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%1 de %n arquivo ausente restaurado (%2 com falha).</numerusform>
+            <numerusform>%1 de %n arquivos ausentes restaurados (%2 com falha).</numerusform>
         </translation>
     </message>
 </context>

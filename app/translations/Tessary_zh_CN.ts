@@ -2381,10 +2381,6 @@ Error: %1</source>
         <translation>没有带重新下载网址的丢失文件。</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>已恢复 %2 个丢失文件中的 %1 个（%3 个失败）。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>删除</translation>
@@ -2502,6 +2498,12 @@ Do you want to skip copying them?</source>
         <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
         <translation>
             <numerusform>所选的 %n 个文件存放在看板文件夹之外，不会被删除。只能删除看板文件夹内的文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>已恢复 %n 个丢失文件中的 %1 个（%2 个失败）。</numerusform>
         </translation>
     </message>
 </context>
