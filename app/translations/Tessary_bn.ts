@@ -681,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>ছবিটি বোর্ডের ফোল্ডারে সংরক্ষণ করা যায়নি।</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>পেস্ট করা ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2381,10 +2385,6 @@ Error: %1</source>
         <translation>আবার ডাউনলোডের URL আছে এমন কোনো হারানো ফাইল নেই।</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%2টির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%3টি ব্যর্থ)।</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>সরান</translation>
@@ -2509,6 +2509,13 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>নির্বাচিত %nটি ফাইল বোর্ড ফোল্ডারের বাইরে রাখা আছে এবং মোছা হবে না। শুধু বোর্ড ফোল্ডারের ভেতরের ফাইল মোছা যায়।</numerusform>
             <numerusform>নির্বাচিত %nটি ফাইল বোর্ড ফোল্ডারের বাইরে রাখা আছে এবং মোছা হবে না। শুধু বোর্ড ফোল্ডারের ভেতরের ফাইল মোছা যায়।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%nটির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%2টি ব্যর্থ)।</numerusform>
+            <numerusform>%nটির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%2টি ব্যর্থ)।</numerusform>
         </translation>
     </message>
 </context>
@@ -3404,6 +3411,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>ফাইল লোড করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>ঠিকানাটি ফাইলের বদলে অন্য কিছু দিয়েছে</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@ Do you want to skip copying them?</numerusform>
             <numerusform>%n selected files are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>Restored %1 of %n missing file (%2 failed).</numerusform>
+            <numerusform>Restored %1 of %n missing files (%2 failed).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>

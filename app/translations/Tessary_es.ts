@@ -681,6 +681,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>No se pudo guardar la imagen en la carpeta del tablero.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>No se pudo descargar nada de la dirección pegada</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2381,10 +2385,6 @@ Error: %1</translation>
         <translation>No hay archivos que falten con una URL para volver a descargarlos.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>Se restauraron %1 de %2 archivos que faltaban (%3 con errores).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Quitar</translation>
@@ -2509,6 +2509,13 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>%n archivo seleccionado está guardado fuera de la carpeta del tablero y no se eliminará. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
             <numerusform>%n archivos seleccionados están guardados fuera de la carpeta del tablero y no se eliminarán. Solo se pueden eliminar archivos de dentro de la carpeta del tablero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>Restaurado: %1 de %n archivo que faltaba (%2 con errores).</numerusform>
+            <numerusform>Restaurados: %1 de %n archivos que faltaban (%2 con errores).</numerusform>
         </translation>
     </message>
 </context>
@@ -3404,6 +3411,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>no se puede cargar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>La dirección devolvió otra cosa en lugar del archivo</translation>
     </message>
 </context>
 <context>

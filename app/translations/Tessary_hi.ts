@@ -681,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>चित्र को बोर्ड के फ़ोल्डर में सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>चिपकाए गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2381,10 +2385,6 @@ Error: %1</source>
         <translation>फिर से डाउनलोड करने योग्य URL वाली कोई गुम फ़ाइल नहीं है।</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%2 में से %1 गुम फ़ाइलें वापस लाई गईं (%3 विफल)।</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>हटाएँ</translation>
@@ -2509,6 +2509,13 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>चुनी गई %n फ़ाइल बोर्ड फ़ोल्डर के बाहर रखी है और हटाई नहीं जाएगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
             <numerusform>चुनी गई %n फ़ाइलें बोर्ड फ़ोल्डर के बाहर रखी हैं और हटाई नहीं जाएँगी। केवल बोर्ड फ़ोल्डर के अंदर की फ़ाइलें हटाई जा सकती हैं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%n में से %1 गुम फ़ाइल वापस लाई गई (%2 विफल)।</numerusform>
+            <numerusform>%n में से %1 गुम फ़ाइलें वापस लाई गईं (%2 विफल)।</numerusform>
         </translation>
     </message>
 </context>
@@ -3404,6 +3411,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>फ़ाइल लोड नहीं हो सकी: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>पते ने फ़ाइल के बजाय कुछ और दिया</translation>
     </message>
 </context>
 <context>

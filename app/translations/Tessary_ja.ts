@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>ボードのフォルダーに画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>貼り付けたアドレスから何もダウンロードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2377,10 +2381,6 @@ Error: %1</source>
         <translation>再ダウンロード用の URL がある見つからないファイルはありません。</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>見つからないファイル %2 個のうち %1 個を復元しました (%3 個は失敗)。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>削除</translation>
@@ -2498,6 +2498,12 @@ Do you want to skip copying them?</source>
         <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
         <translation>
             <numerusform>選択した %n 個のファイルはボードのフォルダーの外にあるため削除されません。削除できるのはボードのフォルダー内のファイルだけです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>見つからないファイル %n 個のうち %1 個を復元しました (%2 個は失敗)。</numerusform>
         </translation>
     </message>
 </context>
@@ -3391,6 +3397,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>アドレスからファイル以外のものが返されました</translation>
     </message>
 </context>
 <context>

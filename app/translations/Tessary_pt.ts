@@ -681,6 +681,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Não foi possível salvar a imagem na pasta do quadro.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>Não foi possível baixar nada do endereço colado</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2381,10 +2385,6 @@ Erro: %1</translation>
         <translation>Nenhum arquivo ausente tem URL para ser baixado novamente.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%1 de %2 arquivos ausentes restaurados (%3 com falha).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Remover</translation>
@@ -2509,6 +2509,13 @@ Deseja pular a cópia deles?</numerusform>
         <translation>
             <numerusform>%n arquivo selecionado está armazenado fora da pasta do quadro e não será excluído. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
             <numerusform>%n arquivos selecionados estão armazenados fora da pasta do quadro e não serão excluídos. Só podem ser excluídos arquivos dentro da pasta do quadro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%1 de %n arquivo ausente restaurado (%2 com falha).</numerusform>
+            <numerusform>%1 de %n arquivos ausentes restaurados (%2 com falha).</numerusform>
         </translation>
     </message>
 </context>
@@ -3404,6 +3411,10 @@ Deseja pular a cópia deles?</numerusform>
     <message>
         <source>unable to load file: %1</source>
         <translation>não foi possível carregar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>O endereço devolveu outra coisa em vez do arquivo</translation>
     </message>
 </context>
 <context>

@@ -684,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Не удалось сохранить изображение в папке доски.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>По вставленному адресу ничего не удалось загрузить</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2385,10 +2389,6 @@ Error: %1</source>
         <translation>Нет отсутствующих файлов с адресом для повторной загрузки.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>Восстановлено отсутствующих файлов: %1 из %2 (с ошибкой: %3).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Удалить</translation>
@@ -2520,6 +2520,14 @@ Do you want to skip copying them?</source>
             <numerusform>%n выбранный файл хранится вне папки доски и не будет удалён. Удалить можно только файлы из папки доски.</numerusform>
             <numerusform>%n выбранных файла хранятся вне папки доски и не будут удалены. Удалить можно только файлы из папки доски.</numerusform>
             <numerusform>%n выбранных файлов хранятся вне папки доски и не будут удалены. Удалить можно только файлы из папки доски.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>Восстановлено %1 из %n отсутствующего файла (с ошибкой: %2).</numerusform>
+            <numerusform>Восстановлено %1 из %n отсутствующих файлов (с ошибкой: %2).</numerusform>
+            <numerusform>Восстановлено %1 из %n отсутствующих файлов (с ошибкой: %2).</numerusform>
         </translation>
     </message>
 </context>
@@ -3417,6 +3425,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>не удалось загрузить файл: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>По адресу пришёл не файл, а что-то другое</translation>
     </message>
 </context>
 <context>

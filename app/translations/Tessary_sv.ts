@@ -681,6 +681,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>Bilden kunde inte sparas i tavelmappen.</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>Ingenting kunde hämtas från den inklistrade adressen</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2381,10 +2385,6 @@ Fel: %1</translation>
         <translation>Det finns inga saknade filer med en URL för ny nedladdning.</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>%1 av %2 saknade filer återställdes (%3 misslyckades).</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>Ta bort</translation>
@@ -2509,6 +2509,13 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <translation>
             <numerusform>%n markerad fil ligger utanför tavlans mapp och tas inte bort. Bara filer i tavlans mapp kan tas bort.</numerusform>
             <numerusform>%n markerade filer ligger utanför tavlans mapp och tas inte bort. Bara filer i tavlans mapp kan tas bort.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>%1 av %n saknad fil återställdes (%2 misslyckades).</numerusform>
+            <numerusform>%1 av %n saknade filer återställdes (%2 misslyckades).</numerusform>
         </translation>
     </message>
 </context>
@@ -3404,6 +3411,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
     <message>
         <source>unable to load file: %1</source>
         <translation>det gick inte att läsa in filen: %1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>Adressen gav något annat än filen</translation>
     </message>
 </context>
 <context>

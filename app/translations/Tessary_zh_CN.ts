@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>无法将图片保存到画板的文件夹中。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>无法从粘贴的地址下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2377,10 +2381,6 @@ Error: %1</source>
         <translation>没有带重新下载网址的丢失文件。</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>已恢复 %2 个丢失文件中的 %1 个（%3 个失败）。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>删除</translation>
@@ -2498,6 +2498,12 @@ Do you want to skip copying them?</source>
         <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
         <translation>
             <numerusform>所选的 %n 个文件存放在看板文件夹之外，不会被删除。只能删除看板文件夹内的文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>已恢复 %n 个丢失文件中的 %1 个（%2 个失败）。</numerusform>
         </translation>
     </message>
 </context>
@@ -3391,6 +3397,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>无法加载文件：%1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>该地址返回的不是文件</translation>
     </message>
 </context>
 <context>

@@ -678,6 +678,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The picture could not be saved in the board&apos;s folder.</source>
         <translation>無法將圖片儲存到畫板的資料夾中。</translation>
     </message>
+    <message>
+        <source>Nothing could be downloaded from the pasted address</source>
+        <translation>無法從貼上的位址下載任何內容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2377,10 +2381,6 @@ Error: %1</source>
         <translation>沒有具備重新下載網址的遺失檔案。</translation>
     </message>
     <message>
-        <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation>已還原 %2 個遺失檔案中的 %1 個（%3 個失敗）。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
         <translation>移除</translation>
@@ -2498,6 +2498,12 @@ Do you want to skip copying them?</source>
         <source>%n selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
         <translation>
             <numerusform>選取的 %n 個檔案存放在看板資料夾之外，不會被刪除。只能刪除看板資料夾內的檔案。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %1 of %n missing file(s) (%2 failed).</source>
+        <translation>
+            <numerusform>已還原 %n 個遺失檔案中的 %1 個（%2 個失敗）。</numerusform>
         </translation>
     </message>
 </context>
@@ -3391,6 +3397,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>unable to load file: %1</source>
         <translation>無法載入檔案：%1</translation>
+    </message>
+    <message>
+        <source>The address gave something other than the file</source>
+        <translation>該位址傳回的不是檔案</translation>
     </message>
 </context>
 <context>

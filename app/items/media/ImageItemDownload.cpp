@@ -6,7 +6,10 @@
 #include "app/shell/services/FileDownloader.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
 #include <QUrl>
 
 using namespace std::chrono_literals;
@@ -15,6 +18,16 @@ namespace {
 
 // A picture from the web; the largest that photographers share are a few hundred megabytes.
 constexpr DownloadLimits kPictureDownloadLimits{.maxBytes = qint64{512} << 20, .deadline = 20min};
+
+/// A server may answer a file's address with a page, one that asks to log in say, under the file's name.
+bool HoldsWhatItIsNamedFor(const QString& path)
+{
+    if (QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).inherits(QStringLiteral("text/html")))
+        return false;
+    using enum contentfileutils::EContentKind;
+    const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
+    return (kind != Image && kind != Gif) || QImageReader(path).canRead();
+}
 
 } // namespace
 
@@ -63,6 +76,11 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
 {
     if (!QFileInfo::exists(result.filePath)) {
         FailDownload(tr("The downloaded file could not be saved"));
+        return;
+    }
+    if (!HoldsWhatItIsNamedFor(result.filePath)) {
+        QFile::remove(result.filePath);
+        FailDownload(tr("The address gave something other than the file"));
         return;
     }
     const QString path = contentfileutils::ReplaceFileWithCopy(result.filePath, targetPath);

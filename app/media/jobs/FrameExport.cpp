@@ -8,18 +8,23 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFutureWatcher>
+#include <QUuid>
 #include <QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 namespace {
 
-/// Nothing for a frame that does not decode; empty for one that does not encode.
-using EncodedFrame = std::optional<QByteArray>;
+/// A frame, written under a hidden name until its turn comes, so that a long export holds only paths in memory.
+struct StagedFrame {
+    bool decoded = false;
+    /// Empty for a frame that does not encode or cannot be written.
+    QString path;
+};
 
 struct FrameExport {
     QDir folder;
@@ -56,36 +61,51 @@ QList<int> SpreadFrameIndices(const VideoInfo& info, qint64 startMs, qint64 endM
     return indices;
 }
 
-/// Encoding here, on the pool, keeps the window responsive and the waiting frames small.
-EncodedFrame EncodeVideoFrame(const QString& path, int index, int width)
+/// Encoding and writing here, on the pool, keeps the window responsive and the memory that waiting frames take small.
+StagedFrame StageVideoFrame(const QString& path, int index, int width, const QDir& folder)
 {
     const QImage image = VideoUtilsSubsystem::ExtractFrameScaled(path, index, width);
     if (image.isNull())
-        return std::nullopt;
+        return {};
     QBuffer png;
-    return png.open(QIODevice::WriteOnly) && image.save(&png, "PNG") ? png.data() : QByteArray();
+    if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
+        return {.decoded = true};
+    const QString staged = folder.filePath(".partial_" + QUuid::createUuid().toString(QUuid::Id128) + ".png");
+    return {.decoded = true, .path = hx::fileutils::WriteFileAtomically(staged, png.data()) ? staged : QString()};
 }
 
-void SaveExportedFrames(const FrameExport& job, const QList<EncodedFrame>& frames)
+void RemoveStagedFrames(const QList<StagedFrame>& frames, qsizetype from)
+{
+    for (qsizetype position = from; position < frames.size(); ++position) {
+        if (!frames[position].path.isEmpty())
+            QFile::remove(frames[position].path);
+    }
+}
+
+void SaveExportedFrames(const FrameExport& job, const QList<StagedFrame>& frames)
 {
     QList<QString> paths;
     for (int position = 0; position < frames.size(); ++position) {
-        if (job.isCancelled && job.isCancelled())
+        if (job.isCancelled && job.isCancelled()) {
+            RemoveStagedFrames(frames, position);
             return mediajob::Notify(job.onError, VideoUtils::CancelledMessage());
-        const EncodedFrame& png = frames[position];
-        if (!png)
+        }
+        const StagedFrame& frame = frames[position];
+        if (!frame.decoded)
             continue;
         const QString number = QString::number(position).rightJustified(3, '0');
         const QString path = job.folder.filePath(QStringLiteral("%1_frame_%2.png").arg(job.baseName, number));
-        if (png->isEmpty() || !hx::fileutils::WriteFileAtomically(path, *png))
+        if (frame.path.isEmpty() || !hx::fileutils::ReplaceFile(frame.path, path)) {
+            RemoveStagedFrames(frames, position);
             return mediajob::Notify(job.onError, VideoUtils::tr("Failed to save frame %1").arg(position));
+        }
         paths.append(path);
         mediajob::Notify(job.onProgress, int((position + 1) * 100.0 / double(frames.size())));
     }
 
     if (paths.isEmpty())
         return mediajob::Notify(job.onError, VideoUtils::tr("No frames extracted"));
-    if (!frames.last())
+    if (!frames.last().decoded)
         mediajob::Notify(job.onProgress, 100);
     mediajob::Notify(job.onDone, paths);
 }
@@ -108,14 +128,15 @@ void ExtractFramesToFilesAsync(const QString& videoPath, qint64 startMs, qint64 
         if (!info.isValid())
             return mediajob::Notify(job.onError, VideoUtils::tr("Could not determine video properties"));
 
-        auto* watcher = new QFutureWatcher<EncodedFrame>(qApp);
+        auto* watcher = new QFutureWatcher<StagedFrame>(qApp);
         QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, job] {
             SaveExportedFrames(job, watcher->future().results());
             watcher->deleteLater();
         });
-        watcher->setFuture(
-            QtConcurrent::mapped(SpreadFrameIndices(info, startMs, endMs, frameCount),
-                                 [videoPath, width](int index) { return EncodeVideoFrame(videoPath, index, width); }));
+        watcher->setFuture(QtConcurrent::mapped(SpreadFrameIndices(info, startMs, endMs, frameCount),
+                                                [videoPath, width, folder = job.folder](int index) {
+                                                    return StageVideoFrame(videoPath, index, width, folder);
+                                                }));
     };
     service->QueryVideoInfo(videoPath, onInfo, job.onError);
 }

@@ -64,11 +64,16 @@ QStringList DownloadArguments(const QUrl& url, QString outputStem)
     return arguments << "--" << url.toString();
 }
 
-void ReportDownloadOutput(const QString& text, const std::function<void(int, const QString&)>& onProgress)
+/// Output without a figure, such as the merge that follows a download, leaves `percent` as the last figure set it.
+void ReportDownloadOutput(const QString& text, const std::function<void(int, const QString&)>& onProgress, int& percent)
 {
     static const QRegularExpression kPercentage(R"(\[download\]\s+(\d+\.?\d*)%)");
-    if (const QString trimmed = text.trimmed(); !trimmed.isEmpty())
-        mediajob::Notify(onProgress, int(std::min(kPercentage.match(text).captured(1).toDouble(), 100.0)), trimmed);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    if (const QRegularExpressionMatch figure = kPercentage.match(text); figure.hasMatch())
+        percent = int(std::min(figure.captured(1).toDouble(), 100.0));
+    mediajob::Notify(onProgress, percent, trimmed);
 }
 
 QString DescribeDownloadFailure(const ToolOutcome& outcome, bool outputWasShown)
@@ -148,7 +153,8 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
     RunTool({
         .program = program,
         .arguments = DownloadArguments(url, workingFolder->filePath(key)),
-        .onOutput = [onProgress](const QString& text, auto) { ReportDownloadOutput(text, onProgress); },
+        .onOutput = [onProgress, percent = 0](const QString& text,
+                                              auto) mutable { ReportDownloadOutput(text, onProgress, percent); },
         .isCancelled = std::move(isCancelled),
         .timeLimit = kDownloadTimeLimit,
         .onFinished = onFinished,

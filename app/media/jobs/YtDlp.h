@@ -17,7 +17,7 @@ bool IsYTDlpUrl(const QUrl& url);
 
 /// Downloads an http or https link into `destination`, as FastHash() of the link's text plus the media's suffix.
 /// Reports exactly once, possibly before it returns; a file of that name in the cache folder is given at once.
-/// `onProgress` gets each piece of the tool's output, with 0 percent when that holds no figure.
+/// `onProgress` gets each piece of the tool's output, with the last percentage shown when that holds none.
 void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const mediajob::OnFile& onDone,
                                  const mediajob::OnError& onError,
                                  const std::function<void(int percent, const QString& text)>& onProgress = {},

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QThreadPool>
 
 #include <algorithm>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -283,4 +286,45 @@ TEST(VideoJobs, ExportsFramesSpreadOverTheRange)
         EXPECT_EQ(report.errors.value(0), numbers.isEmpty() ? "No frames extracted" : "");
     }
     EXPECT_EQ(QImage(folder + "/a%2_frame_004.png").size(), QSize(80, 60));
+}
+
+// Every frame of an export used to wait in memory, as a PNG, until the last one had decoded: 200 frames of a 720p video
+// of fine grain took 640 MB, and 999 frames of a 4K one would take many gigabytes.
+TEST(VideoJobs, AFrameExportKeepsItsFramesOnDiskUntilTheyAreSaved)
+{
+    test::MediaServices services;
+    constexpr int kFrames = 48;
+    // Noise, which PNG cannot shrink: each frame is some 900 kB.
+    const QString video = test::MakeWithFfmpeg("grain.mkv", {"-f", "rawvideo", "-pixel_format", "rgb24", "-video_size",
+                                                             "640x480", "-framerate", "25", "-i", "/dev/urandom",
+                                                             "-frames:v", QString::number(kFrames), "-c:v", "ffv1"});
+    const QString folder = test::ScratchPath("frames");
+    const auto exportFrames = [&](int count) {
+        JobReport report;
+        qsizetype saved = 0;
+        ExtractFramesToFilesAsync(
+            video, 0, kFrames * 40, count, 0, folder, QString::number(count),
+            [&](const QList<QString>& paths) {
+                report.files << paths.first();
+                saved = paths.size();
+            },
+            report.OnError());
+        EXPECT_TRUE(report.Ends());
+        return saved;
+    };
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    // As on a machine of two cores: each thread holds a frame or two while it works.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(2);
+    ASSERT_EQ(exportFrames(1), 1);
+    const long before = peakMegabytes();
+    ASSERT_EQ(exportFrames(kFrames), kFrames);
+    pool.setMaxThreadCount(threads);
+    EXPECT_LT(peakMegabytes() - before, 25);
+    EXPECT_TRUE(QDir(folder).entryList({".partial_*"}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -136,6 +136,34 @@ TEST(YtDlp, PassesTheSettingsAndExplainsASilentTool)
     set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS, "");
 }
 
+// Every piece of output without a figure, such as the merge that follows the download, used to report 0 %: the bar
+// went back from 100 % to nothing while the tool merged.
+TEST(YtDlp, OutputWithoutAFigureLeavesTheProgressWhereItWas)
+{
+    const QString go = test::ScratchPath("go");
+    const FakeTool ytDlp("yt-dlp", "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && output=$2; shift; done\n"
+                                   "echo '[download]  42.0% of 1MiB'\n"
+                                   "while [ ! -e '" +
+                                       go.toUtf8() +
+                                       "' ]; do sleep 0.05; done\n"
+                                       "echo '[Merger] Merging formats'\n"
+                                       "echo clip > \"${output%.%(ext)s}.mp4\"");
+    JobReport report;
+    QStringList texts;
+    DownloadMediaWithYtDlpAsync(QUrl("https://example.org/merged"),
+                                QDir(QFileInfo(test::ScratchPath("downloads/x")).path()), report.OnDone(),
+                                report.OnError(), [&](int percent, const QString& text) {
+                                    report.progress << percent;
+                                    texts << text;
+                                    test::WriteFile(go, "");
+                                });
+    ASSERT_TRUE(report.Ends()) << qPrintable(report.errors.join('|'));
+    EXPECT_GE(report.progress.size(), 2);
+    EXPECT_TRUE(std::ranges::all_of(report.progress, [](int percent) { return percent == 42; }))
+        << qPrintable(texts.join('|'));
+    EXPECT_TRUE(texts.contains("[Merger] Merging formats")) << qPrintable(texts.join('|'));
+}
+
 TEST(ToolRunner, EndsARunPastItsTimeLimitAndRemovesItsOutput)
 {
     using namespace std::chrono_literals;

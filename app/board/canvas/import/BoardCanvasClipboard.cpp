@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/canvas/LiveItems.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -10,9 +11,11 @@
 #include "app/media/jobs/YtDlp.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
@@ -60,6 +63,22 @@ void GiveOwnAnnotations(const Canvas::ItemList& pasted, const Project& project)
     }
 }
 
+/// yt-dlp tells of its own failures.
+std::function<void()> TellPasteFailed(BoardCanvas& canvas)
+{
+    return [board = QPointer(&canvas)] {
+        if (!board)
+            return;
+        ShowNotification(board, {
+                                    .id = QStringLiteral("download_failed"),
+                                    .title = BoardCanvas::tr("Download failed"),
+                                    .message = BoardCanvas::tr("Nothing could be downloaded from the pasted address"),
+                                    .addToTray = false,
+                                    .group = Settings::Notifications::DOWNLOAD,
+                                });
+    };
+}
+
 /// The link card's uid; null for media, which may still have to be downloaded.
 QUuid PasteWebAddress(BoardCanvas& canvas, const QUrl& url, const QPointF& scenePos)
 {
@@ -71,7 +90,8 @@ QUuid PasteWebAddress(BoardCanvas& canvas, const QUrl& url, const QPointF& scene
     if (QFileInfo::exists(savePath))
         canvas.AddItemFromlocalFile(savePath, scenePos);
     else
-        canvas.CreateItemsFromUrls({{url, savePath}}, scenePos, {});
+        canvas.CreateItemsFromUrls({{url, savePath}}, scenePos,
+                                   IsYTDlpUrl(url) ? std::function<void()>() : TellPasteFailed(canvas));
     return {};
 }
 

@@ -60,6 +60,13 @@ void ReportFailure(BoardCanvas* canvas, const QString& videoPath)
         });
 }
 
+/// Once its board is closed, nothing would show a job's result, and its files would stay in the content folder with no
+/// item to name them.
+mediajob::IsCancelled UntilGone(const QObject* owner)
+{
+    return [owner = QPointer(owner)] { return owner.isNull(); };
+}
+
 /// Equal for two requests that give the same files.
 QString OriginOf(const VideoTrimExporter::Request& request)
 {
@@ -114,7 +121,7 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     };
     ExtractRangeAsync(request.path, output, double(request.startMs), double(request.endMs), onDone,
                       card.OnError("Failed to trim video:", m_canvas, request.path), card.OnProgress(), format,
-                      request.width);
+                      request.width, UntilGone(this));
 }
 
 void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
@@ -140,10 +147,10 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
         if (self && !paths.isEmpty())
             self->AddFrames(paths, scenePos, width);
     };
-    ExtractFramesToFilesAsync(request.path, request.startMs, request.endMs, request.frameCount, request.width,
-                              m_canvas->WritableContentFolder().absolutePath(),
-                              ClaimStem(stem, QStringLiteral("_frame_000.png"), request), onDone,
-                              card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress());
+    ExtractFramesToFilesAsync(
+        request.path, request.startMs, request.endMs, request.frameCount, request.width,
+        m_canvas->WritableContentFolder().absolutePath(), ClaimStem(stem, QStringLiteral("_frame_000.png"), request),
+        onDone, card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress(), UntilGone(this));
 }
 
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)

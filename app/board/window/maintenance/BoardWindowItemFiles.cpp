@@ -224,7 +224,8 @@ void BoardWindow::OnRedownloadMissingFiles()
             if (Canvas* active = GetActiveCanvas())
                 active->GetPropertiesWidget()->Refill();
             const auto report = failed > 0 ? &MessageBoxDialog::Warning : &MessageBoxDialog::Info;
-            QString summary = tr("Restored %1 of %2 missing files (%3 failed).").arg(restored).arg(total).arg(failed);
+            QString summary =
+                tr("Restored %1 of %n missing file(s) (%2 failed).", nullptr, total).arg(restored).arg(failed);
             if (!reasons.isEmpty())
                 summary += QStringLiteral("\n\n") + reasons.join(u'\n');
             report(this, tr("Redownload Missing File"), summary, QMessageBox::Ok, QMessageBox::Ok);

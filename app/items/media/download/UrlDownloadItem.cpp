@@ -149,6 +149,9 @@ void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
     };
     const auto fail = [run](const QString& message) {
         qDebug() << message;
+        // The placeholder was taken off the board, or its board closed: nobody waits for this link any more.
+        if (run->cancelled)
+            return run->FinishLink();
         if (run->item) {
             run->item->m_self->statusText = message;
             run->item->update();

@@ -6,6 +6,7 @@
 #include "tests/support/Toasts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
 
 namespace {
@@ -64,6 +65,21 @@ TEST_F(BoardDownload, APageServedForAPictureIsRefusedAndTold)
     const QStringList toasts = test::ShownToasts();
     EXPECT_TRUE(toasts.contains("Downloading complete: 1 item downloaded")) << toasts.join('|').toStdString();
     EXPECT_TRUE(toasts.contains("Download failed: Nothing could be downloaded from the dropped address"))
+        << toasts.join('|').toStdString();
+}
+
+// A pasted address of a picture that could not be downloaded used to leave nothing on the board and say nothing; a
+// dropped one said why.
+TEST_F(BoardDownload, APastedAddressThatGivesNothingIsTold)
+{
+    QGuiApplication::clipboard()->setText(server.Url("/gone.png").toString());
+    board.PasteFromClipboard({});
+    EXPECT_EQ(ItemsOf<UrlDownloadItem>().size(), 1);
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
+    const QStringList toasts = test::ShownToasts();
+    EXPECT_TRUE(toasts.contains("Download failed: Nothing could be downloaded from the pasted address"))
         << toasts.join('|').toStdString();
 }
 

@@ -9,7 +9,9 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/EnglishCatalogue.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QLabel>
 #include <QListView>
@@ -379,6 +381,25 @@ namespace {
 using BoardWithoutProject = test::BoardWindowFixture;
 
 // On a board without a project both commands did nothing and said nothing.
+// The summary said "Restored 1 of 1 missing files": the count had no plural forms, in English or any other language.
+TEST_F(ContentMaintenance, TheRedownloadSummaryCountsInTheLanguagesPluralForms)
+{
+    const test::EnglishCatalogue english;
+    test::HttpServer server;
+    server.Serve("/a.png", test::ReadFile(test::MakeImage("a.png")));
+    auto* image =
+        qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(AddImage(test::MakeImage("gone.png"))).lock().data());
+    ASSERT_TRUE(image);
+    image->SetSourceUrl(server.Url("/a.png").toString());
+    QFile::remove(image->GetFilePath());
+    ASSERT_TRUE(image->NeedsRelink());
+
+    test::ScriptedMessageBoxes boxes;
+    window.OnRedownloadMissingFiles();
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "Restored 1 of 1 missing file (0 failed).");
+}
+
 TEST_F(BoardWithoutProject, SaysWhyItHasNoFilesToCleanUp)
 {
     ASSERT_FALSE(Project::GetCurrent()->IsValid());

@@ -8,6 +8,7 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
+#include "tests/app/media/FakeTool.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -174,6 +175,26 @@ TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)
     EXPECT_EQ(undoStack.count(), 1);
     // Other stills must not replace the files of these.
     EXPECT_EQ(Trim(clip, ETrimExportMode::Images, 40).value(0), "clip_200_800-1_frame_000.png");
+}
+
+// A trim went on after its board was closed: a tool that never ended ran until the program did, and one that ended put
+// its file into the content folder with no item to show it.
+TEST_F(BoardMedia, ClosingTheBoardStopsItsTrim)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    const QString started = test::ScratchPath("started");
+    const FakeTool tool("ffmpeg",
+                        "for output; do :; done\ntouch \"$output\" '" + started.toUtf8() + "'\nexec sleep 1000");
+    auto* other = new BoardCanvas(hx::ui::UserPreferences::Get(), &undoGroup);
+    other->SetProject(project);
+    other->OnVideoTrimFinished(clip, 200, 800, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(started); }));
+    const QDir content = project.GetContentFolder();
+    ASSERT_FALSE(content.entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    delete other;
+    EXPECT_TRUE(test::WaitUntil([&] { return content.entryList(QDir::Files | QDir::Hidden).isEmpty(); }))
+        << content.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(BoardMedia, TheTrimEditorStaysWithinItsScreen)

@@ -2,6 +2,7 @@
 
 #include "app/items/media/video/VideoItem.h"
 #include "app/projects/Project.h"
+#include "app/shell/services/FastHash.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
@@ -58,6 +59,27 @@ TEST_F(Redownload, FetchesEachAddressOnceAndRelinksInOneUndoStep)
     EXPECT_EQ(undoStack.undoText(), "Redownload missing files");
     undoStack.undo();
     EXPECT_TRUE(std::ranges::all_of(restorable, &ImageItem::IsFileMissing));
+}
+
+// A page that a server gave for the file's address, one that asks to log in say, used to count as restored: the items
+// were relinked to it, showed "unable to load file", and the summary said that nothing failed.
+TEST_F(Redownload, APageGivenForTheFileRestoresNothing)
+{
+    const QByteArray page = "<html><body>Please log in</body></html>";
+    server.Serve("/login.png", page, "image/png");
+    server.Serve("/login.mp4", page, "video/mp4");
+    const QList<ImageItem*> items{AddMissing("/login.png"), AddMissing<VideoItem>("/login.mp4")};
+
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run), (QVariantList{0, 2, 2}));
+    EXPECT_TRUE(std::ranges::all_of(items, &ImageItem::IsFileMissing));
+    EXPECT_EQ(undoStack.count(), 0);
+    for (const char* path : {"/login.png", "/login.mp4"}) {
+        const QString url = server.Url(path).toString();
+        EXPECT_FALSE(
+            QFileInfo::exists(GetWritableCacheFolder().filePath(FastHash(url) + QFileInfo(url).fileName().mid(5))))
+            << path;
+    }
 }
 
 TEST_F(Redownload, CancellingKeepsTheFourDownloadsUnderWay)

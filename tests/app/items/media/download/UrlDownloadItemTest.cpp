@@ -1,5 +1,7 @@
 #include "app/items/media/download/UrlDownloadItem.h"
 
+#include "app/projects/Project.h"
+#include "tests/app/media/FakeTool.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
@@ -74,4 +76,24 @@ TEST_F(UrlDownload, AFailingYtDlpLinkDoesNotEndTheOthers)
     EXPECT_EQ(test::ReadFile(reports[0].value(server.Url("/clip.mp4"))), clip);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(boxes.Titles(), QStringList{"Download failed"});
+}
+
+// Taking the placeholder off the board, as closing the board does, used to end its yt-dlp jobs with a "Download
+// failed" box that said "Download cancelled", after the board was gone.
+TEST_F(UrlDownload, RemovingThePlaceholderStopsItsYtDlpJobsQuietly)
+{
+    const test::ScriptedMessageBoxes boxes;
+    const QString started = test::ScratchPath("started");
+    const FakeTool tool("yt-dlp", "touch '" + started.toUtf8() + "'\nexec sleep 1000");
+    item->StartDownloadingWithYTDlp({{QUrl("https://www.youtube.com/watch?v=abcdefghijk"), test::ScratchPath("1.mp4")}},
+                                    countFailure);
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(started); }));
+
+    canvas.RemoveItem(item->GetUID());
+    const QDir cache = GetWritableCacheFolder();
+    ASSERT_TRUE(test::WaitUntil([&] { return cache.entryList({"ytdlp_*"}, QDir::Dirs).isEmpty(); }));
+    test::FlushEvents();
+    EXPECT_EQ(boxes.Titles(), QStringList());
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(reports.isEmpty());
 }
