@@ -108,6 +108,28 @@ TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
     }
 }
 
+// The corner handles of a picture a few pixels across covered all of it, so that a drag scaled it.
+TEST_F(GizmoTest, ASelectionSmallOnScreenMovesFromInsideAndScalesFromOutside)
+{
+    for (const qreal zoom : {1.0, 0.05}) {
+        canvas.SetView(QTransform::fromScale(zoom, zoom), {600, 400, 1, 1});
+        const qreal px = 1 / zoom;
+        const QRectF small(600, 400, 6 * px, 6 * px);
+        BaseRectItem* picture = AddBox(small);
+        Select({picture});
+        mouse.Drag(small.center(), small.center() + QPointF(50, 30) * px);
+        EXPECT_EQ(picture->sceneBoundingRect(), small.translated(QPointF(50, 30) * px)) << zoom;
+        EXPECT_EQ(undoStack.count(), 1) << zoom;
+        undoStack.undo();
+
+        mouse.Drag(small.bottomRight() + QPointF(3, 3) * px, small.bottomRight() + QPointF(20, 20) * px);
+        EXPECT_GT(picture->sceneBoundingRect().width(), 10 * px) << zoom;
+        EXPECT_EQ(picture->sceneBoundingRect().topLeft(), small.topLeft()) << zoom;
+        undoStack.clear();
+        canvas.RemoveItem(picture->GetUID());
+    }
+}
+
 TEST_F(GizmoTest, WhatHasNoHeightIsNotScaled)
 {
     Place(*box, {200, 200, 200, 0});
