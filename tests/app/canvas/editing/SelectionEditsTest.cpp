@@ -128,6 +128,36 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
     EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
 }
 
+// A picture flipped horizontally came out upside down: its mirror read as a half turn, which was taken off.
+TEST_F(SelectionEdits, UnRotatingKeepsTheMirrorAPictureShows)
+{
+    const struct {
+        const char* what;
+        QTransform placement;
+        QTransform upright;
+    } cases[] = {
+        {"flipped horizontally", QTransform::fromScale(-1, 1), QTransform::fromScale(-1, 1)},
+        {"flipped vertically", QTransform::fromScale(1, -1), QTransform::fromScale(1, -1)},
+        {"flipped, then turned", QTransform::fromScale(-1, 1) * QTransform().rotate(30), QTransform::fromScale(-1, 1)},
+        {"turned, then flipped", QTransform().rotate(30) * QTransform::fromScale(-1, 1), QTransform::fromScale(-1, 1)},
+        {"turned a long way", QTransform().rotate(150), QTransform()},
+    };
+    for (const auto& [what, placement, upright] : cases) {
+        BaseRectItem* picture = AddBox({0, 0, 200, 100});
+        picture->SetSceneTransform(placement * QTransform::fromTranslate(500, 300));
+        const QPointF centre = picture->sceneBoundingRect().center();
+        Select({picture});
+        canvas.UnRotateItems(Selection());
+        const QTransform result = picture->sceneTransform();
+        EXPECT_NEAR(result.m11(), upright.m11(), 1e-4) << what;
+        EXPECT_NEAR(result.m12(), 0, 1e-4) << what;
+        EXPECT_NEAR(result.m21(), 0, 1e-4) << what;
+        EXPECT_NEAR(result.m22(), upright.m22(), 1e-4) << what;
+        EXPECT_LT(QLineF(picture->sceneBoundingRect().center(), centre).length(), 0.01) << what;
+        canvas.RemoveItem(picture->GetUID());
+    }
+}
+
 TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
 {
     BaseRectItem* left = AddBox({0, 0, 100, 100});
