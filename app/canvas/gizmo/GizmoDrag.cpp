@@ -37,7 +37,9 @@ void Gizmo::Begin(const QPointF& scenePos)
     m_pressPos = scenePos;
     StoreItems(GetCanvas()->GetCanvasItems(true));
     FitRectToTransformedItems();
-    m_startRect = rect();
+    // Locked items stay put, yet the handles were placed around them too: a handle that stood at a locked item's
+    // corner must not make the others leap there.
+    m_startRect = GetCanvas()->GetSelectionRect();
     m_scaleOrigin = GetTransformOriginForActiveHandle();
     if (m_activeHandle || !HasTransformedItems())
         return;

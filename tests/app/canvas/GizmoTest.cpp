@@ -271,6 +271,26 @@ TEST_F(GizmoTest, LockedItemsAndReadOnlyBoardsStayPut)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// The handles frame the locked items too; a drag of a few pixels from a corner at a locked item scaled the box 2.6
+// times.
+TEST_F(GizmoTest, TheOthersScaleAndTurnByTheFrameThatALockedItemWidens)
+{
+    BaseRectItem* locked = AddBox({500, 400, 50, 50});
+    locked->SetLocked(true);
+    Select({box, locked});
+    ASSERT_EQ(canvas.GetGizmo()->rect(), QRectF(200, 200, 350, 250));
+
+    mouse.Drag({550, 450}, {585, 475});
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(200, 200, 220, 110));
+    EXPECT_EQ(locked->sceneBoundingRect(), QRectF(500, 400, 50, 50));
+    undoStack.undo();
+
+    const QPointF centre(375, 325);
+    mouse.Drag({562, 462}, centre + (centre - QPointF(562, 462)));
+    EXPECT_NEAR(box->GetAngle(), 180, 0.01);
+    EXPECT_LT(QLineF(box->sceneBoundingRect().center(), centre + (centre - kBoxRect.center())).length(), 0.01);
+}
+
 TEST_F(GizmoTest, AltDragDuplicatesOnce)
 {
     mouse.HoldModifiers(Qt::AltModifier);
