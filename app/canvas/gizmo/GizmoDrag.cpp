@@ -67,8 +67,24 @@ void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
         if (IsCarriedByGroup(*item, groups))
             continue;
         m_items.append(item.data());
-        m_starts.insert(item.data(), {item->rect(), item->GetAngle(), item->sceneTransform()});
+        m_starts.insert(item.data(), StartRecordOf(*item));
         item->OnGizmoBegin();
+    }
+}
+
+Gizmo::StartRecord Gizmo::StartRecordOf(const BaseRectItem& item)
+{
+    return {item.rect(), item.GetAngle(), item.sceneTransform(), item.sceneTransform()};
+}
+
+void Gizmo::TakeUpUndoneChanges()
+{
+    // A point's own commands move its line during the drag.
+    if (m_draggedPoint)
+        return;
+    for (BaseRectItem* item : std::as_const(m_items)) {
+        if (!qFuzzyCompare(item->sceneTransform(), m_starts.value(item).placed))
+            m_starts.insert(item, StartRecordOf(*item));
     }
 }
 

@@ -393,6 +393,24 @@ TEST_F(GizmoTest, LetsGoOfWhatIsRemovedDuringTheDrag)
     EXPECT_EQ(canvas.GetGizmoMode(), GizmoMode::None);
 }
 
+// A flip undone during a drag came back with the drag's step, which it then outlived: nothing could undo it any more.
+TEST_F(GizmoTest, AStepUndoneDuringTheDragStaysUndone)
+{
+    canvas.FlipSelection(Qt::Horizontal);
+    Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+    undoStack.undo();
+    mouse.MoveTo(kInsideBox + QPointF(60, 0));
+    mouse.Release(kInsideBox + QPointF(60, 0));
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(260, 200));
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Transform Items");
+
+    undoStack.undo();
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(200, 200));
+    undoStack.redo();
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(260, 200));
+}
+
 TEST_F(GizmoTest, ShiftSnapsToEdgesAndGaps)
 {
     SetGrid(7); // Which snapping overrules.
