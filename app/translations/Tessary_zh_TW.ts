@@ -2592,18 +2592,6 @@ Do you want to skip copying them?</source>
         <translation>調整為來源檔案大小</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>翻轉</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>待辦事項</translation>
     </message>
@@ -2662,6 +2650,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>垂直翻轉</translation>
     </message>
 </context>
 <context>

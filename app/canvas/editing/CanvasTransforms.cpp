@@ -156,7 +156,7 @@ void Canvas::FlipSelection(Qt::Orientation orientation)
     const bool horizontal = orientation == Qt::Horizontal;
     UpdateGizmoRect();
     const QTransform mirror = ScalingAround(GetSelectionShapeRect().center(), horizontal ? -1 : 1, horizontal ? 1 : -1);
-    const QString stepText = tr("Flip") + u' ' + (horizontal ? tr("Horizontally") : tr("Vertically"));
+    const QString stepText = horizontal ? tr("Flip Horizontally") : tr("Flip Vertically");
 
     const SharedItems items = TransformableItems(GetCanvasItems(true));
     TransformEach(this, stepText, items, [&](const BaseRectItem& item) { return item.sceneTransform() * mirror; });

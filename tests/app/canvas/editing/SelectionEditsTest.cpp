@@ -1,7 +1,10 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/editing/SelectionInfo.h"
+#include "app/shell/Localization.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
+
+#include <QTranslator>
 
 namespace {
 
@@ -156,6 +159,20 @@ TEST_F(SelectionEdits, UnRotatingKeepsTheMirrorAPictureShows)
         EXPECT_LT(QLineF(picture->sceneBoundingRect().center(), centre).length(), 0.01) << what;
         canvas.RemoveItem(picture->GetUID());
     }
+}
+
+// The step was named from three words, "Flip", the space and the direction, in English order in every language.
+TEST_F(SelectionEdits, AFlipIsNamedInTheWordOrderOfTheLanguage)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(localization::CatalogueFolder().absoluteFilePath("Tessary_hi.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    Select({AddBox({0, 0, 100, 100})});
+    canvas.FlipSelection(Qt::Horizontal);
+    EXPECT_EQ(undoStack.undoText(), QString::fromUtf8("क्षैतिज रूप से पलटना"));
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(undoStack.undoText(), QString::fromUtf8("लंबवत रूप से पलटना"));
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
