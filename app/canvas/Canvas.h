@@ -562,6 +562,7 @@ private:
     void ContinueGizmoDrag(const QMouseEvent& move);
     void DuplicateDraggedItems();
     void FinishGizmoDrag();
+    void RecordGizmoDrag();
 
     // CanvasStates.cpp
     void CreateStates();

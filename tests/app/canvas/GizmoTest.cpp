@@ -300,9 +300,14 @@ TEST_F(GizmoTest, AltDragDuplicatesOnce)
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
     EXPECT_GE(Find(*SelectedUids().cbegin())->scenePos().y(), 380);
-    EXPECT_EQ(undoStack.text(0), "Duplicate items");
-    undoStack.setIndex(0);
+    // One step: a single undo left the copy hidden on top of the box.
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Duplicate items");
+    undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{box->GetUID()});
+    undoStack.redo();
+    EXPECT_EQ(StackedUids().size(), 2);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
 }
 
 TEST_F(GizmoTest, EdgesAndPinnedLineEndsFollowDuringTheDrag)
