@@ -130,6 +130,22 @@ TEST_F(GizmoTest, ASelectionSmallOnScreenMovesFromInsideAndScalesFromOutside)
     }
 }
 
+// A strip 4 units high was made 10 high by the least size at the first move of a corner, and 2.5 times as long.
+TEST_F(GizmoTest, WhatIsThinnerThanTheLeastSizeGrowsSmoothlyAndShrinksNoFurther)
+{
+    mouse.HoldModifiers({});
+    canvas.SetView(QTransform::fromScale(10, 10), {330, 302, 1, 1});
+    BaseRectItem* strip = AddBox({300, 300, 60, 4});
+    Select({strip});
+    mouse.Drag({360, 304}, {366, 304.4});
+    EXPECT_NEAR(strip->sceneBoundingRect().width(), 66, 0.01);
+    EXPECT_NEAR(strip->sceneBoundingRect().height(), 4.4, 0.01);
+    undoStack.undo();
+
+    mouse.Drag({360, 304}, {340, 301});
+    EXPECT_EQ(strip->sceneBoundingRect(), QRectF(300, 300, 60, 4));
+}
+
 TEST_F(GizmoTest, WhatHasNoHeightIsNotScaled)
 {
     Place(*box, {200, 200, 200, 0});
