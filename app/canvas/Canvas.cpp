@@ -214,9 +214,10 @@ void Canvas::OnUndoStackIndexChanged(int /*index*/)
     SettleDependentItems();
     RestoreStackingOrder();
     // A drag records its step just before it lets go of the items, and the release refits the gizmo right after.
-    if (m_self->gizmo->IsEngaged())
+    if (m_self->gizmo->IsEngaged()) {
+        m_self->gizmo->TakeUpUndoneChanges();
         ScheduleGizmoRefit();
-    else
+    } else
         UpdateGizmoRect();
     emit sceneModified();
     if (scene()->selectedItems().isEmpty())

@@ -564,6 +564,7 @@ private:
     void ContinueGizmoDrag(const QMouseEvent& move);
     void DuplicateDraggedItems();
     void FinishGizmoDrag();
+    void RecordGizmoDrag();
 
     // CanvasStates.cpp
     void CreateStates();

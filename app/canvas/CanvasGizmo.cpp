@@ -146,8 +146,8 @@ void Canvas::DuplicateDraggedItems()
     // A line lets go of its items for the drag, and must hold them again before it is copied.
     gizmo->StoreItems({});
     m_self->undoStack->beginMacro(tr("Duplicate items"));
+    m_self->duplicateMacroOpen = true;
     const ItemList copies = DuplicateSelection({0, 0});
-    m_self->undoStack->endMacro();
     StoreSelection(copies);
     gizmo->StoreItems(copies);
 }
@@ -156,8 +156,16 @@ void Canvas::FinishGizmoDrag()
 {
     Gizmo* gizmo = m_self->gizmo;
     m_self->snapManager->Reset();
-    if (!gizmo->IsEngaged())
-        return;
+    if (gizmo->IsEngaged())
+        RecordGizmoDrag();
+    // One undo then takes the copies away, rather than leaving them hidden on top of what they copy.
+    if (std::exchange(m_self->duplicateMacroOpen, false))
+        m_self->undoStack->endMacro();
+}
+
+void Canvas::RecordGizmoDrag()
+{
+    Gizmo* gizmo = m_self->gizmo;
 
     const QList<BaseRectItem*> modified = gizmo->GetModifiedItems();
     if (modified.isEmpty()) {

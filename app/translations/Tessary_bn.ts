@@ -2610,18 +2610,6 @@ Do you want to skip copying them?</source>
         <translation>উৎস ফাইলের আকারে আনা</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>উল্টানো</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>অনুভূমিকভাবে</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>উল্লম্বভাবে</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>টু-ডু</translation>
     </message>
@@ -2680,6 +2668,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>কাট করুন</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>অনুভূমিকভাবে উল্টানো</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>উল্লম্বভাবে উল্টানো</translation>
     </message>
 </context>
 <context>

@@ -2610,18 +2610,6 @@ Do you want to skip copying them?</source>
         <translation>Ajustar al tamaño del archivo de origen</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>Voltear</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>horizontalmente</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>verticalmente</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>Lista de tareas</translation>
     </message>
@@ -2680,6 +2668,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Voltear verticalmente</translation>
     </message>
 </context>
 <context>

@@ -2610,18 +2610,6 @@ Do you want to skip copying them?</source>
         <translation>स्रोत फ़ाइल के आकार में लाना</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>पलटना</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>क्षैतिज रूप से</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>लंबवत रूप से</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>टू-डू</translation>
     </message>
@@ -2680,6 +2668,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>क्षैतिज रूप से पलटना</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>लंबवत रूप से पलटना</translation>
     </message>
 </context>
 <context>

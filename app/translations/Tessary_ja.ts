@@ -2598,18 +2598,6 @@ Do you want to skip copying them?</source>
         <translation>ソースファイルのサイズに変更</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>反転</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>(左右)</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>(上下)</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>ToDo</translation>
     </message>
@@ -2668,6 +2656,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>上下反転</translation>
     </message>
 </context>
 <context>

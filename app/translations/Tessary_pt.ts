@@ -2610,18 +2610,6 @@ Deseja pular a cópia deles?</numerusform>
         <translation>Redimensionar para o arquivo de origem</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>Inverter</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>horizontalmente</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>verticalmente</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>Lista de tarefas</translation>
     </message>
@@ -2680,6 +2668,14 @@ Deseja pular a cópia deles?</numerusform>
     <message>
         <source>Cut</source>
         <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Inverter verticalmente</translation>
     </message>
 </context>
 <context>

@@ -2622,18 +2622,6 @@ Do you want to skip copying them?</source>
         <translation>Возврат к размеру исходного файла</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>Отражение</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>по горизонтали</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>по вертикали</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>Список дел</translation>
     </message>
@@ -2692,6 +2680,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Отражение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Отражение по вертикали</translation>
     </message>
 </context>
 <context>

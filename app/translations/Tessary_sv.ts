@@ -2610,18 +2610,6 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <translation>Ändra till källfilens storlek</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>Vänd</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>vågrätt</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>lodrätt</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>Att göra</translation>
     </message>
@@ -2680,6 +2668,14 @@ Vill du hoppa över att kopiera dem?</numerusform>
     <message>
         <source>Cut</source>
         <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Vänd lodrätt</translation>
     </message>
 </context>
 <context>

@@ -2598,18 +2598,6 @@ Do you want to skip copying them?</source>
         <translation>调整为源文件尺寸</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>翻转</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>（水平）</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>（垂直）</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>待办</translation>
     </message>
@@ -2668,6 +2656,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>垂直翻转</translation>
     </message>
 </context>
 <context>

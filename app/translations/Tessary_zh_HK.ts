@@ -2598,18 +2598,6 @@ Do you want to skip copying them?</source>
         <translation>調整為來源檔案大小</translation>
     </message>
     <message>
-        <source>Flip</source>
-        <translation>翻轉</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
         <source>To Do</source>
         <translation>待辦事項</translation>
     </message>
@@ -2668,6 +2656,14 @@ Do you want to skip copying them?</source>
     <message>
         <source>Cut</source>
         <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>垂直翻轉</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,21 @@ QTransform ScalingAround(const QPointF& center, qreal x, qreal y)
     return QTransform().translate(center.x(), center.y()).scale(x, y).translate(-center.x(), -center.y());
 }
 
+/// A mirrored picture that is upright reads as turned by 180 degrees, since a mirror across one axis is the mirror
+/// across the other turned half round. Of the two turns that bring it upright, the smaller keeps the mirror it shows.
+float RotationToRemove(const QTransform& transform)
+{
+    constexpr float kHalfTurnDegrees = 180;
+    const float degrees = hx::math::GetRotationFromTransformInDegrees(transform);
+    if (transform.determinant() >= 0)
+        return degrees;
+    if (degrees > kHalfTurnDegrees / 2)
+        return degrees - kHalfTurnDegrees;
+    if (degrees <= -kHalfTurnDegrees / 2)
+        return degrees + kHalfTurnDegrees;
+    return degrees;
+}
+
 QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
 {
     return item.sceneTransform() * hx::math::RotateAroundPointTr(item.sceneBoundingRect().center(), degrees);
@@ -73,7 +88,7 @@ float PixelArea(const QSize& size)
 void Canvas::UnRotateItems(const ItemList& items)
 {
     TransformEach(this, tr("UnRotate Items"), TransformableItems(items), [](const BaseRectItem& item) {
-        return TurnedInPlace(item, -hx::math::GetRotationFromTransformInDegrees(item.sceneTransform()));
+        return TurnedInPlace(item, -RotationToRemove(item.sceneTransform()));
     });
     UpdateGizmoRect();
 }
@@ -141,7 +156,7 @@ void Canvas::FlipSelection(Qt::Orientation orientation)
     const bool horizontal = orientation == Qt::Horizontal;
     UpdateGizmoRect();
     const QTransform mirror = ScalingAround(GetSelectionShapeRect().center(), horizontal ? -1 : 1, horizontal ? 1 : -1);
-    const QString stepText = tr("Flip") + u' ' + (horizontal ? tr("Horizontally") : tr("Vertically"));
+    const QString stepText = horizontal ? tr("Flip Horizontally") : tr("Flip Vertically");
 
     const SharedItems items = TransformableItems(GetCanvasItems(true));
     TransformEach(this, stepText, items, [&](const BaseRectItem& item) { return item.sceneTransform() * mirror; });

@@ -6,6 +6,13 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+namespace {
+
+/// Below this on screen, the handles would cover the whole of the selection, which could then never be moved.
+constexpr qreal kMinGrabbableSelectionPx = 30;
+
+} // namespace
+
 BaseGizmoHandle::BaseGizmoHandle(GizmoMode mode, Qt::Edges edges, int sizePx, Gizmo* gizmo)
     : QGraphicsRectItem(0, 0, sizePx, sizePx)
     , m_mode(mode)
@@ -22,11 +29,22 @@ void BaseGizmoHandle::SetColor(const QColor& color)
 
 void BaseGizmoHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (LeavesPressToSelection(event->scenePos())) {
+        event->ignore();
+        return;
+    }
     // The event stays accepted, or the scene would select what lies under the handle. The second press of a double
     // click comes here too, but the canvas begins no drag for it.
     if (event->type() == QEvent::GraphicsSceneMousePress &&
         event->button() == hx::input::InputManager::Get()->selectButton)
         OnPressed();
+}
+
+bool BaseGizmoHandle::LeavesPressToSelection(const QPointF& scenePos) const
+{
+    const QRectF frame = m_gizmo->rect();
+    const qreal least = ToSceneUnits(kMinGrabbableSelectionPx);
+    return m_edges && (frame.width() < least || frame.height() < least) && frame.contains(scenePos);
 }
 
 void BaseGizmoHandle::OnPressed()

@@ -23,6 +23,8 @@ protected:
     BaseGizmoHandle(GizmoMode mode, Qt::Edges edges, int sizePx, Gizmo* gizmo);
 
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    /// Inside a selection that is small on screen, a press moves it, whichever handle covers the place.
+    bool LeavesPressToSelection(const QPointF& scenePos) const;
     /// The primary button has gone down on the handle.
     virtual void OnPressed();
 

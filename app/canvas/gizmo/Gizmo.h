@@ -77,6 +77,9 @@ public:
     void StoreItems(const QList<QWeakPointer<BaseRectItem>>& items);
     /// For an item about to leave the canvas. It goes back to where the drag found it.
     void ForgetItem(BaseRectItem* item);
+    /// After an undo or redo during the drag: the items that it changed go on from where it put them, so that the
+    /// drag's own step starts there and the undone one stays undone.
+    void TakeUpUndoneChanges();
     void RecordUndoCommand();
     void ResetGizmo();
 
@@ -114,6 +117,7 @@ private:
         QRectF rect;
         float angleDegrees = 0;
         QTransform sceneTransform;
+        QTransform placed; ///< Where the drag last put it.
     };
 
     // Gizmo.cpp
@@ -124,11 +128,13 @@ private:
     BaseRectItem* FindSoleSelectedLine() const;
 
     // GizmoDrag.cpp
+    static StartRecord StartRecordOf(const BaseRectItem& item);
     void ReleaseItems();
     bool HasMoved(const BaseRectItem* item) const;
 
     // GizmoInput.cpp
     void DragControlPoint(const QPointF& travel);
+    void PlaceItem(BaseRectItem& item, const QTransform& sceneTransform);
     void Translate(const QPointF& current, bool snap);
     void TranslateItems(const QPointF& offset);
     void Scale(const QPointF& current, bool snap);

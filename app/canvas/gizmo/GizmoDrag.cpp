@@ -37,7 +37,9 @@ void Gizmo::Begin(const QPointF& scenePos)
     m_pressPos = scenePos;
     StoreItems(GetCanvas()->GetCanvasItems(true));
     FitRectToTransformedItems();
-    m_startRect = rect();
+    // Locked items stay put, yet the handles were placed around them too: a handle that stood at a locked item's
+    // corner must not make the others leap there.
+    m_startRect = GetCanvas()->GetSelectionRect();
     m_scaleOrigin = GetTransformOriginForActiveHandle();
     if (m_activeHandle || !HasTransformedItems())
         return;
@@ -65,8 +67,24 @@ void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
         if (IsCarriedByGroup(*item, groups))
             continue;
         m_items.append(item.data());
-        m_starts.insert(item.data(), {item->rect(), item->GetAngle(), item->sceneTransform()});
+        m_starts.insert(item.data(), StartRecordOf(*item));
         item->OnGizmoBegin();
+    }
+}
+
+Gizmo::StartRecord Gizmo::StartRecordOf(const BaseRectItem& item)
+{
+    return {item.rect(), item.GetAngle(), item.sceneTransform(), item.sceneTransform()};
+}
+
+void Gizmo::TakeUpUndoneChanges()
+{
+    // A point's own commands move its line during the drag.
+    if (m_draggedPoint)
+        return;
+    for (BaseRectItem* item : std::as_const(m_items)) {
+        if (!qFuzzyCompare(item->sceneTransform(), m_starts.value(item).placed))
+            m_starts.insert(item, StartRecordOf(*item));
     }
 }
 

@@ -87,8 +87,14 @@ void Gizmo::TranslateItems(const QPointF& offset)
     const QTransform translation = QTransform::fromTranslate(offset.x(), offset.y());
     for (BaseRectItem* item : GetTransformedItems()) {
         if (!item->IsTranslationLocked())
-            item->SetSceneTransform(m_starts.value(item).sceneTransform * translation);
+            PlaceItem(*item, m_starts.value(item).sceneTransform * translation);
     }
+}
+
+void Gizmo::PlaceItem(BaseRectItem& item, const QTransform& sceneTransform)
+{
+    item.SetSceneTransform(sceneTransform);
+    m_starts[&item].placed = sceneTransform;
 }
 
 bool Gizmo::ScalesUniformly() const
@@ -115,7 +121,7 @@ void Gizmo::Scale(const QPointF& current, bool snap)
     for (BaseRectItem* item : GetTransformedItems()) {
         const bool stretches = !drag.uniform && item->AllowsNonUniformScaling();
         if (!item->IsScalingLocked())
-            item->SetSceneTransform(m_starts.value(item).sceneTransform * (stretches ? stretch : even));
+            PlaceItem(*item, m_starts.value(item).sceneTransform * (stretches ? stretch : even));
     }
 }
 
@@ -133,7 +139,7 @@ void Gizmo::Rotate(const QPointF& current, bool snap)
         const StartRecord start = m_starts.value(item);
         const float base = m_items.size() == 1 ? start.angleDegrees : 0;
         const float degrees = snap ? hx::math::AngleSnap(base + *swept, kRotationStepDegrees) - base : *swept;
-        item->SetSceneTransform(start.sceneTransform * hx::math::RotateAroundPointTr(pivot, degrees));
+        PlaceItem(*item, start.sceneTransform * hx::math::RotateAroundPointTr(pivot, degrees));
     }
 }
 

@@ -14,16 +14,23 @@ constexpr qreal kMinLeverLength = 0.001;
 constexpr Qt::Edges kSideEdges = Qt::LeftEdge | Qt::RightEdge;
 constexpr Qt::Edges kLevelEdges = Qt::TopEdge | Qt::BottomEdge;
 
+/// What is thinner than the least size to begin with keeps its own, so that the first move does not blow it up.
+QSizeF LeastSize(const QRectF& start)
+{
+    return {std::min(kMinScaledSize, start.width()), std::min(kMinScaledSize, start.height())};
+}
+
 QPointF KeepClearOfOppositeEdges(QPointF point, const ScaleDrag& drag)
 {
+    const QSizeF least = LeastSize(drag.start);
     if (drag.edges.testFlag(Qt::LeftEdge))
-        point.setX(std::min(point.x(), drag.start.right() - kMinScaledSize));
+        point.setX(std::min(point.x(), drag.start.right() - least.width()));
     if (drag.edges.testFlag(Qt::RightEdge))
-        point.setX(std::max(point.x(), drag.start.left() + kMinScaledSize));
+        point.setX(std::max(point.x(), drag.start.left() + least.width()));
     if (drag.edges.testFlag(Qt::TopEdge))
-        point.setY(std::min(point.y(), drag.start.bottom() - kMinScaledSize));
+        point.setY(std::min(point.y(), drag.start.bottom() - least.height()));
     if (drag.edges.testFlag(Qt::BottomEdge))
-        point.setY(std::max(point.y(), drag.start.top() + kMinScaledSize));
+        point.setY(std::max(point.y(), drag.start.top() + least.height()));
     return point;
 }
 
@@ -86,8 +93,9 @@ ScaleFactors Factors(const ScaleDrag& drag, QRectF dragged, const ScaleSnapInfo&
     if (snap.snap_bottom)
         dragged.setBottom(snap.bottom);
 
-    const qreal x = std::max(dragged.width(), kMinScaledSize) / drag.start.width();
-    const qreal y = std::max(dragged.height(), kMinScaledSize) / drag.start.height();
+    const QSizeF least = LeastSize(drag.start);
+    const qreal x = std::max(dragged.width(), least.width()) / drag.start.width();
+    const qreal y = std::max(dragged.height(), least.height()) / drag.start.height();
     if (!drag.uniform || (!snap.SnapsX() && !snap.SnapsY()))
         return {x, y, std::min(x, y)};
     const bool followsX = snap.SnapsX() && (!snap.SnapsY() || std::abs(x - 1) >= std::abs(y - 1));

@@ -108,6 +108,44 @@ TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
     }
 }
 
+// The corner handles of a picture a few pixels across covered all of it, so that a drag scaled it.
+TEST_F(GizmoTest, ASelectionSmallOnScreenMovesFromInsideAndScalesFromOutside)
+{
+    for (const qreal zoom : {1.0, 0.05}) {
+        canvas.SetView(QTransform::fromScale(zoom, zoom), {600, 400, 1, 1});
+        const qreal px = 1 / zoom;
+        const QRectF small(600, 400, 6 * px, 6 * px);
+        BaseRectItem* picture = AddBox(small);
+        Select({picture});
+        mouse.Drag(small.center(), small.center() + QPointF(50, 30) * px);
+        EXPECT_EQ(picture->sceneBoundingRect(), small.translated(QPointF(50, 30) * px)) << zoom;
+        EXPECT_EQ(undoStack.count(), 1) << zoom;
+        undoStack.undo();
+
+        mouse.Drag(small.bottomRight() + QPointF(3, 3) * px, small.bottomRight() + QPointF(20, 20) * px);
+        EXPECT_GT(picture->sceneBoundingRect().width(), 10 * px) << zoom;
+        EXPECT_EQ(picture->sceneBoundingRect().topLeft(), small.topLeft()) << zoom;
+        undoStack.clear();
+        canvas.RemoveItem(picture->GetUID());
+    }
+}
+
+// A strip 4 units high was made 10 high by the least size at the first move of a corner, and 2.5 times as long.
+TEST_F(GizmoTest, WhatIsThinnerThanTheLeastSizeGrowsSmoothlyAndShrinksNoFurther)
+{
+    mouse.HoldModifiers({});
+    canvas.SetView(QTransform::fromScale(10, 10), {330, 302, 1, 1});
+    BaseRectItem* strip = AddBox({300, 300, 60, 4});
+    Select({strip});
+    mouse.Drag({360, 304}, {366, 304.4});
+    EXPECT_NEAR(strip->sceneBoundingRect().width(), 66, 0.01);
+    EXPECT_NEAR(strip->sceneBoundingRect().height(), 4.4, 0.01);
+    undoStack.undo();
+
+    mouse.Drag({360, 304}, {340, 301});
+    EXPECT_EQ(strip->sceneBoundingRect(), QRectF(300, 300, 60, 4));
+}
+
 TEST_F(GizmoTest, WhatHasNoHeightIsNotScaled)
 {
     Place(*box, {200, 200, 200, 0});
@@ -249,6 +287,26 @@ TEST_F(GizmoTest, LockedItemsAndReadOnlyBoardsStayPut)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// The handles frame the locked items too; a drag of a few pixels from a corner at a locked item scaled the box 2.6
+// times.
+TEST_F(GizmoTest, TheOthersScaleAndTurnByTheFrameThatALockedItemWidens)
+{
+    BaseRectItem* locked = AddBox({500, 400, 50, 50});
+    locked->SetLocked(true);
+    Select({box, locked});
+    ASSERT_EQ(canvas.GetGizmo()->rect(), QRectF(200, 200, 350, 250));
+
+    mouse.Drag({550, 450}, {585, 475});
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(200, 200, 220, 110));
+    EXPECT_EQ(locked->sceneBoundingRect(), QRectF(500, 400, 50, 50));
+    undoStack.undo();
+
+    const QPointF centre(375, 325);
+    mouse.Drag({562, 462}, centre + (centre - QPointF(562, 462)));
+    EXPECT_NEAR(box->GetAngle(), 180, 0.01);
+    EXPECT_LT(QLineF(box->sceneBoundingRect().center(), centre + (centre - kBoxRect.center())).length(), 0.01);
+}
+
 TEST_F(GizmoTest, AltDragDuplicatesOnce)
 {
     mouse.HoldModifiers(Qt::AltModifier);
@@ -258,9 +316,14 @@ TEST_F(GizmoTest, AltDragDuplicatesOnce)
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
     EXPECT_GE(Find(*SelectedUids().cbegin())->scenePos().y(), 380);
-    EXPECT_EQ(undoStack.text(0), "Duplicate items");
-    undoStack.setIndex(0);
+    // One step: a single undo left the copy hidden on top of the box.
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Duplicate items");
+    undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{box->GetUID()});
+    undoStack.redo();
+    EXPECT_EQ(StackedUids().size(), 2);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
 }
 
 TEST_F(GizmoTest, EdgesAndPinnedLineEndsFollowDuringTheDrag)
@@ -349,6 +412,24 @@ TEST_F(GizmoTest, LetsGoOfWhatIsRemovedDuringTheDrag)
     mouse.MoveTo({280, 120});
     mouse.Release({280, 120});
     EXPECT_EQ(canvas.GetGizmoMode(), GizmoMode::None);
+}
+
+// A flip undone during a drag came back with the drag's step, which it then outlived: nothing could undo it any more.
+TEST_F(GizmoTest, AStepUndoneDuringTheDragStaysUndone)
+{
+    canvas.FlipSelection(Qt::Horizontal);
+    Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+    undoStack.undo();
+    mouse.MoveTo(kInsideBox + QPointF(60, 0));
+    mouse.Release(kInsideBox + QPointF(60, 0));
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(260, 200));
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Transform Items");
+
+    undoStack.undo();
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(200, 200));
+    undoStack.redo();
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(260, 200));
 }
 
 TEST_F(GizmoTest, ShiftSnapsToEdgesAndGaps)

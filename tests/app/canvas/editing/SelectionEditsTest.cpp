@@ -1,7 +1,10 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/editing/SelectionInfo.h"
+#include "app/shell/Localization.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
+
+#include <QTranslator>
 
 namespace {
 
@@ -126,6 +129,50 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
     canvas.RandomizeRotation(Selection(), -20);
     EXPECT_LE(std::abs(small->GetAngle()), 20);
     EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
+}
+
+// A picture flipped horizontally came out upside down: its mirror read as a half turn, which was taken off.
+TEST_F(SelectionEdits, UnRotatingKeepsTheMirrorAPictureShows)
+{
+    const struct {
+        const char* what;
+        QTransform placement;
+        QTransform upright;
+    } cases[] = {
+        {"flipped horizontally", QTransform::fromScale(-1, 1), QTransform::fromScale(-1, 1)},
+        {"flipped vertically", QTransform::fromScale(1, -1), QTransform::fromScale(1, -1)},
+        {"flipped, then turned", QTransform::fromScale(-1, 1) * QTransform().rotate(30), QTransform::fromScale(-1, 1)},
+        {"turned, then flipped", QTransform().rotate(30) * QTransform::fromScale(-1, 1), QTransform::fromScale(-1, 1)},
+        {"turned a long way", QTransform().rotate(150), QTransform()},
+    };
+    for (const auto& [what, placement, upright] : cases) {
+        BaseRectItem* picture = AddBox({0, 0, 200, 100});
+        picture->SetSceneTransform(placement * QTransform::fromTranslate(500, 300));
+        const QPointF centre = picture->sceneBoundingRect().center();
+        Select({picture});
+        canvas.UnRotateItems(Selection());
+        const QTransform result = picture->sceneTransform();
+        EXPECT_NEAR(result.m11(), upright.m11(), 1e-4) << what;
+        EXPECT_NEAR(result.m12(), 0, 1e-4) << what;
+        EXPECT_NEAR(result.m21(), 0, 1e-4) << what;
+        EXPECT_NEAR(result.m22(), upright.m22(), 1e-4) << what;
+        EXPECT_LT(QLineF(picture->sceneBoundingRect().center(), centre).length(), 0.01) << what;
+        canvas.RemoveItem(picture->GetUID());
+    }
+}
+
+// The step was named from three words, "Flip", the space and the direction, in English order in every language.
+TEST_F(SelectionEdits, AFlipIsNamedInTheWordOrderOfTheLanguage)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(localization::CatalogueFolder().absoluteFilePath("Tessary_hi.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    Select({AddBox({0, 0, 100, 100})});
+    canvas.FlipSelection(Qt::Horizontal);
+    EXPECT_EQ(undoStack.undoText(), QString::fromUtf8("क्षैतिज रूप से पलटना"));
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(undoStack.undoText(), QString::fromUtf8("लंबवत रूप से पलटना"));
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
