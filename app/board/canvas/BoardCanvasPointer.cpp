@@ -15,18 +15,29 @@
 
 namespace {
 
-/// Commits each edit of an `Item` in view. A commit may take its item off the board, so the items are held meanwhile.
+/// Commits each edit of an `Item`: those in view, when a press is to end them, else all of them. A commit may take
+/// its item off the board, so the items are held meanwhile.
 template <typename Item, typename IsEditing, typename IsUnderMouse, typename Commit>
-void CommitVisibleEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
-                        Commit commit)
+void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
+                 Commit commit)
 {
     QList<QSharedPointer<Item>> edited;
-    for (BaseRectItem* visible : canvas.GetVisibleItems()) {
-        auto* item = qobject_cast<Item*>(visible);
+    const auto consider = [&](BaseRectItem* candidate) {
+        auto* item = qobject_cast<Item*>(candidate);
         if (!item || !std::invoke(isEditing, item) || (spareUnderMouse && std::invoke(isUnderMouse, item)))
-            continue;
+            return;
         if (const QSharedPointer<BaseRectItem> held = canvas.GetItemByUuid(item->GetUID()).lock())
             edited.append(held.staticCast<Item>());
+    };
+    if (spareUnderMouse) {
+        for (BaseRectItem* visible : canvas.GetVisibleItems())
+            consider(visible);
+    } else {
+        // Closing or saving must also reach an edit that the view has since zoomed or panned away from.
+        for (const QWeakPointer<BaseRectItem>& entry : canvas.GetCanvasItems(false)) {
+            if (const QSharedPointer<BaseRectItem> item = entry.lock())
+                consider(item.data());
+        }
     }
     for (const QSharedPointer<Item>& item : std::as_const(edited))
         std::invoke(commit, *item);
@@ -76,16 +87,16 @@ void BoardCanvas::ShowContextMenuForCurrentStateAtGlobalPosition(const QPoint& g
 
 void BoardCanvas::CommitAllTextItemsEditing(bool spareUnderMouse)
 {
-    CommitVisibleEdits<TextItem>(*this, spareUnderMouse, &TextItem::IsEditing, &TextItem::IsUnderMouse,
-                                 &TextItem::CommitEditing);
-    CommitVisibleEdits<TodoItem>(*this, spareUnderMouse, &TodoItem::IsEditing, &TodoItem::IsUnderMouse,
-                                 &TodoItem::CommitEditing);
+    CommitEdits<TextItem>(*this, spareUnderMouse, &TextItem::IsEditing, &TextItem::IsUnderMouse,
+                          &TextItem::CommitEditing);
+    CommitEdits<TodoItem>(*this, spareUnderMouse, &TodoItem::IsEditing, &TodoItem::IsUnderMouse,
+                          &TodoItem::CommitEditing);
 }
 
 void BoardCanvas::CommitAllGroupLabelsEditing(bool spareUnderMouse)
 {
-    CommitVisibleEdits<ItemGroup>(*this, spareUnderMouse, &ItemGroup::IsEditingLabel, &ItemGroup::IsLabelUnderMouse,
-                                  &ItemGroup::CommitLabelEditing);
+    CommitEdits<ItemGroup>(*this, spareUnderMouse, &ItemGroup::IsEditingLabel, &ItemGroup::IsLabelUnderMouse,
+                           &ItemGroup::CommitLabelEditing);
 }
 
 QWeakPointer<ItemGroup> BoardCanvas::GroupSelection(bool startLabelEdit)

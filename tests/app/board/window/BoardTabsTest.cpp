@@ -1,6 +1,7 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
@@ -198,6 +199,44 @@ TEST_F(BoardTabs, TextStillBeingTypedIsPartOfTheSaveOnClosing)
     ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
     EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains("kept words"));
+}
+
+TEST_F(BoardTabs, EditsOutOfViewArePartOfTheSaveOnClosing)
+{
+    const struct {
+        const char* name;
+        std::function<BaseRectItem*(BoardCanvas&)> startEditing;
+    } cases[] = {
+        {"text",
+         [](BoardCanvas& canvas) {
+             const auto text = QSharedPointer<TextItem>::create();
+             canvas.AddItem(text);
+             text->StartEditing();
+             return text.data();
+         }},
+        {"checklist",
+         [](BoardCanvas& canvas) {
+             const auto todo = QSharedPointer<TodoItem>::create();
+             canvas.AddItem(todo);
+             todo->StartEditingRow(0);
+             return todo.data();
+         }},
+    };
+    for (const auto& [name, startEditing] : cases) {
+        SCOPED_TRACE(name);
+        const QDir project = OpenNewProject(name);
+        BaseRectItem* item = startEditing(ActiveCanvas());
+        QTest::keyClicks(&ActiveCanvas(), "kept words");
+        // The user zooms in on a corner, away from the edit, and closes the board.
+        ActiveCanvas().ZoomAnchored({0, 0}, 4);
+        ASSERT_FALSE(ActiveCanvas().GetViewportSceneRect().intersects(item->sceneBoundingRect().toRect()));
+
+        boxes.Answer("Yes");
+        const int shown = int(boxes.Shown().size());
+        ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+        EXPECT_EQ(boxes.Shown().size() - shown, 1);
+        EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains("kept words"));
+    }
 }
 
 TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
