@@ -25,6 +25,8 @@ void TodoItem::EnsureEditor()
         return;
     m_editor = new TextEditItem(this);
     m_editor->setZValue(kTodoEditorZ);
+    // A row is one line of plain text: a paste from a page must not show its pictures and headings while typing.
+    m_editor->SetAcceptsRichText(false);
     m_editor->document()->setDocumentMargin(0);
     m_editor->installEventFilter(this);
     m_editor->hide();

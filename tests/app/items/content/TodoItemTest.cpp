@@ -3,7 +3,10 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "tests/support/CanvasFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QMimeData>
 
 #include <limits>
 
@@ -145,6 +148,26 @@ TEST_F(TodoItemTest, WhatIsTypedKeepsItsNonBreakingSpaces)
     Key(Qt::Key_Escape);
     EXPECT_EQ(todo->GetTitle(), typed);
     EXPECT_EQ(Outline(*todo), typed);
+}
+
+// A page's HTML used to be pasted whole: its heading and pictures covered the list while typing, and each picture
+// stayed in the row as an object replacement character.
+TEST_F(TodoItemTest, PastedRichTextArrivesAsPlainText)
+{
+    auto* copied = new QMimeData;
+    copied->setHtml(QStringLiteral("<h1 style='font-size:90pt'>Heading</h1><p>picture <img src='data:image/png;"
+                                   "base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx"
+                                   "0gAAAABJRU5ErkJggg==' width='900' height='900'> end</p>"));
+    copied->setText(QStringLiteral("Heading picture end"));
+    QGuiApplication::clipboard()->setMimeData(copied);
+
+    SetOutline(*todo, "a");
+    todo->StartEditingRow(0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(todo->GetRowText(0), "aHeading picture end");
+    const QList<QGraphicsItem*> children = todo->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + 1);
 }
 
 TEST_F(TodoItemTest, BackspaceRemovesOnlyAnEmptyRowAndEditsTheOneInItsPlace)
