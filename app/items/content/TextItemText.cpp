@@ -166,6 +166,8 @@ void TextItem::OnTextItemContentsChanged()
     FinalizeTextItem();
     if (!IsEditing())
         return;
+    // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
+    MarkBoardModified();
     // What is typed must show: a box that its text outgrows grows with it. A taller one keeps its height.
     if (m_editor->document()->size().height() > rect().height())
         FitItemRectToText();
