@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-/// Commits each edit of an `Item`: those in view, when a press is to end them, else all of them. A commit may take
-/// its item off the board, so the items are held meanwhile.
+/// Commits each edit of an `Item`. A commit may take its item off the board, so the items are held meanwhile.
 template <typename Item, typename IsEditing, typename IsUnderMouse, typename Commit>
 void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
                  Commit commit)
@@ -29,11 +29,13 @@ void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing
         if (const QSharedPointer<BaseRectItem> held = canvas.GetItemByUuid(item->GetUID()).lock())
             edited.append(held.staticCast<Item>());
     };
-    if (spareUnderMouse) {
+    // An edit may go on while the view zooms or pans away from it, and then a press elsewhere, closing or saving must
+    // still end it. Looking through every item is left for when an edit is open, so that a press on a large board
+    // stays cheap otherwise.
+    if (spareUnderMouse && canvas.GetCurrentStateId() != stateids::TEXT_EDITING) {
         for (BaseRectItem* visible : canvas.GetVisibleItems())
             consider(visible);
     } else {
-        // Closing or saving must also reach an edit that the view has since zoomed or panned away from.
         for (const QWeakPointer<BaseRectItem>& entry : canvas.GetCanvasItems(false)) {
             if (const QSharedPointer<BaseRectItem> item = entry.lock())
                 consider(item.data());

@@ -1,3 +1,4 @@
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -51,6 +52,29 @@ TEST_F(TypingInItems, KeysThatAreShortcutsElsewhereOnlyType)
     EXPECT_EQ(ItemCount(), items);
     EXPECT_EQ(ActiveCanvas().ViewScale(), viewScale);
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), 3);
+}
+
+// A press elsewhere used to end only the edits in view: zoomed away from, an edit stayed open with the board's keys
+// switched off, and nothing short of finding the item again would end it.
+TEST_F(TypingInItems, APressElsewhereEndsAnEditThatTheViewMovedAwayFrom)
+{
+    TextItem* text = AddAt<TextItem>({0, 0});
+    TodoItem* todo = AddAt<TodoItem>({0, 300});
+    const std::function<void()> startEditing[] = {[&] { text->StartEditing(); }, [&] { todo->StartEditingRow(0); }};
+    for (const auto& start : startEditing) {
+        start();
+        Type("typed");
+        ActiveCanvas().ZoomAnchored({0, 0}, 4);
+        ASSERT_TRUE(ActiveCanvas().GetVisibleItems().isEmpty());
+        mouse.Click(ActiveCanvas().GetViewportCenterSceneSpace());
+        EXPECT_FALSE(text->IsEditing() || todo->IsEditing());
+        EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+        EXPECT_FALSE(ActiveCanvas().AreUIActionsDisabled());
+        ActiveCanvas().ZoomAnchored({0, 0}, -4);
+    }
+    EXPECT_EQ(text->ToPlainText(), "typed");
+    EXPECT_EQ(todo->GetRowText(0), "typed");
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), 2);
 }
 
 } // namespace
