@@ -170,6 +170,19 @@ TEST_F(TodoItemTest, PastedRichTextArrivesAsPlainText)
     EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + 1);
 }
 
+// A word wider than its row, such as an address, used to be measured and drawn on one line that the row cut off,
+// while the editor wrapped it over the rows below.
+TEST_F(TodoItemTest, AWordWiderThanItsRowWrapsAsInTheEditor)
+{
+    SetOutline(*todo, "https://example.com/" + QString(200, u'a') + "|b");
+    const qreal oneLine = Row(1).text.height();
+    EXPECT_GT(Row(0).text.height(), 3 * oneLine);
+    todo->StartEditingRow(0);
+    const QList<QGraphicsItem*> children = todo->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + oneLine / 2);
+}
+
 TEST_F(TodoItemTest, BackspaceRemovesOnlyAnEmptyRowAndEditsTheOneInItsPlace)
 {
     // The "x" typed after Backspace shows which row is being edited then.
