@@ -1,6 +1,8 @@
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 
@@ -75,6 +77,28 @@ TEST_F(TypingInItems, APressElsewhereEndsAnEditThatTheViewMovedAwayFrom)
     EXPECT_EQ(text->ToPlainText(), "typed");
     EXPECT_EQ(todo->GetRowText(0), "typed");
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), 2);
+}
+
+// The board's Undo, from its menu, used to undo the step before an open edit and throw away what was typed in it.
+TEST_F(TypingInItems, UndoFromTheMenuTakesBackWhatIsBeingTyped)
+{
+    TextItem* text = AddAt<TextItem>({0, 0});
+    TodoItem* todo = AddAt<TodoItem>({0, 300});
+    todo->ToggleRow(0);
+    QAction* undo = hx::input::InputManager::Get()->GetAction(actions::ACTION_UNDO);
+    ASSERT_TRUE(undo);
+    const std::function<void()> startEditing[] = {[&] { text->StartEditing(); }, [&] { todo->StartEditingRow(0); }};
+    for (const auto& start : startEditing) {
+        start();
+        Type("typed");
+        undo->trigger();
+        EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+    }
+    EXPECT_EQ(text->ToPlainText(), "");
+    EXPECT_EQ(todo->GetRowText(0), "");
+    EXPECT_TRUE(todo->IsRowDone(0));
+    ActiveCanvas().GetUndoStack()->redo();
+    EXPECT_EQ(todo->GetRowText(0), "typed");
 }
 
 } // namespace
