@@ -22,20 +22,25 @@ void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing
                  Commit commit)
 {
     QList<QSharedPointer<Item>> edited;
+    bool seenEdit = false;
     const auto consider = [&](BaseRectItem* candidate) {
         auto* item = qobject_cast<Item*>(candidate);
-        if (!item || !std::invoke(isEditing, item) || (spareUnderMouse && std::invoke(isUnderMouse, item)))
+        if (!item || !std::invoke(isEditing, item))
+            return;
+        seenEdit = true;
+        if (spareUnderMouse && std::invoke(isUnderMouse, item))
             return;
         if (const QSharedPointer<BaseRectItem> held = canvas.GetItemByUuid(item->GetUID()).lock())
             edited.append(held.staticCast<Item>());
     };
-    // An edit may go on while the view zooms or pans away from it, and then a press elsewhere, closing or saving must
-    // still end it. Looking through every item is left for when an edit is open, so that a press on a large board
-    // stays cheap otherwise.
-    if (spareUnderMouse && canvas.GetCurrentStateId() != stateids::TEXT_EDITING) {
+    // A press looks at what is in view, which is cheap on a large board. But an edit may go on while the view zooms
+    // or pans away from it, and then a press elsewhere, closing or saving must still end it: every item is looked at
+    // when none in view is being edited while the canvas says that one is.
+    if (spareUnderMouse) {
         for (BaseRectItem* visible : canvas.GetVisibleItems())
             consider(visible);
-    } else {
+    }
+    if (!spareUnderMouse || (!seenEdit && canvas.GetCurrentStateId() == stateids::TEXT_EDITING)) {
         for (const QWeakPointer<BaseRectItem>& entry : canvas.GetCanvasItems(false)) {
             if (const QSharedPointer<BaseRectItem> item = entry.lock())
                 consider(item.data());
