@@ -221,6 +221,20 @@ TEST_F(TodoItemTest, ClicksTickRemoveAndAppend)
     EXPECT_EQ(Outline(*todo), "a*|c|d");
 }
 
+TEST_F(TodoItemTest, OnlyWhatAnswersAClickShowsAPointingHand)
+{
+    const auto pointsAt = [&](const QRectF& part) {
+        mouse.MoveTo(todo->mapToScene(todo->rect().bottomRight()) + QPointF(50, 50));
+        mouse.MoveTo(Middle(part));
+        return todo->hasCursor() && todo->cursor().shape() == Qt::PointingHandCursor;
+    };
+    EXPECT_TRUE(pointsAt(Row(0).checkbox));
+    EXPECT_FALSE(pointsAt(Row(0).text));
+    canvas.SetReadOnly(true);
+    EXPECT_FALSE(pointsAt(Row(0).checkbox));
+    EXPECT_FALSE(pointsAt(todo->ComputeLayout().addRow));
+}
+
 TEST_F(TodoItemTest, UndoOrRemovalDuringAnEditClosesIt)
 {
     todo->AddRow(-1);
