@@ -163,7 +163,7 @@ public:
     void StartCreatingShapeItemWithMouseDrag(const QString& shapeId);
     void StartDrawing() override;
 
-    // Open edits and menus (BoardCanvasPointer.cpp). Edits on items that are out of view stay open.
+    // Open edits and menus (BoardCanvasPointer.cpp)
 
     /// Texts and to-do lists.
     void CommitAllTextItemsEditing(bool spareUnderMouse);

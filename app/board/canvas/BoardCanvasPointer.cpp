@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
@@ -15,18 +16,35 @@
 
 namespace {
 
-/// Commits each edit of an `Item` in view. A commit may take its item off the board, so the items are held meanwhile.
+/// Commits each edit of an `Item`. A commit may take its item off the board, so the items are held meanwhile.
 template <typename Item, typename IsEditing, typename IsUnderMouse, typename Commit>
-void CommitVisibleEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
-                        Commit commit)
+void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
+                 Commit commit)
 {
     QList<QSharedPointer<Item>> edited;
-    for (BaseRectItem* visible : canvas.GetVisibleItems()) {
-        auto* item = qobject_cast<Item*>(visible);
-        if (!item || !std::invoke(isEditing, item) || (spareUnderMouse && std::invoke(isUnderMouse, item)))
-            continue;
+    bool seenEdit = false;
+    const auto consider = [&](BaseRectItem* candidate) {
+        auto* item = qobject_cast<Item*>(candidate);
+        if (!item || !std::invoke(isEditing, item))
+            return;
+        seenEdit = true;
+        if (spareUnderMouse && std::invoke(isUnderMouse, item))
+            return;
         if (const QSharedPointer<BaseRectItem> held = canvas.GetItemByUuid(item->GetUID()).lock())
             edited.append(held.staticCast<Item>());
+    };
+    // A press looks at what is in view, which is cheap on a large board. But an edit may go on while the view zooms
+    // or pans away from it, and then a press elsewhere, closing or saving must still end it: every item is looked at
+    // when none in view is being edited while the canvas says that one is.
+    if (spareUnderMouse) {
+        for (BaseRectItem* visible : canvas.GetVisibleItems())
+            consider(visible);
+    }
+    if (!spareUnderMouse || (!seenEdit && canvas.GetCurrentStateId() == stateids::TEXT_EDITING)) {
+        for (const QWeakPointer<BaseRectItem>& entry : canvas.GetCanvasItems(false)) {
+            if (const QSharedPointer<BaseRectItem> item = entry.lock())
+                consider(item.data());
+        }
     }
     for (const QSharedPointer<Item>& item : std::as_const(edited))
         std::invoke(commit, *item);
@@ -76,16 +94,16 @@ void BoardCanvas::ShowContextMenuForCurrentStateAtGlobalPosition(const QPoint& g
 
 void BoardCanvas::CommitAllTextItemsEditing(bool spareUnderMouse)
 {
-    CommitVisibleEdits<TextItem>(*this, spareUnderMouse, &TextItem::IsEditing, &TextItem::IsUnderMouse,
-                                 &TextItem::CommitEditing);
-    CommitVisibleEdits<TodoItem>(*this, spareUnderMouse, &TodoItem::IsEditing, &TodoItem::IsUnderMouse,
-                                 &TodoItem::CommitEditing);
+    CommitEdits<TextItem>(*this, spareUnderMouse, &TextItem::IsEditing, &TextItem::IsUnderMouse,
+                          &TextItem::CommitEditing);
+    CommitEdits<TodoItem>(*this, spareUnderMouse, &TodoItem::IsEditing, &TodoItem::IsUnderMouse,
+                          &TodoItem::CommitEditing);
 }
 
 void BoardCanvas::CommitAllGroupLabelsEditing(bool spareUnderMouse)
 {
-    CommitVisibleEdits<ItemGroup>(*this, spareUnderMouse, &ItemGroup::IsEditingLabel, &ItemGroup::IsLabelUnderMouse,
-                                  &ItemGroup::CommitLabelEditing);
+    CommitEdits<ItemGroup>(*this, spareUnderMouse, &ItemGroup::IsEditingLabel, &ItemGroup::IsLabelUnderMouse,
+                           &ItemGroup::CommitLabelEditing);
 }
 
 QWeakPointer<ItemGroup> BoardCanvas::GroupSelection(bool startLabelEdit)

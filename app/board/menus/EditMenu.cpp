@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/Canvas.h"
@@ -19,7 +20,13 @@ void BoardWindow::CreateEditMenu()
     const QList<QString> idle{stateids::IDLE};
     AddActions(menu, {
                          {ACTION_UNDO, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo last action"), "arrow-back-up.svg",
-                          QKeySequence::Undo, [undo] { undo->undo(); }},
+                          QKeySequence::Undo,
+                          [this, undo] {
+                              // What is being typed is the last action. Undone without its step, it would be lost.
+                              if (BoardCanvas* canvas = GetActiveBoardCanvas())
+                                  canvas->CommitAllTextItemsEditing(false);
+                              undo->undo();
+                          }},
                          {ACTION_REDO, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo last undone action"),
                           "arrow-forward-up.svg", QKeySequence::Redo, [undo] { undo->redo(); }},
                          {ACTION_COPY,

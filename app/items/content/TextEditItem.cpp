@@ -31,6 +31,15 @@ void TextEditItem::Close()
     setTextCursor(cursor);
 }
 
+void TextEditItem::SetAcceptsRichText(bool accepts)
+{
+    // The text control that edits for the item is Qt's own child object, which offers this as a property only.
+    for (QObject* child : children()) {
+        if (child->metaObject()->indexOfProperty("acceptRichText") >= 0)
+            child->setProperty("acceptRichText", accepts);
+    }
+}
+
 QTextCursor TextEditItem::WholeDocument() const
 {
     QTextCursor cursor(document());

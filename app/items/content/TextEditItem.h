@@ -14,6 +14,9 @@ public:
     /// Gives up the focus and the selection, and makes the text inert.
     void Close();
 
+    /// Without rich text, a paste or a drop brings in only the plain text: no formats, pictures or tables.
+    void SetAcceptsRichText(bool accepts);
+
     /// A cursor that selects everything. The editor's own cursor is left alone.
     QTextCursor WholeDocument() const;
 

@@ -160,9 +160,13 @@ void TextItem::FitItemRectToText()
 
 void TextItem::FinalizeTextItem()
 {
+    if (!m_editor)
+        return;
     // Setting the width lays the whole text out again, even when it is the same.
-    if (m_editor && m_editor->textWidth() != GetWidth())
+    if (m_editor->textWidth() != GetWidth())
         m_editor->setTextWidth(GetWidth());
+    if (m_editor->document()->documentMargin() != TextMargin())
+        ApplyTextHorizontalMargins();
 }
 
 void TextItem::SetClipText(bool clip)

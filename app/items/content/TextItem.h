@@ -104,6 +104,8 @@ protected:
 private:
     // TextItemText.cpp
     void CreateTextItem();
+    /// The margin round the text and on each side of its paragraphs.
+    qreal TextMargin() const;
     void ApplyTextHorizontalMargins();
     void OnTextItemContentsChanged();
 

@@ -132,8 +132,12 @@ void TextItem::CancelEditing()
     if (!IsEditing())
         return;
     CloseEditor();
+    const bool changed = GetHTML() != m_htmlAtEditingStart;
     SetHTML(m_htmlAtEditingStart);
     FinishEditing();
+    // An autosave may have written the text that is now put back.
+    if (changed)
+        MarkBoardModified();
 }
 
 void TextItem::OnAboutToBeRemoved()

@@ -9,11 +9,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal kTextPointSize = 12;
 constexpr qreal kTextDocumentMargin = 8;
 constexpr qreal kTextParagraphMargin = 8;
+/// A box narrower than eight margins gives each of the four this share of its width, keeping half of it for text.
+constexpr qreal kNarrowBoxMarginShare = 1.0 / 8;
 
 void SetFormatOfEmptyText(TextEditItem& editor, const QTextCharFormat& format)
 {
@@ -40,17 +44,24 @@ void TextItem::CreateTextItem()
     m_editor->setFont(font);
     SetFormatOfEmptyText(*m_editor, format);
 
-    m_editor->document()->setDocumentMargin(kTextDocumentMargin);
     m_editor->setFlag(ItemClipsToShape, m_clipText);
     FinalizeTextItem();
     ApplyTextHorizontalMargins();
 }
 
+qreal TextItem::TextMargin() const
+{
+    // A text made while zoomed in far is only a few units wide, and fixed margins would leave its text no room at all.
+    return std::min(kTextDocumentMargin, GetWidth() * kNarrowBoxMarginShare);
+}
+
 void TextItem::ApplyTextHorizontalMargins()
 {
+    const qreal margin = TextMargin();
+    m_editor->document()->setDocumentMargin(margin);
     QTextBlockFormat margins;
-    margins.setLeftMargin(kTextParagraphMargin);
-    margins.setRightMargin(kTextParagraphMargin);
+    margins.setLeftMargin(std::min(kTextParagraphMargin, margin));
+    margins.setRightMargin(std::min(kTextParagraphMargin, margin));
     m_editor->WholeDocument().mergeBlockFormat(margins);
 }
 
@@ -166,6 +177,8 @@ void TextItem::OnTextItemContentsChanged()
     FinalizeTextItem();
     if (!IsEditing())
         return;
+    // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
+    MarkBoardModified();
     // What is typed must show: a box that its text outgrows grows with it. A taller one keeps its height.
     if (m_editor->document()->size().height() > rect().height())
         FitItemRectToText();

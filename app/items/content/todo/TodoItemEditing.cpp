@@ -25,6 +25,8 @@ void TodoItem::EnsureEditor()
         return;
     m_editor = new TextEditItem(this);
     m_editor->setZValue(kTodoEditorZ);
+    // A row is one line of plain text: a paste from a page must not show its pictures and headings while typing.
+    m_editor->SetAcceptsRichText(false);
     m_editor->document()->setDocumentMargin(0);
     m_editor->installEventFilter(this);
     m_editor->hide();
@@ -91,8 +93,13 @@ void TodoItem::CommitEditing()
 
 void TodoItem::CancelEditing()
 {
-    if (IsEditing())
-        RestoreState(FinishEditingSession());
+    if (!IsEditing())
+        return;
+    const QJsonObject before = FinishEditingSession();
+    // An autosave may have written the text that is now put back.
+    if (before != SnapshotState())
+        MarkBoardModified();
+    RestoreState(before);
 }
 
 void TodoItem::OnAboutToBeRemoved()
@@ -122,6 +129,8 @@ void TodoItem::ApplyEditorTextToModel()
         todorows::SanitizeSingleLine(hx::ui::widgets::PlainTextOf(*m_editor->document()));
     UpdateLayoutHeight();
     update();
+    // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
+    MarkBoardModified();
 }
 
 bool TodoItem::eventFilter(QObject* watched, QEvent* event)
@@ -185,7 +194,10 @@ void TodoItem::CommitAndRemoveEmptyRow()
 
 void TodoItem::ChangeEditingRowDepth(int delta)
 {
+    if (!HasRow(m_editingRow))
+        return;
     todorows::Indent(m_rows, m_editingRow, delta);
     UpdateLayoutHeight();
     update();
+    MarkBoardModified();
 }

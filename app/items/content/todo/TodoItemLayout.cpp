@@ -37,7 +37,8 @@ qreal WrappedHeight(const QFontMetricsF& metrics, const QString& text, qreal wid
 {
     if (text.isEmpty())
         return metrics.height();
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, kUnboundedHeight), Qt::TextWordWrap, text);
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, width, kUnboundedHeight), todometrics::kTextWrapFlags, text);
     return std::max(metrics.height(), bounds.height());
 }
 

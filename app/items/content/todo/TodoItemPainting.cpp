@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kWrappedTextFlags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
+constexpr int kWrappedTextFlags = int(Qt::AlignLeft | Qt::AlignTop) | todometrics::kTextWrapFlags;
 
 constexpr int kMutedTextAlpha = 150;
 constexpr int kHoverFillAlpha = 45;

@@ -90,7 +90,8 @@ void TodoItem::SetHover(const Hit& hit)
     if (m_hover == hit)
         return;
     m_hover = hit;
-    if (hit.part == EHitPart::None || hit.part == EHitPart::RowText)
+    // On a read-only board nothing of the list answers a click.
+    if (hit.part == EHitPart::None || hit.part == EHitPart::RowText || IsReadOnly())
         unsetCursor();
     else
         setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,8 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
@@ -18,6 +20,27 @@
 #include <QUndoGroup>
 
 namespace {
+
+/// The items that are typed into on the board, each with an edit opened on a new one.
+const struct {
+    const char* name;
+    BaseRectItem* (*startEditing)(BoardCanvas& canvas);
+} kEditsInItems[] = {
+    {"text",
+     [](BoardCanvas& canvas) -> BaseRectItem* {
+         const auto text = QSharedPointer<TextItem>::create();
+         canvas.AddItem(text);
+         text->StartEditing();
+         return text.data();
+     }},
+    {"checklist",
+     [](BoardCanvas& canvas) -> BaseRectItem* {
+         const auto todo = QSharedPointer<TodoItem>::create();
+         canvas.AddItem(todo);
+         todo->StartEditingRow(0);
+         return todo.data();
+     }},
+};
 
 class BoardTabs : public test::BoardWindowFixture
 {
@@ -192,12 +215,46 @@ TEST_F(BoardTabs, TextStillBeingTypedIsPartOfTheSaveOnClosing)
     ActiveCanvas().AddItem(text);
     text->StartEditing();
     QTest::keyClicks(&ActiveCanvas(), "kept words");
-    ASSERT_FALSE(window.IsActiveTabDirty());
 
     boxes.Answer("Yes");
     ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
     EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains("kept words"));
+}
+
+TEST_F(BoardTabs, EditsOutOfViewArePartOfTheSaveOnClosing)
+{
+    for (const auto& [name, startEditing] : kEditsInItems) {
+        SCOPED_TRACE(name);
+        const QDir project = OpenNewProject(name);
+        startEditing(ActiveCanvas());
+        QTest::keyClicks(&ActiveCanvas(), "kept words");
+        // The user zooms in on a corner, away from the edit, and closes the board.
+        ActiveCanvas().ZoomAnchored({0, 0}, 4);
+        ASSERT_TRUE(ActiveCanvas().GetVisibleItems().isEmpty());
+
+        boxes.Answer("Yes");
+        const int shown = int(boxes.Shown().size());
+        ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+        EXPECT_EQ(boxes.Shown().size() - shown, 1);
+        EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains("kept words"));
+    }
+}
+
+// The undo step of an edit comes when it ends, and only the undo stack used to start an autosave: a crash in the
+// middle of a long edit lost all of it.
+TEST_F(BoardTabs, WhatIsTypedIsAutosavedWhileTheEditIsStillOpen)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    for (const auto& [name, startEditing] : kEditsInItems) {
+        SCOPED_TRACE(name);
+        const QDir project = OpenNewProject(name);
+        startEditing(ActiveCanvas());
+        QTest::keyClicks(&ActiveCanvas(), "kept words");
+        EXPECT_TRUE(test::WaitUntil([&] { return test::ReadFile(BoardPath(project)).contains("kept words"); }));
+        EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::TEXT_EDITING);
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), 0);
+    }
 }
 
 TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)

@@ -227,6 +227,26 @@ TEST_F(TextItemTest, NewTextKeepsItsSizeOnScreenAndNeverReachesZero)
     }
 }
 
+// Zoomed in far, a new text is a few units wide, and margins of a fixed size used to leave its text no room: each
+// letter took a line of its own, and the box grew many times taller than wide, showing nothing.
+TEST_F(TextItemTest, TextMadeZoomedInFarHasRoomInItsBox)
+{
+    float heightAtOnePx = 0;
+    for (const float viewScale : {1.0f, 8.0f, 16.0f}) {
+        canvas.SetView(QTransform::fromScale(viewScale, viewScale), {0, 0, 1, 1});
+        TextItem* text = Add<TextItem>();
+        text->SetHTML(QStringLiteral("<span style='font-size:%1pt'>Note</span>")
+                          .arg(TextItem::PointSizeAtViewScale(12, viewScale)));
+        // A click makes a text as wide on screen as any new one.
+        text->UpdateItemFromMouseDragPositionsEnded({0, 0}, {0, 0});
+        EXPECT_EQ(text->GetWidth() * viewScale, 200) << viewScale;
+        if (viewScale == 1)
+            heightAtOnePx = text->GetHeight();
+        // One line still, though the smallest font shows larger than asked and its metrics are rounded.
+        EXPECT_LT(text->GetHeight() * viewScale, 3 * heightAtOnePx) << viewScale;
+    }
+}
+
 TEST_F(TextItemTest, ShowsPicturesOfItsHtmlOnlyFromPlainFilesOfASensibleSize)
 {
     const QString small = test::MakeImage("html/small.png", {40, 30}, Qt::red);

@@ -3,7 +3,10 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "tests/support/CanvasFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QMimeData>
 
 #include <limits>
 
@@ -147,6 +150,39 @@ TEST_F(TodoItemTest, WhatIsTypedKeepsItsNonBreakingSpaces)
     EXPECT_EQ(Outline(*todo), typed);
 }
 
+// A page's HTML used to be pasted whole: its heading and pictures covered the list while typing, and each picture
+// stayed in the row as an object replacement character.
+TEST_F(TodoItemTest, PastedRichTextArrivesAsPlainText)
+{
+    auto* copied = new QMimeData;
+    copied->setHtml(QStringLiteral("<h1 style='font-size:90pt'>Heading</h1><p>picture <img src='data:image/png;"
+                                   "base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx"
+                                   "0gAAAABJRU5ErkJggg==' width='900' height='900'> end</p>"));
+    copied->setText(QStringLiteral("Heading picture end"));
+    QGuiApplication::clipboard()->setMimeData(copied);
+
+    SetOutline(*todo, "a");
+    todo->StartEditingRow(0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(todo->GetRowText(0), "aHeading picture end");
+    const QList<QGraphicsItem*> children = todo->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + 1);
+}
+
+// A word wider than its row, such as an address, used to be measured and drawn on one line that the row cut off,
+// while the editor wrapped it over the rows below.
+TEST_F(TodoItemTest, AWordWiderThanItsRowWrapsAsInTheEditor)
+{
+    SetOutline(*todo, "https://example.com/" + QString(200, u'a') + "|b");
+    const qreal oneLine = Row(1).text.height();
+    EXPECT_GT(Row(0).text.height(), 3 * oneLine);
+    todo->StartEditingRow(0);
+    const QList<QGraphicsItem*> children = todo->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + oneLine / 2);
+}
+
 TEST_F(TodoItemTest, BackspaceRemovesOnlyAnEmptyRowAndEditsTheOneInItsPlace)
 {
     // The "x" typed after Backspace shows which row is being edited then.
@@ -183,6 +219,20 @@ TEST_F(TodoItemTest, ClicksTickRemoveAndAppend)
     mouse.DoubleClick(Middle(todo->ComputeLayout().addRow));
     Type("d");
     EXPECT_EQ(Outline(*todo), "a*|c|d");
+}
+
+TEST_F(TodoItemTest, OnlyWhatAnswersAClickShowsAPointingHand)
+{
+    const auto pointsAt = [&](const QRectF& part) {
+        mouse.MoveTo(todo->mapToScene(todo->rect().bottomRight()) + QPointF(50, 50));
+        mouse.MoveTo(Middle(part));
+        return todo->hasCursor() && todo->cursor().shape() == Qt::PointingHandCursor;
+    };
+    EXPECT_TRUE(pointsAt(Row(0).checkbox));
+    EXPECT_FALSE(pointsAt(Row(0).text));
+    canvas.SetReadOnly(true);
+    EXPECT_FALSE(pointsAt(Row(0).checkbox));
+    EXPECT_FALSE(pointsAt(todo->ComputeLayout().addRow));
 }
 
 TEST_F(TodoItemTest, UndoOrRemovalDuringAnEditClosesIt)
