@@ -2,6 +2,7 @@
 #include "app/canvas/gizmo/GizmoSizeBadgeItem.h"
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
@@ -261,6 +262,22 @@ TEST_F(GizmoTest, AltDragDuplicatesOnce)
     EXPECT_EQ(undoStack.text(0), "Duplicate items");
     undoStack.setIndex(0);
     EXPECT_EQ(StackedUids(), QList{box->GetUID()});
+}
+
+TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
+{
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+        mouse.Click(kInsideBox + QPointF(50, 0), other);
+        mouse.MoveTo(kInsideBox + QPointF(100, 10));
+        mouse.Release(kInsideBox + QPointF(100, 10));
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(100, 10)) << other;
+        ASSERT_EQ(undoStack.count(), 1) << other;
+        undoStack.undo();
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect) << other;
+        undoStack.clear();
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
 }
 
 TEST_F(GizmoTest, EdgesAndPinnedLineEndsFollowDuringTheDrag)
