@@ -145,6 +145,32 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
     EXPECT_EQ(undoStack.index(), 0);
 }
 
+// As after Alt+Tab, when another window takes the focus, and the release of Alt with it.
+TEST_F(PointerStatesTest, TheWheelAndTheKeysComeBackToTheBoardWhenAltIsLetGoElsewhere)
+{
+    auto* item = Add<PannableItem>({0, 0, 100, 100});
+    item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Wheel({200, 200}, 250);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    const QTransform zoomedInside = item->GetLocalZoomPanTr();
+    mouse.HoldModifiers({});
+    mouse.Wheel({200, 200}, 120);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(item->GetLocalZoomPanTr(), zoomedInside);
+    EXPECT_TRUE(test::WaitUntil([this] { return canvas.ViewScale() > 1; }));
+    EXPECT_EQ(undoStack.count(), 1);
+
+    Select({item});
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Wheel({200, 200}, 250);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    mouse.HoldModifiers({});
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(SelectedUids().isEmpty()) << "Escape reaches the board";
+}
+
 TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesItOrPutsItBack)
 {
     const BaseRectItem* from = Add<ImageItem>({100, 100, 100, 100});
