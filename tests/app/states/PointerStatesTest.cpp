@@ -44,6 +44,19 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
     EXPECT_EQ(SelectedUids(), (QSet{a, b})) << "the band selects while it grows";
     mouse.Release({50, 50});
 
+    // Another button clicked during the drag neither starts the band again nor ends it.
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        mouse.Press({400, 250});
+        mouse.MoveTo({50, 50});
+        mouse.Click({50, 50}, other);
+        EXPECT_TRUE(canvas.GetRubberBand()->isVisible()) << other;
+        EXPECT_EQ(SelectedUids(), (QSet{a, b})) << other;
+        mouse.MoveTo({60, 60});
+        EXPECT_EQ(SelectedUids(), (QSet{a, b})) << other;
+        mouse.Release({50, 50});
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+
     const struct {
         Qt::KeyboardModifiers modifiers;
         QPointF from, to;
