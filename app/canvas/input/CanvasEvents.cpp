@@ -162,7 +162,8 @@ DragAndDropManager* Canvas::GetDragAndDropManager() const
 
 void Canvas::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_self->readOnly) {
+    // The board's own files dragged out by a Control click would otherwise land on it again, as copies.
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }
@@ -172,7 +173,7 @@ void Canvas::dragEnterEvent(QDragEnterEvent* event)
 
 void Canvas::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (m_self->readOnly) {
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }
@@ -182,7 +183,7 @@ void Canvas::dragMoveEvent(QDragMoveEvent* event)
 
 void Canvas::dropEvent(QDropEvent* event)
 {
-    if (m_self->readOnly) {
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }
