@@ -39,7 +39,8 @@ void SelectState::Enter()
     Canvas* canvas = GetCanvas();
     const Qt::KeyboardModifiers modifiers = hx::platform::HeldModifiers();
     if (IsDeselecting(modifiers)) {
-        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::AscendingOrder).lock())
+        // The one the user sees, as Shift toggles: not another that it covers.
+        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::DescendingOrder).lock())
             item->setSelected(false);
     } else if (IsExtending(modifiers)) {
         canvas->ToggleItemSelectionUnderMouse();

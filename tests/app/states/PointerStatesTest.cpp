@@ -77,6 +77,17 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
         EXPECT_TRUE(canvas.GetRubberBand()->isHidden());
         EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     }
+    // Of two pictures one above the other, Control and Shift click the upper one, as the user sees it.
+    BaseRectItem* above = AddBox({320, 120, 60, 60});
+    Select({Find(a), Find(b), above});
+    mouse.HoldModifiers(Qt::ControlModifier);
+    mouse.Click({340, 140});
+    EXPECT_EQ(SelectedUids(), (QSet{a, b}));
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Click({340, 140});
+    EXPECT_EQ(SelectedUids(), (QSet{a, b, above->GetUID()}));
+    mouse.HoldModifiers({});
+
     canvas.SelectAllItems();
     QTest::keyClick(&canvas, Qt::Key_Escape);
     EXPECT_TRUE(SelectedUids().isEmpty());
