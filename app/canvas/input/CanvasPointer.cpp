@@ -77,6 +77,15 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
     NotifyPanelsOfMouseActivity();
+    // A drag whose release went elsewhere, as it does when the window is hidden in the middle of it, would go on
+    // following the pointer. It ends here, as the release would have ended it.
+    if (m_self->primaryButtonHeld && !event->buttons().testFlag(hx::input::InputManager::Get()->selectButton)) {
+        m_self->primaryButtonHeld = false;
+        m_self->dragDuplicateArmed = false;
+        FinishGizmoDrag();
+        UpdateGizmoRect();
+        TryFillPropertiesOnSelection();
+    }
     if (m_self->mouseOverResizeGrip || (m_self->rmbDragStarted && m_self->frameless)) {
         event->ignore();
         return;

@@ -280,6 +280,22 @@ TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
     }
 }
 
+// As when the window is hidden in the middle of the drag.
+TEST_F(GizmoTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove)
+{
+    Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+    for (const QPointF& to : {kInsideBox + QPointF(150, 80), kInsideBox + QPointF(250, 90)}) {
+        const QPoint viewportPos = canvas.mapFromScene(to);
+        QMouseEvent move(QEvent::MouseMove, viewportPos, canvas.viewport()->mapToGlobal(viewportPos), Qt::NoButton,
+                         Qt::NoButton, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &move);
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(50, 0));
+    }
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+}
+
 TEST_F(GizmoTest, EdgesAndPinnedLineEndsFollowDuringTheDrag)
 {
     const BaseRectItem* other = AddBox({600, 200, 100, 100});
