@@ -10,6 +10,7 @@
 #include "framework/settings/UserPreferences.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QUndoStack>
 
 #include <utility>
@@ -145,9 +146,10 @@ void Canvas::DuplicateDraggedItems()
 
     // A line lets go of its items for the drag, and must hold them again before it is copied.
     gizmo->StoreItems({});
+    // Left open until the drag ends: an undo of the move alone would leave the copies where the originals lie, unseen.
     m_self->undoStack->beginMacro(tr("Duplicate items"));
+    m_self->duplicateMacroOpen = true;
     const ItemList copies = DuplicateSelection({0, 0});
-    m_self->undoStack->endMacro();
     StoreSelection(copies);
     gizmo->StoreItems(copies);
 }
@@ -156,6 +158,10 @@ void Canvas::FinishGizmoDrag()
 {
     Gizmo* gizmo = m_self->gizmo;
     m_self->snapManager->Reset();
+    const auto closeDuplication = qScopeGuard([this] {
+        if (std::exchange(m_self->duplicateMacroOpen, false))
+            m_self->undoStack->endMacro();
+    });
     if (!gizmo->IsEngaged())
         return;
 

@@ -81,6 +81,7 @@ struct Canvas::Self {
     // Mouse, wheel and touch
     bool primaryButtonHeld = false;
     bool dragDuplicateArmed = false;
+    bool duplicateMacroOpen = false; ///< The copies and their move are one undo step, closed when the drag ends.
     QPointF pressScenePos;
     QPointF lastPointerPos; ///< In the viewport.
     bool mouseOverResizeGrip = false;

@@ -250,7 +250,7 @@ TEST_F(GizmoTest, LockedItemsAndReadOnlyBoardsStayPut)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
-TEST_F(GizmoTest, AltDragDuplicatesOnce)
+TEST_F(GizmoTest, AltDragDuplicatesOnceInOneStep)
 {
     mouse.HoldModifiers(Qt::AltModifier);
     mouse.Drag(kInsideBox, kInsideBox + QPointF(0, 200));
@@ -258,10 +258,18 @@ TEST_F(GizmoTest, AltDragDuplicatesOnce)
     ASSERT_EQ(StackedUids().size(), 2);
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
-    EXPECT_GE(Find(*SelectedUids().cbegin())->scenePos().y(), 380);
+    const QUuid copy = *SelectedUids().cbegin();
+    const QRectF moved = Find(copy)->sceneBoundingRect();
+    EXPECT_GE(moved.y(), 380);
     EXPECT_EQ(undoStack.text(0), "Duplicate items");
-    undoStack.setIndex(0);
+    // One step, or its undo would leave the copy where the original lies, unseen.
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{box->GetUID()});
+    undoStack.redo();
+    ASSERT_TRUE(Find(copy));
+    EXPECT_EQ(Find(copy)->sceneBoundingRect(), moved);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
 }
 
 TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
