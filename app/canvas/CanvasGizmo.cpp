@@ -10,6 +10,7 @@
 #include "framework/settings/UserPreferences.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QUndoStack>
 
 #include <utility>
@@ -145,6 +146,7 @@ void Canvas::DuplicateDraggedItems()
 
     // A line lets go of its items for the drag, and must hold them again before it is copied.
     gizmo->StoreItems({});
+    // Left open until the drag ends: an undo of the move alone would leave the copies where the originals lie, unseen.
     m_self->undoStack->beginMacro(tr("Duplicate items"));
     m_self->duplicateMacroOpen = true;
     const ItemList copies = DuplicateSelection({0, 0});

@@ -26,7 +26,7 @@ void AttachPicture(QDrag& drag, ImageItem& image)
 
 } // namespace
 
-void Run(Canvas* canvas, BaseRectItem* pressedItem)
+bool Run(Canvas* canvas, BaseRectItem* pressedItem)
 {
     QList<IFileItem*> files = canvas->GetCanvasItems<IFileItem>(true);
     if (auto* pressedFile = dynamic_cast<IFileItem*>(pressedItem);
@@ -39,7 +39,7 @@ void Run(Canvas* canvas, BaseRectItem* pressedItem)
             urls.append(QUrl::fromLocalFile(file->GetFilePath()));
     }
     if (urls.isEmpty())
-        return;
+        return false;
 
     auto* drag = new QDrag(canvas);
     drag->setMimeData(new QMimeData);
@@ -47,6 +47,7 @@ void Run(Canvas* canvas, BaseRectItem* pressedItem)
     if (auto* image = dynamic_cast<ImageItem*>(files.first()))
         AttachPicture(*drag, *image);
     drag->exec(Qt::CopyAction | Qt::LinkAction);
+    return true;
 }
 
 } // namespace filedrag

@@ -7,7 +7,7 @@ class Canvas;
 namespace filedrag {
 
 /// Drags the files of the selection or, when nothing is selected, the file of `pressedItem`, and returns after the
-/// drop. Files that do not exist are left out; without any, nothing happens.
-void Run(Canvas* canvas, BaseRectItem* pressedItem);
+/// drop. Files that do not exist are left out; without any, nothing happens and the result is false.
+bool Run(Canvas* canvas, BaseRectItem* pressedItem);
 
 } // namespace filedrag

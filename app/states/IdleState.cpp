@@ -203,8 +203,12 @@ bool IdleState::HandlePress(QMouseEvent* press)
             return false;
         }
         if (press->buttons().testFlag(hx::input::InputManager::Get()->selectButton) &&
-            press->modifiers() == Qt::ControlModifier)
-            filedrag::Run(canvas, item.data());
+            press->modifiers() == Qt::ControlModifier && filedrag::Run(canvas, item.data())) {
+            // The drag has taken the release, so the click ends here; as a Control click, it deselects the item.
+            Forward(stateids::SELECT, press);
+            TransitionTo(stateids::IDLE);
+            return true;
+        }
     }
     return Forward(StateStartedBy(*press, canvas->IsReadOnly()), press);
 }

@@ -7,7 +7,9 @@
 #include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 #include "framework/input/InputManager.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -46,12 +48,20 @@ bool ItemLocalPanZoomState::Update(QEvent* event)
 {
     if (const auto* mouse = dynamic_cast<QMouseEvent*>(event))
         return HandleMouse(*mouse);
-    if (const auto* wheel = dynamic_cast<QWheelEvent*>(event))
-        return HandleWheel(*wheel);
 
-    const auto* key = dynamic_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifier modifier = hx::input::InputManager::Get()->localPanZoomModifier;
-    if (event->type() == QEvent::KeyRelease && key->key() == hx::input::InputManager::ModifierToKey(modifier))
+    const auto* key = dynamic_cast<QKeyEvent*>(event);
+    const auto* wheel = dynamic_cast<QWheelEvent*>(event);
+    const bool isModifierKey = key && key->key() == hx::input::InputManager::ModifierToKey(modifier);
+    // The modifier's release goes to another window when that takes the focus first, as Alt+Tab does, and the wheel
+    // and the keys would stay with the item. They go back to the board as soon as they come without the modifier.
+    const QInputEvent* input = key ? static_cast<const QInputEvent*>(key) : wheel;
+    if (input && !isModifierKey && !input->modifiers().testFlag(modifier))
+        return TransitionTo(stateids::IDLE) && Machine()->Update(event);
+
+    if (wheel)
+        return HandleWheel(*wheel);
+    if (event->type() == QEvent::KeyRelease && isModifierKey)
         TransitionTo(stateids::IDLE);
     return key != nullptr;
 }

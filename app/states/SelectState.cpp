@@ -39,7 +39,8 @@ void SelectState::Enter()
     Canvas* canvas = GetCanvas();
     const Qt::KeyboardModifiers modifiers = hx::platform::HeldModifiers();
     if (IsDeselecting(modifiers)) {
-        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::AscendingOrder).lock())
+        // The one the user sees, as Shift toggles: not another that it covers.
+        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::DescendingOrder).lock())
             item->setSelected(false);
     } else if (IsExtending(modifiers)) {
         canvas->ToggleItemSelectionUnderMouse();
@@ -67,6 +68,9 @@ bool SelectState::Update(QEvent* event)
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // Another button pressed during the drag would start the band again from there, and throw away what it holds.
+        if (band->isVisible() && mouse->buttons() != mouse->button())
+            return true;
         m_origin = position;
         if (primaryHeld && !GetCanvas()->GetItemUnderMouse()) {
             StretchBand({m_origin, kSmallestBandPx}, mouse->modifiers());
@@ -79,7 +83,8 @@ bool SelectState::Update(QEvent* event)
         StretchBand(QRect::span(m_origin, position), mouse->modifiers());
         return true;
     case QEvent::MouseButtonRelease:
-        TransitionTo(stateids::IDLE);
+        if (!band->isVisible() || !primaryHeld)
+            TransitionTo(stateids::IDLE);
         return true;
     default:
         return false;

@@ -55,7 +55,9 @@ void CommitEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing
 void BoardCanvas::mousePressEvent(QMouseEvent* event)
 {
     m_self->rightPressPos.reset();
-    if (event->button() == Qt::RightButton) {
+    // A right click during a drag with another button is no call for the menu, whose entry the drag's release would
+    // pick.
+    if (event->button() == Qt::RightButton && event->buttons() == Qt::RightButton) {
         m_self->rightPressPos = event->globalPosition().toPoint();
         m_self->windowMoveThresholdPx = hx::ui::PreferenceOr(
             Settings::Categories::WINDOW, Settings::Window::MOVE_WINDOW_THRESHOLD, m_self->windowMoveThresholdPx);
@@ -70,7 +72,7 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event)
     Canvas::mouseReleaseEvent(event);
 
     const QPoint globalPos = event->globalPosition().toPoint();
-    if (!m_self->rightPressPos ||
+    if (!m_self->rightPressPos || event->buttons() != Qt::NoButton ||
         (globalPos - *m_self->rightPressPos).manhattanLength() >= m_self->windowMoveThresholdPx)
         return;
     if (const auto* boardWindow = qobject_cast<BaseWindow*>(window());

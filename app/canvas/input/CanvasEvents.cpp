@@ -167,7 +167,8 @@ DragAndDropManager* Canvas::GetDragAndDropManager() const
 
 void Canvas::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_self->readOnly) {
+    // The board's own files dragged out by a Control click would otherwise land on it again, as copies.
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }
@@ -177,7 +178,7 @@ void Canvas::dragEnterEvent(QDragEnterEvent* event)
 
 void Canvas::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (m_self->readOnly) {
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }
@@ -187,7 +188,7 @@ void Canvas::dragMoveEvent(QDragMoveEvent* event)
 
 void Canvas::dropEvent(QDropEvent* event)
 {
-    if (m_self->readOnly) {
+    if (m_self->readOnly || event->source() == this) {
         event->ignore();
         return;
     }

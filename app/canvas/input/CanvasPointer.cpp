@@ -28,6 +28,12 @@ bool StartsDragDuplication(const QMouseEvent& press, const hx::ui::UserPreferenc
                                                                         binding.toString());
 }
 
+/// A press while another button is held already.
+bool IsSecondButton(const QMouseEvent& press)
+{
+    return press.buttons() != press.button();
+}
+
 } // namespace
 
 void Canvas::mousePressEvent(QMouseEvent* event)
@@ -51,7 +57,14 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     if (m_self->suppressSelectionClearForRmb && m_self->frameless)
         event->ignore();
 
-    m_self->primaryButtonHeld = event->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
+    // Another button pressed during a drag must not begin it again, which would take the place reached so far for
+    // the one its undo step goes back to.
+    const Qt::MouseButton selectButton = hx::input::InputManager::Get()->selectButton;
+    if (IsSecondButton(*event) && m_self->primaryButtonHeld) {
+        HidePropertiesWidget();
+        return;
+    }
+    m_self->primaryButtonHeld = event->buttons().testFlag(selectButton);
     m_self->pressScenePos = mapToScene(event->position().toPoint());
     m_self->lastPointerPos = event->position();
     if (m_self->primaryButtonHeld && !handled && !m_self->readOnly)
@@ -64,6 +77,15 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
     NotifyPanelsOfMouseActivity();
+    // A drag whose release went elsewhere, as it does when the window is hidden in the middle of it, would go on
+    // following the pointer. It ends here, as the release would have ended it.
+    if (m_self->primaryButtonHeld && !event->buttons().testFlag(hx::input::InputManager::Get()->selectButton)) {
+        m_self->primaryButtonHeld = false;
+        m_self->dragDuplicateArmed = false;
+        FinishGizmoDrag();
+        UpdateGizmoRect();
+        TryFillPropertiesOnSelection();
+    }
     if (m_self->mouseOverResizeGrip || (m_self->rmbDragStarted && m_self->frameless)) {
         event->ignore();
         return;
@@ -84,10 +106,14 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
     m_self->touch.activeTouchCount = 0;
-    m_self->primaryButtonHeld = false;
-    m_self->dragDuplicateArmed = false;
-    // First, so that a drag gets its undo step whoever takes the release.
-    FinishGizmoDrag();
+    // A drag goes on while its button is held, whatever other button is let go.
+    const bool endsDrag = !event->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
+    if (endsDrag) {
+        m_self->primaryButtonHeld = false;
+        m_self->dragDuplicateArmed = false;
+        // First, so that a drag gets its undo step whoever takes the release.
+        FinishGizmoDrag();
+    }
     if (m_self->mouseOverResizeGrip) {
         event->ignore();
         return;
@@ -106,6 +132,8 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     }
     if (!handled)
         QGraphicsView::mouseReleaseEvent(event);
+    if (!endsDrag)
+        return;
 
     UpdateGizmoRect();
     TryFillPropertiesOnSelection();

@@ -2,6 +2,7 @@
 #include "app/canvas/gizmo/GizmoSizeBadgeItem.h"
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
@@ -307,7 +308,7 @@ TEST_F(GizmoTest, TheOthersScaleAndTurnByTheFrameThatALockedItemWidens)
     EXPECT_LT(QLineF(box->sceneBoundingRect().center(), centre + (centre - kBoxRect.center())).length(), 0.01);
 }
 
-TEST_F(GizmoTest, AltDragDuplicatesOnce)
+TEST_F(GizmoTest, AltDragDuplicatesOnceInOneStep)
 {
     mouse.HoldModifiers(Qt::AltModifier);
     mouse.Drag(kInsideBox, kInsideBox + QPointF(0, 200));
@@ -315,14 +316,49 @@ TEST_F(GizmoTest, AltDragDuplicatesOnce)
     ASSERT_EQ(StackedUids().size(), 2);
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
-    EXPECT_GE(Find(*SelectedUids().cbegin())->scenePos().y(), 380);
-    // One step: a single undo left the copy hidden on top of the box.
+    const QUuid copy = *SelectedUids().cbegin();
+    const QRectF moved = Find(copy)->sceneBoundingRect();
+    EXPECT_GE(moved.y(), 380);
+    EXPECT_EQ(undoStack.text(0), "Duplicate items");
+    // One step, or its undo would leave the copy where the original lies, unseen.
     EXPECT_EQ(undoStack.count(), 1);
-    EXPECT_EQ(undoStack.undoText(), "Duplicate items");
     undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{box->GetUID()});
     undoStack.redo();
-    EXPECT_EQ(StackedUids().size(), 2);
+    ASSERT_TRUE(Find(copy));
+    EXPECT_EQ(Find(copy)->sceneBoundingRect(), moved);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+}
+
+TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
+{
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+        mouse.Click(kInsideBox + QPointF(50, 0), other);
+        mouse.MoveTo(kInsideBox + QPointF(100, 10));
+        mouse.Release(kInsideBox + QPointF(100, 10));
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(100, 10)) << other;
+        ASSERT_EQ(undoStack.count(), 1) << other;
+        undoStack.undo();
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect) << other;
+        undoStack.clear();
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+}
+
+// As when the window is hidden in the middle of the drag.
+TEST_F(GizmoTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove)
+{
+    Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+    for (const QPointF& to : {kInsideBox + QPointF(150, 80), kInsideBox + QPointF(250, 90)}) {
+        const QPoint viewportPos = canvas.mapFromScene(to);
+        QMouseEvent move(QEvent::MouseMove, viewportPos, canvas.viewport()->mapToGlobal(viewportPos), Qt::NoButton,
+                         Qt::NoButton, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &move);
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(50, 0));
+    }
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
 }
 

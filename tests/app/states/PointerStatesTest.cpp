@@ -44,6 +44,19 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
     EXPECT_EQ(SelectedUids(), (QSet{a, b})) << "the band selects while it grows";
     mouse.Release({50, 50});
 
+    // Another button clicked during the drag neither starts the band again nor ends it.
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        mouse.Press({400, 250});
+        mouse.MoveTo({50, 50});
+        mouse.Click({50, 50}, other);
+        EXPECT_TRUE(canvas.GetRubberBand()->isVisible()) << other;
+        EXPECT_EQ(SelectedUids(), (QSet{a, b})) << other;
+        mouse.MoveTo({60, 60});
+        EXPECT_EQ(SelectedUids(), (QSet{a, b})) << other;
+        mouse.Release({50, 50});
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+
     const struct {
         Qt::KeyboardModifiers modifiers;
         QPointF from, to;
@@ -64,6 +77,17 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
         EXPECT_TRUE(canvas.GetRubberBand()->isHidden());
         EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     }
+    // Of two pictures one above the other, Control and Shift click the upper one, as the user sees it.
+    BaseRectItem* above = AddBox({320, 120, 60, 60});
+    Select({Find(a), Find(b), above});
+    mouse.HoldModifiers(Qt::ControlModifier);
+    mouse.Click({340, 140});
+    EXPECT_EQ(SelectedUids(), (QSet{a, b}));
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Click({340, 140});
+    EXPECT_EQ(SelectedUids(), (QSet{a, b, above->GetUID()}));
+    mouse.HoldModifiers({});
+
     canvas.SelectAllItems();
     QTest::keyClick(&canvas, Qt::Key_Escape);
     EXPECT_TRUE(SelectedUids().isEmpty());
@@ -143,6 +167,32 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
     mouse.Drag({200, 200}, {240, 200}, Qt::MiddleButton);
     EXPECT_TRUE(item->GetLocalZoomPanTr().isIdentity());
     EXPECT_EQ(undoStack.index(), 0);
+}
+
+// As after Alt+Tab, when another window takes the focus, and the release of Alt with it.
+TEST_F(PointerStatesTest, TheWheelAndTheKeysComeBackToTheBoardWhenAltIsLetGoElsewhere)
+{
+    auto* item = Add<PannableItem>({0, 0, 100, 100});
+    item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Wheel({200, 200}, 250);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    const QTransform zoomedInside = item->GetLocalZoomPanTr();
+    mouse.HoldModifiers({});
+    mouse.Wheel({200, 200}, 120);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(item->GetLocalZoomPanTr(), zoomedInside);
+    EXPECT_TRUE(test::WaitUntil([this] { return canvas.ViewScale() > 1; }));
+    EXPECT_EQ(undoStack.count(), 1);
+
+    Select({item});
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Wheel({200, 200}, 250);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    mouse.HoldModifiers({});
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(SelectedUids().isEmpty()) << "Escape reaches the board";
 }
 
 TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesItOrPutsItBack)

@@ -3,6 +3,8 @@
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/BoardTypes.h"
+#include "app/identifiers/Settings.h"
 #include "framework/Application.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
@@ -58,6 +60,24 @@ TEST_F(BoardControls, OnlyARightClickThatStaysWithinTheThresholdOpensTheMenu)
 
     mouse.Drag({300, 300}, {310, 309}, Qt::RightButton);
     EXPECT_TRUE(test::WaitUntil([state] { return state->shown == 1; }));
+
+    // During a drag with another button, the menu would come up under the pointer for the drag's release to pick.
+    mouse.Press({100, 100});
+    mouse.Click({100, 100}, Qt::RightButton);
+    test::FlushEvents();
+    EXPECT_EQ(state->shown, 1);
+    mouse.Release({100, 100});
+    mouse.Press({100, 100}, Qt::RightButton);
+    mouse.Click({100, 100});
+    mouse.Release({100, 100}, Qt::RightButton);
+    test::FlushEvents();
+    EXPECT_EQ(state->shown, 1);
+
+    // A double click that counts as a right click opens the menu on its release.
+    SetPreference(Settings::Categories::INPUT, Settings::Input::DOUBLE_CLICK_ACTION,
+                  int(boardtypes::EDoubleClickAction::RightMouseButton));
+    mouse.DoubleClick({300, 300});
+    EXPECT_TRUE(test::WaitUntil([state] { return state->shown == 2; }));
 }
 
 TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
