@@ -8,6 +8,7 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
 #include "app/notes/NoteItem.h"
+#include "app/states/IdleState.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -189,10 +190,20 @@ void EdgeCreationState::OnRelease(const QPointF& scenePos)
             return;
         CommitEdge(target.itemUid, target.side);
         canvas->GoToInitialState();
-    } else if (const auto source = canvas->GetItemByUuid(fixedUid).toStrongRef();
-               !source || !source->sceneBoundingRect().contains(scenePos)) {
+    } else if (!IsOnSource(scenePos)) {
         CommitWithLinkedItem(scenePos);
     }
+}
+
+bool EdgeCreationState::IsOnSource(const QPointF& scenePos) const
+{
+    const auto source = GetCanvas()->GetItemByUuid(GetTempEdge()->GetFromItemUid()).toStrongRef();
+    if (!source)
+        return false;
+    // An anchor's handle lies half outside its item, and a click on it is no drop on empty space.
+    const float anchorReach = GetEdgeAnchorHitDistancePx() / GetCanvas()->ViewScale();
+    return source->sceneBoundingRect().contains(scenePos) ||
+           edgeutils::HitTestEdgeAnchor(source.data(), scenePos, anchorReach) >= 0;
 }
 
 EdgeEndpoint EdgeCreationState::FindDropTarget(const QPointF& scenePos) const

@@ -146,4 +146,33 @@ TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
 }
 
+TEST_F(EdgeCreationStateTest, AClickOnAnAnchorHandleAsksNothing)
+{
+    int menus = 0;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&menus] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++menus;
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
+    });
+    dismiss.start(10);
+
+    // The handle of the right side is centred on it, so half of it lies outside the item.
+    mouse.MoveTo({205, 150});
+    mouse.Click({205, 150});
+    EXPECT_TRUE(IsActive());
+    mouse.MoveTo({150, 97});
+    mouse.Click({150, 97});
+    EXPECT_EQ(menus, 0);
+    EXPECT_TRUE(IsActive()) << "the edge goes on following the pointer";
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromSide(), edgeutils::Right);
+
+    mouse.MoveTo({450, 400});
+    mouse.Click({450, 400});
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(IsActive() || Edge() || undoStack.count());
+}
+
 } // namespace
