@@ -183,6 +183,11 @@ void EdgeCreationState::OnRelease(const QPointF& scenePos)
     if (!edge)
         return;
     const QUuid fixedUid = edge->GetEndpoint(1 - m_movingEnd).itemUid;
+    // The item it started at has been removed meanwhile, by a script for one: there is nothing to connect.
+    if (!canvas->GetItemByUuid(fixedUid)) {
+        CancelAndExit();
+        return;
+    }
 
     // Over the item at its other end the edge goes on following the pointer.
     if (const EdgeEndpoint target = FindDropTarget(scenePos); target.IsAnchored()) {

@@ -175,4 +175,25 @@ TEST_F(EdgeCreationStateTest, AClickOnAnAnchorHandleAsksNothing)
     EXPECT_FALSE(IsActive() || Edge() || undoStack.count());
 }
 
+TEST_F(EdgeCreationStateTest, AnEdgeWhoseItemIsRemovedMeanwhileIsGivenUp)
+{
+    for (const QPointF drop : {QPointF(450, 400), QPointF(620, 262)}) {
+        BaseRectItem* start = Add<ShapeItem>({100, 100, 100, 100});
+        EdgeCreationState& state = Enter();
+        state.SetSpawnItemCreator([](const QPointF& scenePos) {
+            const auto spawned = QSharedPointer<ShapeItem>::create();
+            Place(*spawned, {scenePos, QSizeF(50, 50)});
+            return spawned;
+        });
+        state.SetSource(start->GetUID(), edgeutils::Right);
+        mouse.Press({200, 150});
+        mouse.MoveTo({300, 300});
+        canvas.RemoveItem(start->GetUID());
+        mouse.MoveTo(drop);
+        mouse.Release(drop);
+        EXPECT_FALSE(IsActive() || Edge() || undoStack.count()) << drop.x() << drop.y();
+        EXPECT_EQ(canvas.GetCanvasItems<BaseRectItem>(false).size(), 3) << drop.x() << drop.y();
+    }
+}
+
 } // namespace
