@@ -234,12 +234,13 @@ void EdgeCreationState::CommitEdge(const QUuid& itemUid, int side)
 
 void EdgeCreationState::CommitWithLinkedItem(const QPointF& scenePos)
 {
-    // The menu runs an event loop, in which the state may be left or the board closed. Either deletes the edge.
+    // The menu runs an event loop, in which the state may be left or the board closed, either of which deletes the
+    // edge, or the item the edge starts at removed.
     const QPointer<EdgeItem> edge = GetTempEdge();
     const QSharedPointer<BaseRectItem> item = CreateSpawnItem(scenePos);
     if (!edge)
         return;
-    if (!item) {
+    if (!item || !GetCanvas()->GetItemByUuid(edge->GetFromItemUid())) {
         CancelAndExit();
         return;
     }

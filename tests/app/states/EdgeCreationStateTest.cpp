@@ -177,18 +177,27 @@ TEST_F(EdgeCreationStateTest, AClickOnAnAnchorHandleAsksNothing)
 
 TEST_F(EdgeCreationStateTest, AnEdgeWhoseItemIsRemovedMeanwhileIsGivenUp)
 {
-    for (const QPointF drop : {QPointF(450, 400), QPointF(620, 262)}) {
+    // Removed during the drag, before a drop on empty space or on an item, or while the menu asks what to create.
+    const struct {
+        QPointF drop;
+        bool removedByMenu;
+    } cases[] = {{{450, 400}, false}, {{620, 262}, false}, {{450, 400}, true}};
+    for (const auto& [drop, removedByMenu] : cases) {
         BaseRectItem* start = Add<ShapeItem>({100, 100, 100, 100});
+        const QUuid startUid = start->GetUID();
         EdgeCreationState& state = Enter();
-        state.SetSpawnItemCreator([](const QPointF& scenePos) {
+        state.SetSpawnItemCreator([this, startUid, removedByMenu](const QPointF& scenePos) {
+            if (removedByMenu)
+                canvas.RemoveItem(startUid);
             const auto spawned = QSharedPointer<ShapeItem>::create();
             Place(*spawned, {scenePos, QSizeF(50, 50)});
             return spawned;
         });
-        state.SetSource(start->GetUID(), edgeutils::Right);
+        state.SetSource(startUid, edgeutils::Right);
         mouse.Press({200, 150});
         mouse.MoveTo({300, 300});
-        canvas.RemoveItem(start->GetUID());
+        if (!removedByMenu)
+            canvas.RemoveItem(startUid);
         mouse.MoveTo(drop);
         mouse.Release(drop);
         EXPECT_FALSE(IsActive() || Edge() || undoStack.count()) << drop.x() << drop.y();
