@@ -8,6 +8,7 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
 #include "app/notes/NoteItem.h"
+#include "app/states/IdleState.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -182,6 +183,11 @@ void EdgeCreationState::OnRelease(const QPointF& scenePos)
     if (!edge)
         return;
     const QUuid fixedUid = edge->GetEndpoint(1 - m_movingEnd).itemUid;
+    // The item it started at has been removed meanwhile, by a script for one: there is nothing to connect.
+    if (!canvas->GetItemByUuid(fixedUid)) {
+        CancelAndExit();
+        return;
+    }
 
     // Over the item at its other end the edge goes on following the pointer.
     if (const EdgeEndpoint target = FindDropTarget(scenePos); target.IsAnchored()) {
@@ -189,10 +195,20 @@ void EdgeCreationState::OnRelease(const QPointF& scenePos)
             return;
         CommitEdge(target.itemUid, target.side);
         canvas->GoToInitialState();
-    } else if (const auto source = canvas->GetItemByUuid(fixedUid).toStrongRef();
-               !source || !source->sceneBoundingRect().contains(scenePos)) {
+    } else if (!IsOnSource(scenePos)) {
         CommitWithLinkedItem(scenePos);
     }
+}
+
+bool EdgeCreationState::IsOnSource(const QPointF& scenePos) const
+{
+    const auto source = GetCanvas()->GetItemByUuid(GetTempEdge()->GetFromItemUid()).toStrongRef();
+    if (!source)
+        return false;
+    // An anchor's handle lies half outside its item, and a click on it is no drop on empty space.
+    const float anchorReach = GetEdgeAnchorHitDistancePx() / GetCanvas()->ViewScale();
+    return source->sceneBoundingRect().contains(scenePos) ||
+           edgeutils::HitTestEdgeAnchor(source.data(), scenePos, anchorReach) >= 0;
 }
 
 EdgeEndpoint EdgeCreationState::FindDropTarget(const QPointF& scenePos) const
@@ -218,12 +234,13 @@ void EdgeCreationState::CommitEdge(const QUuid& itemUid, int side)
 
 void EdgeCreationState::CommitWithLinkedItem(const QPointF& scenePos)
 {
-    // The menu runs an event loop, in which the state may be left or the board closed. Either deletes the edge.
+    // The menu runs an event loop, in which the state may be left or the board closed, either of which deletes the
+    // edge, or the item the edge starts at removed.
     const QPointer<EdgeItem> edge = GetTempEdge();
     const QSharedPointer<BaseRectItem> item = CreateSpawnItem(scenePos);
     if (!edge)
         return;
-    if (!item) {
+    if (!item || !GetCanvas()->GetItemByUuid(edge->GetFromItemUid())) {
         CancelAndExit();
         return;
     }

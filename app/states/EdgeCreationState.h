@@ -53,6 +53,8 @@ private:
     void StartEdge(const QPointF& scenePos);
     /// Not anchored when the moving end is over empty space.
     EdgeEndpoint FindDropTarget(const QPointF& scenePos) const;
+    /// Over the item a new edge starts at, or over one of its anchors.
+    bool IsOnSource(const QPointF& scenePos) const;
     void CommitEdge(const QUuid& itemUid, int side);
     void CommitWithLinkedItem(const QPointF& scenePos);
 

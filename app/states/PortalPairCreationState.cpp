@@ -84,9 +84,18 @@ void PortalPairCreationState::OnRelease(const QPointF& scenePos)
     if (m_awaitsSecond) {
         stack->beginMacro(tr("Create portal pair"));
         CommitPreview();
+        // A save meanwhile would keep a portal that leads nowhere.
+        SetFirstPortalStorable(false);
     } else {
         CommitPreview();
+        SetFirstPortalStorable(true);
         stack->endMacro();
         GetCanvas()->GoToInitialState();
     }
+}
+
+void PortalPairCreationState::SetFirstPortalStorable(bool storable)
+{
+    if (const auto first = GetCanvas()->GetItemByUuid(m_firstUid).toStrongRef())
+        first->SetStorable(storable);
 }

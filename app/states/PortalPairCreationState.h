@@ -29,6 +29,8 @@ protected:
     void OnRelease(const QPointF& scenePos) override;
 
 private:
+    void SetFirstPortalStorable(bool storable);
+
     QUuid m_firstUid;
     QUuid m_secondUid;
     QPointF m_pressScenePos;

@@ -146,4 +146,63 @@ TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
 }
 
+TEST_F(EdgeCreationStateTest, AClickOnAnAnchorHandleAsksNothing)
+{
+    int menus = 0;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&menus] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++menus;
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
+    });
+    dismiss.start(10);
+
+    // The handle of the right side is centred on it, so half of it lies outside the item.
+    mouse.MoveTo({205, 150});
+    mouse.Click({205, 150});
+    EXPECT_TRUE(IsActive());
+    mouse.MoveTo({150, 97});
+    mouse.Click({150, 97});
+    EXPECT_EQ(menus, 0);
+    EXPECT_TRUE(IsActive()) << "the edge goes on following the pointer";
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromSide(), edgeutils::Right);
+
+    mouse.MoveTo({450, 400});
+    mouse.Click({450, 400});
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(IsActive() || Edge() || undoStack.count());
+}
+
+TEST_F(EdgeCreationStateTest, AnEdgeWhoseItemIsRemovedMeanwhileIsGivenUp)
+{
+    // Removed during the drag, before a drop on empty space or on an item, or while the menu asks what to create.
+    const struct {
+        QPointF drop;
+        bool removedByMenu;
+    } cases[] = {{{450, 400}, false}, {{620, 262}, false}, {{450, 400}, true}};
+    for (const auto& [drop, removedByMenu] : cases) {
+        BaseRectItem* start = Add<ShapeItem>({100, 100, 100, 100});
+        const QUuid startUid = start->GetUID();
+        EdgeCreationState& state = Enter();
+        state.SetSpawnItemCreator([this, startUid, removedByMenu](const QPointF& scenePos) {
+            if (removedByMenu)
+                canvas.RemoveItem(startUid);
+            const auto spawned = QSharedPointer<ShapeItem>::create();
+            Place(*spawned, {scenePos, QSizeF(50, 50)});
+            return spawned;
+        });
+        state.SetSource(startUid, edgeutils::Right);
+        mouse.Press({200, 150});
+        mouse.MoveTo({300, 300});
+        if (!removedByMenu)
+            canvas.RemoveItem(startUid);
+        mouse.MoveTo(drop);
+        mouse.Release(drop);
+        EXPECT_FALSE(IsActive() || Edge() || undoStack.count()) << drop.x() << drop.y();
+        EXPECT_EQ(canvas.GetCanvasItems<BaseRectItem>(false).size(), 3) << drop.x() << drop.y();
+    }
+}
+
 } // namespace

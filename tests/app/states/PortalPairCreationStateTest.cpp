@@ -4,6 +4,9 @@
 #include "tests/support/CanvasFixture.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+
+#include <algorithm>
 
 using PortalPairCreationStateTest = test::CanvasFixture;
 
@@ -49,4 +52,24 @@ TEST_F(PortalPairCreationStateTest, LeavingMidwayByAnyRouteLeavesNoPortalAndUndo
         EXPECT_TRUE(undoStack.canRedo()) << "the macro is still open";
         EXPECT_FALSE(QGuiApplication::overrideCursor());
     }
+}
+
+TEST_F(PortalPairCreationStateTest, ASaveBetweenThePlacementsKeepsNoLonePortal)
+{
+    const auto savedPortals = [this] {
+        const QJsonArray records = canvas.Serialize(false, false)["items"].toArray();
+        return std::ranges::count_if(
+            records, [](const QJsonValue& record) { return record["type"].toString() == QLatin1String("PortalItem"); });
+    };
+    canvas.TransitionToState(PortalPairCreationState::ID);
+    mouse.Click({50, 50});
+    ASSERT_EQ(canvas.GetCanvasItems<PortalItem>(false).size(), 1);
+    EXPECT_EQ(savedPortals(), 0);
+
+    mouse.Click({300, 300});
+    EXPECT_EQ(savedPortals(), 2);
+    undoStack.undo();
+    EXPECT_EQ(savedPortals(), 0);
+    undoStack.redo();
+    EXPECT_EQ(savedPortals(), 2);
 }
