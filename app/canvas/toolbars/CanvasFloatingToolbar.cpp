@@ -97,8 +97,12 @@ void CanvasFloatingToolbar::UpdatePosition()
         place.moveBottom(area.bottom() - m_paddingPx);
     if (m_alignment.testFlag(Qt::AlignHCenter))
         place.moveCenter({area.center().x(), place.center().y()});
-    if (m_alignment.testFlag(Qt::AlignVCenter))
+    if (m_alignment.testFlag(Qt::AlignVCenter)) {
         place.moveCenter({place.center().x(), area.center().y()});
+        // In a low window a tall toolbar would reach up under the window's title bar, where its first tools, the ones
+        // most used, could not be clicked. What does not fit goes past the bottom edge instead.
+        place.moveTop(std::max(place.top(), area.top() + m_paddingPx + m_titleBarOffsetPx));
+    }
     setGeometry(place.translated(0, m_slideOffsetYPx));
 }
 

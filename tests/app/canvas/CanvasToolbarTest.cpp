@@ -11,6 +11,9 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class CanvasToolbarTest : public test::CanvasFixture
@@ -91,6 +94,32 @@ TEST_F(CanvasToolbarTest, TheTopToolbarSlidesAwayInOtherStatesAndBack)
 
     canvas.GoToInitialState();
     EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.y() == 38; }));
+}
+
+TEST_F(CanvasToolbarTest, ASideToolbarTallerThanTheBoardStaysBelowTheTitleBar)
+{
+    CanvasFloatingToolbar& left = *canvas.GetLeftToolbar();
+    std::vector<std::unique_ptr<QAction>> tools;
+    QList<QAction*> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.append(
+            tools.emplace_back(std::make_unique<QAction>(QIcon(":/resources/icons/maximize.svg"), "tool")).get());
+    left.UpdateFromActions(entries);
+    left.show();
+    canvas.SetWindowTitleBarOffset(28);
+    ASSERT_TRUE(test::WaitUntil([&] { return left.isVisible() && left.height() > 300; }));
+
+    // Where there is room it stays centred; in a low board its first tools stay where they can be clicked.
+    struct Case {
+        int boardHeight;
+        int top;
+    };
+    for (const Case& low : {Case{1000, (1000 - left.height()) / 2}, Case{240, 38}}) {
+        canvas.resize(800, low.boardHeight);
+        EXPECT_TRUE(test::WaitUntil([&] { return std::abs(left.y() - low.top) <= 1; }))
+            << low.boardHeight << ": " << left.y();
+        EXPECT_EQ(left.x(), 10);
+    }
 }
 
 TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)
