@@ -173,6 +173,10 @@ void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, QAction* acti
             action->trigger();
     });
     button->setText(action->text());
+    // A button that looks live for an action that is off, as those of a read-only board are, would take clicks that
+    // do nothing.
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
 
     auto* iconButton = qobject_cast<hx::ui::components::IconButton*>(button);
     if (!action->icon().isNull()) {

@@ -54,6 +54,26 @@ TEST_F(CanvasToolbarTest, ButtonsTriggerTheirActionsAndLentWidgetsGoBack)
     EXPECT_FALSE(owned);
 }
 
+TEST_F(CanvasToolbarTest, AButtonIsOffWhileItsActionIs)
+{
+    // As the tools of a read-only board are.
+    QAction tool(QIcon(":/resources/icons/maximize.svg"), "tool");
+    tool.setEnabled(false);
+    top.UpdateFromActions({&tool});
+    ASSERT_TRUE(test::WaitUntil([this] { return top.isVisible(); }));
+    const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+
+    tool.setEnabled(true);
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    const QSignalSpy triggered(&tool, &QAction::triggered);
+    buttons[0]->click();
+    EXPECT_EQ(triggered.size(), 1);
+    tool.setEnabled(false);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+}
+
 TEST_F(CanvasToolbarTest, ToolTipsNameTheShortcut)
 {
     const QIcon icon(":/resources/icons/maximize.svg");
