@@ -140,6 +140,12 @@ TEST_F(CanvasToolbarTest, ASideToolbarTallerThanTheBoardStaysBelowTheTitleBar)
             << low.boardHeight << ": " << left.y();
         EXPECT_EQ(left.x(), 10);
     }
+    // Without a title bar, the button that leaves frameless mode takes the top left corner.
+    canvas.SetWindowTitleBarOffset(0);
+    canvas.OnWindowFramelessChanged(true);
+    EXPECT_TRUE(test::WaitUntil([&] { return left.y() == 48; })) << left.y();
+    canvas.OnWindowFramelessChanged(false);
+    EXPECT_TRUE(test::WaitUntil([&] { return left.y() == 10; })) << left.y();
 }
 
 TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)
