@@ -578,6 +578,9 @@ private:
     void CreatePropertiesWidget();
     /// Makes the welcome overlay, shown, if the board wants it and has none yet.
     void EnsureWelcomeOverlay();
+    /// Keeps the side toolbar clear of what covers the top of the board: the title bar, or in frameless mode the
+    /// button that leaves it.
+    void UpdateSideToolbarClearance();
     void SetPanelsReadOnly(bool readOnly);
     void ClearPanels();
     void ShowTextFormatInPanel(const QTextCharFormat& format);

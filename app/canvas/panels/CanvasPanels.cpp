@@ -10,6 +10,8 @@
 
 #include <QRubberBand>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QPoint kExitFramelessButtonPos(10, 10);
@@ -166,6 +168,14 @@ void Canvas::OnWindowFramelessChanged(bool frameless)
     m_self->frameless = frameless;
     UpdateTopToolbarVisibility(false);
     m_self->exitFramelessButton->setVisible(frameless);
+    UpdateSideToolbarClearance();
+}
+
+void Canvas::UpdateSideToolbarClearance()
+{
+    const int buttonBottom = m_self->exitFramelessButton->geometry().bottom() + 1;
+    m_self->leftToolbar->SetTitleBarOffset(m_self->frameless ? std::max(m_self->windowTopInsetPx, buttonBottom)
+                                                             : m_self->windowTopInsetPx);
 }
 
 bool Canvas::IsInFramelessMode() const

@@ -97,8 +97,12 @@ void CanvasFloatingToolbar::UpdatePosition()
         place.moveBottom(area.bottom() - m_paddingPx);
     if (m_alignment.testFlag(Qt::AlignHCenter))
         place.moveCenter({area.center().x(), place.center().y()});
-    if (m_alignment.testFlag(Qt::AlignVCenter))
+    if (m_alignment.testFlag(Qt::AlignVCenter)) {
         place.moveCenter({place.center().x(), area.center().y()});
+        // In a low window a tall toolbar would reach up under the window's title bar, where its first tools, the ones
+        // most used, could not be clicked. What does not fit goes past the bottom edge instead.
+        place.moveTop(std::max(place.top(), area.top() + m_paddingPx + m_titleBarOffsetPx));
+    }
     setGeometry(place.translated(0, m_slideOffsetYPx));
 }
 
@@ -169,6 +173,10 @@ void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, QAction* acti
             action->trigger();
     });
     button->setText(action->text());
+    // A button that looks live for an action that is off, as those of a read-only board are, would take clicks that
+    // do nothing.
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
 
     auto* iconButton = qobject_cast<hx::ui::components::IconButton*>(button);
     if (!action->icon().isNull()) {

@@ -112,6 +112,7 @@ void Canvas::SetWindowTitleBarOffset(int pixels)
         toolbar->SetTitleBarOffset(pixels);
     m_self->stateMachine->SetTopExtraPadding(pixels);
     m_self->windowTopInsetPx = std::max(0, pixels);
+    UpdateSideToolbarClearance();
 }
 
 void Canvas::UpdateToolbarPositions()

@@ -11,6 +11,9 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class CanvasToolbarTest : public test::CanvasFixture
@@ -49,6 +52,26 @@ TEST_F(CanvasToolbarTest, ButtonsTriggerTheirActionsAndLentWidgetsGoBack)
     EXPECT_TRUE(top.findChildren<QWidget*>().isEmpty());
     EXPECT_TRUE(label);
     EXPECT_FALSE(owned);
+}
+
+TEST_F(CanvasToolbarTest, AButtonIsOffWhileItsActionIs)
+{
+    // As the tools of a read-only board are.
+    QAction tool(QIcon(":/resources/icons/maximize.svg"), "tool");
+    tool.setEnabled(false);
+    top.UpdateFromActions({&tool});
+    ASSERT_TRUE(test::WaitUntil([this] { return top.isVisible(); }));
+    const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+
+    tool.setEnabled(true);
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    const QSignalSpy triggered(&tool, &QAction::triggered);
+    buttons[0]->click();
+    EXPECT_EQ(triggered.size(), 1);
+    tool.setEnabled(false);
+    EXPECT_FALSE(buttons[0]->isEnabled());
 }
 
 TEST_F(CanvasToolbarTest, ToolTipsNameTheShortcut)
@@ -91,6 +114,38 @@ TEST_F(CanvasToolbarTest, TheTopToolbarSlidesAwayInOtherStatesAndBack)
 
     canvas.GoToInitialState();
     EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.y() == 38; }));
+}
+
+TEST_F(CanvasToolbarTest, ASideToolbarTallerThanTheBoardStaysBelowTheTitleBar)
+{
+    CanvasFloatingToolbar& left = *canvas.GetLeftToolbar();
+    std::vector<std::unique_ptr<QAction>> tools;
+    QList<QAction*> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.append(
+            tools.emplace_back(std::make_unique<QAction>(QIcon(":/resources/icons/maximize.svg"), "tool")).get());
+    left.UpdateFromActions(entries);
+    left.show();
+    canvas.SetWindowTitleBarOffset(28);
+    ASSERT_TRUE(test::WaitUntil([&] { return left.isVisible() && left.height() > 300; }));
+
+    // Where there is room it stays centred; in a low board its first tools stay where they can be clicked.
+    struct Case {
+        int boardHeight;
+        int top;
+    };
+    for (const Case& low : {Case{1000, (1000 - left.height()) / 2}, Case{240, 38}}) {
+        canvas.resize(800, low.boardHeight);
+        EXPECT_TRUE(test::WaitUntil([&] { return std::abs(left.y() - low.top) <= 1; }))
+            << low.boardHeight << ": " << left.y();
+        EXPECT_EQ(left.x(), 10);
+    }
+    // Without a title bar, the button that leaves frameless mode takes the top left corner.
+    canvas.SetWindowTitleBarOffset(0);
+    canvas.OnWindowFramelessChanged(true);
+    EXPECT_TRUE(test::WaitUntil([&] { return left.y() == 48; })) << left.y();
+    canvas.OnWindowFramelessChanged(false);
+    EXPECT_TRUE(test::WaitUntil([&] { return left.y() == 10; })) << left.y();
 }
 
 TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)

@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -18,6 +20,7 @@ constexpr int kCornerBadgeGapPx = 2;
 constexpr int kCornerBadgeTrimPx = 4;
 constexpr int kCornerBadgeRadiusPx = 3;
 constexpr int kCornerBadgeAlpha = 180;
+constexpr qreal kDisabledOpacity = 0.35;
 
 QColor CornerBadgeColor(ERole hoverRole)
 {
@@ -92,13 +95,22 @@ bool IconButton::event(QEvent* event)
     return QToolButton::event(event);
 }
 
-void IconButton::paintEvent(QPaintEvent* event)
+void IconButton::paintEvent(QPaintEvent* /*event*/)
 {
-    QToolButton::paintEvent(event);
+    // A light icon greyed by the style looks as it did: a button that is off is dimmed instead.
+    const qreal opacity = isEnabled() ? 1.0 : kDisabledOpacity;
+    {
+        QStylePainter button(this);
+        button.setOpacity(opacity);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        button.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
     if (m_cornerText.isEmpty())
         return;
 
     QPainter painter(this);
+    painter.setOpacity(opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(ThemeManager::Get()->font(TYPOGRAPHY_SMALL));
 

@@ -153,6 +153,26 @@ TEST(IconButton, SwitchesIconsByItselfOnlyWhenBuiltWithoutAPath)
     EXPECT_EQ(manual.icon().cacheKey(), checkedIcon.cacheKey());
 }
 
+TEST(IconButton, LooksOffWhileItIsOff)
+{
+    const auto lightness = [](QWidget& widget) {
+        const QImage image = widget.grab().toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        }
+        return sum;
+    };
+    IconButton button(":/resources/icons/down.svg");
+    button.SetCornerText("3");
+    button.show();
+    const qint64 on = lightness(button);
+    button.setEnabled(false);
+    // The theme's icons are light on a dark ground, which greying alone leaves as they were.
+    EXPECT_LT(lightness(button), on * 2 / 3);
+}
+
 TEST(ColorButton, ReportsItsColorAndOffersResetOnRequest)
 {
     widgets::ColorButton button{QColor(Qt::red)};
