@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <utility>
 
@@ -37,16 +38,26 @@ void DropMembersLeftBehind(ItemJsonHelper& record, const ItemJsonHelper::UidMap&
 }
 
 /// Gives fresh uids to the records that ask for them, and points the records' references at those. A record whose uid
-/// is in use on `canvas` gets one unasked: it would replace the item that has it.
+/// is in use on `canvas`, or by an earlier record of the paste, gets one unasked: it would replace the item that has
+/// it.
 QList<ItemJsonHelper> MakeUnique(const QJsonArray& copied, const Canvas& canvas)
 {
     QList<ItemJsonHelper> records;
     ItemJsonHelper::UidMap renewed;
+    QSet<QUuid> pastedUids;
     for (const QJsonValue json : copied) {
         ItemJsonHelper& record = records.emplaceBack(json.toObject());
         const QUuid oldUid = record.GetUID();
-        if (record.NeedReplaceUUID() || canvas.GetItemByUuid(oldUid))
-            record.SetUID(*renewed.insert(oldUid, QUuid::createUuid()));
+        if (record.NeedReplaceUUID() || canvas.GetItemByUuid(oldUid)) {
+            // References to a repeated uid keep naming the first record of it.
+            const QUuid newUid = QUuid::createUuid();
+            if (!renewed.contains(oldUid))
+                renewed.insert(oldUid, newUid);
+            record.SetUID(newUid);
+        } else if (pastedUids.contains(oldUid)) {
+            record.SetUID(QUuid::createUuid());
+        }
+        pastedUids.insert(record.GetUID());
     }
     for (ItemJsonHelper& record : records) {
         DropMembersLeftBehind(record, renewed);

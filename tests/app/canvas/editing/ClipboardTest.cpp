@@ -228,3 +228,22 @@ TEST_F(Clipboard, ForeignTextHarmsNothing)
     undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{uid});
 }
+
+// Two records of one uid, from a board file or written by hand, gave one item: the second replaced the first.
+TEST_F(Clipboard, EveryRecordOfARepeatedUidIsPasted)
+{
+    const BaseRectItem* box = AddBox();
+    const QJsonObject kept = box->Serialize(false);
+    const QJsonObject renewed = box->Serialize(true);
+    canvas.RemoveItem(box->GetUID());
+    SetText({{"items", QJsonArray{kept, kept, renewed, renewed}}});
+
+    const Canvas::ItemList pasted = canvas.PasteFromClipboard({});
+    EXPECT_EQ(LiveItems(pasted).size(), 4);
+    EXPECT_EQ(ItemCount(), 4);
+    EXPECT_EQ(StackedUids().size(), 4);
+    undoStack.undo();
+    EXPECT_EQ(ItemCount(), 0);
+    undoStack.redo();
+    EXPECT_EQ(ItemCount(), 4);
+}
