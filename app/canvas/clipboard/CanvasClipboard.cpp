@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -132,6 +133,20 @@ void SelectPartnersOfCutPortals(Canvas* canvas)
         canvas->ReplaceSelectionWith(selection);
 }
 
+/// A paste that made nothing leaves no step to undo. The stack deletes an obsolete command when asked to undo it,
+/// without undoing anything. Inside a macro of the caller's, an empty one does no harm.
+void DropEmptyStep(QUndoStack& stack)
+{
+    const bool composing = stack.index() != stack.count();
+    if (composing || stack.index() == 0)
+        return;
+    auto* step = const_cast<QUndoCommand*>(stack.command(stack.index() - 1));
+    if (step->childCount() > 0)
+        return;
+    step->setObsolete(true);
+    stack.undo();
+}
+
 } // namespace
 
 void Canvas::CopySelectionToClipboard(bool cut)
@@ -170,6 +185,8 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
         pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
         pasted += AddMissingPortalPartners(this, pasted);
     }
+    if (pasted.isEmpty())
+        DropEmptyStep(*GetUndoStack());
     ReplaceSelectionWith(pasted);
     return pasted;
 }

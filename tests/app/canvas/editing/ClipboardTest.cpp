@@ -216,7 +216,7 @@ TEST_F(Clipboard, ForeignTextHarmsNothing)
 {
     const BaseRectItem* box = AddBox();
     const QUuid uid = box->GetUID();
-    for (const char* text : {"", "words", "[1]", "{}", R"({"items": []})"}) {
+    for (const char* text : {"", "words", "[1]", "{}", R"({"items": []})", R"({"items": [{"type": "Hologram"}, 7]})"}) {
         QGuiApplication::clipboard()->setText(text);
         EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty()) << text;
     }
@@ -225,6 +225,11 @@ TEST_F(Clipboard, ForeignTextHarmsNothing)
     // An unknown type costs only itself, and a record from a board file does not replace its original.
     SetText({{"items", QJsonArray{QJsonObject{{"type", "Hologram"}}, 7, box->Serialize(false)}}});
     EXPECT_EQ(canvas.PasteFromClipboard({}).size(), 1);
+    // A paste that makes nothing is no step of its own, and leaves the step before it alone.
+    SetText({{"items", QJsonArray{QJsonObject{{"type", "Hologram"}}}}});
+    EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty());
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(ItemCount(), 2);
     undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{uid});
 }
