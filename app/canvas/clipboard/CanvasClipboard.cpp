@@ -97,7 +97,8 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
         const auto* portal = qobject_cast<const PortalItem*>(item.data());
         const QUuid oldLink = portal ? portal->GetLinkedPortalUid() : QUuid();
-        if (oldLink.isNull() || canvas->GetItemByUuid(oldLink))
+        // A link to itself or to an item that is no portal leads nowhere either.
+        if (oldLink.isNull() || portal->HasValidLink())
             continue;
 
         const QUuid uid = QUuid::createUuid();

@@ -113,6 +113,25 @@ TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
     EXPECT_EQ(second->scenePos(), first->sceneBoundingRect().topRight() + QPointF(40, 40));
 }
 
+// A portal whose record named itself or an item that is no portal was pasted with no way through it.
+TEST_F(Clipboard, APortalThatLeadsToNoPortalGetsAPartner)
+{
+    const BaseRectItem* box = AddBox();
+    auto* portal = Add<PortalItem>({0, 400, 50, 50});
+    ItemJsonHelper record(portal->Serialize(true));
+    canvas.RemoveItem(portal->GetUID());
+    for (const QUuid& link : {box->GetUID(), record.GetUID()}) {
+        record.SetValue("linkedItemUid", link.toString());
+        SetText({{"items", QJsonArray{record.GetJsonObject()}}});
+        const auto pasted = LiveItems(canvas.PasteFromClipboard({}));
+        ASSERT_EQ(pasted.size(), 2);
+        const auto* first = qobject_cast<PortalItem*>(pasted[0].data());
+        const auto* second = qobject_cast<PortalItem*>(pasted[1].data());
+        ASSERT_TRUE(first && second);
+        EXPECT_TRUE(first->GetPairedPortal() == second && second->GetPairedPortal() == first);
+    }
+}
+
 // A cut takes the partner of a portal off the board too, and a paste used to bring the portal back with a new partner.
 TEST_F(Clipboard, ACutPortalTakesItsPartnerAlongOnTheClipboard)
 {
