@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -134,15 +135,17 @@ void SelectPartnersOfCutPortals(Canvas* canvas)
         canvas->ReplaceSelectionWith(selection);
 }
 
-/// A paste that made nothing leaves no step to undo. The stack deletes an obsolete command when asked to undo it,
-/// without undoing anything. Inside a macro of the caller's, an empty one does no harm.
-void DropEmptyStep(QUndoStack& stack)
+/// A paste that made nothing leaves no step to undo: drops the empty macro that it closed at `index`. The stack deletes
+/// an obsolete command when asked to undo it, without undoing anything. Inside a macro of the caller's, an empty one
+/// does no harm.
+void DropEmptyStep(QUndoStack& stack, int index)
 {
     const bool composing = stack.index() != stack.count();
-    if (composing || stack.index() == 0)
+    if (composing || stack.index() != index + 1)
         return;
-    auto* step = const_cast<QUndoCommand*>(stack.command(stack.index() - 1));
-    if (step->childCount() > 0)
+    auto* step = const_cast<QUndoCommand*>(stack.command(index));
+    // A macro is a plain command; any other class changed something.
+    if (!step || step->childCount() > 0 || typeid(*step) != typeid(QUndoCommand))
         return;
     step->setObsolete(true);
     stack.undo();
@@ -181,13 +184,14 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
     const QPointF offset = GetSceneMousePosition() - QPointF(center[u"x"].toDouble(), center[u"y"].toDouble());
 
     ItemList pasted;
+    const int stepIndex = GetUndoStack()->index();
     {
         const UndoMacro step(GetUndoStack(), tr("Paste"));
         pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
         pasted += AddMissingPortalPartners(this, pasted);
     }
     if (pasted.isEmpty())
-        DropEmptyStep(*GetUndoStack());
+        DropEmptyStep(*GetUndoStack(), stepIndex);
     ReplaceSelectionWith(pasted);
     return pasted;
 }
