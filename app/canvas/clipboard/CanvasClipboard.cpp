@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -79,7 +80,10 @@ Canvas::ItemList PasteRecords(Canvas* canvas, QList<ItemJsonHelper> records, con
 {
     Canvas::ItemList pasted;
     for (ItemJsonHelper& record : records) {
-        record.SetTransform(record.GetTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
+        // A far-off centre must not move an item out of what numbers hold: it would be saved without a place.
+        const QTransform moved = record.GetTransform() * QTransform::fromTranslate(offset.x(), offset.y());
+        if (std::isfinite(moved.dx()) && std::isfinite(moved.dy()))
+            record.SetTransform(moved);
         const QUuid uid = record.GetUID();
         if (const auto item = PasteRecord(canvas, uid.isNull() ? QUuid::createUuid() : uid, record.GetJsonObject())) {
             pasted.append(item);

@@ -89,6 +89,19 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
 
     Select({});
     EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
+
+    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere.
+    Select({AddBox({-100, 0, 100, 100})});
+    canvas.CopySelectionToClipboard(false);
+    QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    ItemJsonHelper record(copy["items"].toArray().at(0).toObject());
+    record.SetTransform(QTransform::fromTranslate(1e308, -1e308));
+    copy["items"] = QJsonArray{record.GetJsonObject()};
+    copy["items_center"] = QJsonObject{{"x", -1e308}, {"y", 1e308}};
+    SetText(copy);
+    const auto far = LiveItems(canvas.PasteFromClipboard({}));
+    ASSERT_EQ(far.size(), 1);
+    EXPECT_EQ(far[0]->sceneTransform(), QTransform::fromTranslate(1e308, -1e308));
 }
 
 TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
