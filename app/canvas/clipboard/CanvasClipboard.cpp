@@ -15,7 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+#include <QUndoStack>
 
+#include <cmath>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -37,16 +41,26 @@ void DropMembersLeftBehind(ItemJsonHelper& record, const ItemJsonHelper::UidMap&
 }
 
 /// Gives fresh uids to the records that ask for them, and points the records' references at those. A record whose uid
-/// is in use on `canvas` gets one unasked: it would replace the item that has it.
+/// is in use on `canvas`, or by an earlier record of the paste, gets one unasked: it would replace the item that has
+/// it.
 QList<ItemJsonHelper> MakeUnique(const QJsonArray& copied, const Canvas& canvas)
 {
     QList<ItemJsonHelper> records;
     ItemJsonHelper::UidMap renewed;
+    QSet<QUuid> pastedUids;
     for (const QJsonValue json : copied) {
         ItemJsonHelper& record = records.emplaceBack(json.toObject());
         const QUuid oldUid = record.GetUID();
-        if (record.NeedReplaceUUID() || canvas.GetItemByUuid(oldUid))
-            record.SetUID(*renewed.insert(oldUid, QUuid::createUuid()));
+        if (record.NeedReplaceUUID() || canvas.GetItemByUuid(oldUid)) {
+            // References to a repeated uid keep naming the first record of it.
+            const QUuid newUid = QUuid::createUuid();
+            if (!renewed.contains(oldUid))
+                renewed.insert(oldUid, newUid);
+            record.SetUID(newUid);
+        } else if (pastedUids.contains(oldUid)) {
+            record.SetUID(QUuid::createUuid());
+        }
+        pastedUids.insert(record.GetUID());
     }
     for (ItemJsonHelper& record : records) {
         DropMembersLeftBehind(record, renewed);
@@ -66,7 +80,10 @@ Canvas::ItemList PasteRecords(Canvas* canvas, QList<ItemJsonHelper> records, con
 {
     Canvas::ItemList pasted;
     for (ItemJsonHelper& record : records) {
-        record.SetTransform(record.GetTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
+        // A far-off centre must not move an item out of what numbers hold: it would be saved without a place.
+        const QTransform moved = record.GetTransform() * QTransform::fromTranslate(offset.x(), offset.y());
+        if (std::isfinite(moved.dx()) && std::isfinite(moved.dy()))
+            record.SetTransform(moved);
         const QUuid uid = record.GetUID();
         if (const auto item = PasteRecord(canvas, uid.isNull() ? QUuid::createUuid() : uid, record.GetJsonObject())) {
             pasted.append(item);
@@ -85,7 +102,8 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
         const auto* portal = qobject_cast<const PortalItem*>(item.data());
         const QUuid oldLink = portal ? portal->GetLinkedPortalUid() : QUuid();
-        if (oldLink.isNull() || canvas->GetItemByUuid(oldLink))
+        // A link to itself or to an item that is no portal leads nowhere either.
+        if (oldLink.isNull() || portal->HasValidLink())
             continue;
 
         const QUuid uid = QUuid::createUuid();
@@ -121,6 +139,22 @@ void SelectPartnersOfCutPortals(Canvas* canvas)
         canvas->ReplaceSelectionWith(selection);
 }
 
+/// A paste that made nothing leaves no step to undo: drops the empty macro that it closed at `index`. The stack deletes
+/// an obsolete command when asked to undo it, without undoing anything. Inside a macro of the caller's, an empty one
+/// does no harm.
+void DropEmptyStep(QUndoStack& stack, int index)
+{
+    const bool composing = stack.index() != stack.count();
+    if (composing || stack.index() != index + 1)
+        return;
+    auto* step = const_cast<QUndoCommand*>(stack.command(index));
+    // A macro is a plain command; any other class changed something.
+    if (!step || step->childCount() > 0 || typeid(*step) != typeid(QUndoCommand))
+        return;
+    step->setObsolete(true);
+    stack.undo();
+}
+
 } // namespace
 
 void Canvas::CopySelectionToClipboard(bool cut)
@@ -154,11 +188,14 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
     const QPointF offset = GetSceneMousePosition() - QPointF(center[u"x"].toDouble(), center[u"y"].toDouble());
 
     ItemList pasted;
+    const int stepIndex = GetUndoStack()->index();
     {
         const UndoMacro step(GetUndoStack(), tr("Paste"));
         pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
         pasted += AddMissingPortalPartners(this, pasted);
     }
+    if (pasted.isEmpty())
+        DropEmptyStep(*GetUndoStack(), stepIndex);
     ReplaceSelectionWith(pasted);
     return pasted;
 }

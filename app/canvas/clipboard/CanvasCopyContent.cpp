@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -67,6 +68,9 @@ QImage Canvas::GetItemImageHighResolution(const QPointer<ImageItem>& item)
         hx::pdf::Document* document = pdf->GetPdfDocument();
         return document ? document->render(pdf->GetCurrentFrame(), pdf->GetHighResPixelSizeForCurrentPage()) : QImage();
     }
+    // A pipe or a device would hold the board until it ends, if ever.
+    if (!QFileInfo(item->GetFilePath()).isFile())
+        return {};
     QImageReader reader(item->GetFilePath());
     reader.setDecideFormatFromContent(true);
     return hx::upright::ReadImage(reader);

@@ -32,13 +32,14 @@ const QLatin1String kFileProperties[] = {QLatin1String("filePath"), QLatin1Strin
                                          QLatin1String("previewImagePath"), QLatin1String("faviconPath")};
 
 /// The path of the file's copy in the content folder, made when missing; a file that cannot be copied stays where it
-/// is.
+/// is. Only a regular file is copied: the clipboard may name a pipe, which would hold the board until something writes
+/// to it, or a device such as /dev/zero, which never ends.
 QString BringFileIntoProject(const QString& path, const QDir& contentFolder)
 {
-    if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path) ||
+    const QFileInfo source(path);
+    if (!QDir::isAbsolutePath(path) || !source.isFile() ||
         hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return path;
-    const QFileInfo source(path);
     const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));
     return QFileInfo::exists(target) || hx::fileutils::CopyFileAtomically(path, target) ? target : path;
 }

@@ -1,5 +1,6 @@
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/canvas/LiveItems.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -14,7 +15,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QThreadPool>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +159,36 @@ TEST_F(BoardPaste, AnAnnotationPathFromOutsideTouchesNoFileThere)
         EXPECT_FALSE(QFileInfo::exists(AnnotationAbsolutePathForItem(copy->GetUID())));
         EXPECT_TRUE(QFileInfo::exists(leftover));
     }
+}
+
+// A pasted record may name any path. One that named a pipe held the board until something wrote to it, and then its
+// whole stream went into the content folder; one that named /dev/zero filled the disk.
+TEST_F(BoardPaste, OnlyARegularFileIsBroughtIntoTheProject)
+{
+    const QString pipe = test::ScratchPath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess writer;
+    writer.start("sh", {"-c", "head -c 4096 /dev/zero > \"$0\"", pipe});
+    ASSERT_TRUE(writer.waitForStarted());
+
+    AddFile<ImageItem>(test::MakeImage("a.png"));
+    board.CopySelectionToClipboard(false);
+    const QStringList contentFiles = ContentFiles();
+    QJsonObject copy = QJsonDocument::fromJson(clipboard.text().toUtf8()).object();
+    for (const QString& path : {pipe, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        ItemJsonHelper record(copy["items"].toArray().at(0).toObject());
+        record.SetValue("filePath", path);
+        copy["items"] = QJsonArray{record.GetJsonObject()};
+        clipboard.setText(QJsonDocument(copy).toJson());
+
+        const auto* pasted = Paste<ImageItem>();
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(pasted->GetFilePath(), path);
+        EXPECT_EQ(ContentFiles(), contentFiles);
+    }
+    writer.kill();
+    writer.waitForFinished();
 }
 
 TEST_F(BoardPaste, NearlyEqualPicturesStayApartAndEqualOnesShareAFile)

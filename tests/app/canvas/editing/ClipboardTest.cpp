@@ -89,6 +89,19 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
 
     Select({});
     EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
+
+    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere.
+    Select({AddBox({-100, 0, 100, 100})});
+    canvas.CopySelectionToClipboard(false);
+    QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    ItemJsonHelper record(copy["items"].toArray().at(0).toObject());
+    record.SetTransform(QTransform::fromTranslate(1e308, -1e308));
+    copy["items"] = QJsonArray{record.GetJsonObject()};
+    copy["items_center"] = QJsonObject{{"x", -1e308}, {"y", 1e308}};
+    SetText(copy);
+    const auto far = LiveItems(canvas.PasteFromClipboard({}));
+    ASSERT_EQ(far.size(), 1);
+    EXPECT_EQ(far[0]->sceneTransform(), QTransform::fromTranslate(1e308, -1e308));
 }
 
 TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
@@ -111,6 +124,25 @@ TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
     EXPECT_TRUE(first->GetLinkedPortal() == second && second->GetLinkedPortal() == first);
     EXPECT_NE(first->GetVariant(), second->GetVariant());
     EXPECT_EQ(second->scenePos(), first->sceneBoundingRect().topRight() + QPointF(40, 40));
+}
+
+// A portal whose record named itself or an item that is no portal was pasted with no way through it.
+TEST_F(Clipboard, APortalThatLeadsToNoPortalGetsAPartner)
+{
+    const BaseRectItem* box = AddBox();
+    auto* portal = Add<PortalItem>({0, 400, 50, 50});
+    ItemJsonHelper record(portal->Serialize(true));
+    canvas.RemoveItem(portal->GetUID());
+    for (const QUuid& link : {box->GetUID(), record.GetUID()}) {
+        record.SetValue("linkedItemUid", link.toString());
+        SetText({{"items", QJsonArray{record.GetJsonObject()}}});
+        const auto pasted = LiveItems(canvas.PasteFromClipboard({}));
+        ASSERT_EQ(pasted.size(), 2);
+        const auto* first = qobject_cast<PortalItem*>(pasted[0].data());
+        const auto* second = qobject_cast<PortalItem*>(pasted[1].data());
+        ASSERT_TRUE(first && second);
+        EXPECT_TRUE(first->GetPairedPortal() == second && second->GetPairedPortal() == first);
+    }
 }
 
 // A cut takes the partner of a portal off the board too, and a paste used to bring the portal back with a new partner.
@@ -216,7 +248,7 @@ TEST_F(Clipboard, ForeignTextHarmsNothing)
 {
     const BaseRectItem* box = AddBox();
     const QUuid uid = box->GetUID();
-    for (const char* text : {"", "words", "[1]", "{}", R"({"items": []})"}) {
+    for (const char* text : {"", "words", "[1]", "{}", R"({"items": []})", R"({"items": [{"type": "Hologram"}, 7]})"}) {
         QGuiApplication::clipboard()->setText(text);
         EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty()) << text;
     }
@@ -225,6 +257,30 @@ TEST_F(Clipboard, ForeignTextHarmsNothing)
     // An unknown type costs only itself, and a record from a board file does not replace its original.
     SetText({{"items", QJsonArray{QJsonObject{{"type", "Hologram"}}, 7, box->Serialize(false)}}});
     EXPECT_EQ(canvas.PasteFromClipboard({}).size(), 1);
+    // A paste that makes nothing is no step of its own, and leaves the step before it alone.
+    SetText({{"items", QJsonArray{QJsonObject{{"type", "Hologram"}}}}});
+    EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty());
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(ItemCount(), 2);
     undoStack.undo();
     EXPECT_EQ(StackedUids(), QList{uid});
+}
+
+// Two records of one uid, from a board file or written by hand, gave one item: the second replaced the first.
+TEST_F(Clipboard, EveryRecordOfARepeatedUidIsPasted)
+{
+    const BaseRectItem* box = AddBox();
+    const QJsonObject kept = box->Serialize(false);
+    const QJsonObject renewed = box->Serialize(true);
+    canvas.RemoveItem(box->GetUID());
+    SetText({{"items", QJsonArray{kept, kept, renewed, renewed}}});
+
+    const Canvas::ItemList pasted = canvas.PasteFromClipboard({});
+    EXPECT_EQ(LiveItems(pasted).size(), 4);
+    EXPECT_EQ(ItemCount(), 4);
+    EXPECT_EQ(StackedUids().size(), 4);
+    undoStack.undo();
+    EXPECT_EQ(ItemCount(), 0);
+    undoStack.redo();
+    EXPECT_EQ(ItemCount(), 4);
 }

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 
 #include <utility>
+
+#include <sys/stat.h>
 
 class PictureEdits : public EditingFixture
 {
@@ -125,4 +128,25 @@ TEST_F(PictureEdits, PathsAndPixelsGoToTheClipboard)
     const QPointer<hx::pdf::Document> document = pdf.objectCast<PdfItem>()->GetPdfDocument();
     canvas.RemoveItem(std::exchange(pdf, {}));
     EXPECT_TRUE(test::WaitUntil([&] { return !document; }));
+}
+
+// A picture whose file had become a pipe held the board until something wrote to it.
+TEST_F(PictureEdits, OnlyARegularFileGivesItsPixels)
+{
+    ImageItem* picture = AddPicture();
+    const QString path = picture->GetFilePath();
+    const QString png = test::MakeImage("written.png", {30, 20});
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QProcess writer;
+    writer.start("sh", {"-c", "while cat \"$0\" > \"$1\"; do :; done", png, path});
+    ASSERT_TRUE(writer.waitForStarted());
+    QGuiApplication::clipboard()->setText("kept");
+
+    Select({picture});
+    canvas.CopyItemImageData();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    writer.kill();
+    writer.waitForFinished();
 }
