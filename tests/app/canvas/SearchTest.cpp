@@ -109,3 +109,24 @@ TEST_F(Search, ReturnNeverActsOnAHitOfAnEarlierQuery)
     QTest::keyClick(query, Qt::Key_Return);
     EXPECT_FALSE(bar.GetResult().isValid());
 }
+
+// The bar, opened again, lists what its query finds now: no hit of an item changed or gone since it closed.
+TEST_F(Search, TheBarOpenedAgainSearchesTheBoardAsItIsNow)
+{
+    BaseRectItem* box = AddBox();
+    box->SetTags({"zebra"});
+    bar.show();
+    QTest::keyClicks(query, "zebra");
+    ASSERT_TRUE(test::WaitUntil([&] { return Chosen() == "zebra"; }));
+    bar.hide();
+
+    box->SetTags({"zebra crossing"});
+    bar.show();
+    EXPECT_EQ(Chosen(), "zebra crossing");
+    bar.hide();
+
+    box->SetTags({"horse"});
+    bar.show();
+    EXPECT_FALSE(bar.GetResult().isValid());
+    EXPECT_FALSE(list->isVisible());
+}
