@@ -41,6 +41,8 @@ TEST_F(Search, ActionsAndItemsAreRankedByMatchAndRating)
 {
     AddAction("zebra", "Zebra stripes");
     AddAction("hidden", "Zebra hidden")->setVisible(false);
+    // Choosing it would do nothing, and say nothing.
+    AddAction("greyed", "Zebra greyed")->setEnabled(false);
     AddAction(actions::ACTION_FIND, "Zebra find");
     BaseRectItem* rated = AddBox();
     rated->SetTags({"horse", "my zebra", "zebra"});
