@@ -58,10 +58,17 @@ void SearchState::CommitAndExit()
     if (result.kind == SearchResult::Action) {
         if (TriggerAction(result.data.toString()))
             return;
-    } else if (result.data.canConvert<CanvasBookmark>()) {
+    } else if (result.data.canConvert<CanvasBookmark>() && IsStillThere(result)) {
         Navigate(result.canvas, result.data.value<CanvasBookmark>());
     }
     Machine()->GoToInitialState();
+}
+
+bool SearchState::IsStillThere(const SearchResult& result) const
+{
+    // A closed board leaves the hit without its board, and its place would be taken for one on this board.
+    const Canvas* board = result.canvas ? result.canvas.data() : GetCanvas();
+    return result.itemUid.isNull() || !board->GetItemByUuid(result.itemUid).isNull();
 }
 
 bool SearchState::TriggerAction(const QString& actionId)

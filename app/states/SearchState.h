@@ -4,6 +4,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 
 struct CanvasBookmark;
+struct SearchResult;
 
 /// Current while the search bar is open. Committing carries out the chosen result.
 class SearchState : public CanvasState
@@ -26,5 +27,7 @@ public:
 private:
     /// True when the action has taken the canvas elsewhere, or is about to.
     bool TriggerAction(const QString& actionId);
+    /// False for a place of an item that its board no longer holds, or of a board closed since.
+    bool IsStillThere(const SearchResult& result) const;
     void Navigate(Canvas* target, const CanvasBookmark& bookmark);
 };

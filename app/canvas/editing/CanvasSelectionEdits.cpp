@@ -11,24 +11,51 @@
 namespace {
 
 constexpr float kDepthStep = 0.1f;
-constexpr float kLowestDepthToTop = -1;
 
-/// The depths of the unselected items that the selection's rectangle meets.
-QList<float> DepthsAroundSelection(const Canvas& canvas)
+/// Depths order an item only among the items of its own layer and parent: passing any other changes nothing seen, and
+/// would take a picture above the connectors' layer or a connector down among the pictures.
+bool StackTogether(const BaseRectItem& a, const BaseRectItem& b)
 {
-    QList<float> depths;
-    for (const BaseRectItem* item : canvas.GetItemsInRect(canvas.GetSelectionRect())) {
-        if (!item->isSelected())
-            depths.append(item->GetZ());
-    }
-    return depths;
+    return a.GetZLayer() == b.GetZLayer() && a.parentItem() == b.parentItem();
 }
 
-void SetSelectionDepth(Canvas* canvas, float depth)
+/// Moves the unlocked selected items just past the unselected ones that the selection's rectangle meets, in front or
+/// behind; with none to pass, they stay. Each set of items stacked together moves by one offset, so that the
+/// selection keeps its own order.
+void PassOverlappedItems(Canvas* canvas, bool toFront)
 {
+    QList<const BaseRectItem*> around;
+    for (const BaseRectItem* item : canvas->GetItemsInRect(canvas->GetSelectionRect())) {
+        if (!item->isSelected())
+            around.append(item);
+    }
+
+    SharedItems moving = FilterOutLockedItems(canvas->GetCanvasItems(true));
     PropertyChanges changes;
-    for (const QSharedPointer<BaseRectItem>& item : FilterOutLockedItems(canvas->GetCanvasItems(true)))
-        changes.Set(*item, "zDepth", depth);
+    while (!moving.isEmpty()) {
+        const BaseRectItem& first = *moving.constFirst();
+        SharedItems together;
+        SharedItems rest;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(moving))
+            (StackTogether(*item, first) ? together : rest).append(item);
+        moving = rest;
+
+        QList<float> passed;
+        for (const BaseRectItem* item : std::as_const(around)) {
+            if (StackTogether(*item, *together.constFirst()))
+                passed.append(item->GetZ());
+        }
+        if (passed.isEmpty())
+            continue;
+        QList<float> depths;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(together))
+            depths.append(item->GetZ());
+        // The item nearest to those passed lands exactly one step beyond them; the others follow at their distances.
+        const float nearest = toFront ? std::ranges::min(depths) : std::ranges::max(depths);
+        const float limit = toFront ? std::ranges::max(passed) + kDepthStep : std::ranges::min(passed) - kDepthStep;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(together))
+            changes.Set(*item, "zDepth", item->GetZ() == nearest ? limit : limit + (item->GetZ() - nearest));
+    }
     changes.Push(canvas);
 }
 
@@ -41,15 +68,12 @@ boardtypes::SelectionInfo Canvas::GetSelectionInfo() const
 
 void Canvas::BringSelectionToFront()
 {
-    const QList<float> depths = DepthsAroundSelection(*this) << kLowestDepthToTop;
-    SetSelectionDepth(this, std::ranges::max(depths) + kDepthStep);
+    PassOverlappedItems(this, /*toFront=*/true);
 }
 
 void Canvas::PutSelectionToBack()
 {
-    const QList<float> depths = DepthsAroundSelection(*this);
-    if (!depths.isEmpty())
-        SetSelectionDepth(this, std::ranges::min(depths) - kDepthStep);
+    PassOverlappedItems(this, /*toFront=*/false);
 }
 
 void Canvas::ToggleGrayscaleOnSelection()

@@ -100,7 +100,9 @@ QList<SearchResult> SearchActions(const QString& query)
     QList<SearchResult> hits;
     for (const QAction* action : hx::input::InputManager::Get()->GetActions()) {
         const float score = hx::stringutils::TokenBasedSimilarity(query, action->text());
-        if (score < kMinSimilarity || !action->isVisible() || action->objectName() == actions::ACTION_FIND)
+        // A greyed action would be listed as if it ran, and then do nothing without a word.
+        if (score < kMinSimilarity || !action->isVisible() || !action->isEnabled() ||
+            action->objectName() == actions::ACTION_FIND)
             continue;
         SearchResult& hit = hits.emplaceBack();
         hit.kind = SearchResult::Action;

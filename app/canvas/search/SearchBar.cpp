@@ -233,7 +233,8 @@ void SearchBar::showEvent(QShowEvent* event)
     m_self->queryEdit->setFocus();
     m_self->queryEdit->selectAll();
     emit searchbarActivated();
-    ShowResults();
+    // The hits of the last opening may name items changed or removed since, or a board closed since.
+    RunSearch();
     raise();
 }
 

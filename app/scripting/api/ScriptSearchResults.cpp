@@ -54,7 +54,8 @@ bool ShowPlace(ScriptingService* service, const QUuid& boardId, const SearchResu
     if (!searched)
         searched = service->ActiveCanvas();
     Canvas* target = result.canvas ? result.canvas.data() : searched;
-    if (!target)
+    // A closed board leaves the hit without its board, and its place would be taken for one on this board.
+    if (!target || (!result.itemUid.isNull() && target->GetItemByUuid(result.itemUid).isNull()))
         return false;
 
     const CanvasBookmark bookmark = result.data.value<CanvasBookmark>();

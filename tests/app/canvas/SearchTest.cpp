@@ -41,6 +41,8 @@ TEST_F(Search, ActionsAndItemsAreRankedByMatchAndRating)
 {
     AddAction("zebra", "Zebra stripes");
     AddAction("hidden", "Zebra hidden")->setVisible(false);
+    // Choosing it would do nothing, and say nothing.
+    AddAction("greyed", "Zebra greyed")->setEnabled(false);
     AddAction(actions::ACTION_FIND, "Zebra find");
     BaseRectItem* rated = AddBox();
     rated->SetTags({"horse", "my zebra", "zebra"});
@@ -108,4 +110,25 @@ TEST_F(Search, ReturnNeverActsOnAHitOfAnEarlierQuery)
     QTest::keyClicks(query, "qqq");
     QTest::keyClick(query, Qt::Key_Return);
     EXPECT_FALSE(bar.GetResult().isValid());
+}
+
+// The bar, opened again, lists what its query finds now: no hit of an item changed or gone since it closed.
+TEST_F(Search, TheBarOpenedAgainSearchesTheBoardAsItIsNow)
+{
+    BaseRectItem* box = AddBox();
+    box->SetTags({"zebra"});
+    bar.show();
+    QTest::keyClicks(query, "zebra");
+    ASSERT_TRUE(test::WaitUntil([&] { return Chosen() == "zebra"; }));
+    bar.hide();
+
+    box->SetTags({"zebra crossing"});
+    bar.show();
+    EXPECT_EQ(Chosen(), "zebra crossing");
+    bar.hide();
+
+    box->SetTags({"horse"});
+    bar.show();
+    EXPECT_FALSE(bar.GetResult().isValid());
+    EXPECT_FALSE(list->isVisible());
 }

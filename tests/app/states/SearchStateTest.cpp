@@ -3,6 +3,7 @@
 #include "app/canvas/search/SearchResult.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QAction>
@@ -10,19 +11,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class SearchStateTest : public test::CanvasFixture
 {
 protected:
-    /// Searches, finds `hit` and presses Return.
-    void Choose(const SearchResult& hit)
+    /// Searches, finds `hit`, lets `meanwhile` happen and presses Return.
+    void Choose(const SearchResult& hit, const std::function<void()>& meanwhile = {})
     {
         canvas.SetSearchProvider([hit](const QString&) { return QList{hit}; });
         ASSERT_TRUE(canvas.OpenFindDialog());
         auto* query = canvas.GetSearchBar()->findChild<QLineEdit*>();
         QTest::keyClicks(query, "hit");
         ASSERT_TRUE(test::WaitUntil([this] { return canvas.GetSearchBar()->GetResult().isValid(); }));
+        if (meanwhile)
+            meanwhile();
         QTest::keyPress(query, Qt::Key_Return);
         QTest::keyRelease(&canvas, Qt::Key_Return);
     }
@@ -61,6 +66,29 @@ TEST_F(SearchStateTest, APlaceMovesTheViewAndAClickOnlyClosesTheBar)
     mouse.Click({350, 450});
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_TRUE(SelectedUids().isEmpty());
+}
+
+// An item's place names its board: with the board closed, or the item gone, there is nowhere to go, and this view
+// must not jump to where the item stood on the other board.
+TEST_F(SearchStateTest, APlaceOfAnItemNoLongerThereLeavesTheViewAlone)
+{
+    const BaseRectItem* box = AddBox({300, 400, 100, 100});
+    auto other = std::make_unique<Canvas>(hx::ui::UserPreferences::Get(), &undoGroup);
+    SearchResult hit;
+    hit.data = QVariant::fromValue(CanvasBookmark::fromItem(&canvas, box, "box"));
+    hit.itemUid = QUuid::createUuid();
+    hit.canvas = other.get();
+    const QPoint origin = canvas.mapFromScene(0, 0);
+
+    Choose(hit, [&] { other.reset(); });
+    EXPECT_EQ(canvas.mapFromScene(0, 0), origin);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+
+    Choose(hit);
+    EXPECT_EQ(canvas.mapFromScene(0, 0), origin) << "no item of this uid here";
+    hit.itemUid = box->GetUID();
+    Choose(hit);
+    EXPECT_NE(canvas.mapFromScene(0, 0), origin);
 }
 
 } // namespace

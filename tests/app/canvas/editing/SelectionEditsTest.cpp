@@ -63,6 +63,37 @@ TEST_F(SelectionEdits, StackingPassesOnlyWhatTheSelectionOverlaps)
     EXPECT_EQ(apart->GetZ(), 9);
 }
 
+// Raising or lowering keeps the selection's own stacking, and connectors stay in their layer above the pictures.
+TEST_F(SelectionEdits, StackingKeepsTheSelectionsOrderAndTheConnectorsLayer)
+{
+    BaseRectItem* lower = AddBox({0, 0, 100, 100});
+    BaseRectItem* upper = AddBox({50, 50, 100, 100});
+    lower->SetZ(1);
+    upper->SetZ(3);
+    AddBox({20, 20, 100, 100})->SetZ(4);
+    LineItem* line = PinLine(lower, upper);
+    const float lineDepth = line->GetZ();
+    ASSERT_GT(lineDepth, 1000);
+
+    Select({lower, upper});
+    canvas.BringSelectionToFront();
+    EXPECT_FLOAT_EQ(lower->GetZ(), 4.1f);
+    EXPECT_FLOAT_EQ(upper->GetZ(), 6.1f) << "what was on top stays on top";
+    canvas.GetUndoStack()->undo();
+    EXPECT_EQ(std::pair(lower->GetZ(), upper->GetZ()), std::pair(1.f, 3.f));
+    upper->SetZ(6);
+    canvas.PutSelectionToBack();
+    EXPECT_FLOAT_EQ(upper->GetZ(), 3.9f);
+    EXPECT_FLOAT_EQ(lower->GetZ(), -1.1f);
+
+    // A connector selected with them passes nothing of its own layer, and keeps its place over the pictures.
+    Select({lower, upper, line});
+    canvas.BringSelectionToFront();
+    canvas.PutSelectionToBack();
+    EXPECT_EQ(line->GetZ(), lineDepth);
+    EXPECT_FLOAT_EQ(upper->GetZ(), 3.9f);
+}
+
 TEST_F(SelectionEdits, GrayscaleTogglesForAllAndAntialiasingForEach)
 {
     BaseRectItem* a = AddBox();

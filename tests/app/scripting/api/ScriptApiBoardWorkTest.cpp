@@ -50,6 +50,14 @@ TEST_F(BoardWork, FindsPlacesAndActions)
     EXPECT_EQ(ErrorOf("(function() " + findAction + " end)().activate()", ReadOnlyRun()),
               "actions are disabled for read-only remote scripts");
     EXPECT_EQ(triggered.count(), 1);
+
+    // Once the item is gone, its place is nowhere.
+    EXPECT_FALSE(Eval(R"(
+        local hit = tessary.search('Unicorn')[1]
+        hit.item:delete()
+        return hit:activate()
+    )")
+                     .toBool());
 }
 
 TEST_F(BoardWork, CopiesAndPastesThroughTheClipboard)
