@@ -213,7 +213,7 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
     const QList<QWidget*> windows = Observe().windows;
     const BoardCanvas* board = window.GetActiveBoardCanvas();
 
-    // These leave the board or the program, or cannot be undone (a cut is no undo step), and have tests of their own.
+    // These leave the board or the program, or write the clipboard (a cut), and have tests of their own.
     const QSet<QString> leaving{ACTION_EXIT,       ACTION_CLOSE_TAB, ACTION_CLOSE_ALL_TABS,
                                 ACTION_GO_TO_HOME, ACTION_NEW_BOARD, ACTION_CUT};
     QStringList idle;
@@ -238,7 +238,8 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
         ACTION_REDO,                   // nothing undone
         ACTION_PASTE,                  // an empty clipboard
         ACTION_SELECT_ALL,             // all selected already
-        ACTION_PUT_TO_BACK,            // everything selected keeps its order
+        ACTION_BRING_TO_FRONT,         // these two: everything is selected, so there is nothing to pass
+        ACTION_PUT_TO_BACK,            //
         ACTION_OPEN_SOURCE_FILE,       // these four want one item
         ACTION_OPEN_SOURCE_FOLDER,     //
         ACTION_RELINK_MISSING_FILE,    //
