@@ -12,7 +12,9 @@
 
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class PictureEdits : public EditingFixture
 {
@@ -149,4 +151,11 @@ TEST_F(PictureEdits, OnlyARegularFileGivesItsPixels)
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     writer.kill();
     writer.waitForFinished();
+    // The picture's own loader may have opened the pipe meanwhile: it is let go with an end of file, and the path
+    // becomes a plain file again, or the test's threads would wait on the pipe for good.
+    const QByteArray name = QFile::encodeName(path);
+    if (const int end = ::open(name.constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+        ::close(end);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(png, path));
 }
