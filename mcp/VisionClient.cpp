@@ -21,10 +21,14 @@ namespace tessary::mcp {
 namespace {
 
 constexpr int kModelListTimeoutMs = 5'000;
-// A reply that is not streamed follows its headers at once: a pause this long after them means that the server broke
-// off (the network layer never ends some broken replies, even once the connection has closed).
-// Shorter than the model list's limit, so that a list that broke off is not reported as unanswered.
-constexpr int kStallAfterHeadersMs = 3'000;
+// Once its headers have come, a reply in which no byte moves for this long has broken off (the network layer never
+// ends some broken replies, even once the connection has closed). A gateway in front of a slow model sends its headers
+// at once and then only a space now and then, which JSON allows before the answer, until the model is done: each byte
+// counts as a sign of life.
+constexpr int kAnalysisStallMs = 30'000;
+// A list of models comes whole at once. Shorter than the list's own limit, so that a list that broke off is not
+// reported as unanswered.
+constexpr int kModelListStallMs = 3'000;
 constexpr qint64 kMsPerSecond = 1'000;
 /// The most of one reply that is kept: an answer of kMaxTokens tokens, or the list of every model a server holds, is a
 /// small part of it. A server that sends more without end would otherwise fill the memory before any time limit.
@@ -414,7 +418,7 @@ void VisionClient::AbortAll()
     }
 }
 
-void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, ReplyHandler done)
+void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done)
 {
     m_inFlight << reply;
     // The whole answer counts, not a pause in it: a model answers a request that is not streamed all at once, so the
@@ -431,7 +435,7 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
     limit->start(int(std::clamp<qint64>(timeoutMs, 0, std::numeric_limits<int>::max())));
     auto* stall = new QTimer(reply);
     stall->setSingleShot(true);
-    stall->setInterval(kStallAfterHeadersMs);
+    stall->setInterval(stallMs);
     auto brokeOff = std::make_shared<bool>(false);
     connect(stall, &QTimer::timeout, reply, [reply, brokeOff] {
         *brokeOff = true;
@@ -520,7 +524,7 @@ QNetworkReply* Start(QNetworkAccessManager* network, const QNetworkRequest& requ
 void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
 {
     QNetworkReply* reply = Start(m_network, Request(baseUrl + QStringLiteral("/models"), apiKey), "GET");
-    Send(reply, baseUrl, kModelListTimeoutMs,
+    Send(reply, baseUrl, kModelListTimeoutMs, kModelListStallMs,
          [baseUrl, callback = std::move(callback)](const QByteArray& body, const QString& error) {
              VisionProbeResult result;
              result.baseUrl = baseUrl;
@@ -670,7 +674,7 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
     };
     QNetworkReply* reply = Start(m_network, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact));
     // Forever has no time left to count: it is bounded by the longest a call may last.
-    Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
+    Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs, kAnalysisStallMs,
          [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,
                                                                                     const QString& error) {
              if (!error.isEmpty()) {

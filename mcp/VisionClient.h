@@ -75,9 +75,9 @@ private:
                     AnalyzeCallback callback);
     /// Body, and the error worded for the user; empty on success.
     using ReplyHandler = std::function<void(const QByteArray& body, const QString& error)>;
-    /// Tracks the request, aborts it after `timeoutMs` and hands the outcome to `done`. `baseUrl` names the server
-    /// in errors.
-    void Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, ReplyHandler done);
+    /// Tracks the request, aborts it after `timeoutMs`, or once no byte has come for `stallMs` after the headers, and
+    /// hands the outcome to `done`. `baseUrl` names the server in errors.
+    void Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done);
 
     QNetworkAccessManager* m_network = nullptr;
     QList<QPointer<QNetworkReply>> m_inFlight;

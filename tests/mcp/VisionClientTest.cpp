@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -50,7 +52,9 @@ Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString
                        analysis.tags = tags;
                        analysis.error = error;
                    });
-    EXPECT_TRUE(test::WaitUntil([&] { return analysis.calls > 0; }));
+    // However long the call may take, it answers by its deadline.
+    const qint64 allowedMs = deadline.isForever() ? 0 : deadline.remainingTime();
+    EXPECT_TRUE(test::WaitUntil([&] { return analysis.calls > 0; }, int(allowedMs) + test::kDefaultTimeoutMs));
     return analysis;
 }
 
@@ -318,9 +322,59 @@ TEST(VisionClient, EndsAReplyThatBreaksOffAfterItsHeaders)
         const QString baseUrl = server.Url("/v1").toString();
         const Analysis broken = Analyze(client, {baseUrl, "tiny", ""}, "caption", 160, QDeadlineTimer(60'000));
         EXPECT_EQ(broken.calls, 1) << body;
-        EXPECT_LT(waited.elapsed(), 20'000) << body;
+        // A closed connection ends the reply at once; one held open with nothing more on it, after half a minute
+        // without a byte, well before the call's own limit.
+        EXPECT_LT(waited.elapsed(), delivery == EDelivery::Whole ? 20'000 : 50'000) << body;
         EXPECT_EQ(broken.error, QString("The vision server at %1 broke off its reply.").arg(baseUrl)) << body;
     }
+}
+
+// A gateway in front of a slow model sends its headers at once, then a space now and then to keep the connection
+// alive, then the answer. The reply was cut off as broken three seconds after its headers.
+TEST(VisionClient, WaitsForAnAnswerThatAGatewayKeepsAliveWithSpaces)
+{
+    constexpr int kSpaceIntervalMs = 4'000;
+    constexpr int kSpaces = 1;
+    QTcpServer gateway;
+    ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost));
+    QObject::connect(&gateway, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = gateway.nextPendingConnection();
+        auto* request = new QByteArray;
+        QObject::connect(socket, &QObject::destroyed, [request] { delete request; });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request] {
+            request->append(socket->readAll());
+            const qsizetype headEnd = request->indexOf("\r\n\r\n");
+            if (headEnd < 0 || socket->property("answering").toBool())
+                return;
+            const qsizetype lengthAt = request->toLower().indexOf("content-length:");
+            const qsizetype length =
+                lengthAt < 0 ? 0
+                             : request->mid(lengthAt + 15, request->indexOf("\r\n", lengthAt) - lengthAt - 15)
+                                   .trimmed()
+                                   .toLongLong();
+            if (request->size() < headEnd + 4 + length)
+                return;
+            socket->setProperty("answering", true);
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+            auto* alive = new QTimer(socket);
+            alive->setInterval(kSpaceIntervalMs);
+            QObject::connect(alive, &QTimer::timeout, socket, [socket, alive, sent = 0]() mutable {
+                if (sent++ < kSpaces) {
+                    socket->write(" ");
+                    return;
+                }
+                alive->stop();
+                socket->write(R"({"choices": [{"message": {"content": "A red square."}}]})");
+                socket->disconnectFromHost();
+            });
+            alive->start();
+        });
+    });
+    VisionClient client;
+    const QString baseUrl = QStringLiteral("http://127.0.0.1:%1/v1").arg(gateway.serverPort());
+    const Analysis kept = Analyze(client, {baseUrl, "tiny", ""}, "caption", 160, QDeadlineTimer(60'000));
+    EXPECT_EQ(kept.error, "");
+    EXPECT_EQ(kept.caption, "A red square.");
 }
 
 // A reply that could not be read, a page of HTML or one whose chunk size was no number, was said to have "returned no
