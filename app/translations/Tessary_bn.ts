@@ -9198,7 +9198,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation>মাইক্রোফোন খোলা যায়নি। System Settings &gt; Privacy &amp; Security &gt; Microphone দেখে নিন, তারপর আবার চেষ্টা করুন।</translation>
+        <translation>মাইক্রোফোন খোলা যায়নি। সিস্টেম সেটিংস &gt; গোপনীয়তা ও নিরাপত্তা &gt; মাইক্রোফোন দেখে নিন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>No audio input device available</source>
@@ -9210,7 +9210,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation>System Settings &gt; Privacy &amp; Security &gt; Microphone-এ মাইক্রোফোনের অনুমতি চালু করুন, তারপর আবার চেষ্টা করুন।</translation>
+        <translation>সিস্টেম সেটিংস &gt; গোপনীয়তা ও নিরাপত্তা &gt; মাইক্রোফোন-এ মাইক্রোফোনের অনুমতি চালু করুন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>Open Settings</source>

@@ -7090,7 +7090,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation>Propiedades de la clave</translation>
+        <translation>Propiedades del fotograma clave</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -7106,15 +7106,15 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation>Clave en el fotograma %1</translation>
+        <translation>Fotograma clave en el fotograma %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation>Mantener visible el dibujo de esta clave en los fotogramas siguientes</translation>
+        <translation>Mantener visible el dibujo de este fotograma clave en los fotogramas siguientes</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation>Fotogramas adicionales durante los que se mantiene esta clave</translation>
+        <translation>Fotogramas adicionales durante los que se mantiene este fotograma clave</translation>
     </message>
 </context>
 <context>
@@ -7417,39 +7417,39 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Insert Key</source>
-        <translation>Insertar clave</translation>
+        <translation>Insertar fotograma clave</translation>
     </message>
     <message>
         <source>Extend Key</source>
-        <translation>Extender clave</translation>
+        <translation>Extender fotograma clave</translation>
     </message>
     <message>
         <source>Extend Key 4 Frames</source>
-        <translation>Extender clave 4 fotogramas</translation>
+        <translation>Extender fotograma clave 4 fotogramas</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Eliminar clave</translation>
+        <translation>Eliminar fotograma clave</translation>
     </message>
     <message>
         <source>Copy Key</source>
-        <translation>Copiar clave</translation>
+        <translation>Copiar fotograma clave</translation>
     </message>
     <message>
         <source>Paste Key</source>
-        <translation>Pegar clave</translation>
+        <translation>Pegar fotograma clave</translation>
     </message>
     <message>
         <source>Delete Keys in Range</source>
-        <translation>Eliminar claves del intervalo</translation>
+        <translation>Eliminar fotogramas clave del intervalo</translation>
     </message>
     <message>
         <source>Previous Key</source>
-        <translation>Clave anterior</translation>
+        <translation>Fotograma clave anterior</translation>
     </message>
     <message>
         <source>Next Key</source>
-        <translation>Clave siguiente</translation>
+        <translation>Fotograma clave siguiente</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -7529,11 +7529,11 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Mantener el dibujo de esta clave hasta la clave siguiente o el final de la línea de tiempo</translation>
+        <translation>Mantener el dibujo de este fotograma clave hasta el fotograma clave siguiente o el final de la línea de tiempo</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Mantener el dibujo de esta clave durante 4 fotogramas</translation>
+        <translation>Mantener el dibujo de este fotograma clave durante 4 fotogramas</translation>
     </message>
 </context>
 <context>
@@ -7556,11 +7556,11 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation>Clave anterior</translation>
+        <translation>Fotograma clave anterior</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation>Clave siguiente</translation>
+        <translation>Fotograma clave siguiente</translation>
     </message>
     <message>
         <source>Play / pause</source>
@@ -7568,27 +7568,27 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation>Insertar clave</translation>
+        <translation>Insertar fotograma clave</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation>Extender clave</translation>
+        <translation>Extender fotograma clave</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation>Extender clave 4 fotogramas</translation>
+        <translation>Extender fotograma clave 4 fotogramas</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation>Eliminar clave</translation>
+        <translation>Eliminar fotograma clave</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation>Copiar clave</translation>
+        <translation>Copiar fotograma clave</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation>Pegar clave</translation>
+        <translation>Pegar fotograma clave</translation>
     </message>
     <message>
         <source>Delete selected</source>
@@ -7800,11 +7800,11 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Eliminar clave</translation>
+        <translation>Eliminar fotograma clave</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation>Eliminar la clave del fotograma actual</translation>
+        <translation>Eliminar el fotograma clave del fotograma actual</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -7840,11 +7840,11 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation>Pegar claves</translation>
+        <translation>Pegar fotogramas clave</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation>Retención de clave</translation>
+        <translation>Retención del fotograma clave</translation>
     </message>
     <message>
         <source>New Tag...</source>
@@ -7868,27 +7868,27 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation>Eliminar clave aquí</translation>
+        <translation>Eliminar fotograma clave aquí</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation>Insertar clave aquí</translation>
+        <translation>Insertar fotograma clave aquí</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation>Propiedades de la clave...</translation>
+        <translation>Propiedades del fotograma clave...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation>Eliminar claves seleccionadas</translation>
+        <translation>Eliminar los fotogramas clave seleccionados</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation>Seleccionar claves del intervalo</translation>
+        <translation>Seleccionar fotogramas clave del intervalo</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation>Seleccionar todas las claves</translation>
+        <translation>Seleccionar todos los fotogramas clave</translation>
     </message>
     <message>
         <source>Deselect all</source>
@@ -7900,7 +7900,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Eliminar claves</translation>
+        <translation>Eliminar fotogramas clave</translation>
     </message>
 </context>
 <context>

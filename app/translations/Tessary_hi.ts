@@ -9198,7 +9198,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation>माइक्रोफ़ोन नहीं खोला जा सका। System Settings &gt; Privacy &amp; Security &gt; Microphone देखें, फिर दोबारा प्रयास करें।</translation>
+        <translation>माइक्रोफ़ोन नहीं खोला जा सका। सिस्टम सेटिंग्स &gt; गोपनीयता और सुरक्षा &gt; माइक्रोफ़ोन देखें, फिर दोबारा प्रयास करें।</translation>
     </message>
     <message>
         <source>No audio input device available</source>
@@ -9210,7 +9210,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation>System Settings &gt; Privacy &amp; Security &gt; Microphone में माइक्रोफ़ोन की अनुमति चालू करें, फिर दोबारा प्रयास करें।</translation>
+        <translation>सिस्टम सेटिंग्स &gt; गोपनीयता और सुरक्षा &gt; माइक्रोफ़ोन में माइक्रोफ़ोन की अनुमति चालू करें, फिर दोबारा प्रयास करें।</translation>
     </message>
     <message>
         <source>Open Settings</source>

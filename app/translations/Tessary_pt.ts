@@ -7090,7 +7090,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation>Propriedades da chave</translation>
+        <translation>Propriedades do frame-chave</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -7106,15 +7106,15 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation>Chave no frame %1</translation>
+        <translation>Frame-chave no frame %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation>Manter o desenho desta chave visível nos frames seguintes</translation>
+        <translation>Manter o desenho deste frame-chave visível nos frames seguintes</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation>Frames extras em que esta chave é mantida</translation>
+        <translation>Frames extras em que este frame-chave é mantido</translation>
     </message>
 </context>
 <context>
@@ -7417,39 +7417,39 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Insert Key</source>
-        <translation>Inserir chave</translation>
+        <translation>Inserir frame-chave</translation>
     </message>
     <message>
         <source>Extend Key</source>
-        <translation>Estender chave</translation>
+        <translation>Estender frame-chave</translation>
     </message>
     <message>
         <source>Extend Key 4 Frames</source>
-        <translation>Estender chave por 4 frames</translation>
+        <translation>Estender frame-chave por 4 frames</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Excluir chave</translation>
+        <translation>Excluir frame-chave</translation>
     </message>
     <message>
         <source>Copy Key</source>
-        <translation>Copiar chave</translation>
+        <translation>Copiar frame-chave</translation>
     </message>
     <message>
         <source>Paste Key</source>
-        <translation>Colar chave</translation>
+        <translation>Colar frame-chave</translation>
     </message>
     <message>
         <source>Delete Keys in Range</source>
-        <translation>Excluir chaves do intervalo</translation>
+        <translation>Excluir frames-chave do intervalo</translation>
     </message>
     <message>
         <source>Previous Key</source>
-        <translation>Chave anterior</translation>
+        <translation>Frame-chave anterior</translation>
     </message>
     <message>
         <source>Next Key</source>
-        <translation>Próxima chave</translation>
+        <translation>Próximo frame-chave</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -7529,11 +7529,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Manter o desenho desta chave até a próxima chave ou o fim da linha do tempo</translation>
+        <translation>Manter o desenho deste frame-chave até o próximo frame-chave ou o fim da linha do tempo</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Manter o desenho desta chave por 4 frames</translation>
+        <translation>Manter o desenho deste frame-chave por 4 frames</translation>
     </message>
 </context>
 <context>
@@ -7556,11 +7556,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation>Chave anterior</translation>
+        <translation>Frame-chave anterior</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation>Próxima chave</translation>
+        <translation>Próximo frame-chave</translation>
     </message>
     <message>
         <source>Play / pause</source>
@@ -7568,27 +7568,27 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation>Inserir chave</translation>
+        <translation>Inserir frame-chave</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation>Estender chave</translation>
+        <translation>Estender frame-chave</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation>Estender chave por 4 frames</translation>
+        <translation>Estender frame-chave por 4 frames</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation>Excluir chave</translation>
+        <translation>Excluir frame-chave</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation>Copiar chave</translation>
+        <translation>Copiar frame-chave</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation>Colar chave</translation>
+        <translation>Colar frame-chave</translation>
     </message>
     <message>
         <source>Delete selected</source>
@@ -7800,11 +7800,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Excluir chave</translation>
+        <translation>Excluir frame-chave</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation>Excluir a chave do frame atual</translation>
+        <translation>Excluir o frame-chave do frame atual</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -7840,11 +7840,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation>Colar chaves</translation>
+        <translation>Colar frames-chave</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation>Retenção de chave</translation>
+        <translation>Retenção de frame-chave</translation>
     </message>
     <message>
         <source>New Tag...</source>
@@ -7868,27 +7868,27 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation>Excluir chave aqui</translation>
+        <translation>Excluir frame-chave aqui</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation>Inserir chave aqui</translation>
+        <translation>Inserir frame-chave aqui</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation>Propriedades da chave...</translation>
+        <translation>Propriedades do frame-chave...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation>Excluir chaves selecionadas</translation>
+        <translation>Excluir frames-chave selecionados</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation>Selecionar chaves do intervalo</translation>
+        <translation>Selecionar frames-chave do intervalo</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation>Selecionar todas as chaves</translation>
+        <translation>Selecionar todos os frames-chave</translation>
     </message>
     <message>
         <source>Deselect all</source>
@@ -7900,7 +7900,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Excluir chaves</translation>
+        <translation>Excluir frames-chave</translation>
     </message>
 </context>
 <context>

@@ -7107,7 +7107,7 @@ Projects in this category will become uncategorized.</source>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation>Свойства ключа</translation>
+        <translation>Свойства ключевого кадра</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -7123,15 +7123,15 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation>Ключ в кадре %1</translation>
+        <translation>Ключевой кадр: кадр %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation>Оставлять рисунок этого ключа видимым в следующих кадрах</translation>
+        <translation>Оставлять рисунок этого ключевого кадра видимым в следующих кадрах</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation>Дополнительные кадры удержания после этого ключа</translation>
+        <translation>Дополнительные кадры удержания после этого ключевого кадра</translation>
     </message>
 </context>
 <context>
@@ -7434,39 +7434,39 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Insert Key</source>
-        <translation>Добавить ключ</translation>
+        <translation>Добавить ключевой кадр</translation>
     </message>
     <message>
         <source>Extend Key</source>
-        <translation>Продлить ключ</translation>
+        <translation>Продлить ключевой кадр</translation>
     </message>
     <message>
         <source>Extend Key 4 Frames</source>
-        <translation>Продлить ключ на 4 кадра</translation>
+        <translation>Продлить ключевой кадр на 4 кадра</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Удалить ключ</translation>
+        <translation>Удалить ключевой кадр</translation>
     </message>
     <message>
         <source>Copy Key</source>
-        <translation>Копировать ключ</translation>
+        <translation>Копировать ключевой кадр</translation>
     </message>
     <message>
         <source>Paste Key</source>
-        <translation>Вставить ключ</translation>
+        <translation>Вставить ключевой кадр</translation>
     </message>
     <message>
         <source>Delete Keys in Range</source>
-        <translation>Удалить ключи в диапазоне</translation>
+        <translation>Удалить ключевые кадры в диапазоне</translation>
     </message>
     <message>
         <source>Previous Key</source>
-        <translation>Предыдущий ключ</translation>
+        <translation>Предыдущий ключевой кадр</translation>
     </message>
     <message>
         <source>Next Key</source>
-        <translation>Следующий ключ</translation>
+        <translation>Следующий ключевой кадр</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -7546,11 +7546,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Удерживать рисунок этого ключа до следующего ключа или до конца шкалы времени</translation>
+        <translation>Удерживать рисунок этого ключевого кадра до следующего ключевого кадра или до конца шкалы времени</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Удерживать рисунок этого ключа 4 кадра</translation>
+        <translation>Удерживать рисунок этого ключевого кадра 4 кадра</translation>
     </message>
 </context>
 <context>
@@ -7573,11 +7573,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Previous key</source>
-        <translation>Предыдущий ключ</translation>
+        <translation>Предыдущий ключевой кадр</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation>Следующий ключ</translation>
+        <translation>Следующий ключевой кадр</translation>
     </message>
     <message>
         <source>Play / pause</source>
@@ -7585,27 +7585,27 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Insert key</source>
-        <translation>Добавить ключ</translation>
+        <translation>Добавить ключевой кадр</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation>Продлить ключ</translation>
+        <translation>Продлить ключевой кадр</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation>Продлить ключ на 4 кадра</translation>
+        <translation>Продлить ключевой кадр на 4 кадра</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation>Удалить ключ</translation>
+        <translation>Удалить ключевой кадр</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation>Копировать ключ</translation>
+        <translation>Копировать ключевой кадр</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation>Вставить ключ</translation>
+        <translation>Вставить ключевой кадр</translation>
     </message>
     <message>
         <source>Delete selected</source>
@@ -7817,11 +7817,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation>Удалить ключ</translation>
+        <translation>Удалить ключевой кадр</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation>Удалить ключ в текущем кадре</translation>
+        <translation>Удалить ключевой кадр в текущем кадре</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -7857,11 +7857,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation>Вставка ключей</translation>
+        <translation>Вставка ключевых кадров</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation>Удержание ключа</translation>
+        <translation>Удержание ключевого кадра</translation>
     </message>
     <message>
         <source>New Tag...</source>
@@ -7885,27 +7885,27 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation>Удалить ключ здесь</translation>
+        <translation>Удалить ключевой кадр здесь</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation>Добавить ключ здесь</translation>
+        <translation>Добавить ключевой кадр здесь</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation>Свойства ключа...</translation>
+        <translation>Свойства ключевого кадра...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation>Удалить выделенные ключи</translation>
+        <translation>Удалить выделенные ключевые кадры</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation>Выделить ключи в диапазоне</translation>
+        <translation>Выделить ключевые кадры в диапазоне</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation>Выделить все ключи</translation>
+        <translation>Выделить все ключевые кадры</translation>
     </message>
     <message>
         <source>Deselect all</source>
@@ -7917,7 +7917,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Удаление ключей</translation>
+        <translation>Удаление ключевых кадров</translation>
     </message>
 </context>
 <context>

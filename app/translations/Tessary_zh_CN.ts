@@ -4430,7 +4430,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>排列模式：bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
+        <translation>排列模式：bfdw、bfdh、mer、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>

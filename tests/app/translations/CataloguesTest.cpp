@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
@@ -206,6 +207,32 @@ TEST_P(Catalogue, TranslatesEveryMessageWithItsPlaceholdersTagsAndAccelerators)
                 problem(message, QString("missing from the compiled catalogue (count %1)").arg(count));
                 break;
             }
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << Listed(problems);
+}
+
+// In a language not written in Latin letters, Latin words stand for names that are not translated: the code's own words
+// and product names. A word the source does not have was a mode that does not exist ("grid" in a list of arrangement
+// modes), and a run of capitalised English words was a settings path left untranslated.
+TEST_P(Catalogue, AddsNoLatinWordsToTextsInOtherScripts)
+{
+    if (QLocale(language).script() == QLocale::LatinScript)
+        GTEST_SKIP() << language.toStdString() << " is written in Latin letters";
+    static const QRegularExpression kCodeWord(QStringLiteral("(?<![\\w%&#])[a-z][A-Za-z0-9_]{2,}"));
+    static const QRegularExpression kEnglishPhrase(QStringLiteral("[A-Z][a-z]+(?:[ &>;]+[A-Z][a-z]+){2,}"));
+    QStringList problems;
+    for (const Message& message : ReadCatalogue(TsPath(language))) {
+        for (const QString& translation : message.translations) {
+            for (const QRegularExpressionMatch& word : kCodeWord.globalMatch(translation)) {
+                // "tags" for "tag(s)".
+                const QString name = word.captured();
+                if (!message.source.contains(name, Qt::CaseInsensitive) &&
+                    !(name.endsWith('s') && message.source.contains(name.chopped(1), Qt::CaseInsensitive)))
+                    problems << QString("%1: %2: \"%3\"").arg(language, message.Name(), name);
+            }
+            if (const QRegularExpressionMatch phrase = kEnglishPhrase.match(translation); phrase.hasMatch())
+                problems << QString("%1: %2: \"%3\" left in English").arg(language, message.Name(), phrase.captured());
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n" << Listed(problems);
