@@ -32,6 +32,8 @@ struct Decoder {
     int lastDecoded = -1;
     int pendingSeek = -1;
     int lastSeekTarget = -1;
+    // The last seek's target lay past the stream's end: set when the stream ended while the seek still waited for it.
+    bool seekEndedShort = false;
     // The newest frame dropped while a seek waited for its target, kept by the reader in case the stream ends first.
     // It is converted only then: most seeks reach their target.
     int skippedIndex = -1;
@@ -169,6 +171,7 @@ void VideoFrameSource::RunWorker()
         d.lastDecoded = -1;
         d.pendingSeek = target;
         d.lastSeekTarget = target;
+        d.seekEndedShort = false;
         d.skippedIndex = -1;
         d.reader->DropKeptFrame();
         endOfStream = false;
@@ -206,7 +209,8 @@ void VideoFrameSource::RunWorker()
         const int wantedSeek = std::max(0, hint - kFramesBehind);
         const bool outside = n <= 0 || hint < first || hint > last + seekWindow;
         // After the stream ended short of a target, seeking to that same target again would only end there again.
-        const bool settledShort = endOfStream && wantedSeek == d.lastSeekTarget;
+        // Only that seek's end counts: a stream played to its end after an earlier seek has passed that target.
+        const bool settledShort = endOfStream && d.seekEndedShort && wantedSeek == d.lastSeekTarget;
         if (outside && d.pendingSeek < 0 && !settledShort)
             seekTo(hint - kFramesBehind);
 
@@ -221,6 +225,7 @@ void VideoFrameSource::RunWorker()
             // the viewer shows the end instead of waiting for frames that will not come.
             if (d.pendingSeek >= 0) {
                 d.pendingSeek = -1;
+                d.seekEndedShort = true;
                 const QImage last = d.skippedIndex >= 0 ? d.reader->KeptImage(kDecodeMaxSidePx) : QImage();
                 if (!last.isNull() && ring.PushBack(d.skippedIndex, last))
                     emit FrameAvailable(d.skippedIndex);

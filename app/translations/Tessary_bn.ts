@@ -6720,64 +6720,64 @@ Projects in this category will become uncategorized.</source>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>শুধু সংস্করণ A দেখান (1)</translation>
+        <source>Show version A only</source>
+        <translation>শুধু সংস্করণ A দেখান</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>শুধু সংস্করণ B দেখান (2)</translation>
+        <source>Show version B only</source>
+        <translation>শুধু সংস্করণ B দেখান</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>ওয়াইপ</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>ওয়াইপ তুলনা (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>ওয়াইপ তুলনা</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>উল্লম্ব</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>উল্লম্ব বিভাজক (4)</translation>
+        <source>Vertical divider</source>
+        <translation>উল্লম্ব বিভাজক</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>অনুভূমিক</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>অনুভূমিক বিভাজক (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>অনুভূমিক বিভাজক</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>অদলবদল</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>A ও B অদলবদল করুন (6)</translation>
+        <source>Swap A and B</source>
+        <translation>A ও B অদলবদল করুন</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>ফিট</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>উইন্ডোতে ফিট করুন (F)</translation>
+        <source>Fit to window</source>
+        <translation>উইন্ডোতে ফিট করুন</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>100%-এ জুম করুন (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>100%-এ জুম করুন</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6824,6 +6824,11 @@ Projects in this category will become uncategorized.</source>
 %2</source>
         <translation>&quot;%1&quot; তুলনা করা যাচ্ছে না:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

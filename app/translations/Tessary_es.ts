@@ -6720,64 +6720,64 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>Mostrar solo la versión A (1)</translation>
+        <source>Show version A only</source>
+        <translation>Mostrar solo la versión A</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>Mostrar solo la versión B (2)</translation>
+        <source>Show version B only</source>
+        <translation>Mostrar solo la versión B</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>Barrido</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>Comparación con barrido (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>Comparación con barrido</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>Divisor vertical (4)</translation>
+        <source>Vertical divider</source>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>Divisor horizontal (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>Intercambiar</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>Intercambiar A y B (6)</translation>
+        <source>Swap A and B</source>
+        <translation>Intercambiar A y B</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>Ajustar a la ventana (F)</translation>
+        <source>Fit to window</source>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>Zoom al 100% (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>Zoom al 100%</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6824,6 +6824,11 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 %2</source>
         <translation>No se puede comparar &quot;%1&quot;:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -6720,64 +6720,64 @@ Projects in this category will become uncategorized.</source>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>केवल संस्करण A दिखाएँ (1)</translation>
+        <source>Show version A only</source>
+        <translation>केवल संस्करण A दिखाएँ</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>केवल संस्करण B दिखाएँ (2)</translation>
+        <source>Show version B only</source>
+        <translation>केवल संस्करण B दिखाएँ</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>वाइप</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>वाइप तुलना (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>वाइप तुलना</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>लंबवत</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>लंबवत विभाजक (4)</translation>
+        <source>Vertical divider</source>
+        <translation>लंबवत विभाजक</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>क्षैतिज</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>क्षैतिज विभाजक (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>क्षैतिज विभाजक</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>अदला-बदली</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>A और B की अदला-बदली करें (6)</translation>
+        <source>Swap A and B</source>
+        <translation>A और B की अदला-बदली करें</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>फ़िट</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>विंडो में फ़िट करें (F)</translation>
+        <source>Fit to window</source>
+        <translation>विंडो में फ़िट करें</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>100% पर ज़ूम करें (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>100% पर ज़ूम करें</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6824,6 +6824,11 @@ Projects in this category will become uncategorized.</source>
 %2</source>
         <translation>&quot;%1&quot; की तुलना नहीं की जा सकती:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

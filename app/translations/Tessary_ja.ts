@@ -6703,64 +6703,64 @@ Projects in this category will become uncategorized.</source>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>バージョン A のみ表示 (1)</translation>
+        <source>Show version A only</source>
+        <translation>バージョン A のみ表示</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>バージョン B のみ表示 (2)</translation>
+        <source>Show version B only</source>
+        <translation>バージョン B のみ表示</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>ワイプ</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>ワイプで比較 (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>ワイプで比較</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>垂直</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>垂直の分割線 (4)</translation>
+        <source>Vertical divider</source>
+        <translation>垂直の分割線</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>水平の分割線 (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>水平の分割線</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>入れ替え</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>A と B を入れ替え (6)</translation>
+        <source>Swap A and B</source>
+        <translation>A と B を入れ替え</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>全体表示</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>ウィンドウに合わせる (F)</translation>
+        <source>Fit to window</source>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>100% で表示 (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>100% で表示</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6807,6 +6807,11 @@ Projects in this category will become uncategorized.</source>
 %2</source>
         <translation>「%1」を比較できません:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -6720,64 +6720,64 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>Mostrar somente a versão A (1)</translation>
+        <source>Show version A only</source>
+        <translation>Mostrar somente a versão A</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>Mostrar somente a versão B (2)</translation>
+        <source>Show version B only</source>
+        <translation>Mostrar somente a versão B</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>Cortina</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>Comparação com cortina (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>Comparação com cortina</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>Divisor vertical (4)</translation>
+        <source>Vertical divider</source>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>Divisor horizontal (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>Trocar</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>Trocar A e B (6)</translation>
+        <source>Swap A and B</source>
+        <translation>Trocar A e B</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>Ajustar à janela (F)</translation>
+        <source>Fit to window</source>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>Zoom em 100% (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>Zoom em 100%</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6824,6 +6824,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 %2</source>
         <translation>Não é possível comparar &quot;%1&quot;:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

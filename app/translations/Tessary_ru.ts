@@ -6737,64 +6737,64 @@ Projects in this category will become uncategorized.</source>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>Показать только версию A (1)</translation>
+        <source>Show version A only</source>
+        <translation>Показать только версию A</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>Показать только версию B (2)</translation>
+        <source>Show version B only</source>
+        <translation>Показать только версию B</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>Шторка</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>Сравнение шторкой (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>Сравнение шторкой</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>Вертикально</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>Вертикальный разделитель (4)</translation>
+        <source>Vertical divider</source>
+        <translation>Вертикальный разделитель</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Горизонтально</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>Горизонтальный разделитель (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>Горизонтальный разделитель</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>Поменять</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>Поменять местами A и B (6)</translation>
+        <source>Swap A and B</source>
+        <translation>Поменять местами A и B</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>Вписать</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>По размеру окна (F)</translation>
+        <source>Fit to window</source>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>Масштаб 100% (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>Масштаб 100%</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6841,6 +6841,11 @@ Projects in this category will become uncategorized.</source>
 %2</source>
         <translation>Невозможно сравнить «%1»:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

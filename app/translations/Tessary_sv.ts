@@ -6720,64 +6720,64 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>Visa bara version A (1)</translation>
+        <source>Show version A only</source>
+        <translation>Visa bara version A</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>Visa bara version B (2)</translation>
+        <source>Show version B only</source>
+        <translation>Visa bara version B</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>Svep</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>Jämförelse med svep (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>Jämförelse med svep</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>Lodrät</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>Lodrät delare (4)</translation>
+        <source>Vertical divider</source>
+        <translation>Lodrät delare</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Vågrät</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>Vågrät delare (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>Vågrät delare</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>Byt</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>Byt plats på A och B (6)</translation>
+        <source>Swap A and B</source>
+        <translation>Byt plats på A och B</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>Anpassa</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>Anpassa till fönstret (F)</translation>
+        <source>Fit to window</source>
+        <translation>Anpassa till fönstret</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>Zooma till 100% (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>Zooma till 100%</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6824,6 +6824,11 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 %2</source>
         <translation>Det går inte att jämföra ”%1”:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -6703,64 +6703,64 @@ Projects in this category will become uncategorized.</source>
         <translation>A</translation>
     </message>
     <message>
-        <source>Show version A only (1)</source>
-        <translation>仅显示版本 A (1)</translation>
+        <source>Show version A only</source>
+        <translation>仅显示版本 A</translation>
     </message>
     <message>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <source>Show version B only (2)</source>
-        <translation>仅显示版本 B (2)</translation>
+        <source>Show version B only</source>
+        <translation>仅显示版本 B</translation>
     </message>
     <message>
         <source>Wipe</source>
         <translation>划像</translation>
     </message>
     <message>
-        <source>Wipe comparison (3)</source>
-        <translation>划像比较 (3)</translation>
+        <source>Wipe comparison</source>
+        <translation>划像比较</translation>
     </message>
     <message>
         <source>Vertical</source>
         <translation>垂直</translation>
     </message>
     <message>
-        <source>Vertical divider (4)</source>
-        <translation>垂直分割线 (4)</translation>
+        <source>Vertical divider</source>
+        <translation>垂直分割线</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
     <message>
-        <source>Horizontal divider (5)</source>
-        <translation>水平分割线 (5)</translation>
+        <source>Horizontal divider</source>
+        <translation>水平分割线</translation>
     </message>
     <message>
         <source>Swap</source>
         <translation>交换</translation>
     </message>
     <message>
-        <source>Swap A and B (6)</source>
-        <translation>交换 A 和 B (6)</translation>
+        <source>Swap A and B</source>
+        <translation>交换 A 和 B</translation>
     </message>
     <message>
         <source>Fit</source>
         <translation>适合窗口</translation>
     </message>
     <message>
-        <source>Fit to window (F)</source>
-        <translation>适合窗口 (F)</translation>
+        <source>Fit to window</source>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>Zoom to 100% (Ctrl+0)</source>
-        <translation>缩放到 100% (Ctrl+0)</translation>
+        <source>Zoom to 100%</source>
+        <translation>缩放到 100%</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6807,6 +6807,11 @@ Projects in this category will become uncategorized.</source>
 %2</source>
         <translation>无法比较“%1”：
 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -37,18 +37,28 @@ ComparisonController::ComparisonController(QObject* parent)
     connect(&tickTimer, &QTimer::timeout, this, &ComparisonController::OnTick);
 }
 
+namespace {
+
+/// A source that failed has no frames to step through, whatever its kind.
+bool Plays(const MediaFrameSource* source)
+{
+    return source && source->IsAnimated() && !source->HasFailed();
+}
+
+} // namespace
+
 MediaFrameSource* ComparisonController::MasterSource() const
 {
-    if (sourceA && sourceA->IsAnimated())
+    if (Plays(sourceA))
         return sourceA;
-    if (sourceB && sourceB->IsAnimated())
+    if (Plays(sourceB))
         return sourceB;
     return sourceA ? sourceA : sourceB;
 }
 
 bool ComparisonController::CanPlay() const
 {
-    return (sourceA && sourceA->IsAnimated()) || (sourceB && sourceB->IsAnimated());
+    return Plays(sourceA) || Plays(sourceB);
 }
 
 QImage ComparisonController::FrameImageA() const
@@ -118,7 +128,15 @@ void ComparisonController::Connect(MediaFrameSource* source)
         UpdateFrames();
         emit SourcesChanged();
     });
-    connect(source, &MediaFrameSource::Failed, this, [this](const QString& error) { emit SourceFailed(error); });
+    connect(source, &MediaFrameSource::Failed, this, [this](const QString& error) {
+        emit SourceFailed(error);
+        // The other side may be the one to follow now, or nothing may play any more.
+        if (!CanPlay())
+            Pause();
+        RefreshTimeline();
+        UpdateFrames();
+        emit SourcesChanged();
+    });
 }
 
 void ComparisonController::SwapSources()

@@ -294,10 +294,12 @@ void ComparisonViewport::paintEvent(QPaintEvent* /*event*/)
 
         painter.save();
         const QRectF bSide = WipeRegion(size(), wipePosition, orientation);
-        // A shows through a translucent B only where B has content; elsewhere the background stays.
-        const QRectF underB = bSide.intersected(rectB);
-        painter.setClipRect(underB.isEmpty() ? bSide : underB);
-        drawSide(frameA, rectA);
+        // A shows through a translucent B only where B has content; elsewhere the background stays, also where B has
+        // nothing to show: a B that could not be read must not look like a copy of A.
+        if (const QRectF underB = bSide.intersected(rectB); !frameB.isNull() && !underB.isEmpty()) {
+            painter.setClipRect(underB);
+            drawSide(frameA, rectA);
+        }
         painter.setClipRect(bSide);
         painter.setOpacity(bOpacity);
         drawSide(frameB, rectB);

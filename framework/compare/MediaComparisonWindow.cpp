@@ -475,7 +475,36 @@ void MediaComparisonWindow::UpdateModeShortcutHints()
         button->setProperty("corner_shortcut", action->shortcut().toString(QKeySequence::NativeText));
         button->update();
     }
+    UpdateToolTips();
     FitToolbarToText();
+}
+
+void MediaComparisonWindow::UpdateToolTips()
+{
+    using namespace action_ids;
+    const struct {
+        Button* button;
+        QString text;
+        const QString& actionId;
+    } rows[] = {
+        {buttonA, tr("Show version A only"), SHOW_A},
+        {buttonB, tr("Show version B only"), SHOW_B},
+        {buttonWipe, tr("Wipe comparison"), WIPE},
+        {buttonVertical, tr("Vertical divider"), ORIENTATION_VERTICAL},
+        {buttonHorizontal, tr("Horizontal divider"), ORIENTATION_HORIZONTAL},
+        {buttonSwap, tr("Swap A and B"), SWAP},
+        {buttonFit, tr("Fit to window"), FIT},
+        {buttonHundred, tr("Zoom to 100%"), ZOOM_HUNDRED},
+    };
+    for (const auto& row : rows) {
+        if (!row.button)
+            continue;
+        // The key is the action's of now: the user may have bound it anew.
+        const QAction* action = actionSet ? actionSet->Action(row.actionId) : nullptr;
+        const QString key = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+        //: A button's tool tip, then the key of its action.
+        row.button->setToolTip(key.isEmpty() ? row.text : tr("%1 (%2)").arg(row.text, key));
+    }
 }
 
 void MediaComparisonWindow::FitToolbarToText()
@@ -546,24 +575,19 @@ void MediaComparisonWindow::Translate()
 {
     if (actionSet)
         actionSet->Translate();
-    const struct {
-        Button* button;
-        QString text;
-        QString toolTip;
-    } rows[] = {
-        {buttonA, tr("A"), tr("Show version A only (1)")},
-        {buttonB, tr("B"), tr("Show version B only (2)")},
-        {buttonWipe, tr("Wipe"), tr("Wipe comparison (3)")},
-        {buttonVertical, tr("Vertical"), tr("Vertical divider (4)")},
-        {buttonHorizontal, tr("Horizontal"), tr("Horizontal divider (5)")},
-        {buttonSwap, tr("Swap"), tr("Swap A and B (6)")},
-        {buttonFit, tr("Fit"), tr("Fit to window (F)")},
-        {buttonHundred, tr("100%"), tr("Zoom to 100% (Ctrl+0)")},
+    const std::pair<Button*, QString> texts[] = {
+        {buttonA, tr("A")},
+        {buttonB, tr("B")},
+        {buttonWipe, tr("Wipe")},
+        {buttonVertical, tr("Vertical")},
+        {buttonHorizontal, tr("Horizontal")},
+        {buttonSwap, tr("Swap")},
+        {buttonFit, tr("Fit")},
+        {buttonHundred, tr("100%")},
     };
-    for (const auto& row : rows) {
-        row.button->setText(row.text);
-        row.button->setToolTip(row.toolTip);
-    }
+    for (const auto& [button, text] : texts)
+        button->setText(text);
+    UpdateToolTips();
     backgroundLabel->setText(tr("Background"));
     {
         const QSignalBlocker block(backgroundDropdown);

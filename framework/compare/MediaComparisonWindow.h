@@ -91,6 +91,8 @@ private:
     void WireController();
     void ApplyComparisonShortcuts();
     void UpdateModeShortcutHints();
+    /// Each toolbar button's tip, with the key that its action has now.
+    void UpdateToolTips();
     /// Lets the toolbar's buttons shrink to their text and corner hint on a narrow window, and keeps the window at
     /// least as wide as its rows need.
     void FitToolbarToText();

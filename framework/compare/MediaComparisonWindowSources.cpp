@@ -291,6 +291,8 @@ void MediaComparisonWindow::SetBackgroundStyle(ComparisonViewport::BackgroundSty
     if (backgroundDropdown) {
         const QSignalBlocker block(backgroundDropdown);
         backgroundDropdown->setCurrentIndex(BackgroundStyleToIndex(style));
+        // Its width follows the text, and the blocked signal does not say that it changed.
+        backgroundDropdown->updateGeometry();
     }
     if (backgroundColorButton) {
         backgroundColorButton->setVisible(style == ComparisonViewport::Solid);

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hx::compare {
 
@@ -20,8 +21,38 @@ constexpr int kWaitStepMs = 2;
 constexpr double kDefaultFps = 24.0;
 constexpr double kMinGifFps = 1.0;
 constexpr double kMaxGifFps = 120.0;
+constexpr qint64 kHeldBytesPerPixel = 4;
+constexpr int kMinHeldSidePx = 64;
+
+QImage FitWithin(const QImage& image, int side)
+{
+    if (image.isNull() || std::max(image.width(), image.height()) <= side)
+        return image;
+    return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 
 } // namespace
+
+int HeldFrameSide(QSize frameSize, qsizetype frameCount, qint64 budgetBytes)
+{
+    const int longSide = std::max(frameSize.width(), frameSize.height());
+    const int shortSide = std::min(frameSize.width(), frameSize.height());
+    if (longSide <= 0 || shortSide <= 0)
+        return kMaxBufferSidePx;
+    const int largest = std::min(kMaxBufferSidePx, longSide);
+    const auto bytes = [&](int side) {
+        const qint64 across = std::max<qint64>(1, (qint64(side) * shortSide + longSide - 1) / longSide);
+        return qint64(side) * across * kHeldBytesPerPixel * std::max<qsizetype>(1, frameCount);
+    };
+    const double fitting =
+        std::sqrt(double(budgetBytes) / (kHeldBytesPerPixel * double(std::max<qsizetype>(1, frameCount))) *
+                  double(longSide) / shortSide);
+    const int smallest = std::min(kMinHeldSidePx, largest);
+    int side = std::max(smallest, int(std::min<double>(std::floor(fitting), largest)));
+    while (side > smallest && bytes(side) > budgetBytes)
+        --side;
+    return side;
+}
 
 QString MediaKindLabel(MediaKind kind)
 {
@@ -38,9 +69,7 @@ QString MediaKindLabel(MediaKind kind)
 
 QImage DownscaleFrameForBuffer(const QImage& image)
 {
-    if (image.isNull() || std::max(image.width(), image.height()) <= kMaxBufferSidePx)
-        return image;
-    return image.scaled(kMaxBufferSidePx, kMaxBufferSidePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return FitWithin(image, kMaxBufferSidePx);
 }
 
 QStringList SupportedImageExtensions()
@@ -240,16 +269,38 @@ void GifFrameSource::RunWorker()
         EmitFailed(tr("Could not read GIF: %1").arg(reader.errorString()));
         return;
     }
+    // Frames are held at the side at which all of them fit the budget, which the count that the reader announces
+    // tells at the first frame; a file that holds more frames than announced shrinks what is held to make room.
+    const int announced = std::max(1, reader.imageCount());
     QList<QImage> decoded;
     QList<int> delays;
     QSize trueSize;
+    int side = kMaxBufferSidePx;
+    qint64 held = 0;
     while (!stopRequested) {
         const QImage frame = reader.read();
         if (frame.isNull())
             break;
-        if (decoded.isEmpty())
+        if (decoded.isEmpty()) {
             trueSize = frame.size();
-        decoded.append(DownscaleFrameForBuffer(frame));
+            side = HeldFrameSide(trueSize, announced, kGifMemoryBudgetBytes);
+        }
+        QImage kept = FitWithin(frame, side);
+        if (held + kept.sizeInBytes() > kGifMemoryBudgetBytes) {
+            const int smaller = HeldFrameSide(trueSize, 2 * (decoded.size() + 1), kGifMemoryBudgetBytes);
+            // Past tens of thousands of frames even the smallest held side is too much: the rest is left out.
+            if (smaller >= side)
+                break;
+            side = smaller;
+            held = 0;
+            for (QImage& earlier : decoded) {
+                earlier = FitWithin(earlier, side);
+                held += earlier.sizeInBytes();
+            }
+            kept = FitWithin(frame, side);
+        }
+        held += kept.sizeInBytes();
+        decoded.append(kept);
         delays.append(std::max(0, reader.nextImageDelay()));
     }
     if (decoded.isEmpty()) {

@@ -23,6 +23,13 @@ QString MediaKindLabel(MediaKind kind);
 /// Frames whose longer side passes 1920 pixels are shrunk to fit, so that held frames stay bounded in memory.
 QImage DownscaleFrameForBuffer(const QImage& image);
 
+/// The most that the frames of one GIF may take in memory: as much as the frames that a video holds.
+inline constexpr qint64 kGifMemoryBudgetBytes = 536'870'912;
+
+/// The longest side at which `frameCount` frames of `frameSize` fit in `budgetBytes` at 4 bytes a pixel: no more than
+/// the frame's own side or 1920, and no less than 64.
+int HeldFrameSide(QSize frameSize, qsizetype frameCount, qint64 budgetBytes);
+
 /// Lower-case suffixes that the image reader can read, in its order.
 QStringList SupportedImageExtensions();
 
@@ -59,6 +66,8 @@ public:
     double Fps() const { return fps; }
     QSize SourceSize() const { return sourceSize; }
     QString FilePath() const { return filePath; }
+    /// Whether `Failed` was emitted: such a source has nothing to show or play.
+    bool HasFailed() const { return failed; }
 
     bool IsAnimated() const { return Kind() != MediaKind::Image; }
     qint64 DurationMs() const;
@@ -74,15 +83,23 @@ protected:
     virtual void RunWorker() = 0;
     void LaunchWorker();
     void EmitReady() { emit Ready(); }
-    void EmitFailed(const QString& error) { emit Failed(error); }
+    void EmitFailed(const QString& error)
+    {
+        failed = true;
+        emit Failed(error);
+    }
 
     const QString filePath;
-    QSize sourceSize;
-    int frameCount = 0;
-    double fps = 24.0;
+    // Written by the worker and read on the GUI thread, also before `Ready` arrives.
+    std::atomic<QSize> sourceSize{QSize()};
+    std::atomic<int> frameCount{0};
+    std::atomic<double> fps{24.0};
     QList<int> frameDelaysMs;
     std::atomic<bool> stopRequested{false};
     std::unique_ptr<QThread> worker;
+
+private:
+    std::atomic<bool> failed{false};
 };
 
 /// One still image, decoded once.
@@ -107,7 +124,8 @@ private:
     QImage image;
 };
 
-/// Every frame of an animated GIF with its delay, decoded once and held.
+/// Every frame of an animated GIF with its delay, decoded once and held, shrunk so that all of them fit within
+/// kGifMemoryBudgetBytes.
 class GifFrameSource : public MediaFrameSource
 {
     Q_OBJECT

@@ -189,6 +189,41 @@ TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
     EXPECT_FALSE(shown().contains("-1")) << shown().toStdString();
 }
 
+// A failed video kept its play button and seek bar beside the picture, as though it could play.
+TEST(VideoComparison, AVideoThatFailedToOpenOffersNoPlayback)
+{
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(test::MakeImage("beside.png"), test::WriteFile("broken.mp4", "no video")));
+    window.show();
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->SourceB()->HasFailed(); }));
+    auto* bar = window.findChild<hx::ui::widgets::PlaybackControls*>();
+    EXPECT_TRUE(test::WaitUntil([&] { return !bar->isVisible(); }));
+    EXPECT_FALSE(controller->CanPlay());
+    controller->Play();
+    EXPECT_NE(controller->GetPlaybackState(), ComparisonController::Playback::Playing);
+}
+
+// Played to its end, a clip longer than its buffer showed its last frame again after Go to start: the first seek's
+// target, long reached, was taken for one that the stream had ended short of.
+TEST(VideoComparison, GoingBackToTheStartOfALongClipShowsItsFirstFrame)
+{
+    const QString clip = test::MakeVideo("long.mp4", {.size = {160, 120}, .frames = 600, .framesPerSecond = 60});
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(clip, test::MakeImage("still.png")));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 600; }));
+    MediaFrameSource* video = controller->SourceA();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->HasFrame(0); }));
+    controller->SeekMasterFrame(599);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->HasFrame(599) && video->IsEndOfStream(); }));
+    ASSERT_FALSE(video->HasFrame(0)) << "the buffer holds the whole clip";
+
+    controller->SeekMasterFrame(0);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(controller->FrameImageA()) == 0; }))
+        << test::FrameNumberOf(controller->FrameImageA());
+}
+
 TEST(VideoComparison, CountsTheFramesThatTheFileHolds)
 {
     // Two seconds at 30000/1001 frames a second come to 60.00000000000001 frames.

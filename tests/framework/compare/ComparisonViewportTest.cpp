@@ -78,6 +78,19 @@ TEST(ComparisonViewport, WipeShowsEachSideAndBAtItsOpacity)
     EXPECT_EQ(view.At(20, 10), QColor(Qt::blue));
 }
 
+// A B that could not be read showed A on both halves of the wipe, as though B were the same.
+TEST(ComparisonViewport, WipeShowsTheBackgroundWhereBHasNothing)
+{
+    ComparisonViewport viewport;
+    viewport.resize(200, 100);
+    viewport.SetBackgroundStyle(ComparisonViewport::Solid);
+    viewport.SetSolidBackgroundColor(QColor(10, 200, 30));
+    viewport.SetFrames(Filled({200, 100}, Qt::red), QImage(), {200, 100}, QSize());
+    const QImage drawn = viewport.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(180, 20), QColor(10, 200, 30));
+}
+
 TEST(ComparisonViewport, DrawsOnlyTheBackgroundWithoutFrames)
 {
     ComparisonViewport viewport;

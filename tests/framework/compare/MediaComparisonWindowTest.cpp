@@ -160,9 +160,13 @@ TEST(MediaComparisonWindow, FollowsAChangedComparisonShortcutAtOnce)
     EXPECT_EQ(showA->shortcut(), QKeySequence("Q"));
     preferences.SetSettingValue("comparison", hx::compare::action_ids::SHOW_A, "W");
     EXPECT_EQ(showA->shortcut(), QKeySequence("W"));
-    auto* buttonA = test::ByToolTip<hx::ui::components::Button>(window, "Show version A only (1)");
+    // The tip named the default key, whatever the key was.
+    auto* buttonA = test::ByToolTip<hx::ui::components::Button>(window, "Show version A only (W)");
     ASSERT_NE(buttonA, nullptr);
     EXPECT_EQ(buttonA->property("corner_shortcut").toString(), "W");
+    preferences.SetSettingValue("comparison", hx::compare::action_ids::FIT, "G");
+    EXPECT_NE(test::ByToolTip<hx::ui::components::Button>(window, "Fit to window (G)"), nullptr);
+    EXPECT_NE(test::ByToolTip<hx::ui::components::Button>(window, "Zoom to 100% (Ctrl+0)"), nullptr);
 }
 
 TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)

@@ -78,6 +78,43 @@ TEST(GifFrameSource, HoldsEveryFrameInOrderWithItsTiming)
         EXPECT_EQ(source.FrameForTimeMs(ms), frame) << ms;
 }
 
+TEST(GifFrameSource, HoldsItsFramesAtASideThatFitsTheBudget)
+{
+    constexpr qint64 kMiB = qint64{1} << 20;
+    const struct {
+        QSize size;
+        int frames;
+        qint64 budget;
+        int side;
+    } cases[] = {
+        {{2400, 1350}, 10, 512 * kMiB, 1920}, // a few frames keep the buffer's side
+        {{800, 600}, 10, 512 * kMiB, 800},    // and a small frame its own
+        {{2400, 1350}, 90, 512 * kMiB, 1628}, // 90 frames of 1628 x 916 at 4 bytes a pixel take just under 512 MiB
+        {{1350, 2400}, 90, 512 * kMiB, 1628}, // upright alike
+        {{100, 100}, 1'000'000, kMiB, 64},    // never below 64
+        {{40, 30}, 1'000'000, kMiB, 40},      // nor above the frame's own side
+        {{0, 0}, 10, kMiB, 1920},
+    };
+    for (const auto& [size, frames, budget, side] : cases) {
+        EXPECT_EQ(hx::compare::HeldFrameSide(size, frames, budget), side) << size.width() << "x" << size.height();
+        if (side > 64 && size.width() > 0) {
+            const QSize held = size.scaled(side, side, Qt::KeepAspectRatio);
+            EXPECT_LE(qint64(held.width()) * held.height() * 4 * frames, budget);
+        }
+    }
+
+    // Ninety frames of 2400 x 1350 took 746 MB in memory, and nothing bounded a longer GIF.
+    GifFrameSource source(test::MakeGif("large.gif", 90, 10, {2400, 1350}));
+    ASSERT_EQ(StartAndWait(source), "");
+    ASSERT_EQ(source.FrameCount(), 90);
+    EXPECT_EQ(source.SourceSize(), QSize(2400, 1350));
+    qint64 held = 0;
+    for (int i = 0; i < source.FrameCount(); ++i)
+        held += source.FrameAt(i).sizeInBytes();
+    EXPECT_LE(held, hx::compare::kGifMemoryBudgetBytes);
+    EXPECT_EQ(test::FrameNumberOf(source.FrameAt(89)), 89);
+}
+
 TEST(GifFrameSource, TakesItsRateFromTheDelays)
 {
     GifFrameSource source(test::MakeGif("fast.gif", 6, 25, {32, 32}));

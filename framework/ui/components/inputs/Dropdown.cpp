@@ -15,6 +15,14 @@ Dropdown::Dropdown(QWidget* parent)
 {
     m_component->SetRole(BACKGROUND_LIGHT);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The preferred width follows the current text, which a re-translation changes, mostly with the box's own signals
+    // blocked: the model's still tell.
+    const auto refit = [this] { updateGeometry(); };
+    connect(model(), &QAbstractItemModel::dataChanged, this, refit);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(model(), &QAbstractItemModel::modelReset, this, refit);
+    connect(this, &QComboBox::currentIndexChanged, this, refit);
 }
 
 QSize Dropdown::sizeHint() const

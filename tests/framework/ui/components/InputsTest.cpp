@@ -174,6 +174,29 @@ TEST(Dropdown, ItsListShowsEveryEntryWhole)
     }
 }
 
+// Texts set anew with the box's signals blocked, as a switch of language sets them, kept the width of the old text and
+// were cut short.
+TEST(Dropdown, TakesTheWidthOfItsTextWhenTheTextIsSetAnew)
+{
+    QWidget window;
+    window.resize(600, 40);
+    auto* row = new QHBoxLayout(&window);
+    auto* styles = new Dropdown(&window);
+    styles->addItems({"Dark", "Light"});
+    row->addWidget(styles);
+    row->addStretch(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int before = styles->width();
+    {
+        const QSignalBlocker blocked(styles);
+        styles->setItemText(0, "A checker of dark squares, much longer");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return styles->width() >= styles->sizeHint().width(); }))
+        << styles->width() << " of " << styles->sizeHint().width();
+    EXPECT_GT(styles->width(), before);
+}
+
 TEST(SearchLineEdit, EscapeEmptiesItAndGivesUpTheFocus)
 {
     SearchLineEdit search;
