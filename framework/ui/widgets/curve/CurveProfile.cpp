@@ -28,14 +28,19 @@ CurveProfile::CurveProfile()
 
 CurveProfile::CurveProfile(const QList<QPointF>& points)
 {
-    for (const QPointF& point : points) {
-        const QPointF clamped(ClampToUnit(point.x()), ClampToUnit(point.y()));
-        if (!m_points.isEmpty() && qAbs(m_points.last().x() - clamped.x()) < kCurveMergeDistance)
-            m_points.last().setY(clamped.y());
+    QList<QPointF> clamped;
+    clamped.reserve(points.size());
+    for (const QPointF& point : points)
+        clamped.append({ClampToUnit(point.x()), ClampToUnit(point.y())});
+    // Sorted first, and stably: points of one x that lay apart in the list would otherwise both survive, in no set
+    // order, and the profile read back from its own JSON would not be the one that wrote it. The later one wins.
+    std::ranges::stable_sort(clamped, {}, &QPointF::x);
+    for (const QPointF& point : clamped) {
+        if (!m_points.isEmpty() && qAbs(m_points.last().x() - point.x()) < kCurveMergeDistance)
+            m_points.last().setY(point.y());
         else
-            m_points.append(clamped);
+            m_points.append(point);
     }
-    std::sort(m_points.begin(), m_points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
 }
 
 CurveProfile CurveProfile::FromPreset(Preset preset)

@@ -57,4 +57,16 @@ TEST(CurveProfile, JsonRoundTripsAndIsMadeSafe)
     EXPECT_TRUE(CurveProfile::FromJson({}).Points().isEmpty());
 }
 
+// Points of one x that lay apart in the list both survived, in no set order: the profile gave 0.2 at that x, and 0.9
+// once read back from its own JSON.
+TEST(CurveProfile, PointsOfOneXAnywhereInTheListBecomeTheLastOfThem)
+{
+    const CurveProfile profile({{0.5, 0.2}, {0.7, 0.3}, {0.5, 0.9}});
+    EXPECT_EQ(profile.Points(), (Points{{0.5, 0.9}, {0.7, 0.3}}));
+    EXPECT_DOUBLE_EQ(profile.Evaluate(0.5), 0.9);
+    const CurveProfile read = CurveProfile::FromJson(profile.ToJson());
+    EXPECT_EQ(read, profile);
+    EXPECT_DOUBLE_EQ(read.Evaluate(0.5), 0.9);
+}
+
 } // namespace
