@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace hx::ui::colorutils {
 
 QString ToString(const QColor& color, ColorDisplayFormat format)
@@ -39,8 +41,9 @@ QString ToHslString(const QColor& color)
 {
     if (!color.isValid())
         return {};
+    // A grey has no hue, which QColor gives as -1.
     return QStringLiteral("hsl(%1, %2%, %3%)")
-        .arg(color.hslHue())
+        .arg(std::max(0, color.hslHue()))
         .arg(qRound(color.hslSaturationF() * 100))
         .arg(qRound(color.lightnessF() * 100));
 }

@@ -15,7 +15,9 @@ TEST(ColorUtils, PrintsEachFormat)
         {{255, 171, 0, 128}, Hex, "#FFAB00"},
         {{255, 171, 0, 128}, Rgba, "rgba(255, 171, 0, 0.50)"},
         {{255, 192, 203}, Hsl, "hsl(349, 100%, 88%)"},
-        {Qt::white, Hsl, "hsl(-1, 0%, 100%)"},
+        // A grey has no hue; it read "hsl(-1, 0%, 50%)".
+        {Qt::white, Hsl, "hsl(0, 0%, 100%)"},
+        {{128, 128, 128}, Hsl, "hsl(0, 0%, 50%)"},
         {Qt::white, Off, ""},
         {{}, Hex, ""},
         {{}, Rgba, ""},
