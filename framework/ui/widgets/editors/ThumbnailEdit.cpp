@@ -2,9 +2,11 @@
 
 #include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -41,14 +43,34 @@ double ClampScale(double scale)
     return std::isfinite(scale) ? std::clamp(scale, kMinImageScale, kMaxImageScale) : 1.0;
 }
 
+/// A named pipe or a device would block the reader: only a regular file is read.
+QImage ReadPicture(const QString& path)
+{
+    return QFileInfo(path).isFile() ? upright::ReadImage(path) : QImage();
+}
+
 QImage FirstImageIn(const QMimeData& mime)
 {
     QImage image = qvariant_cast<QImage>(mime.imageData());
     for (const QUrl& url : mime.urls()) {
         if (image.isNull() && url.isLocalFile())
-            image = upright::ReadImage(url.toLocalFile());
+            image = ReadPicture(url.toLocalFile());
     }
     return image;
+}
+
+/// Whether a drop of `mime` would give a picture, told from the files' headers, so that a drag the drop would refuse
+/// is refused already while it hovers.
+bool OffersAnImage(const QMimeData& mime)
+{
+    if (mime.hasImage())
+        return true;
+    return std::ranges::any_of(mime.urls(), [](const QUrl& url) {
+        if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+            return false;
+        QImageReader reader(url.toLocalFile());
+        return reader.canRead();
+    });
 }
 
 } // namespace
@@ -90,8 +112,13 @@ void ThumbnailEdit::PickImageFromFilesystem()
     const QString path = platform::AskOpenFile(this, tr("Pick image"), {}, filter);
     if (path.isEmpty())
         return;
-    if (const QImage image = upright::ReadImage(path); !image.isNull())
-        SetThumbnailImage(image);
+    const QImage image = ReadPicture(path);
+    if (image.isNull()) {
+        MessageBoxDialog::Warning(this, tr("Pick image"),
+                                  tr("\"%1\" is not a picture that can be read.").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    SetThumbnailImage(image);
 }
 
 void ThumbnailEdit::ResetPanAndZoom()
@@ -223,7 +250,7 @@ void ThumbnailEdit::dragEnterEvent(QDragEnterEvent* event)
 
 void ThumbnailEdit::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasImage() || event->mimeData()->hasUrls())
+    if (OffersAnImage(*event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();

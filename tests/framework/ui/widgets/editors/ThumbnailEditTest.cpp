@@ -1,6 +1,8 @@
 #include "framework/ui/widgets/editors/ThumbnailEdit.h"
 
+#include "framework/platform/UserPrompts.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -46,6 +48,39 @@ TEST(ThumbnailEdit, TakesTheFirstDroppedFileThatIsAnImage)
     QDragEnterEvent enter({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QDropEvent drop({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&edit, &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QCoreApplication::sendEvent(&edit, &drop);
     EXPECT_EQ(edit.GetThumbnailImage().pixelColor(128, 128), QColor(Qt::green));
+}
+
+// A drag of web addresses was accepted as it hovered, and then its drop was refused.
+TEST(ThumbnailEdit, RefusesWhileItHoversADragThatHoldsNoPicture)
+{
+    ThumbnailEdit edit;
+    edit.show();
+    const QList<QList<QUrl>> refused = {
+        {QUrl("https://example.com/a.png")},
+        {QUrl::fromLocalFile(test::WriteFile("a.txt", "text")), QUrl::fromLocalFile(test::ScratchPath("gone.png"))},
+    };
+    for (const QList<QUrl>& urls : refused) {
+        QMimeData mime;
+        mime.setUrls(urls);
+        QDragEnterEvent enter({5, 5}, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&edit, &enter);
+        EXPECT_FALSE(enter.isAccepted()) << urls.first().toString().toStdString();
+    }
+}
+
+// A picked file that was no picture was ignored without a word.
+TEST(ThumbnailEdit, SaysSoWhenThePickedFileIsNoPicture)
+{
+    ThumbnailEdit edit;
+    const QString notAPicture = test::WriteFile("notes.png", "text");
+    hx::platform::SetFilePromptHandler([&](const hx::platform::FilePrompt&) { return QStringList{notAPicture}; });
+    test::ScriptedMessageBoxes boxes;
+    edit.PickImageFromFilesystem();
+    hx::platform::SetFilePromptHandler({});
+    EXPECT_FALSE(edit.HasImage());
+    ASSERT_EQ(boxes.Shown().size(), 1);
+    EXPECT_TRUE(boxes.Last().text.contains("notes.png")) << boxes.Last().text.toStdString();
 }
