@@ -582,6 +582,8 @@ void CheckListBlock::UpdateToolbarFormat()
         return;
     const QTextCharFormat format = m_activeEditor->currentCharFormat();
     m_toolbar->SetCharFormat(format, format.background().color());
+    const Qt::Alignment alignment = m_activeEditor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    m_toolbar->SetHorizontalAlignment(alignment ? alignment : Qt::AlignLeft);
 }
 
 void CheckListBlock::MergeIntoActiveEditor(const QTextCharFormat& format, bool onlySelection)

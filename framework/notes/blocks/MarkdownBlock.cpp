@@ -270,16 +270,22 @@ void MarkdownBlock::UpdateToolbarFormat()
         return;
     const QTextCharFormat format = m_editor->currentCharFormat();
     m_toolbar->SetCharFormat(format, format.background().color());
+    // One alignment holds for the whole block; a paragraph that has none of its own lies to the left.
+    const Qt::Alignment alignment = m_editor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    m_toolbar->SetHorizontalAlignment(alignment ? alignment : Qt::AlignLeft);
 }
 
 void MarkdownBlock::ApplyCharFormat(const QTextCharFormat& format)
 {
-    QTextCursor cursor = m_editor->textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
+    // With no selection the word under the caret takes the format, but the caret stays as it was: a word left
+    // selected would be replaced by the next key.
+    if (QTextCursor word = m_editor->textCursor(); !word.hasSelection()) {
+        word.select(QTextCursor::WordUnderCursor);
+        if (word.hasSelection())
+            word.mergeCharFormat(format);
+    }
     m_editor->mergeCurrentCharFormat(format);
-    m_editor->setTextCursor(cursor);
+    UpdateToolbarFormat();
 }
 
 void MarkdownBlock::ApplyFillColor(const QColor& color)
