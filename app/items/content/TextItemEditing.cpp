@@ -183,10 +183,9 @@ void TextItem::EmitCursorFormat()
         ItemHost* canvas = GetOwningCanvas();
         if (!canvas || !m_editor)
             return;
-        // A cursor reports the format of the character before it.
-        QTextCursor cursor(m_editor->document());
-        cursor.setPosition(std::min(m_editor->document()->characterCount() - 1, m_editor->textCursor().position() + 1));
-        QCoreApplication::postEvent(canvas->GetView(), new TextFormatChangeEvent(cursor.charFormat()));
+        // The caret's own format is the one that typing takes: that of the character before it, or at the start of a
+        // paragraph of the one after it.
+        QCoreApplication::postEvent(canvas->GetView(), new TextFormatChangeEvent(m_editor->textCursor().charFormat()));
     });
 }
 

@@ -141,15 +141,36 @@ TEST_F(TextItemTest, ShortcutsToggleFormatsWhichOutliveDeletingEverything)
     EXPECT_EQ(format().foreground().color(), QColor(Qt::red));
 }
 
-TEST_F(TextItemTest, MovingTheCaretTellsTheCanvasTheFormatAfterIt)
+// The bar showed the format of the character after the caret: at "words |here" it showed plain, and typing gave bold.
+TEST_F(TextItemTest, MovingTheCaretTellsTheCanvasTheFormatThatTypingTakes)
 {
     FormatListener listener;
     canvas.installEventFilter(&listener);
-    Edit(AddText("a<i>b</i>c"), false);
-    Key(Qt::Key_Left);
-    Key(Qt::Key_Left);
-    ASSERT_TRUE(test::WaitUntil([&] { return listener.format.has_value(); }));
-    EXPECT_TRUE(listener.format->fontItalic());
+    TextItem* text = AddText("<b>words </b>here");
+    Edit(text, false);
+    const struct {
+        Qt::Key key;
+        int times;
+        bool bold;
+    } moves[] = {{Qt::Key_Left, 4, true}, {Qt::Key_Right, 1, false}, {Qt::Key_Home, 1, true}, {Qt::Key_End, 1, false}};
+    for (const auto& [key, times, bold] : moves) {
+        listener.format.reset();
+        for (int i = 0; i < times; ++i)
+            Key(key);
+        ASSERT_TRUE(test::WaitUntil([&] { return listener.format.has_value(); }));
+        test::FlushEvents();
+        EXPECT_EQ(listener.format->fontWeight() == QFont::Bold, bold) << key;
+    }
+
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Left);
+    Type("X");
+    text->CommitEditing();
+    QTextDocument document;
+    document.setHtml(text->GetHTML());
+    QTextCursor typed(&document);
+    typed.setPosition(int(document.toPlainText().indexOf('X')) + 1);
+    EXPECT_EQ(typed.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(TextItemTest, RichTextSurvivesSaveAndLoad)
