@@ -314,6 +314,9 @@ public:
     };
     virtual TransformState CaptureTransformState() const { return {}; }
     virtual void RestoreTransformState(const QVariant& /*state*/) {}
+    /// The stored properties that writing `property` changes as well, such as a border that takes the background's
+    /// colour. An undo step that writes `property` puts them back too.
+    virtual QList<QByteArray> PropertiesChangedWith(QByteArrayView /*property*/) const { return {}; }
 
 signals:
     void uidChanged(const QUuid& uid);

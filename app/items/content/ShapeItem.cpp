@@ -78,6 +78,11 @@ QPainterPath ShapeItem::shape() const
     return renderer ? renderer->shape(this) : BaseRectItem::shape();
 }
 
+QList<QByteArray> ShapeItem::PropertiesChangedWith(QByteArrayView property) const
+{
+    return property == "backgroundColor" ? QList<QByteArray>{"borderColor"} : QList<QByteArray>{};
+}
+
 void ShapeItem::OnBackgroundColorWasSet()
 {
     // A record has its own border colour, and it is read first.

@@ -30,6 +30,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QPainterPath shape() const override;
 
+    QList<QByteArray> PropertiesChangedWith(QByteArrayView property) const override;
+
 protected:
     void OnBackgroundColorWasSet() override;
 

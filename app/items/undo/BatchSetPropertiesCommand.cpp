@@ -27,6 +27,16 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Value
     , m_oldValues(oldValues)
     , m_newValues(newValues)
 {
+    for (const QUuid& uid : newValues.uniqueKeys()) {
+        const BaseRectItem* item = FindItem(uid);
+        if (!item)
+            continue;
+        QList<QByteArray> written;
+        for (const auto& [property, value] : newValues.values(uid))
+            written.append(property.toUtf8());
+        if (PropertyValues sideEffects = SideEffectsOf(*item, written); !sideEffects.isEmpty())
+            m_oldSideEffects.insert(uid, std::move(sideEffects));
+    }
     for (const auto& [uid, property] : newValues.asKeyValueRange()) {
         const BaseRectItem* item = property.first == kTransformProperty ? FindItem(uid) : nullptr;
         if (!item)
@@ -46,6 +56,15 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
     m_newValues = newer->m_newValues;
     m_newStates = newer->m_newStates;
     return true;
+}
+
+void BatchSetPropertiesCommand::undo()
+{
+    Apply(m_oldValues, m_oldStates);
+    for (const auto& [uid, sideEffects] : m_oldSideEffects.asKeyValueRange()) {
+        if (BaseRectItem* item = FindItem(uid))
+            Restore(*item, sideEffects);
+    }
 }
 
 void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)

@@ -19,7 +19,7 @@ public:
                               QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kBatchSetProperties; }
-    void undo() override { Apply(m_oldValues, m_oldStates); }
+    void undo() override;
     void redo() override { Apply(m_newValues, m_newStates); }
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
@@ -35,4 +35,6 @@ private:
     Values m_newValues;
     TransformStates m_oldStates;
     TransformStates m_newStates;
+    /// What the new values change besides themselves, as it was before: see SideEffectsOf().
+    QHash<QUuid, PropertyValues> m_oldSideEffects;
 };

@@ -1,5 +1,6 @@
 #include "app/items/undo/ItemUndoCommand.h"
 
+#include "app/items/BaseRectItem.h"
 #include "app/items/ItemHost.h"
 #include "app/items/ItemRecordKeys.h"
 
@@ -7,6 +8,8 @@
 #include <QJsonObject>
 #include <QUndoStack>
 #include <QVariant>
+
+#include <algorithm>
 
 ItemUndoCommand::ItemUndoCommand(ItemHost* host, const QString& text, QUndoCommand* parent)
     : QUndoCommand(text, parent)
@@ -17,6 +20,27 @@ ItemUndoCommand::ItemUndoCommand(ItemHost* host, const QString& text, QUndoComma
 BaseRectItem* ItemUndoCommand::FindItem(const QUuid& uid) const
 {
     return m_host->GetItemByUuid(uid).lock().data();
+}
+
+ItemUndoCommand::PropertyValues ItemUndoCommand::SideEffectsOf(const BaseRectItem& item,
+                                                               const QList<QByteArray>& written)
+{
+    PropertyValues values;
+    for (const QByteArray& property : written) {
+        for (const QByteArray& changed : item.PropertiesChangedWith(property)) {
+            const bool known = written.contains(changed) ||
+                               std::ranges::any_of(values, [&](const auto& value) { return value.first == changed; });
+            if (!known)
+                values.append({changed, item.property(changed.constData())});
+        }
+    }
+    return values;
+}
+
+void ItemUndoCommand::Restore(BaseRectItem& item, const PropertyValues& values)
+{
+    for (const auto& [property, value] : values)
+        item.setProperty(property.constData(), value);
 }
 
 BaseRectItem* ItemUndoCommand::RequireItem(const QUuid& uid)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <utility>
 
 class BaseRectItem;
 class QJsonObject;
@@ -44,6 +45,13 @@ public:
     static void RewriteRestorablePathsIn(QUndoStack& history, const PathRewrite& rewrite);
 
 protected:
+    /// Properties of an item with their values.
+    using PropertyValues = QList<std::pair<QByteArray, QVariant>>;
+    /// The values, as they are now, of what writing `written` changes on the item besides them
+    /// (BaseRectItem::PropertiesChangedWith), for an undo to put back after it has written the old values.
+    static PropertyValues SideEffectsOf(const BaseRectItem& item, const QList<QByteArray>& written);
+    static void Restore(BaseRectItem& item, const PropertyValues& values);
+
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);
 

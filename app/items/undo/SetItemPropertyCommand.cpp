@@ -9,6 +9,15 @@ SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid,
                        parent)
     , m_name(name.toUtf8())
 {
+    if (const BaseRectItem* item = FindItem(uid))
+        m_oldSideEffects = SideEffectsOf(*item, {m_name});
+}
+
+void SetItemPropertyCommand::undo()
+{
+    ItemValueCommand::undo();
+    if (BaseRectItem* item = FindItem(m_uid))
+        Restore(*item, m_oldSideEffects);
 }
 
 bool SetItemPropertyCommand::mergeWith(const QUndoCommand* other)

@@ -14,6 +14,7 @@ public:
                            const QVariant& newValue, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetItemProperty; }
+    void undo() override;
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;
@@ -22,4 +23,6 @@ private:
     void Apply(BaseRectItem& item, const QVariant& value) override;
 
     QByteArray m_name;
+    /// What the new value changes besides the property, as it was before: see SideEffectsOf().
+    PropertyValues m_oldSideEffects;
 };

@@ -11,6 +11,7 @@
 #include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
+#include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
@@ -182,6 +183,30 @@ TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
     canvas.SetReadOnly(false);
     DragOpacity<ImageItemEditor>({70});
     EXPECT_EQ(undoStack.count(), 1);
+}
+
+// "Set Color" on a shape also set its border, but the step recorded only the background: undo left the border white
+// instead of the red it had been.
+TEST_F(PropertiesPanel, UndoingAShapesColourGivesItsBorderBackToo)
+{
+    auto* shape = Add<ShapeItem>({0, 0, 100, 100});
+    shape->SetBorderColor(QColor(0xffff0000));
+    const QColor background = shape->GetBackgroundColor();
+    SelectAndFill({shape});
+    emit Panel().findChild<hx::ui::widgets::BorderEditor*>()->colorChanged(Qt::yellow);
+    ASSERT_EQ(shape->GetBorderColor(), QColor(Qt::yellow));
+
+    undoStack.undo();
+    EXPECT_EQ(shape->GetBackgroundColor(), background);
+    EXPECT_EQ(shape->GetBorderColor(), QColor(0xffff0000));
+    undoStack.redo();
+    EXPECT_EQ(shape->GetBorderColor(), QColor(Qt::yellow));
+
+    // A script that changes the background gives the border back on undo too.
+    canvas.PushCommand(new SetPropertyCommand(&canvas, shape->GetUID(), "backgroundColor", shape->GetBackgroundColor(),
+                                              QColor(Qt::blue)));
+    undoStack.undo();
+    EXPECT_EQ(shape->GetBorderColor(), QColor(Qt::yellow));
 }
 
 TEST_F(PropertiesPanel, TextFormatAndAlignmentAreUndoSteps)

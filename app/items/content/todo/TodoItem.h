@@ -113,6 +113,8 @@ public:
 
     bool HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) override;
 
+    QList<QByteArray> PropertiesChangedWith(QByteArrayView property) const override;
+
 signals:
     /// The title or the rows were set. Typing alone does not emit it.
     void todoChanged();

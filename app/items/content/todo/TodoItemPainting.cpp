@@ -77,6 +77,11 @@ void DrawTodoIcon(QPainter* painter, const QRectF& target, const QString& path, 
 
 } // namespace
 
+QList<QByteArray> TodoItem::PropertiesChangedWith(QByteArrayView property) const
+{
+    return property == "backgroundColor" ? QList<QByteArray>{"borderColor"} : QList<QByteArray>{};
+}
+
 void TodoItem::OnBackgroundColorWasSet()
 {
     m_textColor = hx::ui::GetTextColorFor(GetBackgroundColor());
