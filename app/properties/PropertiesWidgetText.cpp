@@ -32,12 +32,15 @@ void RecordWholeTextChange(Canvas* canvas, const QList<TextItem*>& texts, const 
     PropertyChanges changes;
     for (TextItem* text : texts) {
         const QString before = text->GetHTML();
+        const float height = text->GetHeight();
         change(*text);
         const QString after = text->GetHTML();
         if (after == before)
             continue;
-        // The old value is read from the item, so put it back for a moment.
+        // The old values are read from the item, so put them back for a moment: the text, and the box it may have
+        // outgrown.
         text->SetHTML(before);
+        text->SetHeight(height);
         changes.Set(*text, "html", after);
     }
     changes.Push(canvas);
@@ -110,10 +113,12 @@ void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
             // While an item is edited its own commit at the end of the editing records the text.
             if (!text->IsEditing()) {
                 const QString before = text->GetHTML();
+                const float height = text->GetHeight();
                 text->SetHorizontalAlignment(alignment);
                 const QString after = text->GetHTML();
                 text->SetHorizontalAlignment(oldAlignment);
                 text->SetHTML(before);
+                text->SetHeight(height);
                 canvas_->PushCommand(
                     new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("html"), before, after));
             }

@@ -105,6 +105,11 @@ qreal TextItem::PointSizeAtViewScale(qreal pointSize, float viewScale)
     return std::max(1.0f, std::floor(float(pointSize) / UsableViewScale(viewScale)));
 }
 
+QList<QByteArray> TextItem::PropertiesChangedWith(QByteArrayView property) const
+{
+    return property == "html" ? QList<QByteArray>{"height"} : QList<QByteArray>{};
+}
+
 void TextItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
 {
     BaseRectItem::Deserialize(record, skipUid, skipTransform);

@@ -33,6 +33,8 @@ public:
                                                                  float height);
 
     int type() const override { return Type; }
+    /// A new text may make the box grow.
+    QList<QByteArray> PropertiesChangedWith(QByteArrayView property) const override;
     void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -57,6 +57,8 @@ qreal TextItem::TextMargin() const
 
 void TextItem::ApplyTextHorizontalMargins()
 {
+    // Margins follow the box's size, which they must not change in turn.
+    const QScopedValueRollback guard(m_handlingContentsChange, true);
     const qreal margin = TextMargin();
     m_editor->document()->setDocumentMargin(margin);
     QTextBlockFormat margins;
@@ -175,13 +177,13 @@ void TextItem::OnTextItemContentsChanged()
     m_hadText = hasText;
 
     FinalizeTextItem();
-    if (!IsEditing())
-        return;
     // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
-    MarkBoardModified();
-    // What is typed must show: a box that its text outgrows grows with it. A taller one keeps its height.
-    if (m_editor->document()->size().height() > rect().height())
+    if (IsEditing())
+        MarkBoardModified();
+    // Whatever changed the text, typing, the properties panel, an undo or a script, it must show: a box that its text
+    // outgrows grows with it. A taller one keeps its height, and a record keeps the size it was stored with.
+    if (!IsDeserializing() && m_editor->document()->size().height() > rect().height())
         FitItemRectToText();
-    else
+    else if (IsEditing())
         emit documentChanged();
 }

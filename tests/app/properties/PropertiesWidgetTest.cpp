@@ -185,6 +185,42 @@ TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// A format set from the bar outside an edit never refitted the box, so the text was cut off: "clip test" at 32 pt
+// showed "cli". Undo, redo and a script setting the text must leave it fitting too.
+TEST_F(PropertiesPanel, TheBoxFitsItsTextWhateverChangesItOutsideAnEdit)
+{
+    auto* text = Add<TextItem>({0, 0, 93, 36});
+    text->SetHTML("clip test");
+    const float height = text->GetHeight();
+    const auto fits = [text] {
+        const float shown = text->GetHeight();
+        text->FitItemRectToText();
+        const float needed = text->GetHeight();
+        text->SetHeight(shown);
+        return needed <= shown;
+    };
+    ASSERT_TRUE(fits());
+    SelectAndFill({text});
+
+    QTextCharFormat large;
+    large.setFontPointSize(32);
+    emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->charFormatChanged(large);
+    EXPECT_GT(text->GetHeight(), height);
+    EXPECT_TRUE(fits());
+    undoStack.undo();
+    EXPECT_EQ(text->GetHeight(), height);
+    undoStack.redo();
+    EXPECT_TRUE(fits());
+
+    undoStack.setIndex(0);
+    canvas.PushCommand(new SetPropertyCommand(&canvas, text->GetUID(), "html", text->GetHTML(),
+                                              "<p>one</p><p>two</p><p>three</p><p>four</p>"));
+    EXPECT_TRUE(fits());
+    undoStack.undo();
+    EXPECT_EQ(text->GetHeight(), height);
+    EXPECT_EQ(text->ToPlainText(), "clip test");
+}
+
 // "Set Color" on a shape also set its border, but the step recorded only the background: undo left the border white
 // instead of the red it had been.
 TEST_F(PropertiesPanel, UndoingAShapesColourGivesItsBorderBackToo)
