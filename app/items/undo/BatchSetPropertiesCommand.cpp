@@ -1,6 +1,7 @@
 #include "app/items/undo/BatchSetPropertiesCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include "framework/input/InputGesture.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -26,6 +27,7 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Value
     : ItemUndoCommand(host, QCoreApplication::translate("UndoCommand", "Set Properties"), parent)
     , m_oldValues(oldValues)
     , m_newValues(newValues)
+    , m_gesture(hx::input::GestureCount())
 {
     for (const QUuid& uid : newValues.uniqueKeys()) {
         const BaseRectItem* item = FindItem(uid);
@@ -50,7 +52,7 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Value
 bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* newer = AsSameClass<BatchSetPropertiesCommand>(other);
-    if (!newer || newer->m_oldValues.size() != m_oldValues.size() ||
+    if (!newer || newer->m_gesture != m_gesture || newer->m_oldValues.size() != m_oldValues.size() ||
         TargetsOf(newer->m_newValues) != TargetsOf(m_oldValues))
         return false;
     m_newValues = newer->m_newValues;

@@ -8,7 +8,8 @@
 
 #include <utility>
 
-/// Writes properties of several items in one step. A run of changes to the same properties of the same items merges.
+/// Writes properties of several items in one step. A run of changes to the same properties of the same items merges
+/// while it is one gesture, such as a slider drag: two clicks are two steps.
 class BatchSetPropertiesCommand : public ItemUndoCommand
 {
 public:
@@ -37,4 +38,6 @@ private:
     TransformStates m_newStates;
     /// What the new values change besides themselves, as it was before: see SideEffectsOf().
     QHash<QUuid, PropertyValues> m_oldSideEffects;
+    /// The user's gesture that made the change: see hx::input::GestureCount().
+    quint64 m_gesture;
 };

@@ -175,15 +175,18 @@ TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)
     EXPECT_EQ(Steps(), before);
 
     // The fourth star, then the second and the fifth, each near its right tip (24 px stars, 32 px apart, from 8 px):
-    // one step whose undo gives each item its own rating back.
+    // a step for each click, for every item at once, and undoing them all gives each item its own rating back.
     for (const int star : {4, 2, 5}) {
         QTest::mouseClick(stars, Qt::LeftButton, {}, QPoint(8 + (star - 1) * 32 + 22, stars->rect().center().y()));
         ASSERT_EQ(images[1]->GetRating(), star);
     }
     EXPECT_EQ(images[0]->GetRating(), 5);
-    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(Steps(), before + 3);
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->text(before), "Set Properties");
     ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(images[0]->GetRating(), 2);
+    EXPECT_EQ(images[1]->GetRating(), 2);
+    ActiveCanvas().GetUndoStack()->setIndex(before);
     EXPECT_EQ(images[0]->GetRating(), 3);
     EXPECT_EQ(images[1]->GetRating(), 1);
 

@@ -18,6 +18,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -183,6 +184,38 @@ TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
     canvas.SetReadOnly(false);
     DragOpacity<ImageItemEditor>({70});
     EXPECT_EQ(undoStack.count(), 1);
+}
+
+// Bold, then Italic from the bar were one undo step; a slider drag must stay one step, and not one per value.
+TEST_F(PropertiesPanel, OnlyOneGestureMergesIntoOneStep)
+{
+    auto* text = Add<TextItem>({0, 0, 300, 60});
+    text->SetHTML("two words");
+    SelectAndFill({text});
+    for (const char* style : {"Bold", "Italic"})
+        QTest::mouseClick(test::ByToolTip(*Panel().findChild<hx::ui::widgets::TextFormatEditor*>(), style),
+                          Qt::LeftButton);
+    ASSERT_EQ(undoStack.count(), 2);
+    undoStack.undo();
+    EXPECT_FALSE(text->GetCharFormatAtTheBeginningOfDocument().fontItalic());
+    EXPECT_EQ(text->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
+
+    undoStack.clear();
+    auto* image = Add<ImageItem>({400, 0, 100, 100});
+    SelectAndFill({image});
+    auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    ASSERT_TRUE(slider->isVisible());
+    const int y = slider->height() / 2;
+    for (const double end : {0.8, 0.3}) {
+        QTest::mousePress(slider, Qt::LeftButton, {}, {slider->width() / 2, y});
+        for (const double at : {0.6, 0.7, end})
+            QTest::mouseMove(slider, {int(slider->width() * at), y});
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, {int(slider->width() * end), y});
+    }
+    EXPECT_EQ(undoStack.count(), 2);
+    EXPECT_LT(image->opacity(), 0.5);
+    undoStack.undo();
+    EXPECT_GT(image->opacity(), 0.6);
 }
 
 // A format set from the bar outside an edit never refitted the box, so the text was cut off: "clip test" at 32 pt
