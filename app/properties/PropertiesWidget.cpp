@@ -254,6 +254,16 @@ bool PropertiesWidget::CanEdit() const
     return canvas_ && !read_only_ && !canvas_->IsReadOnly();
 }
 
+bool PropertiesWidget::EditRefused()
+{
+    if (CanEdit())
+        return false;
+    // After the control's own signal has run its course.
+    if (!filling_)
+        refill_timer_->start(0);
+    return true;
+}
+
 void PropertiesWidget::SetReadOnly(bool readOnly)
 {
     read_only_ = readOnly;

@@ -146,6 +146,9 @@ private:
     void OnNoteEditClicked();
     /// False on a read-only board, where only playback is offered.
     bool CanEdit() const;
+    /// For a change made in a section: true on a read-only board, where the sections are then filled again from the
+    /// items, so that no control goes on showing the value that was refused.
+    bool EditRefused();
 
     // PropertiesWidgetFill.cpp
     void AppendToRow(QWidget* widget);
@@ -362,6 +365,8 @@ private:
     QTimer* auto_hide_timer_ = nullptr;
     bool hidden_by_auto_hide_ = false;
     int own_edits_ = 0;
+    /// Set while the panel fills its sections, whose setters a refused edit must not answer with another fill.
+    bool filling_ = false;
     /// Fills the panel again once the change that started it is over, as an undo may go on to change the selection.
     QTimer* refill_timer_ = nullptr;
     QTimer* selection_timer_ = nullptr;

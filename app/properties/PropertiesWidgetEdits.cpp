@@ -16,7 +16,7 @@
 bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
                                   const std::function<bool(const BaseRectItem&)>& keep)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return false;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
@@ -32,7 +32,7 @@ bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant
 
 void PropertiesWidget::OnArrowOpacityChanged(float newOpacity)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
@@ -61,7 +61,7 @@ void PropertiesWidget::OnArrowRhsHeadChanged(LineItem::ArrowHeadType type)
 
 void PropertiesWidget::SetArrowHeads(const char* property, LineItem::ArrowHeadType type, const QString& text)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     QList<QSharedPointer<BaseRectItem>> lines;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
@@ -87,7 +87,7 @@ void PropertiesWidget::OnEdgeColorChanged(const QColor& color)
 
 void PropertiesWidget::OnEdgeDirectionChanged(edgeutils::EdgeDirection direction)
 {
-    if (items_.isEmpty() || !CanEdit())
+    if (items_.isEmpty() || EditRefused())
         return;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
@@ -149,7 +149,7 @@ void PropertiesWidget::OnGenericItemOpacityChanged(float opacity)
 
 void PropertiesWidget::OnGenericItemColorChanged(const QColor& color)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
@@ -172,7 +172,7 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
 {
     if (items_.isEmpty())
         return;
-    if (!CanEdit())
+    if (EditRefused())
         return;
     // Each colour rewrites the drawing's file, so only the last of a quick run is applied.
     const QColor color = pending_svg_stroke_color_;
@@ -216,7 +216,7 @@ void PropertiesWidget::OnBorderStyleChanged(Qt::PenStyle style)
 
 void PropertiesWidget::OnBorderResetRequested()
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {

@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -82,6 +83,7 @@ void PropertiesWidget::FillProperties(const QList<QWeakPointer<BaseRectItem>>& i
         return;
     }
 
+    const QScopedValueRollback filling(filling_, true);
     QSet<int> types;
     for (const QWeakPointer<BaseRectItem>& entry : items) {
         if (const QSharedPointer<BaseRectItem> item = entry.lock())

@@ -50,7 +50,7 @@ void RecordWholeTextChange(Canvas* canvas, const QList<TextItem*>& texts, const 
 
 void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharFormat& newFormat)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     if (IsAnyTextItemEditing()) {
         for (TextItem* text : TextItemsOf(items_))
@@ -67,7 +67,7 @@ void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharForma
 
 void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     const bool editing = IsAnyTextItemEditing();
     for (TextItem* text : TextItemsOf(items_)) {
@@ -82,7 +82,7 @@ void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
 
 void PropertiesWidget::OnResetFormatRequested()
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     const QList<TextItem*> texts = TextItemsOf(items_);
     if (IsAnyTextItemEditing()) {
@@ -100,7 +100,7 @@ void PropertiesWidget::OnResetFormatRequested()
 
 void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
 {
-    if (!CanEdit())
+    if (EditRefused())
         return;
     const QList<TextItem*> texts = TextItemsOf(items_);
     if (!texts.isEmpty()) {

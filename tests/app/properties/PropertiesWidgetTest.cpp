@@ -4,12 +4,14 @@
 #include "app/items/LabelDefs.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
+#include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
@@ -177,9 +179,22 @@ TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
     canvas.SetReadOnly(true);
     SelectAndFill({image});
 
+    // A refused change left its control showing the refused value.
     DragOpacity<ImageItemEditor>({80});
     EXPECT_EQ(undoStack.count(), 0);
     EXPECT_NEAR(image->opacity(), 0.3, 1e-4);
+    const auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    EXPECT_TRUE(test::WaitUntil([&] { return slider->value() == 30; })) << slider->value();
+
+    auto* swatch = Add<ColorSwatchItem>({200, 0, 100, 100});
+    SelectAndFill({swatch});
+    auto* caption = Panel().findChild<ColorSwatchItemEditor*>()->findChild<hx::ui::components::Toggle*>();
+    ASSERT_TRUE(caption && caption->isVisible() && caption->isChecked());
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() / 2, caption->height() / 2));
+    EXPECT_TRUE(swatch->GetShowCaption());
+    EXPECT_TRUE(test::WaitUntil([&] { return caption->isChecked(); }));
+    EXPECT_EQ(undoStack.count(), 0);
+    SelectAndFill({image});
 
     canvas.SetReadOnly(false);
     DragOpacity<ImageItemEditor>({70});
