@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QVariant>
 
-/// Writes one Qt property of an item, so that its setter runs with all its side effects.
+/// Writes one Qt property of an item, so that its setter runs with all its side effects. A run of changes to the same
+/// property of the same item merges while it is one gesture, such as a drag in a colour picker.
 class SetItemPropertyCommand : public ItemValueCommand<QVariant>
 {
 public:
@@ -25,4 +26,6 @@ private:
     QByteArray m_name;
     /// What the new value changes besides the property, as it was before: see SideEffectsOf().
     PropertyValues m_oldSideEffects;
+    /// The user's gesture that made the change: see hx::input::GestureCount().
+    quint64 m_gesture;
 };

@@ -16,6 +16,9 @@
 #include "tests/support/FewWords.h"
 
 #include <QRandomGenerator>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -141,6 +144,37 @@ TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
         const int before = undoStack.count();
         canvas.PushCommand(command);
         EXPECT_EQ(undoStack.count() == before, merges) << before;
+    }
+}
+
+// Two separate picks of a text's fill colour, or Bold and then Italic for several texts, were one step: only what one
+// gesture changes, such as a drag, merges.
+TEST_F(UndoCommands, ChangesMergeOnlyWithinOneGesture)
+{
+    const QUuid a = AddBox()->GetUID();
+    const QUuid b = AddBox()->GetUID();
+    const std::function<QUndoCommand*(int)> edits[] = {
+        [&](int rating) { return new SetPropertyCommand(&canvas, a, "rating", rating - 1, rating); },
+        [&](int rating) {
+            return new BatchSetPropertiesCommand(&canvas, {{a, {"rating", rating - 1}}, {b, {"rating", rating - 1}}},
+                                                 {{a, {"rating", rating}}, {b, {"rating", rating}}});
+        },
+    };
+    QWidget elsewhere;
+    elsewhere.show();
+    for (const auto& edit : edits) {
+        undoStack.clear();
+        canvas.PushCommand(edit(1));
+        canvas.PushCommand(edit(2));
+        EXPECT_EQ(undoStack.count(), 1);
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        canvas.PushCommand(edit(3));
+        EXPECT_EQ(undoStack.count(), 2);
+        QTest::keyClick(&elsewhere, Qt::Key_A);
+        canvas.PushCommand(edit(4));
+        EXPECT_EQ(undoStack.count(), 3);
+        undoStack.undo();
+        EXPECT_EQ(Find(a)->GetRating(), 3);
     }
 }
 
