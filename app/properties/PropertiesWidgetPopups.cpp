@@ -149,8 +149,15 @@ void PropertiesWidget::OnSpawnRatingPopup()
 
 void PropertiesWidget::OnRatingChosen(int rating)
 {
-    if (items_.isEmpty() || !CanEdit())
+    if (items_.isEmpty())
         return;
+    if (!CanEdit()) {
+        // The stars go back to the rating that the item keeps.
+        auto* popup = findChild<hx::ui::widgets::RatingPopup*>(QStringLiteral("RatingPopup"));
+        if (const QSharedPointer<BaseRectItem> last = items_.last().lock(); popup && last)
+            popup->SetRating(last->GetRating());
+        return;
+    }
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
         // The popup also reports a pick of the rating it shows; only the items that differ take a step.

@@ -204,6 +204,21 @@ TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)
     EXPECT_EQ(Steps(), before + 1);
 }
 
+// On a read-only board the refused stars stayed lit.
+TEST_F(PanelPopups, ARefusedRatingShowsTheItemsOwnAgain)
+{
+    BaseRectItem* image = AddImage("a.png", {0, 0});
+    image->setProperty("rating", 2);
+    ActiveCanvas().SetReadOnly(true);
+    SelectAndFill({image});
+    auto* popup = Open<hx::ui::widgets::RatingPopup>("Rating", "RatingPopup");
+    ASSERT_TRUE(popup);
+    auto* stars = popup->findChild<hx::ui::components::Slider*>();
+    QTest::mouseClick(stars, Qt::LeftButton, {}, QPoint(8 + 4 * 32 + 22, stars->rect().center().y()));
+    EXPECT_EQ(image->GetRating(), 2);
+    EXPECT_EQ(stars->value(), 2);
+}
+
 TEST_F(PanelPopups, TheTagDialogAppliesAsOneStepForASingleItem)
 {
     BaseRectItem* image = AddImage("a.png", {0, 0});
