@@ -582,8 +582,7 @@ void CheckListBlock::UpdateToolbarFormat()
         return;
     const QTextCharFormat format = m_activeEditor->currentCharFormat();
     m_toolbar->SetCharFormat(format, format.background().color());
-    const Qt::Alignment alignment = m_activeEditor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    m_toolbar->SetHorizontalAlignment(alignment ? alignment : Qt::AlignLeft);
+    m_toolbar->SetHorizontalAlignment(m_activeEditor->textCursor().blockFormat().alignment());
 }
 
 void CheckListBlock::MergeIntoActiveEditor(const QTextCharFormat& format, bool onlySelection)

@@ -251,6 +251,7 @@ QWidget* MarkdownBlock::CreateToolbar(QWidget* parent)
     toolbar->SetFillColorButtonVisible(false);
     toolbar->SetDefaultCharFormat(m_defaultFormat);
     toolbar->SetCharFormat(m_defaultFormat, Qt::transparent);
+    toolbar->SetHorizontalAlignment(m_editor->textCursor().blockFormat().alignment());
 
     connect(toolbar, &TextFormatEditor::charFormatChanged, this, &MarkdownBlock::ApplyCharFormat);
     connect(toolbar, &TextFormatEditor::fillColorChanged, this, &MarkdownBlock::ApplyFillColor);
@@ -270,9 +271,7 @@ void MarkdownBlock::UpdateToolbarFormat()
         return;
     const QTextCharFormat format = m_editor->currentCharFormat();
     m_toolbar->SetCharFormat(format, format.background().color());
-    // One alignment holds for the whole block; a paragraph that has none of its own lies to the left.
-    const Qt::Alignment alignment = m_editor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    m_toolbar->SetHorizontalAlignment(alignment ? alignment : Qt::AlignLeft);
+    m_toolbar->SetHorizontalAlignment(m_editor->textCursor().blockFormat().alignment());
 }
 
 void MarkdownBlock::ApplyCharFormat(const QTextCharFormat& format)

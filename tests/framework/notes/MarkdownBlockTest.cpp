@@ -63,13 +63,14 @@ TEST(MarkdownBlock, TheBarShowsTheBlocksAlignment)
     MarkdownBlock block(nullptr);
     block.resize(400, 100);
     block.show();
+    block.SetContent(R"(<p align="right">one</p><p align="right">two</p>)");
     std::unique_ptr<QWidget> bar(block.CreateToolbar(nullptr));
     const auto checked = [&](const char* toolTip) { return test::ByToolTip(*bar, toolTip)->isChecked(); };
-
-    block.SetContent(R"(<p align="right">one</p><p align="right">two</p>)");
-    PutCaret(block, 2);
     EXPECT_TRUE(checked("Align right"));
     EXPECT_FALSE(checked("Align center"));
+
+    PutCaret(block, 5);
+    EXPECT_TRUE(checked("Align right"));
 
     block.SetContent("plain");
     PutCaret(block, 1);

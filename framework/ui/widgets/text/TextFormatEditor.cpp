@@ -217,6 +217,8 @@ void TextFormatEditor::SetUnderline(bool underline)
 
 void TextFormatEditor::SetHorizontalAlignment(Qt::Alignment alignment)
 {
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignLeft;
     for (size_t i = 0; i < m_self->alignmentButtons.size(); ++i)
         m_self->alignmentButtons[i]->setChecked(alignment.testFlag(textformat_detail::kAlignments[i]));
 }

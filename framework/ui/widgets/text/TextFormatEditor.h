@@ -27,6 +27,7 @@ public:
     void SetBold(bool bold);
     void SetItalic(bool italic);
     void SetUnderline(bool underline);
+    /// A paragraph's alignment; one without a horizontal alignment of its own lies to the left.
     void SetHorizontalAlignment(Qt::Alignment alignment);
     void SetFillColorButtonVisible(bool visible);
 
