@@ -429,6 +429,27 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
             EXPECT_TRUE(std::isfinite(value));
         EXPECT_TRUE(std::isfinite(changed->GetWidth()));
     }
+
+    // Two tiny scales rounded the scale to 0, from which no scale came back; after a turn, a tiny and a huge scale
+    // lost the turn. The item keeps its placement, as for a move out of range.
+    BaseRectItem* turned = AddBox({500, 0});
+    const QString other = HandleOf(turned);
+    Eval(other + ":rotateBy(30)");
+    const QTransform before = turned->transform();
+    const QStringList collapsing = {
+        other + ":scaleBy(1e-300)",
+        other + ":scaleAround({x = 0, y = 0}, 1e-200)",
+        other + ".itemTransform = {m11 = 1, m12 = 1, m21 = 1, m22 = 1}",
+        other + ".itemTransform = {m11 = 0, m22 = 0}",
+    };
+    for (const QString& code : collapsing) {
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+        EXPECT_EQ(turned->transform(), before) << code.toStdString();
+    }
+    // The first step is kept, as each change is a step of its own.
+    EXPECT_EQ(ErrorOf(other + ":scaleBy(1e-4); " + other + ":scaleBy(1e-4)"), kOutOfRange);
+    EXPECT_NEAR(Eval("return " + other + ".scale").toDouble(), 1e-4, 1e-12);
+    EXPECT_NEAR(Eval(other + ":scaleBy(1e4); return " + other + ".rotation").toDouble(), 30, 1e-6);
 }
 
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
