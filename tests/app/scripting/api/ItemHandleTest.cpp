@@ -126,6 +126,22 @@ TEST_F(ItemHandles, FindAPropertyOnlyOnTheKindsThatHaveIt)
     EXPECT_EQ(outcome["readsNothing"], true);
 }
 
+// A name with a NUL in it read the property named by its part before the NUL, and each such name was remembered.
+TEST_F(ItemHandles, TakeANameWithANulForNoProperty)
+{
+    const QJsonValue outcome = Eval(QString(R"(
+        local item = %1
+        local ok = pcall(function() item["objectName\0zz"] = "changed" end)
+        return {indexed = item["objectName\0zz"] == nil, got = item:get("objectName\0zz") == nil,
+                written = ok, name = item.objectName}
+    )")
+                                        .arg(HandleOf(AddBox())));
+    EXPECT_EQ(outcome["indexed"], true);
+    EXPECT_EQ(outcome["got"], true);
+    EXPECT_EQ(outcome["written"], false);
+    EXPECT_EQ(outcome["name"], "");
+}
+
 TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
 {
     BaseRectItem* box = AddBox();
