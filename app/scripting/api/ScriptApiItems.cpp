@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 
@@ -206,6 +207,12 @@ int ItemsImport(lua_State* L)
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     CheckSceneWritable(L, service, canvas);
     const QStringList paths = LuaStringList(L, 1);
+    // Nothing of a folder would come in, and a script that is told nothing takes the empty list for an empty folder.
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir())
+            Raise(L, QCoreApplication::translate("ScriptingApi", "%1 is a folder: import the files in it instead.")
+                         .arg(path));
+    }
     const QPointF start = LuaFinitePoint(L, 2, {});
     double spread = kDefaultImportSpread;
     if (lua_istable(L, 2)) {

@@ -39,6 +39,17 @@ TEST_F(ScriptApi, RefusesAnImportSpreadThatPlacesAFileAtInfinity)
         1);
 }
 
+// A folder gave an empty list and no word, as if it held nothing.
+TEST_F(ScriptApi, RefusesToImportAFolder)
+{
+    const QString picture = MakeImage("pictures/first.png");
+    const QString folder = QFileInfo(picture).absolutePath();
+    for (const QString& call : {QString("tessary.items.import('%1')").arg(folder),
+                                QString("tessary.items.import({'%1', '%2'})").arg(picture, folder)})
+        EXPECT_EQ(ErrorOf(call), folder + " is a folder: import the files in it instead.") << call.toStdString();
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
