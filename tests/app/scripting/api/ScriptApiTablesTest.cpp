@@ -467,6 +467,25 @@ TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
             .toInt(),
         10000);
 
+    // Nor one that would come back otherwise: keys made text, where two could meet, and holes that lost the list.
+    const char* kAltered = "cannot store a value that would not read back as it is";
+    for (const char* value :
+         {"{[1234567.5] = 'u', [1234567.25] = 'v'}", "{[3000000001] = 'p', [3000000002] = 'q'}", "{1, nil, 3}",
+          "{1, 2, x = 3}", "{[1] = 'num', ['1'] = 'str'}", "{f = print}", "{n = 0/0}"}) {
+        const QString error = ErrorOf(
+            QString("tessary.storage.set('k', 'kept'); tessary.storage.set('k', %1)").arg(value), PluginRun(true));
+        EXPECT_TRUE(error.startsWith(kAltered)) << value << ": " << error.toStdString();
+        EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toString(), "kept") << value;
+    }
+    EXPECT_EQ(Eval(R"(
+        tessary.storage.set('k', {list = {1, 2, 3}, map = {a = 1, ['1'] = 'str'}, empty = {}})
+        local t = tessary.storage.get('k')
+        return #t.list == 3 and t.map['1'] == 'str' and t.map.a == 1 and next(t.empty) == nil
+    )",
+                   PluginRun(true))
+                  .toBool(),
+              true);
+
     // A preference likewise.
     const int before = Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt();
     EXPECT_TRUE(ErrorOf("tessary.settings.set('scripting', 'timeout_ms', table.create(10001, 1))")
