@@ -130,7 +130,8 @@ int ItemDelete(lua_State* L)
     BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
     CheckSceneWritable(L, handle->service, canvas);
     // An item that is gone already is left alone, as the command would be dropped for it.
-    if (canvas->GetItemByUuid(handle->itemUid)) {
+    if (const BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid)) {
+        RequireUserItem(L, *item, true);
         EnsureSceneWritable(L, handle->service, canvas);
         canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
     }

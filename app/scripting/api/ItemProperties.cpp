@@ -479,6 +479,7 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
                        std::string_view name, std::string_view mapped, const QVariant& value)
 {
     CheckSceneWritable(L, service, canvas);
+    RequireUserItem(L, item, false);
     if (NeedsFiniteNumber(mapped))
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))

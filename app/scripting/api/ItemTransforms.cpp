@@ -157,6 +157,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
                              const QTransform& delta)
 {
     CheckSceneWritable(L, service, canvas);
+    RequireUserItem(L, item, false);
     const QTransform current = item.transform();
     const QTransform updated = current * delta;
     if (updated == current)

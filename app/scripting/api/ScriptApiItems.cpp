@@ -300,8 +300,14 @@ int ItemsDelete(lua_State* L)
     if (uids.isEmpty())
         return 0;
     CheckSceneWritable(L, service, canvas);
-    if (ExistingItems(canvas, uids).isEmpty())
+    const QList<QWeakPointer<BaseRectItem>> existing = ExistingItems(canvas, uids);
+    if (existing.isEmpty())
         return 0;
+    // Refused before anything goes, so that the step holds all of the list or none of it.
+    for (const QWeakPointer<BaseRectItem>& item : existing) {
+        if (const QSharedPointer<BaseRectItem> strong = item.toStrongRef())
+            RequireUserItem(L, *strong, true);
+    }
     EnsureSceneWritable(L, service, canvas);
     const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
     // A uid listed twice finds its item gone the second time: each push removes at once.

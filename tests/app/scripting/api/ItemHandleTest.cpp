@@ -1,6 +1,7 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/content/ProgressItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/scripting/ScriptEngine.h"
@@ -534,6 +535,29 @@ TEST_F(ItemHandles, RefuseWritesWhereTheRunMayNotWrite)
     Eval(QString("local item = %1; item:select(); item:frame(); item:rotateBy(0); item:scaleBy(1); return item.x")
              .arg(HandleOf(box)));
     EXPECT_EQ(box->scenePos(), QPointF(0, 0));
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+// A script deleted the card of a trim under way, which the user cannot delete and which undo did not bring back.
+TEST_F(ItemHandles, LeaveAloneWhatTheUserCannotDeleteOrChange)
+{
+    const auto card = QSharedPointer<ProgressItem>::create(QUuid::createUuid());
+    ActiveCanvas().AddItem(card);
+    const QString handle = HandleOf(card.data());
+    ExpectRefusals(handle, {
+                               {"item:delete()", "Item cannot be deleted"},
+                               {"tessary.items.delete({item.uid})", "Item cannot be deleted"},
+                               {"item.label = 'mine'", "Item cannot be changed"},
+                               {"item:moveBy(10, 0)", "Item cannot be changed"},
+                               {"item:addTags('mine')", "Item cannot be changed"},
+                           });
+    // A list that names it deletes nothing of the list.
+    BaseRectItem* box = AddBox();
+    EXPECT_EQ(ErrorOf(QString("tessary.items.delete({%1.uid, %2.uid})").arg(HandleOf(box), handle)),
+              "Item cannot be deleted");
+    EXPECT_TRUE(ActiveCanvas().FindItemByUuid(box->GetUID()));
+    EXPECT_TRUE(ActiveCanvas().FindItemByUuid(card->GetUID()));
+    EXPECT_EQ(card->scenePos(), QPointF(0, 0));
     EXPECT_EQ(UndoStack().count(), 0);
 }
 
