@@ -189,6 +189,27 @@ TEST_F(CompletionTest, PopupKeysMoveAcceptOrStepAside)
     EXPECT_EQ(Shown(), "st\n|") << "without a current row Return is a line break";
 }
 
+// Return after "if x then" took the entry "then", which only wrote the word again, instead of a line break.
+TEST_F(CompletionTest, ReturnAfterAWholeWordBreaksTheLine)
+{
+    Start("|");
+    Type("strip");
+    ASSERT_EQ(CurrentLabel(), "strip");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(editor.IsCompletionPopupVisible());
+    Type("x");
+    EXPECT_EQ(Shown(), "strip\nx|");
+
+    Start("|");
+    Type("pri");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "print(|)") << "a word not yet whole is completed";
+    Start("|");
+    Type("strip");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(), "strip|") << "Tab takes the entry all the same";
+}
+
 TEST_F(CompletionTest, AClickedRowIsInserted)
 {
     Start("|");
