@@ -291,7 +291,7 @@ bool CodeEditor::UpdateCallSignaturePopup()
     const CompletionContext context = CurrentCompletionContext(true);
     QList<CodeCompletion> parameters;
     for (const CodeCompletion& parameter : help.parameters) {
-        if (StartsWithPrefix(parameter, context.prefix))
+        if (help.inLiteral || StartsWithPrefix(parameter, context.prefix))
             parameters.append(parameter);
     }
     if (parameters.isEmpty())

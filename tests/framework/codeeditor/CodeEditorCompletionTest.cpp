@@ -21,6 +21,7 @@ CodeSignatureHelp Signature(const QString& text)
     for (const char* name : {"first", "second", "mode"})
         help.parameters.append(Entry(name, {}, {}, "parameter"));
     help.activeParameter = int(text.mid(open).count(u','));
+    help.inLiteral = text.mid(open).count(u'"') % 2 == 1;
     return help;
 }
 
@@ -146,6 +147,12 @@ TEST_F(CompletionTest, SignatureHelpFollowsTheArguments)
     Type(")");
     EXPECT_FALSE(editor.IsCompletionPopupVisible());
     EXPECT_EQ(Shown(), "g(1, mo+, 3, 4, 5)|");
+
+    // In a string argument the help went away at the quote, and its words narrowed the rows to none.
+    Start("|");
+    Type("g(\"a b+");
+    EXPECT_EQ(Listed(), (QStringList{"first", "second", "mode"}));
+    EXPECT_FALSE(Popup()->SignatureText().isEmpty());
 
     Start("|");
     Type("g(s");
