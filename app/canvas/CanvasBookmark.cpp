@@ -43,6 +43,11 @@ CanvasBookmark CanvasBookmark::fromItem(const QGraphicsView* view, const QGraphi
 
 void CanvasBookmark::Apply(QGraphicsView* view, const CanvasBookmark& bookmark)
 {
+    // A view through such a matrix shows nothing and maps no point back to the board.
+    if (!bookmark.transform.isInvertible()) {
+        qWarning().nospace().noquote() << "Refused bookmark " << bookmark.name << ": its transform cannot be inverted";
+        return;
+    }
     if (auto* canvas = qobject_cast<Canvas*>(view)) {
         canvas->SetView(bookmark.transform, bookmark.sceneRect);
         return;

@@ -7,6 +7,7 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
+#include <QTransform>
 
 #include <cmath>
 #include <iterator>
@@ -92,6 +93,12 @@ std::optional<int> TruncatedInt(const QJsonValue& json)
 
 bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
 {
+    // Such a matrix puts the item where nothing reaches it: not drawn, not hit, and written back so.
+    if (value.typeId() == QMetaType::QTransform && !value.value<QTransform>().isInvertible()) {
+        qWarning().nospace().noquote() << "Refused property " << property.name()
+                                       << ": its transform cannot be inverted";
+        return false;
+    }
     if (!property.isEnumType()) {
         if (property.metaType().id() == QMetaType::Int && IsJsonNumber(value)) {
             const std::optional<int> number = TruncatedInt(value.toJsonValue());

@@ -91,7 +91,7 @@ QJsonValue CustomTypeToJson(const QVariant& value)
     return QJsonValue::fromVariant(value);
 }
 
-/// The members of one JSON object, each zero when it is missing or of another kind.
+/// The members of one JSON object, each zero, or the fallback given, when it is missing or of another kind.
 class Members
 {
 public:
@@ -100,8 +100,8 @@ public:
     {
     }
 
-    int Int(QStringView key) const { return m_object.value(key).toInt(); }
-    double Real(QStringView key) const { return m_object.value(key).toDouble(); }
+    int Int(QStringView key, int fallback = 0) const { return m_object.value(key).toInt(fallback); }
+    double Real(QStringView key, double fallback = 0) const { return m_object.value(key).toDouble(fallback); }
 
 private:
     QJsonObject m_object;
@@ -110,7 +110,8 @@ private:
 QVariant ReadColor(const QJsonValue& value)
 {
     const Members m(value);
-    return QColor(m.Int(u"r"), m.Int(u"g"), m.Int(u"b"), m.Int(u"a"));
+    // Without its alpha a colour is opaque, not gone.
+    return QColor(m.Int(u"r"), m.Int(u"g"), m.Int(u"b"), m.Int(u"a", 255));
 }
 
 QVariant ReadUuid(const QJsonValue& value)
@@ -144,10 +145,11 @@ QVariant ReadRectF(const QJsonValue& value)
 
 QVariant ReadTransform(const QJsonValue& value)
 {
+    // A member that is missing is the identity's: without "m33" the matrix would put every point at infinity.
     const Members m(value);
-    return QTransform(m.Real(u"m11"), m.Real(u"m12"), m.Real(u"m13"), //
-                      m.Real(u"m21"), m.Real(u"m22"), m.Real(u"m23"), //
-                      m.Real(u"m31"), m.Real(u"m32"), m.Real(u"m33"));
+    return QTransform(m.Real(u"m11", 1), m.Real(u"m12"), m.Real(u"m13"), //
+                      m.Real(u"m21"), m.Real(u"m22", 1), m.Real(u"m23"), //
+                      m.Real(u"m31"), m.Real(u"m32"), m.Real(u"m33", 1));
 }
 
 QVariant ReadPolygon(const QJsonValue& value)

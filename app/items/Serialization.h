@@ -11,7 +11,8 @@ namespace serialization {
 QJsonValue toJsonValue(const QVariant& value);
 
 /// The value described by {"type": Qt type name, "value": bare form}. Colours, uids, geometry, string lists and arrays
-/// come back as those types, with malformed members read as zero; any other name gives the `QJsonValue` itself.
+/// come back as those types, with malformed members read as zero, but for a colour's alpha (opaque) and the members of
+/// a transform (the identity's); any other name gives the `QJsonValue` itself.
 QVariant fromJsonValue(const QJsonValue& tagged);
 
 } // namespace serialization

@@ -5026,6 +5026,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>ব্যবধান অবশ্যই %1 থেকে %2-এর মধ্যে একটি সংখ্যা হতে হবে।</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো আমদানি করুন।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -5026,6 +5026,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>El espaciado debe ser un número de %1 a %2.</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 es una carpeta: importe en su lugar los archivos que contiene.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -5026,6 +5026,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>अंतराल %1 से %2 तक की कोई संख्या होना चाहिए।</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें आयात करें।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -5009,6 +5009,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>間隔は %1 から %2 までの数値で指定してください。</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 はフォルダーです。代わりにその中のファイルを読み込んでください。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -5026,6 +5026,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>O espaçamento deve ser um número de %1 a %2.</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 é uma pasta: importe os arquivos que estão nela.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

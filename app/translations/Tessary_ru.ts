@@ -5043,6 +5043,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>Интервал должен быть числом от %1 до %2.</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 — это папка: вместо неё импортируйте файлы из неё.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

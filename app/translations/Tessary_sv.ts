@@ -5026,6 +5026,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>Avståndet måste vara ett tal från %1 till %2.</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 är en mapp: importera filerna i den i stället.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

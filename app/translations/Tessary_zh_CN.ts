@@ -5009,6 +5009,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>间距必须是 %1 到 %2 之间的数字。</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 是一个文件夹：请改为导入其中的文件。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

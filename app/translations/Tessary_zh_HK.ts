@@ -5009,6 +5009,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a number from %1 to %2.</source>
         <translation>間距必須是 %1 至 %2 之間的數字。</translation>
     </message>
+    <message>
+        <source>%1 is a folder: import the files in it instead.</source>
+        <translation>%1 是一個資料夾：請改為匯入其中的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -56,6 +56,9 @@ struct CodeSignatureHelp {
     QList<CodeCompletion> parameters;
     /// The argument being typed, already within the parameters.
     int activeParameter = 0;
+    /// The caret stands in a literal of that argument, such as a string: what is typed there is the argument's own
+    /// text, which neither narrows the rows nor ends the help.
+    bool inLiteral = false;
 };
 
 } // namespace hx::ui::widgets

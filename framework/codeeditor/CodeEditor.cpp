@@ -515,9 +515,10 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         ShowCallSignaturePopup();
     else if (text == u")")
         HideCompletionPopup();
-    // Backspace and Delete carry a control character, which is not typed text: correcting an argument keeps the help.
+    // Backspace and Delete carry a control character, which is not typed text: correcting an argument keeps the help,
+    // as does typing the text of a string argument.
     else if (m_signatureHelpActive && !text.isEmpty() && text[0].isPrint() && !code::IsIdentifierChar(text[0]) &&
-             !text[0].isSpace())
+             !text[0].isSpace() && !(m_callSignatureProvider && m_callSignatureProvider(TextBeforeCaret()).inLiteral))
         HideCompletionPopup();
     else
         UpdateCompletionPopup(false);

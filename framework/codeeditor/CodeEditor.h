@@ -153,6 +153,8 @@ protected:
 private:
     // Keys
     bool HandleCompletionKey(QKeyEvent* event);
+    /// Whether inserting `completion` would only write again the word typed before the caret.
+    bool RepeatsTypedWord(const hx::ui::widgets::CodeCompletion& completion) const;
     bool HandleAutoPair(QKeyEvent* event);
     /// Control+wheel zooms; true when the event was taken.
     bool HandleZoomWheel(QWheelEvent* event);

@@ -178,7 +178,9 @@ bool CodeEditor::HandleCompletionKey(QKeyEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_completionPopup->CurrentRow() < 0) {
+        // Return after a whole word, such as "then", ends the line: the entry would only write the word again.
+        if (m_completionPopup->CurrentRow() < 0 ||
+            (event->key() != Qt::Key_Tab && RepeatsTypedWord(m_completionPopup->CurrentCompletion()))) {
             HideCompletionPopup();
             return false;
         }
@@ -204,6 +206,13 @@ bool CodeEditor::HandleCompletionKey(QKeyEvent* event)
     default:
         return false;
     }
+}
+
+bool CodeEditor::RepeatsTypedWord(const CodeCompletion& completion) const
+{
+    const CompletionContext context = CurrentCompletionContext(false);
+    const QString& text = completion.insertText.isEmpty() ? completion.label : completion.insertText;
+    return context.active && !context.prefix.isEmpty() && text == context.prefix;
 }
 
 void CodeEditor::AcceptCompletion()
@@ -282,7 +291,7 @@ bool CodeEditor::UpdateCallSignaturePopup()
     const CompletionContext context = CurrentCompletionContext(true);
     QList<CodeCompletion> parameters;
     for (const CodeCompletion& parameter : help.parameters) {
-        if (StartsWithPrefix(parameter, context.prefix))
+        if (help.inLiteral || StartsWithPrefix(parameter, context.prefix))
             parameters.append(parameter);
     }
     if (parameters.isEmpty())

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPoint>
 #include <QRectF>
 #include <QSet>
@@ -94,12 +95,26 @@ public:
             return QJsonValue::Null;
         case LUA_TBOOLEAN:
             return bool(lua_toboolean(m_state, index));
-        case LUA_TNUMBER:
-            return lua_tonumber(m_state, index);
+        case LUA_TNUMBER: {
+            // JSON has no infinities and no NaN: its text gives null for them.
+            const double number = lua_tonumber(m_state, index);
+            m_cut.altered |= !std::isfinite(number);
+            return number;
+        }
         case LUA_TSTRING:
             return LuaStringAt(m_state, index);
         case LUA_TTABLE:
             return LuaTableToJson(index, depth);
+        default:
+            m_cut.altered = true;
+            return Marker(lua_type(m_state, index));
+        }
+    }
+
+private:
+    static QString Marker(int type)
+    {
+        switch (type) {
         case LUA_TLIGHTUSERDATA:
         case LUA_TUSERDATA:
             return QStringLiteral("<userdata>");
@@ -114,13 +129,14 @@ public:
         }
     }
 
-private:
     QJsonValue LuaTableToJson(int index, int depth)
     {
         index = lua_absindex(m_state, index);
         const void* identity = lua_topointer(m_state, index);
-        if (m_visited.contains(identity))
+        if (m_visited.contains(identity)) {
+            m_cut.altered = true;
             return QStringLiteral("<cycle>");
+        }
         m_visited.insert(identity);
         if (m_budget <= 0) {
             m_cut.items = true;
@@ -134,6 +150,7 @@ private:
         std::map<int, QJsonValue> arrayCandidates;
         QJsonObject object;
         bool canBeArray = true;
+        bool hasNumberKey = false;
         int highestKey = 0;
         int arrayEntries = 0;
         lua_pushnil(m_state);
@@ -153,8 +170,10 @@ private:
                     keyText = QString::number(wholeKey);
                 } else {
                     canBeArray = false;
-                    keyText = QString::number(lua_tonumber(m_state, -2), 'g', 6);
+                    // Every digit it takes, so that two keys give two texts.
+                    keyText = QString::number(lua_tonumber(m_state, -2), 'g', QLocale::FloatingPointShortest);
                 }
+                hasNumberKey = true;
                 break;
             case LUA_TSTRING:
                 canBeArray = false;
@@ -162,6 +181,7 @@ private:
                 break;
             default:
                 canBeArray = false;
+                m_cut.altered = true;
                 keyText = QStringLiteral("<key>");
                 break;
             }
@@ -172,6 +192,7 @@ private:
                 highestKey = qMax(highestKey, wholeKey);
                 ++arrayEntries;
             } else {
+                m_cut.altered |= object.contains(keyText);
                 object.insert(keyText, value);
             }
             lua_pop(m_state, 1);
@@ -185,8 +206,13 @@ private:
                 array.append(value);
             return array;
         }
-        for (auto& [key, value] : arrayCandidates)
-            object.insert(QString::number(key), value);
+        // Number keys written as text come back as strings.
+        m_cut.altered |= hasNumberKey;
+        for (auto& [key, value] : arrayCandidates) {
+            const QString text = QString::number(key);
+            m_cut.altered |= object.contains(text);
+            object.insert(text, value);
+        }
         return object;
     }
 
@@ -201,6 +227,20 @@ void PushUtf8(lua_State* state, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     lua_pushlstring(state, bytes.constData(), size_t(bytes.size()));
+}
+
+/// Read as signed or unsigned by its type: unsigned values past 2^63 would turn negative as signed ones.
+double IntegerAsNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+        return double(value.toULongLong());
+    default:
+        return double(value.toLongLong());
+    }
 }
 
 void SetNumberField(lua_State* state, const char* name, double value)
@@ -220,6 +260,7 @@ QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth, int maxItem
     if (cut) {
         cut->depth |= converter.Cut().depth;
         cut->items |= converter.Cut().items;
+        cut->altered |= converter.Cut().altered;
     }
     return value;
 }
@@ -310,7 +351,7 @@ void PushQVariant(lua_State* state, const QVariant& value)
     case QMetaType::Short:
     case QMetaType::ULong:
     case QMetaType::UShort:
-        lua_pushnumber(state, double(value.toLongLong()));
+        lua_pushnumber(state, IntegerAsNumber(value));
         return;
     case QMetaType::Double:
     case QMetaType::Float:
@@ -429,7 +470,8 @@ void PushQVariantToLua(lua_State* state, const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Long:
     case QMetaType::ULong:
-        lua_pushinteger(state, int(value.toLongLong()));
+        // A Luau integer has 32 bits; a number holds every integer a signal sends up to 2^53 exactly.
+        lua_pushnumber(state, IntegerAsNumber(value));
         return;
     case QMetaType::Double:
     case QMetaType::Float:

@@ -22,7 +22,12 @@ struct JsonConversionCut {
     bool depth = false;
     /// The tables held more than `maxItems` entries in all.
     bool items = false;
+    /// Not cut, but changed, so that the JSON does not read back as the value: a value that JSON cannot hold became a
+    /// marker ("<cycle>" for a table met again), a number was not finite, or a table that is neither a list of 1 to n
+    /// nor keyed by strings alone had its keys written as text (two keys of one text, as 1 and "1", keep one value).
+    bool altered = false;
 
+    /// Whether a limit cut the value; an altered value is whole.
     bool Any() const { return depth || items; }
 };
 
@@ -49,8 +54,8 @@ void PushJsonValue(lua_State* state, const QJsonValue& value);
 /// its "#AARRGGBB" name, the JSON types as `PushJsonValue` does, any other type as its `QVariant::toString()`.
 void PushQVariant(lua_State* state, const QVariant& value);
 
-/// The narrower form for arguments of Qt signals: booleans, integers (narrowed to 32 bits), floating-point numbers
-/// and strings; every other type pushes nil.
+/// The narrower form for arguments of Qt signals: booleans, integers and floating-point numbers as numbers, and
+/// strings; every other type pushes nil.
 void PushQVariantToLua(lua_State* state, const QVariant& value);
 
 } // namespace hx::scripting

@@ -53,6 +53,12 @@ bool GifItem::NeedsRelink() const
     return IsFileMissing() || !QImageReader(GetFilePath()).canRead();
 }
 
+bool GifItem::IsUnreadable() const
+{
+    // The movie reads its first frame as it starts, so a movie without one will never show anything.
+    return !GetFilePath().isEmpty() && (NeedsRelink() || !m_movie || m_movie->currentPixmap().isNull());
+}
+
 QStringList GifItem::SupportedExtensions() const
 {
     return {QStringLiteral("gif")};

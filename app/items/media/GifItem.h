@@ -31,6 +31,8 @@ public:
     void RelinkFile(const QString& path) override;
     void ReloadFile() override;
     bool NeedsRelink() const override;
+    /// Also a file whose movie has no first frame to show.
+    bool IsUnreadable() const override;
     QStringList SupportedExtensions() const override;
     /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie.
     void LoadMovie();

@@ -119,6 +119,9 @@ public:
     /// The full-size picture, or the nearest level while that loads; null when there is none yet.
     virtual const QPixmap& GetFrame();
     void StartAsyncLoad();
+    /// The file is gone, or it turned out to hold no picture that can be shown: nothing will replace the placeholder
+    /// until the file is set again or changes.
+    virtual bool IsUnreadable() const;
 
     // ---- Painting (ImageItemPainting.cpp) ----
 

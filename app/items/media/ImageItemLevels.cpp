@@ -307,6 +307,19 @@ const QPixmap& ImageItem::GetFrame()
     return *pixmap;
 }
 
+bool ImageItem::IsUnreadable() const
+{
+    if (m_filePath.isEmpty())
+        return false;
+    if (IsFileMissing() || IsKnownUnreadable())
+        return true;
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = m_filePath;
+    request.sourceMtimeSecs = GetFileMtimeUtcSecs();
+    request.grayscale = GetDrawGrayscale();
+    return hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(request));
+}
+
 quint64 ImageItem::GetViewPaintingFrame() const
 {
     const ItemHost* canvas = GetOwningCanvas();

@@ -76,6 +76,8 @@ public:
     QSize GetHighResPixelSizeForCurrentPage() const { return ComputeLod0RenderSizePx(m_currentPage); }
     /// Calls `onReady` once the page's finest render is in the cache, or has turned out to be impossible.
     void PrefetchHighRes(const std::function<void()>& onReady = {});
+    /// Also a document that would not open, or a page that could not be rendered.
+    bool IsUnreadable() const override;
 
 signals:
     void NormalizedPositionChanged(float normalized_pos);

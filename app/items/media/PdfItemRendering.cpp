@@ -176,6 +176,16 @@ void PdfItem::PrefetchHighRes(const std::function<void()>& onReady)
         report->Send();
 }
 
+bool PdfItem::IsUnreadable() const
+{
+    if (GetFilePath().isEmpty())
+        return false;
+    if (IsFileMissing() || HasFailedToOpen())
+        return true;
+    return CanRender() &&
+           hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(MakePageRequest(0)));
+}
+
 hx::ImageDiskLodCache::Request PdfItem::MakePageRequest(int lod) const
 {
     hx::ImageDiskLodCache::Request request;

@@ -1,6 +1,7 @@
 -- Wait for media
 -- Prerequisite: select video, audio, PDF or image items that are still loading.
--- Outcome: each item is reported as soon as its media is ready.
+-- Outcome: each item is reported as soon as its media shows, or when its file
+-- cannot be read.
 -- Awaiting a future pumps the event loop until the future resolves, so the
 -- application goes on drawing meanwhile.
 local items = tessary.selection.items()
@@ -12,5 +13,7 @@ end
 for _, item in ipairs(items) do
     if item:awaitReady():await() then
         print(item.uid .. " is ready")
+    else
+        print(item.uid .. " cannot be read")
     end
 end

@@ -12,6 +12,7 @@
 #include "app/scripting/api/ScriptFutureState.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,8 @@ int ItemDelete(lua_State* L)
     BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
     CheckSceneWritable(L, handle->service, canvas);
     // An item that is gone already is left alone, as the command would be dropped for it.
-    if (canvas->GetItemByUuid(handle->itemUid)) {
+    if (const BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid)) {
+        RequireUserItem(L, *item, true);
         EnsureSceneWritable(L, handle->service, canvas);
         canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
     }
@@ -193,36 +195,66 @@ int ItemCapture(lua_State* L)
     return 1;
 }
 
-/// Resolves `future` with true once `sender` emits `signal`: a single-shot connection in the future's context, which
-/// holds the future until it fires.
-template <typename Sender, typename Signal>
-void ResolveOn(Sender* sender, Signal signal, const QSharedPointer<ScriptFutureState>& future)
-{
-    QObject::connect(
-        sender, signal, future.data(), [future] { future->Resolve(true); }, Qt::SingleShotConnection);
-}
+enum class MediaState { Pending, Shown, Unreadable };
 
-/// Arranges for the future to be resolved once the item's media is loaded. False when the item is ready now.
-bool WaitForMedia(BaseRectItem& item, const QSharedPointer<ScriptFutureState>& future)
+/// Whether the item shows its media now. Items without media show all they have.
+MediaState MediaStateOf(BaseRectItem& item)
 {
     if (auto* video = dynamic_cast<VideoItem*>(&item)) {
-        if (video->GetNumFrames() > 0)
-            return false;
-        ResolveOn(video, &VideoItem::OnVideoSizeChanged, future);
-    } else if (auto* audio = dynamic_cast<AudioItem*>(&item)) {
-        if (audio->GetNumFrames() > 0)
-            return false;
-        ResolveOn(audio, &AudioItem::OnAudioLoaded, future);
-    } else if (auto* pdf = dynamic_cast<PdfItem*>(&item)) {
-        pdf->PrefetchHighRes([future] { future->Resolve(true); });
-    } else if (dynamic_cast<GifItem*>(&item)) {
-        return false;
-    } else if (auto* image = dynamic_cast<ImageItem*>(&item); image && image->GetFrame().isNull()) {
-        ResolveOn(image, &ImageItem::imageLoaded, future);
-    } else {
-        return false;
+        if (video->IsUnreadable() || video->IsFileMissing())
+            return MediaState::Unreadable;
+        // Until its size is known the item keeps the placeholder's.
+        return video->IsSourceSizeLoaded() && !video->IsAwaitingPicture() ? MediaState::Shown : MediaState::Pending;
     }
-    return true;
+    if (auto* audio = dynamic_cast<AudioItem*>(&item)) {
+        if (audio->IsUnreadable())
+            return MediaState::Unreadable;
+        return audio->IsLengthKnown() ? MediaState::Shown : MediaState::Pending;
+    }
+    if (auto* image = dynamic_cast<ImageItem*>(&item)) {
+        if (image->IsUnreadable())
+            return MediaState::Unreadable;
+        // A PDF's page is waited for by its own prefetch, and a GIF decodes its first frame as it loads.
+        if (dynamic_cast<PdfItem*>(image) || dynamic_cast<GifItem*>(image))
+            return MediaState::Shown;
+        return image->GetFrame().isNull() ? MediaState::Pending : MediaState::Shown;
+    }
+    return MediaState::Shown;
+}
+
+/// Settles `future` with whether the item shows its media, now or once it stops waiting for it. Each signal of the
+/// item that may end the wait asks again; a wait that the item never ends leaves the future pending.
+template <typename Item, typename... Signals>
+void SettleOn(Item* item, const QSharedPointer<ScriptFutureState>& future, Signals... changes)
+{
+    // The waiter holds the connections, and lets them go with the future's state once it is settled.
+    auto* waiter = new QObject(future.data());
+    const auto settle = [item, future, waiter] {
+        const MediaState state = MediaStateOf(*item);
+        if (state == MediaState::Pending)
+            return;
+        future->Resolve(state == MediaState::Shown);
+        waiter->deleteLater();
+    };
+    (QObject::connect(item, changes, waiter, settle), ...);
+    settle();
+}
+
+void SettleWhenShown(BaseRectItem& item, const QSharedPointer<ScriptFutureState>& future)
+{
+    if (auto* video = dynamic_cast<VideoItem*>(&item)) {
+        SettleOn(video, future, &VideoItem::OnVideoSizeChanged, &VideoItem::pictureChanged);
+    } else if (auto* audio = dynamic_cast<AudioItem*>(&item)) {
+        SettleOn(audio, future, &AudioItem::OnAudioLoaded, &AudioItem::audioUnreadable);
+    } else if (auto* pdf = dynamic_cast<PdfItem*>(&item); pdf && MediaStateOf(*pdf) != MediaState::Unreadable) {
+        // The page's render either reaches the cache or fails there.
+        pdf->PrefetchHighRes(
+            [pdf = QPointer(pdf), future] { future->Resolve(pdf && MediaStateOf(*pdf) == MediaState::Shown); });
+    } else if (auto* image = dynamic_cast<ImageItem*>(&item)) {
+        SettleOn(image, future, &ImageItem::imageLoaded);
+    } else {
+        future->Resolve(MediaStateOf(item) == MediaState::Shown);
+    }
 }
 
 int ItemAwaitReady(lua_State* L)
@@ -230,10 +262,10 @@ int ItemAwaitReady(lua_State* L)
     const ItemHandle* handle = CheckItem(L, 1);
     BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
     const QSharedPointer<ScriptFutureState> future = handle->service->CreateFuture();
-    if (BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid); !item)
+    if (BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid))
+        SettleWhenShown(*item, future);
+    else
         future->Resolve(false);
-    else if (!WaitForMedia(*item, future))
-        future->Resolve(true);
     PushFuture(L, future);
     return 1;
 }

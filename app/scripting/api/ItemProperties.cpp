@@ -187,6 +187,9 @@ QString TextOf(std::string_view name)
 /// thread only.
 int PropertyIndex(const QMetaObject* meta, std::string_view name)
 {
+    // The look-up reads the name up to its first NUL, which would answer for a name that is no property.
+    if (name.find('\0') != std::string_view::npos)
+        return -1;
     using Key = std::pair<const QMetaObject*, QByteArray>;
     static QHash<Key, int> found;
     if (const auto known = found.constFind(Key(meta, QByteArray::fromRawData(name.data(), qsizetype(name.size()))));
@@ -476,6 +479,7 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
                        std::string_view name, std::string_view mapped, const QVariant& value)
 {
     CheckSceneWritable(L, service, canvas);
+    RequireUserItem(L, item, false);
     if (NeedsFiniteNumber(mapped))
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))

@@ -31,13 +31,25 @@ bool IsFinite(const QTransform& t)
     return std::all_of(std::begin(values), std::end(values), [](qreal value) { return std::isfinite(value); });
 }
 
+/// The least scale, in scene units to the item's own, that an item may take along either of its axes. Below it the
+/// item is gone from sight, its turn and scale lose their precision, and a further step can round it to nothing,
+/// from which no step brings it back.
+constexpr qreal kMinAxisScale = 1e-6;
+
+bool IsDegenerate(const QTransform& t)
+{
+    const qreal area = t.m11() * t.m22() - t.m12() * t.m21();
+    return !t.isInvertible() || !(std::hypot(t.m11(), t.m12()) >= kMinAxisScale) ||
+           !(std::hypot(t.m21(), t.m22()) >= kMinAxisScale) || !(std::abs(area) >= kMinAxisScale * kMinAxisScale);
+}
+
 /// Whether the item can take `transform`: each step may be finite while their product is not, and the board file
-/// keeps nothing for a number that is not. The item's extent must also fit the 32-bit float of its size, into which
-/// a text box takes its scale.
+/// keeps nothing for a number that is not; nor may the product collapse. The item's extent must also fit the 32-bit
+/// float of its size, into which a text box takes its scale.
 bool CanHold(const BaseRectItem& item, const QTransform& transform)
 {
     const QTransform scene = transform * ParentSceneTransform(item);
-    if (!IsFinite(transform) || !IsFinite(scene))
+    if (!IsFinite(transform) || !IsFinite(scene) || IsDegenerate(scene))
         return false;
     const QRectF extent = transform.mapRect(item.rect());
     return std::isfinite(float(extent.width())) && std::isfinite(float(extent.height()));
@@ -145,6 +157,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
                              const QTransform& delta)
 {
     CheckSceneWritable(L, service, canvas);
+    RequireUserItem(L, item, false);
     const QTransform current = item.transform();
     const QTransform updated = current * delta;
     if (updated == current)

@@ -1,6 +1,7 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/scripting/LuaUserdata.h"
@@ -167,6 +168,13 @@ void CheckSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* ca
     if (canvas->IsReadOnly())
         luaL_error(L, "Board is read-only");
     RequireWriteAllowed(L, service, "Script is not allowed to modify the board");
+}
+
+void RequireUserItem(lua_State* L, const BaseRectItem& item, bool deleting)
+{
+    // Such an item stands for work under way, which owns it and takes it away again; no undo step can keep it.
+    if (!item.IsDeletableByUser())
+        luaL_error(L, deleting ? "Item cannot be deleted" : "Item cannot be changed");
 }
 
 void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* canvas)

@@ -94,6 +94,9 @@ void CheckSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* ca
 /// The write check, and then the run's undo step opens on the board: call it right before a change, so that a call
 /// that turns out to change nothing leaves the undo stack alone.
 void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* canvas);
+/// Raises for an item that the user may not delete or change, such as the card of work in progress: a script may not
+/// either. `deleting` chooses the message.
+void RequireUserItem(lua_State* L, const BaseRectItem& item, bool deleting);
 /// The second half of EnsureSceneWritable(), once the check has passed.
 void BeginSceneChange(ScriptingService* service, BoardCanvas* canvas);
 /// Whether the current run, and the plug-in of the callback being run, may change boards and run actions.

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 
@@ -206,6 +207,12 @@ int ItemsImport(lua_State* L)
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     CheckSceneWritable(L, service, canvas);
     const QStringList paths = LuaStringList(L, 1);
+    // Nothing of a folder would come in, and a script that is told nothing takes the empty list for an empty folder.
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir())
+            Raise(L, QCoreApplication::translate("ScriptingApi", "%1 is a folder: import the files in it instead.")
+                         .arg(path));
+    }
     const QPointF start = LuaFinitePoint(L, 2, {});
     double spread = kDefaultImportSpread;
     if (lua_istable(L, 2)) {
@@ -293,8 +300,14 @@ int ItemsDelete(lua_State* L)
     if (uids.isEmpty())
         return 0;
     CheckSceneWritable(L, service, canvas);
-    if (ExistingItems(canvas, uids).isEmpty())
+    const QList<QWeakPointer<BaseRectItem>> existing = ExistingItems(canvas, uids);
+    if (existing.isEmpty())
         return 0;
+    // Refused before anything goes, so that the step holds all of the list or none of it.
+    for (const QWeakPointer<BaseRectItem>& item : existing) {
+        if (const QSharedPointer<BaseRectItem> strong = item.toStrongRef())
+            RequireUserItem(L, *strong, true);
+    }
     EnsureSceneWritable(L, service, canvas);
     const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
     // A uid listed twice finds its item gone the second time: each push removes at once.

@@ -89,6 +89,7 @@ void ScanFrom(const QString& text, const LuauScan::LineStart& from, LuauScan& sc
         }
     }
     scan.sanitized.unterminated = state != State::Code;
+    scan.sanitized.inString = state == State::String;
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct SanitizedLuau {
     QString code;
     /// A comment or a string literal is still open at the end.
     bool unterminated = false;
+    /// What is open at the end is a string literal.
+    bool inString = false;
 };
 
 /// The sanitised text, and what walks backwards from its end need to stop early.

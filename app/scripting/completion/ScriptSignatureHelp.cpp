@@ -38,7 +38,8 @@ ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret, quint6
 {
     ScriptCallContext context;
     const LuauScan& scan = ScanLuau(textBeforeCaret, textVersion);
-    if (scan.sanitized.unterminated)
+    // In a string the argument is being typed; in a comment no call is.
+    if (scan.sanitized.unterminated && !scan.sanitized.inString)
         return context;
     const QString& code = scan.sanitized.code;
 
@@ -95,6 +96,7 @@ ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret, quint6
         return context;
 
     context.argumentIndex = FindTopLevelCommas(code, open + 1, int(code.size())).count;
+    context.inString = scan.sanitized.inString;
     context.valid = true;
     return context;
 }
@@ -104,7 +106,9 @@ const CodeCompletion* FindScriptCompletion(const QList<CodeCompletion>& completi
     if (path.isEmpty())
         return nullptr;
     const QString name = QString(path).replace(u':', u'.');
-    const QString last = name.mid(name.lastIndexOf(u'.') + 1);
+    // A handle member is called on something: a bare name is no method call.
+    const qsizetype lastDot = name.lastIndexOf(u'.');
+    const QString last = lastDot < 0 ? QString() : name.mid(lastDot + 1);
     const CodeCompletion* handleMember = nullptr;
     // Asked at every keystroke in a call: the entry's full name is compared in its parts, not put together.
     const auto named = [&name](const CodeCompletion& entry) {
@@ -117,7 +121,7 @@ const CodeCompletion* FindScriptCompletion(const QList<CodeCompletion>& completi
     for (const CodeCompletion& entry : completions) {
         if (named(entry))
             return &entry;
-        if (entry.scope == u"*" && entry.label == last)
+        if (!last.isEmpty() && entry.scope == u"*" && entry.label == last)
             handleMember = &entry;
     }
     return handleMember;
@@ -135,6 +139,7 @@ CodeSignatureHelp BuildScriptSignatureHelp(const QList<CodeCompletion>& completi
         return help;
 
     help.valid = true;
+    help.inLiteral = context.inString;
     help.activeParameter = qBound(0, context.argumentIndex, int(entry->parameters.size()) - 1);
     const QString name = ScriptQualifiedName(*entry);
     QString text = "<code>" + name.toHtmlEscaped() + u'(';
@@ -148,7 +153,8 @@ CodeSignatureHelp BuildScriptSignatureHelp(const QList<CodeCompletion>& completi
         text += (index > 0 ? ", " : "") + piece;
     }
     text += ")</code>";
-    if (!entry->returnType.isEmpty())
+    // "()" is a call that returns nothing: there is nothing to show.
+    if (!entry->returnType.isEmpty() && entry->returnType != u"()")
         text += " -&gt; <code>" + entry->returnType.toHtmlEscaped() + "</code>";
     help.text = text;
 
@@ -158,8 +164,8 @@ CodeSignatureHelp BuildScriptSignatureHelp(const QList<CodeCompletion>& completi
         row.insertText = parameter.name;
         row.detail = parameter.type;
         row.kind = "parameter";
-        const QString description = ScriptParameterDescription(name, parameter.name);
-        row.documentation = description.isEmpty() ? parameter.type : description;
+        // The type is the row's detail already.
+        row.documentation = ScriptParameterDescription(name, parameter.name);
         help.parameters.append(row);
     }
     return help;

@@ -13,10 +13,12 @@ struct ScriptCallContext {
     QString callee;
     /// The commas at the call's own level between its parenthesis and the end.
     int argumentIndex = 0;
+    /// The text ends inside a string literal, which is part of the argument being typed.
+    bool inString = false;
 };
 
-/// The call open at the end of `textBeforeCaret`; none when the text ends in a comment or string, inside an index or
-/// a table constructor, or after a statement's ";". `textVersion` as for ScanLuau().
+/// The call open at the end of `textBeforeCaret`, also while a string argument is typed; none when the text ends in a
+/// comment, inside an index or a table constructor, or after a statement's ";". `textVersion` as for ScanLuau().
 ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret, quint64 textVersion = 0);
 
 /// The entry that `path` names ("tessary.items.find"), or, for a method of a handle variable ("item:moveBy"), the

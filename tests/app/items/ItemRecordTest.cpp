@@ -52,7 +52,11 @@ TEST(Serialization, MalformedValuesDegradeMemberByMember)
         const char* json;
         QVariant expected;
     } cases[] = {
-        {"QColor", R"({"r": 10, "g": 20, "b": 30})", QColor(10, 20, 30, 0)},
+        // A colour without its alpha read as transparent, and a transform without "m33" put the item at infinity:
+        // a missing member reads as that of an opaque colour or of the identity.
+        {"QColor", R"({"r": 10, "g": 20, "b": 30})", QColor(10, 20, 30, 255)},
+        {"QTransform", R"({"m11": 2, "m22": 3, "m31": 5, "m32": 6})", QTransform(2, 0, 0, 0, 3, 0, 5, 6, 1)},
+        {"QTransform", R"({"m11": "2", "m33": null})", QTransform()},
         {"QRect", R"({"x": 1.5, "y": "2", "width": 3, "height": 4})", QRect(0, 0, 3, 4)},
         {"QUuid", R"("soon")", QUuid()},
         {"QPolygonF", "[1, 2, 3]", QPolygonF({{1, 2}, {3, 0}})},
@@ -121,6 +125,22 @@ TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
     EXPECT_EQ(portal.GetBorderStyle(), Qt::DashLine);
     EXPECT_EQ(portal.GetLabel(), "A bold word");
     EXPECT_FALSE(portal.HasAttribute("unheardOf"));
+}
+
+// A transform that could not be inverted was taken: the item went where it could neither be seen nor selected.
+TEST_F(ItemRecord, KeepsItsPlaceForATransformThatCannotBeInverted)
+{
+    PortalItem portal;
+    portal.SetItemTransform(QTransform::fromTranslate(40, 50));
+    const auto withTransform = [](const char* members) {
+        return Json(QByteArray(R"({"properties": [{"name": "itemTransform", "type": "QTransform", "value": )") +
+                    members + "}]}")
+            .toObject();
+    };
+    portal.Deserialize(withTransform(R"({"m11": 0, "m12": 0, "m21": 0, "m22": 0, "m31": 7, "m32": 8})"));
+    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(40, 50));
+    portal.Deserialize(withTransform(R"({"m11": 1, "m22": 1, "m31": 7, "m32": 8})"));
+    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(7, 8));
 }
 
 TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)

@@ -21,6 +21,7 @@ CodeSignatureHelp Signature(const QString& text)
     for (const char* name : {"first", "second", "mode"})
         help.parameters.append(Entry(name, {}, {}, "parameter"));
     help.activeParameter = int(text.mid(open).count(u','));
+    help.inLiteral = text.mid(open).count(u'"') % 2 == 1;
     return help;
 }
 
@@ -147,6 +148,12 @@ TEST_F(CompletionTest, SignatureHelpFollowsTheArguments)
     EXPECT_FALSE(editor.IsCompletionPopupVisible());
     EXPECT_EQ(Shown(), "g(1, mo+, 3, 4, 5)|");
 
+    // In a string argument the help went away at the quote, and its words narrowed the rows to none.
+    Start("|");
+    Type("g(\"a b+");
+    EXPECT_EQ(Listed(), (QStringList{"first", "second", "mode"}));
+    EXPECT_FALSE(Popup()->SignatureText().isEmpty());
+
     Start("|");
     Type("g(s");
     EXPECT_EQ(Listed(), (QStringList{"second"}));
@@ -187,6 +194,27 @@ TEST_F(CompletionTest, PopupKeysMoveAcceptOrStepAside)
     Press(Qt::Key_Return);
     EXPECT_FALSE(editor.IsCompletionPopupVisible());
     EXPECT_EQ(Shown(), "st\n|") << "without a current row Return is a line break";
+}
+
+// Return after "if x then" took the entry "then", which only wrote the word again, instead of a line break.
+TEST_F(CompletionTest, ReturnAfterAWholeWordBreaksTheLine)
+{
+    Start("|");
+    Type("strip");
+    ASSERT_EQ(CurrentLabel(), "strip");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(editor.IsCompletionPopupVisible());
+    Type("x");
+    EXPECT_EQ(Shown(), "strip\nx|");
+
+    Start("|");
+    Type("pri");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "print(|)") << "a word not yet whole is completed";
+    Start("|");
+    Type("strip");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Shown(), "strip|") << "Tab takes the entry all the same";
 }
 
 TEST_F(CompletionTest, AClickedRowIsInserted)

@@ -58,6 +58,9 @@ TEST(LuaValueConversion, TurnsTablesIntoArraysOrObjects)
         {"{[1] = 1, [2.5] = 2}", R"({"1":1,"2.5":2})"},
         {"{[0] = 'z', [-1] = 'm'}", R"({"-1":"m","0":"z"})"},
         {"{[true] = 1}", R"({"<key>":1})"},
+        // Keys that are no list's were written with six digits, so that two of them could become one.
+        {"{[1234567.5] = 'u', [1234567.25] = 'v'}", R"({"1234567.25":"v","1234567.5":"u"})"},
+        {"{[3000000001] = 'p', [3000000002] = 'q'}", R"({"3000000001":"p","3000000002":"q"})"},
         {"{[1] = 'number', ['1'] = 'text'}", R"({"1":"number"})"},
         {"nil", "null"},
         {"1.5", "1.5"},
@@ -93,6 +96,35 @@ TEST(LuaValueConversion, TellsWhichLimitCutAValue)
         Convert(engine, expression, maxDepth, maxItems, &cut);
         EXPECT_EQ(cut.depth, depth) << expression;
         EXPECT_EQ(cut.items, items) << expression;
+    }
+}
+
+// What would not read back as it was looked whole, and was stored so.
+TEST(LuaValueConversion, TellsWhatWouldNotReadBackAsItWas)
+{
+    ScriptEngine engine;
+    const struct {
+        const char* expression;
+        bool altered;
+    } cases[] = {
+        {"{1, nil, 3}", true},
+        {"{1, 2, x = 3}", true},
+        {"{[1] = 'num', ['1'] = 'str'}", true},
+        {"{[2.5] = 1}", true},
+        {"{[true] = 1}", true},
+        {"{f = print}", true},
+        {"(function() local s = {1} return {a = s, b = s} end)()", true},
+        {"{n = 1/0}", true},
+        {"{1, 2, 3}", false},
+        {"{a = {b = 1}, ['1'] = 2}", false},
+        {"{}", false},
+        {"'<function>'", false},
+    };
+    for (const auto& [expression, altered] : cases) {
+        JsonConversionCut cut;
+        Convert(engine, expression, 32, 10000, &cut);
+        EXPECT_EQ(cut.altered, altered) << expression;
+        EXPECT_FALSE(cut.Any()) << expression;
     }
 }
 
@@ -151,6 +183,16 @@ TEST(LuaValueConversion, PushesJsonAndQtValuesAsOneLuauValue)
     };
     for (const auto& [value, json] : cases)
         EXPECT_EQ(Pushed(L, [&] { PushQVariant(L, value); }), json) << json.toStdString();
+
+    // Unsigned values past 2^63 turned negative; a signal's 5000000000 arrived as 705032704.
+    const quint64 large = (quint64(1) << 63) + (quint64(1) << 20);
+    for (const auto& push : {PushQVariant, PushQVariantToLua}) {
+        push(L, QVariant(large));
+        EXPECT_EQ(lua_tonumber(L, -1), double(large));
+        push(L, QVariant(qint64(5000000000)));
+        EXPECT_EQ(lua_tonumber(L, -1), 5000000000.0);
+        lua_settop(L, top);
+    }
 }
 
 // A key with a NUL character in it was cut short at the NUL, so that it could take the place of another key.
@@ -174,7 +216,6 @@ TEST(LuaValueConversion, GivesSignalArgumentsOnlyPlainValues)
         QVariant value;
         QString json;
     } cases[] = {
-        {QVariant(qint64(5000000000)), QString::number(int(qint64(5000000000)))},
         {QVariant(true), "true"},
         {QVariant(2.5), "2.5"},
         {QVariant(QString("text")), "\"text\""},

@@ -34,7 +34,9 @@ AudioItem::AudioItem(const QUuid& uid, QGraphicsItem* parent)
     connect(m_player, &ItemPlayer::ended, this, &AudioItem::OnEndOfMedia);
     connect(m_player, &ItemPlayer::failed, this, [this] {
         m_playing = false;
+        m_unreadable = true;
         update();
+        emit audioUnreadable();
     });
     connect(m_player, &ItemPlayer::releaseDue, m_player, &ItemPlayer::Release);
     connect(m_player, &ItemPlayer::positionChanged, this, &AudioItem::OnPositionChanged);
@@ -104,6 +106,7 @@ void AudioItem::SetFilePath(const QString& path)
     m_filePath = file.filePath();
     m_fileModifiedSecs = file.exists() ? file.lastModified().toSecsSinceEpoch() : 0;
     m_durationMs = 0;
+    m_unreadable = false;
     m_waveform.clear();
     if (file.exists() && m_originalFileName.isEmpty())
         m_originalFileName = file.fileName();

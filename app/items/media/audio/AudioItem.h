@@ -46,6 +46,10 @@ public:
     void ReloadFile() override { SetFilePath(m_filePath); }
     bool IsFileMissing() const override;
     bool IsFileModified() const override;
+    /// The file is gone, or the player could not read it; it stays so until the file is set again.
+    bool IsUnreadable() const { return m_unreadable || IsFileMissing(); }
+    /// The card shows the sound's length.
+    bool IsLengthKnown() const { return m_durationMs > 0; }
     QStringList SupportedExtensions() const override;
     void OpenSourceFileWithExternalApp() override;
     void OpenContainingFolder() override;
@@ -107,6 +111,8 @@ public:
 signals:
     /// Each time the player has loaded the file.
     void OnAudioLoaded();
+    /// The player could not read the file.
+    void audioUnreadable();
     void NormalizedPositionChanged(float normalizedPosition);
 
 private:
@@ -140,6 +146,7 @@ private:
     bool m_playing = false; ///< The player runs, or will once it has loaded.
     bool m_autoLoop = true;
     bool m_retired = false; ///< Taken off the board: the file is never loaded again.
+    bool m_unreadable = false;
 
     QList<float> m_waveform;
     bool m_waveformRequested = false;

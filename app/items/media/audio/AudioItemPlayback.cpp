@@ -81,6 +81,7 @@ void AudioItem::EnsureDecoderLoaded()
 
 void AudioItem::OnMediaLoaded()
 {
+    m_unreadable = false;
     OnDurationChanged(m_player->duration());
     if (m_playing)
         Play();

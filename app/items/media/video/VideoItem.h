@@ -134,7 +134,7 @@ public:
     /// No picture of the file has come yet, and one may still come: what a render now shows is a placeholder.
     bool IsAwaitingPicture() const;
     /// Neither the player nor the decoder could read the file, which is given up until it is set again.
-    bool IsUnreadable() const;
+    bool IsUnreadable() const override;
     int GetAnnotationFrame() const override { return GetCurrentFrame(); }
     bool AnnotationAspectFitted() const override { return !IsCropped(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -1,6 +1,7 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/content/ProgressItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/scripting/ScriptEngine.h"
@@ -124,6 +125,22 @@ TEST_F(ItemHandles, FindAPropertyOnlyOnTheKindsThatHaveIt)
         << qPrintable(outcome["message"].toString());
     EXPECT_EQ(outcome["members"], 2);
     EXPECT_EQ(outcome["readsNothing"], true);
+}
+
+// A name with a NUL in it read the property named by its part before the NUL, and each such name was remembered.
+TEST_F(ItemHandles, TakeANameWithANulForNoProperty)
+{
+    const QJsonValue outcome = Eval(QString(R"(
+        local item = %1
+        local ok = pcall(function() item["objectName\0zz"] = "changed" end)
+        return {indexed = item["objectName\0zz"] == nil, got = item:get("objectName\0zz") == nil,
+                written = ok, name = item.objectName}
+    )")
+                                        .arg(HandleOf(AddBox())));
+    EXPECT_EQ(outcome["indexed"], true);
+    EXPECT_EQ(outcome["got"], true);
+    EXPECT_EQ(outcome["written"], false);
+    EXPECT_EQ(outcome["name"], "");
 }
 
 TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
@@ -429,6 +446,27 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
             EXPECT_TRUE(std::isfinite(value));
         EXPECT_TRUE(std::isfinite(changed->GetWidth()));
     }
+
+    // Two tiny scales rounded the scale to 0, from which no scale came back; after a turn, a tiny and a huge scale
+    // lost the turn. The item keeps its placement, as for a move out of range.
+    BaseRectItem* turned = AddBox({500, 0});
+    const QString other = HandleOf(turned);
+    Eval(other + ":rotateBy(30)");
+    const QTransform before = turned->transform();
+    const QStringList collapsing = {
+        other + ":scaleBy(1e-300)",
+        other + ":scaleAround({x = 0, y = 0}, 1e-200)",
+        other + ".itemTransform = {m11 = 1, m12 = 1, m21 = 1, m22 = 1}",
+        other + ".itemTransform = {m11 = 0, m22 = 0}",
+    };
+    for (const QString& code : collapsing) {
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+        EXPECT_EQ(turned->transform(), before) << code.toStdString();
+    }
+    // The first step is kept, as each change is a step of its own.
+    EXPECT_EQ(ErrorOf(other + ":scaleBy(1e-4); " + other + ":scaleBy(1e-4)"), kOutOfRange);
+    EXPECT_NEAR(Eval("return " + other + ".scale").toDouble(), 1e-4, 1e-12);
+    EXPECT_NEAR(Eval(other + ":scaleBy(1e4); return " + other + ".rotation").toDouble(), 30, 1e-6);
 }
 
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
@@ -497,6 +535,29 @@ TEST_F(ItemHandles, RefuseWritesWhereTheRunMayNotWrite)
     Eval(QString("local item = %1; item:select(); item:frame(); item:rotateBy(0); item:scaleBy(1); return item.x")
              .arg(HandleOf(box)));
     EXPECT_EQ(box->scenePos(), QPointF(0, 0));
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+// A script deleted the card of a trim under way, which the user cannot delete and which undo did not bring back.
+TEST_F(ItemHandles, LeaveAloneWhatTheUserCannotDeleteOrChange)
+{
+    const auto card = QSharedPointer<ProgressItem>::create(QUuid::createUuid());
+    ActiveCanvas().AddItem(card);
+    const QString handle = HandleOf(card.data());
+    ExpectRefusals(handle, {
+                               {"item:delete()", "Item cannot be deleted"},
+                               {"tessary.items.delete({item.uid})", "Item cannot be deleted"},
+                               {"item.label = 'mine'", "Item cannot be changed"},
+                               {"item:moveBy(10, 0)", "Item cannot be changed"},
+                               {"item:addTags('mine')", "Item cannot be changed"},
+                           });
+    // A list that names it deletes nothing of the list.
+    BaseRectItem* box = AddBox();
+    EXPECT_EQ(ErrorOf(QString("tessary.items.delete({%1.uid, %2.uid})").arg(HandleOf(box), handle)),
+              "Item cannot be deleted");
+    EXPECT_TRUE(ActiveCanvas().FindItemByUuid(box->GetUID()));
+    EXPECT_TRUE(ActiveCanvas().FindItemByUuid(card->GetUID()));
+    EXPECT_EQ(card->scenePos(), QPointF(0, 0));
     EXPECT_EQ(UndoStack().count(), 0);
 }
 

@@ -39,6 +39,17 @@ TEST_F(ScriptApi, RefusesAnImportSpreadThatPlacesAFileAtInfinity)
         1);
 }
 
+// A folder gave an empty list and no word, as if it held nothing.
+TEST_F(ScriptApi, RefusesToImportAFolder)
+{
+    const QString picture = MakeImage("pictures/first.png");
+    const QString folder = QFileInfo(picture).absolutePath();
+    for (const QString& call : {QString("tessary.items.import('%1')").arg(folder),
+                                QString("tessary.items.import({'%1', '%2'})").arg(picture, folder)})
+        EXPECT_EQ(ErrorOf(call), folder + " is a folder: import the files in it instead.") << call.toStdString();
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
@@ -455,6 +466,25 @@ TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
         Eval("tessary.storage.set('k', table.create(10000, 1)); return #tessary.storage.get('k')", PluginRun(true))
             .toInt(),
         10000);
+
+    // Nor one that would come back otherwise: keys made text, where two could meet, and holes that lost the list.
+    const char* kAltered = "cannot store a value that would not read back as it is";
+    for (const char* value :
+         {"{[1234567.5] = 'u', [1234567.25] = 'v'}", "{[3000000001] = 'p', [3000000002] = 'q'}", "{1, nil, 3}",
+          "{1, 2, x = 3}", "{[1] = 'num', ['1'] = 'str'}", "{f = print}", "{n = 0/0}"}) {
+        const QString error = ErrorOf(
+            QString("tessary.storage.set('k', 'kept'); tessary.storage.set('k', %1)").arg(value), PluginRun(true));
+        EXPECT_TRUE(error.startsWith(kAltered)) << value << ": " << error.toStdString();
+        EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toString(), "kept") << value;
+    }
+    EXPECT_EQ(Eval(R"(
+        tessary.storage.set('k', {list = {1, 2, 3}, map = {a = 1, ['1'] = 'str'}, empty = {}})
+        local t = tessary.storage.get('k')
+        return #t.list == 3 and t.map['1'] == 'str' and t.map.a == 1 and next(t.empty) == nil
+    )",
+                   PluginRun(true))
+                  .toBool(),
+              true);
 
     // A preference likewise.
     const int before = Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt();

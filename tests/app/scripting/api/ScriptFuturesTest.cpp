@@ -1,8 +1,12 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/scripting/api/ScriptFutureState.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/MediaServices.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -69,10 +73,42 @@ TEST_F(ScriptFutures, CancelAPendingFuture)
     EXPECT_TRUE(result["err"].toString().endsWith("cancelled"));
 }
 
-TEST_F(ScriptFutures, WaitForMediaToLoad)
+// A video or a sound was said to be ready at once, while it still showed its placeholder, and every kind was ready
+// for a file that could not be read.
+TEST_F(ScriptFutures, WaitUntilTheMediaShowsOrCannotBeRead)
 {
-    ActiveCanvas().AddItemFromlocalFile(MakeImage("late.png", {40, 30}), {});
-    EXPECT_TRUE(Eval("return tessary.items.all()[1]:awaitReady():await()").toBool());
+    const MediaServices media;
+    VideoOptions video;
+    video.size = {64, 48};
+    const struct {
+        QString path;
+        bool shows;
+    } cases[] = {
+        {MakeImage("late.png", {40, 30}), true},
+        {MakeVideo("clip.mp4", video), true},
+        {MakeAudio("tone.wav"), true},
+        {MakePdf("pages.pdf", 2), true},
+        {MakeGif("moving.gif"), true},
+        {WriteFile("text.png", "not a picture"), false},
+        {WriteFile("broken.mp4", QByteArray(4096, 'x')), false},
+        {WriteFile("broken.wav", QByteArray(4096, 'x')), false},
+        {WriteFile("broken.pdf", "%PDF-1.4 broken"), false},
+        {WriteFile("broken.gif", "GIF89a broken"), false},
+    };
+    for (const auto& [path, shows] : cases) {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(path, {});
+        BaseRectItem* item = ActiveCanvas().FindItemByUuid(uid);
+        ASSERT_TRUE(item) << path.toStdString();
+        EXPECT_EQ(Eval(QString("return %1:awaitReady():await()").arg(HandleOf(item))).toBool(), shows)
+            << path.toStdString();
+        if (!shows)
+            continue;
+        if (dynamic_cast<VideoItem*>(item)) {
+            EXPECT_EQ(QSizeF(item->GetWidth(), item->GetHeight()), QSizeF(64, 48));
+        } else if (auto* audio = dynamic_cast<AudioItem*>(item)) {
+            EXPECT_TRUE(audio->IsLengthKnown());
+        }
+    }
 }
 
 TEST_F(ScriptFutures, ArePushedOnTheCallersStack)

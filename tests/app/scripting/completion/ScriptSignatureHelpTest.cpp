@@ -54,7 +54,9 @@ TEST(ScriptCallContext, FindsTheInnermostOpenCall)
         {"f(a); x = ", false, "", 0},
         {"f(a, {", false, "", 0},
         {"f(a, t[", false, "", 0},
-        {"f(a, \"open", false, "", 0},
+        // Typing a string argument is typing the argument; help went away at its quote.
+        {"f(a, \"open", true, "f", 1},
+        {"f(a, 'it, (too", true, "f", 1},
         {"f(a -- note", false, "", 0},
         {"f(a)(", false, "", 0},
         {"x = (", false, "", 0},
@@ -86,6 +88,8 @@ TEST(ScriptCallContext, ResolvesPathsToCatalogueEntries)
     }
     EXPECT_FALSE(FindScriptCompletion(catalogue, ""));
     EXPECT_FALSE(FindScriptCompletion(catalogue, "tessary.items.Find")) << "names are case-sensitive";
+    // A bare name showed the signature of a handle's method of that name.
+    EXPECT_FALSE(FindScriptCompletion(catalogue, "moveBy")) << "a handle member needs a handle";
 
     QList<CodeCompletion> shared{catalogue.back(), catalogue.back()};
     shared[1].detail = "later";
@@ -99,15 +103,17 @@ TEST(ScriptSignatureHelp, EmphasisesTheArgumentBeingTyped)
         BuildScriptSignatureHelp(catalogue, "local x = tessary.items.arrange(tessary.selection.items(), ");
     ASSERT_TRUE(help.valid);
     EXPECT_EQ(help.activeParameter, 1);
+    // A call that returns nothing showed " -> ()".
     EXPECT_EQ(help.text, "<code>tessary.items.arrange(items: {Item | string}, <b><u>mode: Arrangement</u></b>, "
-                         "spacing: number?)</code> -&gt; <code>()</code>");
+                         "spacing: number?)</code>");
     ASSERT_EQ(help.parameters.size(), 3);
     EXPECT_EQ(help.parameters[1].label, "mode");
     EXPECT_EQ(help.parameters[1].insertText, "mode");
     EXPECT_EQ(help.parameters[1].detail, "Arrangement");
     EXPECT_EQ(help.parameters[1].kind, "parameter");
     EXPECT_EQ(help.parameters[1].documentation, ScriptParameterDescription("tessary.items.arrange", "mode"));
-    EXPECT_EQ(help.parameters[2].documentation, "number?") << "the type where no description is written";
+    EXPECT_EQ(help.parameters[2].detail, "number?");
+    EXPECT_EQ(help.parameters[2].documentation, "") << "the type was shown twice where no description is written";
 
     const auto moved = BuildScriptSignatureHelp(catalogue, "item:moveBy(1, 2, 3, ");
     ASSERT_TRUE(moved.valid);
@@ -115,6 +121,11 @@ TEST(ScriptSignatureHelp, EmphasisesTheArgumentBeingTyped)
     EXPECT_TRUE(moved.text.startsWith("<code>moveBy(dx: number, <b><u>dy: number</u></b>)"));
     EXPECT_EQ(moved.parameters[0].documentation, "Horizontal scene offset or position.");
 
+    const auto text = BuildScriptSignatureHelp(catalogue, "tessary.items.find(\"<p>Hi, ");
+    EXPECT_TRUE(text.valid && text.inLiteral) << "help stays in a string argument";
+    EXPECT_EQ(text.activeParameter, 0) << "a comma in the string separates nothing";
+    EXPECT_FALSE(BuildScriptSignatureHelp(catalogue, "tessary.items.find(\"<p>Hi\", ").inLiteral);
+    EXPECT_FALSE(BuildScriptSignatureHelp(catalogue, "moveBy(").valid) << "no handle, no method";
     EXPECT_FALSE(BuildScriptSignatureHelp(catalogue, "tessary.boards.active(").valid) << "no parameters";
     EXPECT_FALSE(BuildScriptSignatureHelp(catalogue, "print(").valid) << "builtins have no signature";
     EXPECT_FALSE(BuildScriptSignatureHelp(catalogue, "unknown(").valid);
