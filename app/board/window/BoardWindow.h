@@ -99,6 +99,8 @@ public:
     // Unsaved changes (tabs/BoardWindowModified.cpp)
 
     bool IsActiveTabDirty() const;
+    /// Whether closing the board would lose something, shown or not.
+    bool HasUnsavedChanges(const BoardTab& tab) const;
     /// A change of a board in the background counts once the board shows; a script's change counts at once.
     void MarkBoardModified(BoardCanvas* canvas);
     /// Yes to save first, No to go on without, Cancel to stop.
@@ -338,7 +340,8 @@ private:
     BoardTab* AppendTab();
     void AssignProject(BoardTab& tab, const QDir& folder);
     void EnterActiveTab();
-    void RemoveTab(int index);
+    /// `next` names the board to show when the closed one was shown; the neighbour is shown when it names none.
+    void RemoveTab(int index, const QUuid& next = {});
     /// False when an editor keeps unsaved work open.
     bool CloseEditors();
     void ShowTabContent(BoardTab* tab);
