@@ -2518,6 +2518,10 @@ Do you want to skip copying them?</source>
             <numerusform>%nটির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%2টি ব্যর্থ)।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না: এর ফোল্ডারের বোর্ড হলো &quot;%2&quot;, এবং একটি ফোল্ডারে কেবল একটি বোর্ড থাকে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

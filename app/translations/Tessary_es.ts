@@ -2518,6 +2518,10 @@ Do you want to skip copying them?</source>
             <numerusform>Restaurados: %1 de %n archivos que faltaban (%2 con errores).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>No se puede abrir &quot;%1&quot;: el tablero de su carpeta es &quot;%2&quot; y una carpeta contiene un solo tablero.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

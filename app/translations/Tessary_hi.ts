@@ -2518,6 +2518,10 @@ Do you want to skip copying them?</source>
             <numerusform>%n में से %1 गुम फ़ाइलें वापस लाई गईं (%2 विफल)।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; नहीं खोला जा सकता: इसके फ़ोल्डर का बोर्ड &quot;%2&quot; है, और एक फ़ोल्डर में केवल एक बोर्ड होता है।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2506,6 +2506,10 @@ Do you want to skip copying them?</source>
             <numerusform>見つからないファイル %n 個のうち %1 個を復元しました (%2 個は失敗)。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; を開けません。このフォルダーのボードは &quot;%2&quot; で、1 つのフォルダーに置けるボードは 1 つだけです。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2518,6 +2518,10 @@ Deseja pular a cópia deles?</numerusform>
             <numerusform>%1 de %n arquivos ausentes restaurados (%2 com falha).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>Não é possível abrir &quot;%1&quot;: o quadro da sua pasta é &quot;%2&quot;, e uma pasta contém apenas um quadro.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2530,6 +2530,10 @@ Do you want to skip copying them?</source>
             <numerusform>Восстановлено %1 из %n отсутствующих файлов (с ошибкой: %2).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>Не удаётся открыть «%1»: доской этой папки является «%2», а в папке может быть только одна доска.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2518,6 +2518,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
             <numerusform>%1 av %n saknade filer återställdes (%2 misslyckades).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; kan inte öppnas: mappens tavla är &quot;%2&quot;, och en mapp rymmer bara en tavla.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

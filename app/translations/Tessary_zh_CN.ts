@@ -2506,6 +2506,10 @@ Do you want to skip copying them?</source>
             <numerusform>已恢复 %n 个丢失文件中的 %1 个（%2 个失败）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>无法打开“%1”：其文件夹的画板是“%2”，一个文件夹只能包含一个画板。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2506,6 +2506,10 @@ Do you want to skip copying them?</source>
             <numerusform>已還原 %n 個遺失檔案中的 %1 個（%2 個失敗）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>無法開啟「%1」：其資料夾的畫板是「%2」，一個資料夾只能包含一個畫板。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

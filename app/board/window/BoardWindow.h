@@ -372,8 +372,18 @@ private:
     static bool IsShiftModifierHeld();
     bool OpenFileOrProjectInternal(const QString& path, bool newTab);
     bool PrepareForBoardOpen(bool newTab);
+    /// Opens the project's board in the active tab, or in a new one. A board file that cannot be read is reported
+    /// before anything closes.
+    bool OpenProjectBoard(const QDir& folder, bool newTab);
     /// Fills the active tab. A file that cannot be read is reported and closes the tab.
     bool OpenBoardFile(const QString& path);
+    /// Marks the active tab as taking the board of `path`, which is not to be saved until it has come in whole.
+    void PrepareActiveTabForLoad(const QString& path);
+    /// Puts a board that was read whole into the active tab.
+    void ShowBoardFile(const QJsonObject& board, int fileVersion);
+    static QString UnreadableBoardText(const QString& error);
+    /// Says so when `file`, in a project folder, is not that folder's board.
+    bool IsBoardOfItsFolder(const QFileInfo& file, const QString& title);
     void StartAsyncBoardLoad(const QString& path);
     void OnBoardParseFinished(bool ok, const QString& error, const QJsonObject& board);
     void ProcessBoardLoadChunk();

@@ -69,6 +69,42 @@ TEST_F(BoardFiles, ABoardThatCannotBeReadIsReportedClosedAndKeepsItsBytes)
     EXPECT_EQ(window.TabIndexForProject(device), -1);
 }
 
+// With a board open, a board file that holds an array closed the open board first, and only then said so; a second
+// board file beside a project's own opened the project's instead, without a word.
+TEST_F(BoardFiles, AFileThatCannotBeShownIsReportedBeforeAnythingCloses)
+{
+    const QDir open = OpenNewProject("open", 2);
+    Edit();
+    const auto unchanged = [&] {
+        return TabTitles() == QStringList{"open"} && window.IsActiveTabDirty() && ItemCount() == 3 &&
+               CurrentPage() == &ActiveCanvas();
+    };
+
+    const QDir array = MakeProject("array", 1);
+    test::WriteFile(BoardPath(array), "[1, 2]");
+    EXPECT_FALSE(window.OpenFileOrProject(BoardPath(array)));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Error"});
+    EXPECT_TRUE(boxes.Last().text.contains("The board file does not contain an object."));
+    EXPECT_TRUE(unchanged());
+
+    const QDir two = MakeProject("two", 3);
+    const QString other = test::WriteFile("two/other.tessary", test::ReadFile(BoardPath(MakeProject("one", 1))));
+    EXPECT_FALSE(window.OpenFileOrProject(other));
+    desktop.AnswerFileDialog(other);
+    window.findChild<QAction*>(actions::ACTION_OPEN_READ_ONLY_FILE)->trigger();
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Error", "Open", "Open (Read Only)"}));
+    EXPECT_EQ(boxes.Last().text, "\"other.tessary\" cannot be opened: the board of its folder is \"main.tessary\", and "
+                                 "a folder holds only one board.");
+    EXPECT_TRUE(unchanged());
+
+    // The folder's own board opens as before.
+    boxes.Answer("No");
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(two)));
+    EXPECT_EQ(TabTitles(), QStringList{"two"});
+    EXPECT_EQ(ItemCount(), 3);
+    EXPECT_EQ(SavedItemCount(BoardPath(open)), 2);
+}
+
 TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
 {
     const QDir first = MakeProject("first", 2);
