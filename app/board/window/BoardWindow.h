@@ -441,6 +441,8 @@ private:
 
     // One builder for each menu, in board/menus/ under the menu's name
     void CreateFileMenu();
+    /// The File menu's line under the entries that open boards.
+    static QString ShiftHintText();
     void CreateEditMenu();
     void CreateCreateMenu();
     void CreateSelectionMenu();

@@ -344,8 +344,8 @@ TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnc
     };
     const std::pair<const char*, const char*> texts[] = {
         {"BoardWindow", "Edit"},
-        {"BoardWindow", "Open board folder..."},
-        {"BoardWindow", "Keep window always on top"},
+        {"BoardWindow", "Open Board Folder..."},
+        {"BoardWindow", "Toggle always on top"},
         {"PropertiesWidget", "Rating"},
         {"hx::ui::widgets::SettingsEditor", "Search settings..."},
         {"ProjectsPage", "Boards"},
@@ -363,10 +363,29 @@ TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnc
     EXPECT_EQ(shown(), translated);
     EXPECT_EQ(boxes.Titles(), QStringList());
 
-    // English again; and the tool tips that only a language change sets.
     SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE,
                   QVariant::fromValue(boardtypes::ELanguage::en));
     EXPECT_EQ(shown(), english);
+}
+
+// After a switch of language, also back to English, 27 tool tips and one title were others than the menus were built
+// with: "Find anything" read "Find items on canvas".
+TEST_F(BoardMenus, ALanguageChangeShowsTheTextsTheMenusWereBuiltWith)
+{
+    const auto texts = [&] {
+        QStringList shown;
+        for (const QAction* action : hx::input::InputManager::Get()->GetActions())
+            shown << action->objectName() + ": " + action->text() + " | " + action->toolTip();
+        for (const QMenu* menu : window.findChildren<QMenu*>())
+            shown << menu->objectName() + ": " + menu->title();
+        return shown;
+    };
+    const QStringList built = texts();
+    ASSERT_GT(built.size(), 100);
+
+    for (const auto language : {boardtypes::ELanguage::sv, boardtypes::ELanguage::en})
+        SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE, QVariant::fromValue(language));
+    EXPECT_EQ(texts(), built);
 }
 
 /// Calls `onPaint` at the first paint of the projects page.
