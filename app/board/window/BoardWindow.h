@@ -395,6 +395,8 @@ private:
 
     // files/BoardWindowSaving.cpp
     QString AskForBoardFile();
+    /// SaveBoardToFile(). An autosave does not report again a failure that the user was told of.
+    void WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done, bool autosave);
     /// `written` is what went into the file; `writtenInStep` says the snapshot was taken while an undo step was being
     /// composed, as a script run's step is while the script waits.
     void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,

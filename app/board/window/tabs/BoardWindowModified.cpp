@@ -144,7 +144,7 @@ void BoardWindow::OnAutoSave()
         ids.append(tab->id);
     for (const QUuid& id : std::as_const(ids)) {
         if (const BoardTab* tab = TabForId(id))
-            SaveBoardToFile(tab->canvas, QFileInfo(tab->filePath), {});
+            WriteBoard(tab->canvas, QFileInfo(tab->filePath), {}, /*autosave=*/true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/properties/PropertiesWidget.h"
@@ -212,6 +213,34 @@ TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
     EXPECT_EQ(boxes.Last().title, "Error");
     EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
     EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
+}
+
+// On a board whose save is refused, autosave opened "Failed to save file!" by itself at every interval.
+TEST_F(BoardFiles, AnAutosaveThatIsRefusedSaysSoOnce)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir project = MakeProject("newer", 1);
+    QJsonObject file = ReadBoardFile(BoardPath(project));
+    file["file_version"] = 3;
+    test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project)));
+    window.SetReadOnlyMode(false);
+    Edit();
+
+    // A board beside it that autosave writes in the same rounds tells when the refused one was tried again.
+    OpenNewProject("beside", 1);
+    const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+    for (int round = 1; round <= 3; ++round) {
+        Edit();
+        ASSERT_TRUE(test::WaitUntil([&] { return saves.count() >= round; }));
+    }
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Newer board file", "Error"}));
+    EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
+
+    // Asked for, a save says why each time.
+    ASSERT_TRUE(window.ActivateTab(0));
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Newer board file", "Error", "Error"}));
 }
 
 // A version beyond what an int holds was read as 0: such a board was migrated as the oldest kind and written over.
