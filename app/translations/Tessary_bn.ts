@@ -2410,6 +2410,13 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>&quot;%1&quot; খোলা যাচ্ছে না: এর ফোল্ডারের বোর্ড হলো &quot;%2&quot;, এবং একটি ফোল্ডারে কেবল একটি বোর্ড থাকে।</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%nটি ফাইল রাখা হয়েছে, কারণ একটি বোর্ড এখনও সেটি ব্যবহার করছে।</numerusform>
+            <numerusform>%nটি ফাইল রাখা হয়েছে, কারণ একটি বোর্ড এখনও সেগুলো ব্যবহার করছে।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4314,6 +4321,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>কেবল খোলা বোর্ডগুলোর রেফারেন্স গণনা করা হয়: যে বোর্ড খোলা নেই সেটিও এই ফাইলগুলো ব্যবহার করতে পারে।</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,13 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>No se puede abrir &quot;%1&quot;: el tablero de su carpeta es &quot;%2&quot; y una carpeta contiene un solo tablero.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>Se conservó %n archivo porque un tablero todavía lo usa.</numerusform>
+            <numerusform>Se conservaron %n archivos porque un tablero todavía los usa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4314,6 +4321,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>La descarga no terminó en el tiempo permitido</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Las referencias se cuentan solo en los tableros abiertos: un tablero que no está abierto también puede usar estos archivos.</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,13 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>&quot;%1&quot; नहीं खोला जा सकता: इसके फ़ोल्डर का बोर्ड &quot;%2&quot; है, और एक फ़ोल्डर में केवल एक बोर्ड होता है।</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n फ़ाइल रखी गई, क्योंकि एक बोर्ड अब भी उसका उपयोग करता है।</numerusform>
+            <numerusform>%n फ़ाइलें रखी गईं, क्योंकि एक बोर्ड अब भी उनका उपयोग करता है।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4314,6 +4321,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>संदर्भ केवल खुले बोर्डों पर गिने जाते हैं: जो बोर्ड खुला नहीं है, वह भी इन फ़ाइलों का उपयोग कर सकता है।</translation>
     </message>
 </context>
 <context>

@@ -2398,6 +2398,12 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>&quot;%1&quot; を開けません。このフォルダーのボードは &quot;%2&quot; で、1 つのフォルダーに置けるボードは 1 つだけです。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>ボードがまだ使用しているため、%n 個のファイルを残しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4297,6 +4303,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>ダウンロードが制限時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>参照は開いているボードでのみ数えられます。開いていないボードもこれらのファイルを使用している可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,13 @@ Deseja pular a cópia deles?</numerusform>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>Não é possível abrir &quot;%1&quot;: o quadro da sua pasta é &quot;%2&quot;, e uma pasta contém apenas um quadro.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n arquivo foi mantido porque um quadro ainda o usa.</numerusform>
+            <numerusform>%n arquivos foram mantidos porque um quadro ainda os usa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4314,6 +4321,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>O download não terminou no tempo permitido</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>As referências são contadas apenas nos quadros abertos: um quadro que não está aberto também pode usar estes arquivos.</translation>
     </message>
 </context>
 <context>

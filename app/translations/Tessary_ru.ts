@@ -2422,6 +2422,14 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>Не удаётся открыть «%1»: доской этой папки является «%2», а в папке может быть только одна доска.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>Сохранён %n файл: его всё ещё использует доска.</numerusform>
+            <numerusform>Сохранено %n файла: их всё ещё использует доска.</numerusform>
+            <numerusform>Сохранено %n файлов: их всё ещё использует доска.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4331,6 +4339,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>Загрузка не завершилась за отведённое время</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Ссылки подсчитываются только на открытых досках: доска, которая не открыта, тоже может использовать эти файлы.</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,13 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>&quot;%1&quot; kan inte öppnas: mappens tavla är &quot;%2&quot;, och en mapp rymmer bara en tavla.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n fil behölls eftersom en tavla fortfarande använder den.</numerusform>
+            <numerusform>%n filer behölls eftersom en tavla fortfarande använder dem.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4314,6 +4321,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Referenser räknas bara på öppna tavlor: en tavla som inte är öppen kan också använda de här filerna.</translation>
     </message>
 </context>
 <context>

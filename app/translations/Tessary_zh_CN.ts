@@ -2398,6 +2398,12 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>无法打开“%1”：其文件夹的画板是“%2”，一个文件夹只能包含一个画板。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>保留了 %n 个文件，因为仍有画板在使用它们。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4297,6 +4303,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>下载未在允许的时间内完成</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>仅统计已打开画板中的引用：未打开的画板也可能使用这些文件。</translation>
     </message>
 </context>
 <context>

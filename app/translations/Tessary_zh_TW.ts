@@ -2398,6 +2398,12 @@ Do you want to skip copying them?</source>
         <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
         <translation>無法開啟「%1」：其資料夾的畫板是「%2」，一個資料夾只能包含一個畫板。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>保留了 %n 個檔案，因為仍有畫板在使用它們。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4297,6 +4303,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The download did not end in the time allowed</source>
         <translation>下載未在允許的時間內完成</translation>
+    </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>僅統計已開啟畫板中的引用：未開啟的畫板也可能使用這些檔案。</translation>
     </message>
 </context>
 <context>

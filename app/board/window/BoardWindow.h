@@ -169,7 +169,7 @@ public:
 
     /// The files at the top of the content folder that neither the active board nor its notes name, as absolute paths.
     QSet<QString> FindUnusedProjectContentFiles() const;
-    /// How often the active board and its notes name each file, by absolute path.
+    /// How often the open boards and their notes name each file, by absolute path.
     QHash<QString, int> CountContentFileReferences() const;
     void OnRemoveUnusedProjectFiles();
     void OnRemoveDuplicateFiles();
