@@ -6141,10 +6141,6 @@ Projects in this category will become uncategorized.</source>
         <translation>আপডেট ডাউনলোড হচ্ছে</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>ডাউনলোড হচ্ছে: সংস্করণ</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>বাতিল করুন</translation>
     </message>
@@ -6249,12 +6245,12 @@ Projects in this category will become uncategorized.</source>
         <translation>আপডেট সার্ভার কোনো উত্তর দেয়নি।</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ডাউনলোড হয়েছে:</translation>
+        <source>Downloading version %1...</source>
+        <translation>সংস্করণ %1 ডাউনলোড হচ্ছে...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2-এর মধ্যে %1 ডাউনলোড হয়েছে</translation>
     </message>
 </context>
 <context>

@@ -6141,10 +6141,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Descargando actualización</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Descargando la versión</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -6249,12 +6245,12 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>El servidor de actualizaciones no respondió.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Descargado:</translation>
+        <source>Downloading version %1...</source>
+        <translation>Descargando la versión %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>de</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Descargado %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -6141,10 +6141,6 @@ Projects in this category will become uncategorized.</source>
         <translation>अपडेट डाउनलोड हो रहा है</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>डाउनलोड हो रहा है: संस्करण</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
@@ -6249,12 +6245,12 @@ Projects in this category will become uncategorized.</source>
         <translation>अपडेट सर्वर ने उत्तर नहीं दिया।</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>डाउनलोड हुआ:</translation>
+        <source>Downloading version %1...</source>
+        <translation>संस्करण %1 डाउनलोड हो रहा है...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2 में से %1 डाउनलोड हुआ</translation>
     </message>
 </context>
 <context>

@@ -6123,10 +6123,6 @@ Projects in this category will become uncategorized.</source>
         <translation>アップデートをダウンロード中</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>ダウンロード中のバージョン:</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -6231,12 +6227,12 @@ Projects in this category will become uncategorized.</source>
         <translation>アップデートサーバーから応答がありませんでした。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ダウンロード済み</translation>
+        <source>Downloading version %1...</source>
+        <translation>バージョン %1 をダウンロードしています...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2 中 %1 をダウンロード済み</translation>
     </message>
 </context>
 <context>

@@ -6141,10 +6141,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Baixando atualização</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Baixando a versão</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -6249,12 +6245,12 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>O servidor de atualização não respondeu.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Baixado:</translation>
+        <source>Downloading version %1...</source>
+        <translation>Baixando a versão %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>de</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Baixado %1 de %2</translation>
     </message>
 </context>
 <context>

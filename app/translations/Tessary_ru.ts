@@ -6159,10 +6159,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Загрузка обновления</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Загрузка версии</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -6267,12 +6263,12 @@ Projects in this category will become uncategorized.</source>
         <translation>Сервер обновлений не ответил.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Загружено</translation>
+        <source>Downloading version %1...</source>
+        <translation>Загрузка версии %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>из</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Загружено %1 из %2</translation>
     </message>
 </context>
 <context>

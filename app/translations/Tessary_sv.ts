@@ -6141,10 +6141,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Laddar ned uppdatering</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Laddar ned version</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
@@ -6249,12 +6245,12 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Uppdateringsservern svarade inte.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Nedladdat</translation>
+        <source>Downloading version %1...</source>
+        <translation>Laddar ned version %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>av</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%1 av %2 nedladdat</translation>
     </message>
 </context>
 <context>

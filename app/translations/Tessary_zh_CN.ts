@@ -6123,10 +6123,6 @@ Projects in this category will become uncategorized.</source>
         <translation>正在下载更新</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>正在下载版本</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6231,12 +6227,12 @@ Projects in this category will become uncategorized.</source>
         <translation>更新服务器没有响应。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下载</translation>
+        <source>Downloading version %1...</source>
+        <translation>正在下载版本 %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>已下载 %1，共 %2</translation>
     </message>
 </context>
 <context>

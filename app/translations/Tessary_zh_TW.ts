@@ -6123,10 +6123,6 @@ Projects in this category will become uncategorized.</source>
         <translation>正在下載更新</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>正在下載版本</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6231,12 +6227,12 @@ Projects in this category will become uncategorized.</source>
         <translation>更新伺服器沒有回應。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下載</translation>
+        <source>Downloading version %1...</source>
+        <translation>正在下載版本 %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>已下載 %1，共 %2</translation>
     </message>
 </context>
 <context>
