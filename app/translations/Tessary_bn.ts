@@ -960,118 +960,6 @@ Changes made while in read-only mode are never saved.</source>
 শুধু পঠনযোগ্য মোডে করা পরিবর্তন কখনও সংরক্ষিত হয় না।</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>ক্যানভাসে আইটেম খুঁজুন</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>নির্বাচিত আইটেমের উৎস ফাইল খুলুন</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>নির্বাচিত আইটেমের উৎস ফোল্ডার খুলুন</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>নির্বাচিত আইটেমের ওয়েব URL খুলুন</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>নির্বাচিত আইটেমের ওয়েব URL কপি করুন</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>নির্বাচিত আইটেম ক্রপ করুন</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>নির্বাচিত ভিডিও থেকে ফ্রেম বের করুন</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>নির্বাচনকে নতুন ছবি হিসেবে বের করুন</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>নির্বাচিত আইটেমগুলো ফোল্ডারে এক্সপোর্ট করুন</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>পরিবর্তিত ছবিগুলো আবার লোড করুন</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>নির্বাচিত আইটেমগুলো অনুভূমিকভাবে উল্টান</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>নির্বাচিত আইটেমগুলো উল্লম্বভাবে উল্টান</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর লোকাল প্যান ও জুম রিসেট করুন</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর ঘূর্ণন রিসেট করুন</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর রূপান্তর রিসেট করুন</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর ক্রপ রিসেট করুন</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>নির্বাচিত আইটেমগুলোকে উৎস ফাইলের আকারে আনুন</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর ঘূর্ণন এলোমেলো করুন</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর আকার সমান করুন</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>নির্বাচিত আইটেমগুলোর অ্যান্টিএলিয়াসিং চালু/বন্ধ করুন</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>PDF আইটেমের পৃষ্ঠা নির্বাচন করুন</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>নির্বাচিত ভিডিও আইটেম ট্রিম করুন</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>মিডিয়া আইটেম চালান/থামান</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>মিডিয়ার শুরুতে যান</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>মিডিয়ার শেষে যান</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>উইন্ডো সবসময় সবার উপরে রাখুন</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>উইন্ডোর টাইটেল বার দেখায়/লুকায়</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>বোর্ড ফোল্ডার খুলুন...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>বোর্ড নতুন ট্যাবে খুলতে Shift চেপে ধরে রাখুন</translation>
     </message>
@@ -2516,6 +2404,17 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>%nটির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%2টি ব্যর্থ)।</numerusform>
             <numerusform>%nটির মধ্যে %1টি হারানো ফাইল ফিরিয়ে আনা হয়েছে (%2টি ব্যর্থ)।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না: এর ফোল্ডারের বোর্ড হলো &quot;%2&quot;, এবং একটি ফোল্ডারে কেবল একটি বোর্ড থাকে।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%nটি ফাইল রাখা হয়েছে, কারণ একটি বোর্ড এখনও সেটি ব্যবহার করছে।</numerusform>
+            <numerusform>%nটি ফাইল রাখা হয়েছে, কারণ একটি বোর্ড এখনও সেগুলো ব্যবহার করছে।</numerusform>
         </translation>
     </message>
 </context>
@@ -4423,6 +4322,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>কেবল খোলা বোর্ডগুলোর রেফারেন্স গণনা করা হয়: যে বোর্ড খোলা নেই সেটিও এই ফাইলগুলো ব্যবহার করতে পারে।</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6242,10 +6145,6 @@ Projects in this category will become uncategorized.</source>
         <translation>আপডেট ডাউনলোড হচ্ছে</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>ডাউনলোড হচ্ছে: সংস্করণ</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>বাতিল করুন</translation>
     </message>
@@ -6350,12 +6249,12 @@ Projects in this category will become uncategorized.</source>
         <translation>আপডেট সার্ভার কোনো উত্তর দেয়নি।</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ডাউনলোড হয়েছে:</translation>
+        <source>Downloading version %1...</source>
+        <translation>সংস্করণ %1 ডাউনলোড হচ্ছে...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2-এর মধ্যে %1 ডাউনলোড হয়েছে</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@ Do you want to skip copying them?</numerusform>
             <numerusform>Restored %1 of %n missing files (%2 failed).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n file was kept because a board still uses it.</numerusform>
+            <numerusform>%n files were kept because a board still uses them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>

@@ -960,118 +960,6 @@ Changes made while in read-only mode are never saved.</source>
 Los cambios realizados en el modo de solo lectura nunca se guardan.</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>Buscar elementos en el lienzo</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>Abrir el archivo de origen del elemento seleccionado</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>Abrir la carpeta de origen del elemento seleccionado</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>Abrir la URL web del elemento seleccionado</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>Copiar la URL web del elemento seleccionado</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>Recortar el elemento seleccionado</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>Extraer un fotograma del vídeo seleccionado</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>Extraer la selección como una imagen nueva</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>Exportar los elementos seleccionados a una carpeta</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>Recargar las imágenes que se han modificado</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>Voltear horizontalmente los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>Voltear verticalmente los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>Restablecer el desplazamiento y el zoom locales de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>Restablecer la rotación de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>Restablecer la transformación de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>Restablecer el recorte de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>Ajustar los elementos seleccionados al tamaño del archivo de origen</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>Aplicar una rotación aleatoria a los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>Normalizar el tamaño de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>Activar o desactivar el suavizado de los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>Seleccionar la página del elemento PDF</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>Acortar el elemento de vídeo seleccionado</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>Reproducir o pausar los elementos multimedia</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>Ir al inicio del archivo multimedia</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>Ir al final del archivo multimedia</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>Mantener la ventana siempre visible</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>Mostrar u ocultar la barra de título de la ventana</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>Abrir carpeta del tablero...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>Mantenga pulsada la tecla Shift para abrir un tablero en una pestaña nueva</translation>
     </message>
@@ -2516,6 +2404,17 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>Restaurado: %1 de %n archivo que faltaba (%2 con errores).</numerusform>
             <numerusform>Restaurados: %1 de %n archivos que faltaban (%2 con errores).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>No se puede abrir &quot;%1&quot;: el tablero de su carpeta es &quot;%2&quot; y una carpeta contiene un solo tablero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>Se conservó %n archivo porque un tablero todavía lo usa.</numerusform>
+            <numerusform>Se conservaron %n archivos porque un tablero todavía los usa.</numerusform>
         </translation>
     </message>
 </context>
@@ -4423,6 +4322,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The download did not end in the time allowed</source>
         <translation>La descarga no terminó en el tiempo permitido</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Las referencias se cuentan solo en los tableros abiertos: un tablero que no está abierto también puede usar estos archivos.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6242,10 +6145,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Descargando actualización</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Descargando la versión</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -6350,12 +6249,12 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>El servidor de actualizaciones no respondió.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Descargado:</translation>
+        <source>Downloading version %1...</source>
+        <translation>Descargando la versión %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>de</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Descargado %1 de %2</translation>
     </message>
 </context>
 <context>

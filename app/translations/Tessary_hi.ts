@@ -960,118 +960,6 @@ Changes made while in read-only mode are never saved.</source>
 केवल-पठन मोड में किए गए बदलाव कभी सहेजे नहीं जाते।</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>कैनवस पर आइटम ढूँढें</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>चुने गए आइटम की स्रोत फ़ाइल खोलें</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>चुने गए आइटम का स्रोत फ़ोल्डर खोलें</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>चुने गए आइटम का वेब URL खोलें</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>चुने गए आइटम का वेब URL कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>चुने गए आइटम को क्रॉप करें</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>चुने गए वीडियो से फ़्रेम निकालें</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>चयन को नई छवि के रूप में निकालें</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>चुने गए आइटम फ़ोल्डर में एक्सपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>बदली गई छवियाँ फिर से लोड करें</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>चुने गए आइटम क्षैतिज रूप से पलटें</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>चुने गए आइटम लंबवत रूप से पलटें</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>चुने गए आइटम का स्थानीय पैन और ज़ूम रीसेट करें</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>चुने गए आइटम का घुमाव रीसेट करें</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>चुने गए आइटम का रूपांतरण रीसेट करें</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>चुने गए आइटम का क्रॉप रीसेट करें</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>चुने गए आइटम को स्रोत फ़ाइल के आकार में बदलें</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>चुने गए आइटम का घुमाव यादृच्छिक करें</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>चुने गए आइटम का आकार सामान्य करें</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>चुने गए आइटम के लिए एंटीएलियासिंग चालू/बंद करें</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>PDF आइटम के लिए पेज चुनें</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>चुने गए वीडियो आइटम को ट्रिम करें</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>मीडिया आइटम के लिए चलाएँ/रोकें</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>मीडिया की शुरुआत पर जाएँ</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>मीडिया के अंत पर जाएँ</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>विंडो को हमेशा सबसे ऊपर रखें</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>विंडो का शीर्षक बार दिखाता/छिपाता है</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>बोर्ड फ़ोल्डर खोलें...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>बोर्ड को नए टैब में खोलने के लिए Shift दबाए रखें</translation>
     </message>
@@ -2516,6 +2404,17 @@ Do you want to skip copying them?</source>
         <translation>
             <numerusform>%n में से %1 गुम फ़ाइल वापस लाई गई (%2 विफल)।</numerusform>
             <numerusform>%n में से %1 गुम फ़ाइलें वापस लाई गईं (%2 विफल)।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; नहीं खोला जा सकता: इसके फ़ोल्डर का बोर्ड &quot;%2&quot; है, और एक फ़ोल्डर में केवल एक बोर्ड होता है।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n फ़ाइल रखी गई, क्योंकि एक बोर्ड अब भी उसका उपयोग करता है।</numerusform>
+            <numerusform>%n फ़ाइलें रखी गईं, क्योंकि एक बोर्ड अब भी उनका उपयोग करता है।</numerusform>
         </translation>
     </message>
 </context>
@@ -4423,6 +4322,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>संदर्भ केवल खुले बोर्डों पर गिने जाते हैं: जो बोर्ड खुला नहीं है, वह भी इन फ़ाइलों का उपयोग कर सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6242,10 +6145,6 @@ Projects in this category will become uncategorized.</source>
         <translation>अपडेट डाउनलोड हो रहा है</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>डाउनलोड हो रहा है: संस्करण</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
@@ -6350,12 +6249,12 @@ Projects in this category will become uncategorized.</source>
         <translation>अपडेट सर्वर ने उत्तर नहीं दिया।</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>डाउनलोड हुआ:</translation>
+        <source>Downloading version %1...</source>
+        <translation>संस्करण %1 डाउनलोड हो रहा है...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2 में से %1 डाउनलोड हुआ</translation>
     </message>
 </context>
 <context>

@@ -957,118 +957,6 @@ Changes made while in read-only mode are never saved.</source>
 読み取り専用モード中の変更は保存されません。</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>キャンバス上のアイテムを検索します</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>選択したアイテムのソースファイルを開きます</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>選択したアイテムのソースフォルダーを開きます</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>選択したアイテムの Web URL を開きます</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>選択したアイテムの Web URL をコピーします</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>選択したアイテムを切り抜きます</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>選択した動画からフレームを抽出します</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>選択内容を新しい画像として抽出します</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>選択したアイテムをフォルダーにエクスポートします</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>変更された画像を再読み込みします</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>選択したアイテムを左右に反転します</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>選択したアイテムを上下に反転します</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>選択したアイテムのローカルのパンとズームをリセットします</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>選択したアイテムの回転をリセットします</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>選択したアイテムの変形をリセットします</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>選択したアイテムの切り抜きをリセットします</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>選択したアイテムをソースファイルのサイズに変更します</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>選択したアイテムをランダムに回転します</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>選択したアイテムのサイズを揃えます</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>選択したアイテムのアンチエイリアスを切り替えます</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>PDF アイテムのページを選択します</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>選択した動画アイテムをトリムします</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>メディアアイテムの再生/一時停止を切り替えます</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>メディアの先頭へ移動します</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>メディアの末尾へ移動します</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>ウィンドウを常に最前面に表示します</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>ウィンドウのタイトルバーを表示/非表示にします</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>ボードフォルダーを開く...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>Shift キーを押しながら選ぶと、ボードを新しいタブで開きます</translation>
     </message>
@@ -2504,6 +2392,16 @@ Do you want to skip copying them?</source>
         <source>Restored %1 of %n missing file(s) (%2 failed).</source>
         <translation>
             <numerusform>見つからないファイル %n 個のうち %1 個を復元しました (%2 個は失敗)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; を開けません。このフォルダーのボードは &quot;%2&quot; で、1 つのフォルダーに置けるボードは 1 つだけです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>ボードがまだ使用しているため、%n 個のファイルを残しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -4406,6 +4304,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>ダウンロードが制限時間内に終わりませんでした</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>参照は開いているボードでのみ数えられます。開いていないボードもこれらのファイルを使用している可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6225,10 +6127,6 @@ Projects in this category will become uncategorized.</source>
         <translation>アップデートをダウンロード中</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>ダウンロード中のバージョン:</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -6333,12 +6231,12 @@ Projects in this category will become uncategorized.</source>
         <translation>アップデートサーバーから応答がありませんでした。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ダウンロード済み</translation>
+        <source>Downloading version %1...</source>
+        <translation>バージョン %1 をダウンロードしています...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%2 中 %1 をダウンロード済み</translation>
     </message>
 </context>
 <context>

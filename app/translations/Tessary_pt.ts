@@ -960,118 +960,6 @@ Changes made while in read-only mode are never saved.</source>
 As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>Localizar itens na tela</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>Abrir o arquivo de origem do item selecionado</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>Abrir a pasta de origem do item selecionado</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>Abrir a URL da web do item selecionado</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>Copiar a URL da web do item selecionado</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>Cortar o item selecionado</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>Extrair um frame do vídeo selecionado</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>Extrair a seleção como uma nova imagem</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>Exportar os itens selecionados para uma pasta</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>Recarregar as imagens que foram modificadas</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>Inverter horizontalmente os itens selecionados</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>Inverter verticalmente os itens selecionados</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>Redefinir o deslocamento e o zoom locais dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>Redefinir a rotação dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>Redefinir a transformação dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>Redefinir o corte dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>Redimensionar os itens selecionados para o tamanho do arquivo de origem</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>Aplicar rotação aleatória aos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>Normalizar o tamanho dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>Ativar ou desativar o antisserrilhamento dos itens selecionados</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>Selecionar a página do item PDF</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>Aparar o item de vídeo selecionado</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>Reproduzir ou pausar os itens de mídia</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>Ir para o início da mídia</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>Ir para o fim da mídia</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>Manter a janela sempre visível</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>Mostrar ou ocultar a barra de título da janela</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>Abrir pasta do quadro...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>Mantenha a tecla Shift pressionada para abrir um quadro em uma nova guia</translation>
     </message>
@@ -2516,6 +2404,17 @@ Deseja pular a cópia deles?</numerusform>
         <translation>
             <numerusform>%1 de %n arquivo ausente restaurado (%2 com falha).</numerusform>
             <numerusform>%1 de %n arquivos ausentes restaurados (%2 com falha).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>Não é possível abrir &quot;%1&quot;: o quadro da sua pasta é &quot;%2&quot;, e uma pasta contém apenas um quadro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n arquivo foi mantido porque um quadro ainda o usa.</numerusform>
+            <numerusform>%n arquivos foram mantidos porque um quadro ainda os usa.</numerusform>
         </translation>
     </message>
 </context>
@@ -4423,6 +4322,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The download did not end in the time allowed</source>
         <translation>O download não terminou no tempo permitido</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>As referências são contadas apenas nos quadros abertos: um quadro que não está aberto também pode usar estes arquivos.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6242,10 +6145,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Baixando atualização</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Baixando a versão</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -6350,12 +6249,12 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>O servidor de atualização não respondeu.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Baixado:</translation>
+        <source>Downloading version %1...</source>
+        <translation>Baixando a versão %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>de</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Baixado %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -963,118 +963,6 @@ Changes made while in read-only mode are never saved.</source>
 Изменения, сделанные в режиме только для чтения, не сохраняются.</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>Найти элементы на холсте</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>Открыть исходный файл выделенного элемента</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>Открыть папку исходного файла выделенного элемента</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>Открыть веб-адрес выделенного элемента</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>Копировать веб-адрес выделенного элемента</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>Кадрировать выделенный элемент</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>Извлечь кадр из выделенного видео</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>Извлечь выделенное как новое изображение</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>Экспортировать выделенные элементы в папку</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>Перезагрузить изменённые изображения</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>Отразить выделенные элементы по горизонтали</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>Отразить выделенные элементы по вертикали</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>Сбросить локальное панорамирование и масштаб выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>Сбросить поворот выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>Сбросить трансформирование выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>Сбросить кадрирование выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>Установить выделенным элементам размер исходного файла</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>Случайно повернуть выделенные элементы</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>Нормализовать размер выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>Включить или выключить сглаживание для выделенных элементов</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>Выбрать страницу элемента PDF</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>Обрезать выделенное видео</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>Воспроизведение или пауза медиаэлементов</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>Перейти к началу медиафайла</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>Перейти к концу медиафайла</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>Держать окно поверх остальных</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>Показать или скрыть заголовок окна</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>Открыть папку доски...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>Удерживайте Shift, чтобы открыть доску в новой вкладке</translation>
     </message>
@@ -2528,6 +2416,18 @@ Do you want to skip copying them?</source>
             <numerusform>Восстановлено %1 из %n отсутствующего файла (с ошибкой: %2).</numerusform>
             <numerusform>Восстановлено %1 из %n отсутствующих файлов (с ошибкой: %2).</numerusform>
             <numerusform>Восстановлено %1 из %n отсутствующих файлов (с ошибкой: %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>Не удаётся открыть «%1»: доской этой папки является «%2», а в папке может быть только одна доска.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>Сохранён %n файл: его всё ещё использует доска.</numerusform>
+            <numerusform>Сохранено %n файла: их всё ещё использует доска.</numerusform>
+            <numerusform>Сохранено %n файлов: их всё ещё использует доска.</numerusform>
         </translation>
     </message>
 </context>
@@ -4440,6 +4340,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>Загрузка не завершилась за отведённое время</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Ссылки подсчитываются только на открытых досках: доска, которая не открыта, тоже может использовать эти файлы.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6259,10 +6163,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Загрузка обновления</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Загрузка версии</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -6367,12 +6267,12 @@ Projects in this category will become uncategorized.</source>
         <translation>Сервер обновлений не ответил.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Загружено</translation>
+        <source>Downloading version %1...</source>
+        <translation>Загрузка версии %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>из</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>Загружено %1 из %2</translation>
     </message>
 </context>
 <context>

@@ -960,118 +960,6 @@ Changes made while in read-only mode are never saved.</source>
 Ändringar som görs i skrivskyddat läge sparas aldrig.</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>Hitta objekt på arbetsytan</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>Öppna källfilen för det markerade objektet</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>Öppna källmappen för det markerade objektet</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>Öppna webbadressen för det markerade objektet</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>Kopiera webbadressen för det markerade objektet</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>Beskär det markerade objektet</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>Extrahera en bildruta från den markerade videon</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>Extrahera markeringen som en ny bild</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>Exportera markerade objekt till en mapp</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>Läs in ändrade bilder igen</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>Vänd markerade objekt vågrätt</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>Vänd markerade objekt lodrätt</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>Återställ lokal panorering och zoom för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>Återställ rotationen för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>Återställ transformeringen för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>Återställ beskärningen för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>Ändra storlek på markerade objekt till källfilens storlek</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>Slumpa rotationen för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>Normalisera storleken på markerade objekt</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>Växla kantutjämning för markerade objekt</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>Välj sida för PDF-objektet</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>Trimma det markerade videoobjektet</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>Växla uppspelning/paus för medieobjekt</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>Gå till början av mediet</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>Gå till slutet av mediet</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>Håll fönstret alltid överst</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>Visar/döljer fönstrets namnlist</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>Öppna tavelmappen...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>Håll ned Shift för att öppna en tavla i en ny flik</translation>
     </message>
@@ -2516,6 +2404,17 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <translation>
             <numerusform>%1 av %n saknad fil återställdes (%2 misslyckades).</numerusform>
             <numerusform>%1 av %n saknade filer återställdes (%2 misslyckades).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>&quot;%1&quot; kan inte öppnas: mappens tavla är &quot;%2&quot;, och en mapp rymmer bara en tavla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>%n fil behölls eftersom en tavla fortfarande använder den.</numerusform>
+            <numerusform>%n filer behölls eftersom en tavla fortfarande använder dem.</numerusform>
         </translation>
     </message>
 </context>
@@ -4423,6 +4322,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The download did not end in the time allowed</source>
         <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>Referenser räknas bara på öppna tavlor: en tavla som inte är öppen kan också använda de här filerna.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6242,10 +6145,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Laddar ned uppdatering</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>Laddar ned version</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
@@ -6350,12 +6249,12 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Uppdateringsservern svarade inte.</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Nedladdat</translation>
+        <source>Downloading version %1...</source>
+        <translation>Laddar ned version %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>av</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>%1 av %2 nedladdat</translation>
     </message>
 </context>
 <context>

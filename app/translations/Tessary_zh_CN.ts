@@ -957,118 +957,6 @@ Changes made while in read-only mode are never saved.</source>
 在只读模式下所做的更改永远不会被保存。</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>在画布上查找元素</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>打开所选元素的源文件</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>打开所选元素的源文件夹</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>打开所选元素的网址</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>复制所选元素的网址</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>裁剪所选元素</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>从所选视频中提取帧</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>将所选内容提取为新图像</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>将所选元素导出到文件夹</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>重新加载已修改的图像</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>水平翻转所选元素</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>垂直翻转所选元素</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>重置所选元素的局部平移和缩放</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>重置所选元素的旋转</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>重置所选元素的变换</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>重置所选元素的裁剪</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>将所选元素调整为源文件尺寸</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>随机旋转所选元素</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>统一所选元素的尺寸</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>切换所选元素的抗锯齿</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>选择 PDF 元素的页面</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>修剪所选视频元素</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>切换媒体元素的播放/暂停</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>转到媒体开头</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>转到媒体末尾</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>窗口始终置顶</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>显示/隐藏窗口标题栏</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>打开画板文件夹...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>按住 Shift 可在新标签页中打开画板</translation>
     </message>
@@ -2504,6 +2392,16 @@ Do you want to skip copying them?</source>
         <source>Restored %1 of %n missing file(s) (%2 failed).</source>
         <translation>
             <numerusform>已恢复 %n 个丢失文件中的 %1 个（%2 个失败）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>无法打开“%1”：其文件夹的画板是“%2”，一个文件夹只能包含一个画板。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>保留了 %n 个文件，因为仍有画板在使用它们。</numerusform>
         </translation>
     </message>
 </context>
@@ -4406,6 +4304,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>下载未在允许的时间内完成</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>仅统计已打开画板中的引用：未打开的画板也可能使用这些文件。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6225,10 +6127,6 @@ Projects in this category will become uncategorized.</source>
         <translation>正在下载更新</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>正在下载版本</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6333,12 +6231,12 @@ Projects in this category will become uncategorized.</source>
         <translation>更新服务器没有响应。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下载</translation>
+        <source>Downloading version %1...</source>
+        <translation>正在下载版本 %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>已下载 %1，共 %2</translation>
     </message>
 </context>
 <context>

@@ -957,118 +957,6 @@ Changes made while in read-only mode are never saved.</source>
 在唯讀模式下所做的變更一律不會儲存。</translation>
     </message>
     <message>
-        <source>Find items on canvas</source>
-        <translation>在畫布上尋找項目</translation>
-    </message>
-    <message>
-        <source>Open source file of selected item</source>
-        <translation>開啟所選項目的來源檔案</translation>
-    </message>
-    <message>
-        <source>Open source folder of selected item</source>
-        <translation>開啟所選項目的來源資料夾</translation>
-    </message>
-    <message>
-        <source>Open web URL of selected item</source>
-        <translation>開啟所選項目的網址</translation>
-    </message>
-    <message>
-        <source>Copy the web URL of selected item</source>
-        <translation>複製所選項目的網址</translation>
-    </message>
-    <message>
-        <source>Crop selected item</source>
-        <translation>裁剪所選項目</translation>
-    </message>
-    <message>
-        <source>Extract frame from selected video</source>
-        <translation>從所選影片提取幀</translation>
-    </message>
-    <message>
-        <source>Extract selection as new image</source>
-        <translation>將選取範圍提取為新圖片</translation>
-    </message>
-    <message>
-        <source>Export selected items to folder</source>
-        <translation>將所選項目匯出至資料夾</translation>
-    </message>
-    <message>
-        <source>Reload images that have been modified</source>
-        <translation>重新載入已修改的圖片</translation>
-    </message>
-    <message>
-        <source>Flip selected items horizontally</source>
-        <translation>水平翻轉所選項目</translation>
-    </message>
-    <message>
-        <source>Flip selected items vertically</source>
-        <translation>垂直翻轉所選項目</translation>
-    </message>
-    <message>
-        <source>Reset local pan and zoom for selected items</source>
-        <translation>重設所選項目的局部平移與縮放</translation>
-    </message>
-    <message>
-        <source>Reset rotation of selected items</source>
-        <translation>重設所選項目的旋轉</translation>
-    </message>
-    <message>
-        <source>Reset transform of selected items</source>
-        <translation>重設所選項目的變形</translation>
-    </message>
-    <message>
-        <source>Reset crop of selected items</source>
-        <translation>重設所選項目的裁剪</translation>
-    </message>
-    <message>
-        <source>Resize selected items to source file size</source>
-        <translation>將所選項目調整為來源檔案大小</translation>
-    </message>
-    <message>
-        <source>Randomize rotation of selected items</source>
-        <translation>隨機旋轉所選項目</translation>
-    </message>
-    <message>
-        <source>Normalize size of selected items</source>
-        <translation>統一所選項目的大小</translation>
-    </message>
-    <message>
-        <source>Toggle antialiasing for selected items</source>
-        <translation>切換所選項目的反鋸齒</translation>
-    </message>
-    <message>
-        <source>Select page for PDF item</source>
-        <translation>選取 PDF 項目的頁面</translation>
-    </message>
-    <message>
-        <source>Trim selected video item</source>
-        <translation>修剪所選影片項目</translation>
-    </message>
-    <message>
-        <source>Toggle play/pause for media items</source>
-        <translation>切換媒體項目的播放/暫停</translation>
-    </message>
-    <message>
-        <source>Go to start of media</source>
-        <translation>跳至媒體開頭</translation>
-    </message>
-    <message>
-        <source>Go to end of media</source>
-        <translation>跳至媒體結尾</translation>
-    </message>
-    <message>
-        <source>Keep window always on top</source>
-        <translation>視窗永遠置頂</translation>
-    </message>
-    <message>
-        <source>Shows/Hides window title bar</source>
-        <translation>顯示/隱藏視窗標題欄</translation>
-    </message>
-    <message>
-        <source>Open board folder...</source>
-        <translation>開啟畫板資料夾...</translation>
-    </message>
-    <message>
         <source>Hold Shift to open a board in a new tab</source>
         <translation>按住 Shift 可在新分頁中開啟畫板</translation>
     </message>
@@ -2504,6 +2392,16 @@ Do you want to skip copying them?</source>
         <source>Restored %1 of %n missing file(s) (%2 failed).</source>
         <translation>
             <numerusform>已還原 %n 個遺失檔案中的 %1 個（%2 個失敗）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: the board of its folder is &quot;%2&quot;, and a folder holds only one board.</source>
+        <translation>無法開啟「%1」：其資料夾的畫板是「%2」，一個資料夾只能包含一個畫板。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were kept because a board still uses them.</source>
+        <translation>
+            <numerusform>保留了 %n 個檔案，因為仍有畫板在使用它們。</numerusform>
         </translation>
     </message>
 </context>
@@ -4406,6 +4304,10 @@ Projects in this category will become uncategorized.</source>
         <source>The download did not end in the time allowed</source>
         <translation>下載未能在容許的時間內完成</translation>
     </message>
+    <message>
+        <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
+        <translation>僅統計已開啟畫板中的引用：未開啟的畫板也可能使用這些檔案。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6225,10 +6127,6 @@ Projects in this category will become uncategorized.</source>
         <translation>正在下載更新</translation>
     </message>
     <message>
-        <source>Downloading version</source>
-        <translation>正在下載版本</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6333,12 +6231,12 @@ Projects in this category will become uncategorized.</source>
         <translation>更新伺服器沒有回應。</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下載</translation>
+        <source>Downloading version %1...</source>
+        <translation>正在下載版本 %1...</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>/</translation>
+        <source>Downloaded %1 of %2</source>
+        <translation>已下載 %1，共 %2</translation>
     </message>
 </context>
 <context>

@@ -18,14 +18,19 @@
 #include "framework/ui/windows/WindowTitleBar.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 
 namespace {
 
 constexpr int kMenuBarStretch = 2;
+/// The preferences file's mark of the shortcut migrations it has had. Outside the settings' own groups, which readers
+/// of older versions take as theirs.
+constexpr char kShortcutMigrationsKey[] = "migrations/shortcuts";
 
 } // namespace
 
@@ -220,15 +225,28 @@ void BoardWindow::RegisterShortcutsPreferences()
 
 void BoardWindow::MigrateStoredShortcuts()
 {
+    // Once for each preferences file: at a later start an older default cannot be told from the user's own choice of
+    // the same keys. A file without the mark was written by a version before the migrations, and has them now.
+    QSettings file = m_self->preferences->GetUserSettings();
+    if (file.value(kShortcutMigrationsKey, 0).toInt() >= menus::kShortcutMigrationsVersion)
+        return;
+
     const QString& category = Settings::Categories::SHORTCUTS;
     for (const QString& id :
          {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB, actions::ACTION_DELETE,
           actions::ACTION_DELETE_WITH_FILE, actions::ACTION_YTDLP_DOWNLOAD}) {
         const hx::ui::SettingItem* item = m_self->preferences->GetSetting(category, id);
         const QString replacement = item ? menus::MigratedShortcut(id, item->Value().toString()) : QString();
-        if (!replacement.isEmpty())
-            m_self->preferences->SetSettingValue(category, id, replacement);
+        if (replacement.isEmpty())
+            continue;
+        m_self->preferences->SetSettingValue(category, id, replacement);
+        // Written with the mark: a marked file that kept the older keys would keep them for good.
+        file.setValue(category + u'/' + id, replacement);
     }
+    file.setValue(kShortcutMigrationsKey, menus::kShortcutMigrationsVersion);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        qWarning() << "Could not note the shortcut migrations in" << file.fileName();
 }
 
 hx::ui::widgets::SettingsEditor* BoardWindow::EnsureSettingsEditor()

@@ -105,11 +105,16 @@ void BoardWindow::CreateFileMenu()
     m_self->recentFilesSeparator->setVisible(false);
 
     auto* hint = new QWidgetAction(menu);
-    auto* label = m_self->shiftHintLabel = new QLabel(tr("Hold Shift to open a board in a new tab"), menu);
+    auto* label = m_self->shiftHintLabel = new QLabel(ShiftHintText(), menu);
     label->setObjectName(QStringLiteral("fileMenuShiftHintLabel"));
     // The hint lines up with the texts of the entries above it.
     label->setContentsMargins(hx::ui::CustomStyle::MenuTextIndent(), kShiftHintVerticalMarginPx,
                               kShiftHintRightMarginPx, kShiftHintVerticalMarginPx);
     hint->setDefaultWidget(label);
     menu->addAction(hint);
+}
+
+QString BoardWindow::ShiftHintText()
+{
+    return tr("Hold Shift to open a board in a new tab");
 }

@@ -128,6 +128,9 @@ QList<QKeySequence> DefaultDownloadShortcut();
 
 /// The value that replaces a stored shortcut still holding an older default; empty when `stored` stays.
 QString MigratedShortcut(const QString& id, const QString& stored);
+/// The mark of the migrations that MigratedShortcut() makes, which a preferences file keeps once it has had them.
+/// Raise it with every migration added, and let only the new ones run on a file that has the older mark.
+inline constexpr int kShortcutMigrationsVersion = 1;
 
 /// Adds a shortcut setting for each action, then one for each hotbar slot key, to `category`; a setting of that key
 /// made before is reset instead. Each action gets its setting's value, so that one made without a shortcut gets its

@@ -99,6 +99,8 @@ public:
     // Unsaved changes (tabs/BoardWindowModified.cpp)
 
     bool IsActiveTabDirty() const;
+    /// Whether closing the board would lose something, shown or not.
+    bool HasUnsavedChanges(const BoardTab& tab) const;
     /// A change of a board in the background counts once the board shows; a script's change counts at once.
     void MarkBoardModified(BoardCanvas* canvas);
     /// Yes to save first, No to go on without, Cancel to stop.
@@ -167,7 +169,7 @@ public:
 
     /// The files at the top of the content folder that neither the active board nor its notes name, as absolute paths.
     QSet<QString> FindUnusedProjectContentFiles() const;
-    /// How often the active board and its notes name each file, by absolute path.
+    /// How often the open boards and their notes name each file, by absolute path.
     QHash<QString, int> CountContentFileReferences() const;
     void OnRemoveUnusedProjectFiles();
     void OnRemoveDuplicateFiles();
@@ -338,7 +340,8 @@ private:
     BoardTab* AppendTab();
     void AssignProject(BoardTab& tab, const QDir& folder);
     void EnterActiveTab();
-    void RemoveTab(int index);
+    /// `next` names the board to show when the closed one was shown; the neighbour is shown when it names none.
+    void RemoveTab(int index, const QUuid& next = {});
     /// False when an editor keeps unsaved work open.
     bool CloseEditors();
     void ShowTabContent(BoardTab* tab);
@@ -369,8 +372,18 @@ private:
     static bool IsShiftModifierHeld();
     bool OpenFileOrProjectInternal(const QString& path, bool newTab);
     bool PrepareForBoardOpen(bool newTab);
+    /// Opens the project's board in the active tab, or in a new one. A board file that cannot be read is reported
+    /// before anything closes.
+    bool OpenProjectBoard(const QDir& folder, bool newTab);
     /// Fills the active tab. A file that cannot be read is reported and closes the tab.
     bool OpenBoardFile(const QString& path);
+    /// Marks the active tab as taking the board of `path`, which is not to be saved until it has come in whole.
+    void PrepareActiveTabForLoad(const QString& path);
+    /// Puts a board that was read whole into the active tab.
+    void ShowBoardFile(const QJsonObject& board, int fileVersion);
+    static QString UnreadableBoardText(const QString& error);
+    /// Says so when `file`, in a project folder, is not that folder's board.
+    bool IsBoardOfItsFolder(const QFileInfo& file, const QString& title);
     void StartAsyncBoardLoad(const QString& path);
     void OnBoardParseFinished(bool ok, const QString& error, const QJsonObject& board);
     void ProcessBoardLoadChunk();
@@ -382,6 +395,8 @@ private:
 
     // files/BoardWindowSaving.cpp
     QString AskForBoardFile();
+    /// SaveBoardToFile(). An autosave does not report again a failure that the user was told of.
+    void WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done, bool autosave);
     /// `written` is what went into the file; `writtenInStep` says the snapshot was taken while an undo step was being
     /// composed, as a script run's step is while the script waits.
     void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,
@@ -428,6 +443,8 @@ private:
 
     // One builder for each menu, in board/menus/ under the menu's name
     void CreateFileMenu();
+    /// The File menu's line under the entries that open boards.
+    static QString ShiftHintText();
     void CreateEditMenu();
     void CreateCreateMenu();
     void CreateSelectionMenu();

@@ -5,6 +5,7 @@
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QFontDatabase>
@@ -190,6 +191,9 @@ bool ScriptConsoleWindow::ConfirmSaveDocument(ScriptDocument* document)
 {
     if (!document || !document->IsDirty())
         return true;
+    // Over its own window: asked while the program quits, the question opened behind the main window, which seemed not
+    // to quit at all.
+    hx::ui::BringWindowToFront(this);
     using hx::ui::widgets::MessageBoxDialog;
     const QMessageBox::StandardButton answer = MessageBoxDialog::Question(
         this, tr("Close Script"), tr("\"%1\" has unsaved changes. Save before closing?").arg(document->DisplayTitle()),

@@ -239,8 +239,7 @@ void UpdateManager::DownloadAndInstallUpdate()
     CleanupProgressDialog();
     m_progressDialog = new hx::ui::widgets::ProgressDialog;
     m_progressDialog->setWindowTitle(tr("Downloading Update"));
-    m_progressDialog->setLabelText(tr("Downloading version") +
-                                   QStringLiteral(" %1...").arg(m_currentUpdate.latestVersion));
+    m_progressDialog->setLabelText(tr("Downloading version %1...").arg(m_currentUpdate.latestVersion));
     m_progressDialog->setCancelButtonText(tr("Cancel"));
     m_progressDialog->setRange(0, 100);
     m_progressDialog->setWindowModality(Qt::ApplicationModal);
@@ -268,9 +267,9 @@ void UpdateManager::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
         return;
     if (bytesTotal > 0) {
         m_progressDialog->setValue(int(bytesReceived * 100 / bytesTotal));
-        m_progressDialog->setLabelText(QStringLiteral("%1 %2 %3 %4")
-                                           .arg(tr("Downloaded"), updateoffer::FormatFileSize(bytesReceived), tr("of"),
-                                                updateoffer::FormatFileSize(bytesTotal)));
+        m_progressDialog->setLabelText(
+            tr("Downloaded %1 of %2")
+                .arg(updateoffer::FormatFileSize(bytesReceived), updateoffer::FormatFileSize(bytesTotal)));
     }
     emit downloadProgress(bytesReceived, bytesTotal);
 }

@@ -9,6 +9,7 @@
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/shell/TessaryAppConfig.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -18,6 +19,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,11 @@ private:
 
 } // namespace
 
+QString BoardWindow::UnreadableBoardText(const QString& error)
+{
+    return tr("Failed to open the board.\n\nError: %1").arg(error);
+}
+
 bool BoardWindow::IsShiftModifierHeld()
 {
     return hx::platform::HeldModifiers().testFlag(Qt::ShiftModifier);
@@ -76,7 +83,22 @@ bool BoardWindow::OpenFileOrProjectInternal(const QString& path, bool newTab)
                                                    tr("The selected file is not part of a valid board."));
         return false;
     }
+    if (!IsBoardOfItsFolder(file, tr("Open")))
+        return false;
     return OpenProjectInternal(file.absoluteDir(), newTab);
+}
+
+bool BoardWindow::IsBoardOfItsFolder(const QFileInfo& file, const QString& title)
+{
+    // A folder holds one board; opening it in place of another file would show what the user did not choose.
+    const QFileInfo board(Project(file.absoluteDir()).GetMainBoardFilePath());
+    if (hx::fileutils::IsSameFile(file.absoluteFilePath(), board.absoluteFilePath()))
+        return true;
+    hx::ui::widgets::MessageBoxDialog::Warning(
+        this, title,
+        tr("\"%1\" cannot be opened: the board of its folder is \"%2\", and a folder holds only one board.")
+            .arg(file.fileName(), board.fileName()));
+    return false;
 }
 
 void BoardWindow::OpenBoardFile()
@@ -93,7 +115,53 @@ bool BoardWindow::PrepareForBoardOpen(bool newTab)
     return newTab || CloseAllTabs(true);
 }
 
+bool BoardWindow::OpenProjectBoard(const QDir& folder, bool newTab)
+{
+    const QString path = Project(folder).GetMainBoardFilePath();
+    // Read before anything closes: a file that cannot be shown leaves the open boards as they were. The board opened at
+    // start-up is read in the background, with nothing open that it could cost.
+    std::optional<BoardLoader::Result> read;
+    if (!m_self->startupOpen) {
+        // The board may have been closed a moment ago, with its save still under way.
+        m_self->writer.waitForDone();
+        read = BoardLoader::Read(path, boardfile::CurrentVersion());
+        if (!read->ok) {
+            hx::ui::widgets::MessageBoxDialog::Error(this, tr("Error"), UnreadableBoardText(read->error));
+            return false;
+        }
+    }
+    if (!PrepareForBoardOpen(newTab))
+        return false;
+
+    BoardTab* tab = ActiveTab() && ActiveTab()->IsBlank() ? ActiveTab() : AppendTab();
+    AssignProject(*tab, folder);
+    PrepareActiveTabForLoad(path);
+    if (!read) {
+        StartAsyncBoardLoad(path);
+        return true;
+    }
+    ShowBoardFile(read->board, read->version);
+    AnnounceOpenedBoard(*tab);
+    return true;
+}
+
 bool BoardWindow::OpenBoardFile(const QString& path)
+{
+    PrepareActiveTabForLoad(path);
+    if (m_self->startupOpen) {
+        StartAsyncBoardLoad(path);
+        return true;
+    }
+    const BoardLoader::Result result = BoardLoader::Read(path, boardfile::CurrentVersion());
+    if (!result.ok) {
+        RejectBoardLoad(ActiveTab()->id, tr("Error"), result.error);
+        return false;
+    }
+    ShowBoardFile(result.board, result.version);
+    return true;
+}
+
+void BoardWindow::PrepareActiveTabForLoad(const QString& path)
 {
     // A load that gives way leaves half a board, which must not stay around to be saved.
     if (m_self->load)
@@ -107,20 +175,14 @@ bool BoardWindow::OpenBoardFile(const QString& path)
     BoardTab* tab = ActiveTab();
     tab->filePath = path;
     tab->loading = true;
-    if (m_self->startupOpen) {
-        StartAsyncBoardLoad(path);
-        return true;
-    }
+}
 
-    const BoardLoader::Result result = BoardLoader::Read(path, boardfile::CurrentVersion());
-    if (!result.ok) {
-        RejectBoardLoad(tab->id, tr("Error"), result.error);
-        return false;
-    }
-    tab->fileVersion = result.version;
-    tab->canvas->Deserialize(result.board);
+void BoardWindow::ShowBoardFile(const QJsonObject& board, int fileVersion)
+{
+    BoardTab* tab = ActiveTab();
+    tab->fileVersion = fileVersion;
+    tab->canvas->Deserialize(board);
     CompleteBoardLoad(*tab);
-    return true;
 }
 
 void BoardWindow::StartAsyncBoardLoad(const QString& path)
@@ -232,7 +294,7 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)
 {
     // The tab still counts as loading, so nothing overwrites the file meanwhile.
-    hx::ui::widgets::MessageBoxDialog::Error(this, title, tr("Failed to open the board.\n\nError: %1").arg(error));
+    hx::ui::widgets::MessageBoxDialog::Error(this, title, UnreadableBoardText(error));
     CloseTab(int(m_self->tabs.indexOf(TabForId(tabId))), false);
 }
 

@@ -40,16 +40,7 @@ bool BoardWindow::OpenProjectInternal(const QDir& folder, bool newTab)
         GetActiveCanvas()->setFocus();
         return true;
     }
-    if (!PrepareForBoardOpen(newTab))
-        return false;
-
-    BoardTab* tab = ActiveTab() && ActiveTab()->IsBlank() ? ActiveTab() : AppendTab();
-    AssignProject(*tab, folder);
-    if (!OpenBoardFile(tab->project.GetMainBoardFilePath()))
-        return false;
-    if (!tab->loading)
-        AnnounceOpenedBoard(*tab);
-    return true;
+    return OpenProjectBoard(folder, newTab);
 }
 
 bool BoardWindow::OpenProjectReadOnly(const QDir& folder)
@@ -72,10 +63,11 @@ void BoardWindow::OpenReadOnlyFile()
     if (path.isEmpty())
         return;
 
-    if (const QDir folder = QFileInfo(path).absoluteDir(); Project::IsValidProjectFolder(folder))
-        OpenProjectReadOnly(folder);
-    else
+    const QFileInfo file(path);
+    if (!Project::IsValidProjectFolder(file.absoluteDir()))
         MessageBoxDialog::Warning(this, title, tr("The selected file is not part of a valid board."));
+    else if (IsBoardOfItsFolder(file, title))
+        OpenProjectReadOnly(file.absoluteDir());
 }
 
 bool BoardWindow::PrepareProjectFolder(const QDir& folder)

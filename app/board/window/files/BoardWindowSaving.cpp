@@ -106,6 +106,11 @@ void BoardWindow::SaveBoard(BoardCanvas* canvas, std::function<void(bool)> done)
 
 void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done)
 {
+    WriteBoard(canvas, file, std::move(done), false);
+}
+
+void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done, bool autosave)
+{
     const BoardTab* tab = TabForCanvas(canvas);
     if (!IsTabSavable(tab))
         return ReportSave(done, false);
@@ -121,12 +126,17 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
     const QJsonObject document = SnapshotOf(*tab->canvas);
     const bool inStep = tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack());
     auto finish = [this, path, id = tab->id, revision = tab->revision, document = QJsonObject(document), inStep,
-                   projectPath = tab->project.GetMainBoardFilePath(),
+                   autosave, projectPath = tab->project.GetMainBoardFilePath(),
                    done = std::move(done)](const std::optional<QString>& failure) mutable {
         // The last hold on a large board's records: freeing them takes longer than a frame.
         const auto releaseRecords = qScopeGuard([&] { hx::ReleaseInBackground(std::exchange(document, {})); });
         if (failure) {
-            ReportFailedWrite(this, *failure);
+            // An autosave says it once: the same refusal again at every interval would take the window from its user.
+            BoardTab* failed = TabForId(id);
+            if (!autosave || !failed || failed->reportedSaveFailure != *failure)
+                ReportFailedWrite(this, *failure);
+            if (failed)
+                failed->reportedSaveFailure = *failure;
             return ReportSave(done, false);
         }
 
@@ -168,6 +178,7 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab)
     const QJsonObject document = SnapshotOf(*tab->canvas);
     if (QString error; !boardfile::Write(path, document, &error)) {
         ReportFailedWrite(this, error);
+        tab->reportedSaveFailure = error;
         return false;
     }
     RecordSave(tab, path, tab->revision, document, false);
@@ -202,6 +213,7 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
         tab->thumbnail = {};
         tab->thumbnailLoaded = false;
         tab->writtenInStep.reset();
+        tab->reportedSaveFailure.reset();
         if (writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack())) {
             tab->writtenInStep = written;
             SettleSaveInStep(tab);

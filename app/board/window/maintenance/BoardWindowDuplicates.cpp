@@ -1,7 +1,9 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindow.h"
+#include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
+#include "app/board/window/tabs/BoardTab.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/notes/NoteStorage.h"
@@ -128,13 +130,16 @@ QHash<QString, int> BoardWindow::CountContentFileReferences() const
 {
     if (!Project::GetCurrent()->IsValid())
         return {};
-    const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    // Every open board: one of another project may name the files of this one, and would lose them with the copy.
     QHash<QString, int> counts;
-    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage())) {
-        const QString resolved = ResolveContentPath(path, contentFolder);
-        ++counts[resolved];
-        if (const QString target = LinkTargetOf(resolved); !target.isEmpty() && target != resolved)
-            ++counts[target];
+    for (const BoardTab* tab : std::as_const(m_self->tabs)) {
+        const QDir contentFolder = tab->project.GetContentFolder();
+        for (const QString& path : FilesUsedByBoard(*tab->canvas, *tab->notes)) {
+            const QString resolved = ResolveContentPath(path, contentFolder);
+            ++counts[resolved];
+            if (const QString target = LinkTargetOf(resolved); !target.isEmpty() && target != resolved)
+                ++counts[target];
+        }
     }
     return counts;
 }
@@ -173,14 +178,20 @@ void BoardWindow::OnRemoveDuplicateFiles()
     // A note that could not be saved still needs its file, and so does a link that something still uses.
     const QHash<QString, int> stillUsed = CountContentFileReferences();
     const QHash<QString, QStringList> linksTo = LinksInFolder(contentFolder);
+    int kept = 0;
     for (const QString& duplicate : remap.keys()) {
-        if (stillUsed.contains(duplicate))
+        if (stillUsed.contains(duplicate)) {
+            ++kept;
             continue;
+        }
         // Before the copy goes, while the links still lead to a file: none of them is used any more.
         for (const QString& link : linksTo.value(duplicate))
             DiscardContentFile(link, contentFolder);
         DiscardContentFile(duplicate, contentFolder);
     }
+    if (kept > 0)
+        MessageBoxDialog::Info(this, tr("Remove Duplicate Files"),
+                               tr("%n file(s) were kept because a board still uses them.", nullptr, kept));
     if (skipped > 0)
         MessageBoxDialog::Info(
             this, tr("Remove Duplicate Files"),

@@ -68,6 +68,10 @@ DuplicateFilesDialog::DuplicateFilesDialog(QWidget* parent, const QList<Duplicat
 
     RebuildWithExternalDelegate([&](QWidget*, QVBoxLayout* layout) {
         layout->addWidget(CreateExplanation(SummaryOfDuplicates(groups), hx::ui::TYPOGRAPHY_LARGE));
+        layout->addWidget(CreateExplanation(
+            QObject::tr("References are counted on the open boards only: a board that is not open may use these "
+                        "files too."),
+            hx::ui::TYPOGRAPHY_MEDIUM));
         layout->addWidget(m_tree, 1);
         layout->addLayout(
             CreateChooseAllRow(QObject::tr("Uncheck All"), QObject::tr("Check All"), kCheckAllIconSizePx));

@@ -53,6 +53,9 @@ public:
     /// What a save wrote while an undo step was open on the board's stack, which cannot be called clean until the
     /// step closes; the closing step is also counted as a change.
     std::optional<QJsonObject> writtenInStep;
+    /// The reason of the last failed save that the user was told of, until a save succeeds: an autosave that fails for
+    /// it again says nothing.
+    std::optional<QString> reportedSaveFailure;
     QPixmap thumbnail;
     bool thumbnailLoaded = false;
     /// The items that Delete with File took away: an undo brings them back without their files in any case, so their

@@ -101,6 +101,12 @@ bool BoardWindow::IsActiveTabDirty() const
     return tab && tab->modified;
 }
 
+bool BoardWindow::HasUnsavedChanges(const BoardTab& tab) const
+{
+    // A board in the background hears of its undo steps only once it shows.
+    return !tab.readOnly && (tab.modified || (!tab.loading && !tab.canvas->GetUndoStack()->isClean()));
+}
+
 QList<BoardTab*> BoardWindow::BoardsAwaitingAutosave() const
 {
     // Every one of them, not only the one shown: a board left for another tab would otherwise wait for good.
@@ -138,7 +144,7 @@ void BoardWindow::OnAutoSave()
         ids.append(tab->id);
     for (const QUuid& id : std::as_const(ids)) {
         if (const BoardTab* tab = TabForId(id))
-            SaveBoardToFile(tab->canvas, QFileInfo(tab->filePath), {});
+            WriteBoard(tab->canvas, QFileInfo(tab->filePath), {}, /*autosave=*/true);
     }
 }
 

@@ -108,31 +108,31 @@ bool BoardWindow::CloseTab(int index, bool ask)
         return false;
     const QUuid id = tab->id;
     const bool wasOnProjectsPage = m_self->pageStack->currentWidget() == m_self->projectsPage;
-    // A board is shown before it is asked about. The active board with nothing to ask about closes where it is, as
-    // the blank start board does on the way to the projects page: showing it would only lay it out for nothing.
-    const bool nothingToAsk = index == m_self->activeTabIndex && (IsReadOnlyMode() || !IsActiveTabDirty());
-    if (ask && !nothingToAsk && !ActivateTab(index))
-        return false;
+    const BoardTab* active = ActiveTab();
+    const QUuid shownBefore = active && active != tab ? active->id : QUuid();
 
     // Before the question: what an editor hands back on closing is a change like any other.
     if (!CloseEditors())
         return false;
     CommitOpenEdits(*tab->canvas);
-    if (ask && !ResolveUnsavedChanges())
+    // Only a board with something to ask about is shown for the question; one with nothing to ask closes where it is,
+    // and the board in view stays in view.
+    const bool asks = ask && HasUnsavedChanges(*tab);
+    if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges()))
         return false;
 
     // The tabs may change while a question is open, and under a script's hands.
     if (TabForId(id))
         emit scriptBoardClosed(id);
     if (BoardTab* closing = TabForId(id))
-        RemoveTab(int(m_self->tabs.indexOf(closing)));
+        RemoveTab(int(m_self->tabs.indexOf(closing)), shownBefore);
 
     if (wasOnProjectsPage)
         m_self->pageStack->setCurrentWidget(m_self->projectsPage);
     return true;
 }
 
-void BoardWindow::RemoveTab(int index)
+void BoardWindow::RemoveTab(int index, const QUuid& next)
 {
     if (m_self->load && m_self->load->tabId == m_self->tabs.at(index)->id)
         CancelBoardLoad();
@@ -143,7 +143,8 @@ void BoardWindow::RemoveTab(int index)
         m_self->pageStack->setCurrentWidget(m_self->projectsPage);
         ClearProjectSubsystems();
     } else if (index == m_self->activeTabIndex) {
-        m_self->activeTabIndex = std::min(index, GetOpenTabCount() - 1);
+        const BoardTab* chosen = TabForId(next);
+        m_self->activeTabIndex = chosen ? int(m_self->tabs.indexOf(chosen)) : std::min(index, GetOpenTabCount() - 1);
         EnterActiveTab();
     } else if (index < m_self->activeTabIndex) {
         --m_self->activeTabIndex;

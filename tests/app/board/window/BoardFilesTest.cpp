@@ -1,6 +1,7 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/properties/PropertiesWidget.h"
@@ -67,6 +68,42 @@ TEST_F(BoardFiles, ABoardThatCannotBeReadIsReportedClosedAndKeepsItsBytes)
     EXPECT_FALSE(window.OpenProject(device));
     EXPECT_TRUE(boxes.Last().text.contains("Could not open the board file.")) << boxes.Last().text.toStdString();
     EXPECT_EQ(window.TabIndexForProject(device), -1);
+}
+
+// With a board open, a board file that holds an array closed the open board first, and only then said so; a second
+// board file beside a project's own opened the project's instead, without a word.
+TEST_F(BoardFiles, AFileThatCannotBeShownIsReportedBeforeAnythingCloses)
+{
+    const QDir open = OpenNewProject("open", 2);
+    Edit();
+    const auto unchanged = [&] {
+        return TabTitles() == QStringList{"open"} && window.IsActiveTabDirty() && ItemCount() == 3 &&
+               CurrentPage() == &ActiveCanvas();
+    };
+
+    const QDir array = MakeProject("array", 1);
+    test::WriteFile(BoardPath(array), "[1, 2]");
+    EXPECT_FALSE(window.OpenFileOrProject(BoardPath(array)));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Error"});
+    EXPECT_TRUE(boxes.Last().text.contains("The board file does not contain an object."));
+    EXPECT_TRUE(unchanged());
+
+    const QDir two = MakeProject("two", 3);
+    const QString other = test::WriteFile("two/other.tessary", test::ReadFile(BoardPath(MakeProject("one", 1))));
+    EXPECT_FALSE(window.OpenFileOrProject(other));
+    desktop.AnswerFileDialog(other);
+    window.findChild<QAction*>(actions::ACTION_OPEN_READ_ONLY_FILE)->trigger();
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Error", "Open", "Open (Read Only)"}));
+    EXPECT_EQ(boxes.Last().text, "\"other.tessary\" cannot be opened: the board of its folder is \"main.tessary\", and "
+                                 "a folder holds only one board.");
+    EXPECT_TRUE(unchanged());
+
+    // The folder's own board opens as before.
+    boxes.Answer("No");
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(two)));
+    EXPECT_EQ(TabTitles(), QStringList{"two"});
+    EXPECT_EQ(ItemCount(), 3);
+    EXPECT_EQ(SavedItemCount(BoardPath(open)), 2);
 }
 
 TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
@@ -176,6 +213,34 @@ TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
     EXPECT_EQ(boxes.Last().title, "Error");
     EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
     EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
+}
+
+// On a board whose save is refused, autosave opened "Failed to save file!" by itself at every interval.
+TEST_F(BoardFiles, AnAutosaveThatIsRefusedSaysSoOnce)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir project = MakeProject("newer", 1);
+    QJsonObject file = ReadBoardFile(BoardPath(project));
+    file["file_version"] = 3;
+    test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project)));
+    window.SetReadOnlyMode(false);
+    Edit();
+
+    // A board beside it that autosave writes in the same rounds tells when the refused one was tried again.
+    OpenNewProject("beside", 1);
+    const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+    for (int round = 1; round <= 3; ++round) {
+        Edit();
+        ASSERT_TRUE(test::WaitUntil([&] { return saves.count() >= round; }));
+    }
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Newer board file", "Error"}));
+    EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
+
+    // Asked for, a save says why each time.
+    ASSERT_TRUE(window.ActivateTab(0));
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Newer board file", "Error", "Error"}));
 }
 
 // A version beyond what an int holds was read as 0: such a board was migrated as the oldest kind and written over.

@@ -201,6 +201,36 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
 }
 
+// A copy that another open board named was listed as "referenced by 0" and moved to the trash: references were
+// counted on the active board only.
+TEST_F(ContentMaintenance, RemovingDuplicatesCountsAndKeepsWhatAnotherOpenBoardUses)
+{
+    const QString kept = test::MakeImage(Content("c1.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("c2.png");
+    QFile::copy(kept, copy);
+    AddImage(kept);
+    // The other project's board links the copy where it lies.
+    OpenNewProject("other");
+    const QUuid link = AddImage(test::MakeImage(test::ScratchPath("elsewhere.png"), {10, 10}, Qt::red));
+    ActiveCanvas().GetItemByUuid(link).lock()->setProperty("filePath", copy);
+    ASSERT_TRUE(window.ActivateTab(0));
+
+    QStringList labels;
+    QString row;
+    boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            labels << label->text();
+        row = box.findChild<QTreeWidget*>()->topLevelItem(0)->child(0)->text(0);
+    });
+    window.OnRemoveDuplicateFiles();
+    EXPECT_TRUE(row.startsWith("c2.png") && row.endsWith(", referenced by 1)")) << row.toStdString();
+    EXPECT_TRUE(labels.contains("References are counted on the open boards only: a board that is not open may use "
+                                "these files too."))
+        << labels.join('\n').toStdString();
+    EXPECT_EQ(boxes.Last().text, "1 file was kept because a board still uses it.");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
 // The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,
 // without its file.
 TEST_F(ContentMaintenance, RemovingDuplicatesLeavesNoRemovedCopyInTheHistory)

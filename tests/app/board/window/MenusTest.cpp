@@ -1,3 +1,4 @@
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/tools/ShortcutConflicts.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUndoStack>
 
@@ -344,8 +347,8 @@ TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnc
     };
     const std::pair<const char*, const char*> texts[] = {
         {"BoardWindow", "Edit"},
-        {"BoardWindow", "Open board folder..."},
-        {"BoardWindow", "Keep window always on top"},
+        {"BoardWindow", "Open Board Folder..."},
+        {"BoardWindow", "Toggle always on top"},
         {"PropertiesWidget", "Rating"},
         {"hx::ui::widgets::SettingsEditor", "Search settings..."},
         {"ProjectsPage", "Boards"},
@@ -363,10 +366,29 @@ TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnc
     EXPECT_EQ(shown(), translated);
     EXPECT_EQ(boxes.Titles(), QStringList());
 
-    // English again; and the tool tips that only a language change sets.
     SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE,
                   QVariant::fromValue(boardtypes::ELanguage::en));
     EXPECT_EQ(shown(), english);
+}
+
+// After a switch of language, also back to English, 27 tool tips and one title were others than the menus were built
+// with: "Find anything" read "Find items on canvas".
+TEST_F(BoardMenus, ALanguageChangeShowsTheTextsTheMenusWereBuiltWith)
+{
+    const auto texts = [&] {
+        QStringList shown;
+        for (const QAction* action : hx::input::InputManager::Get()->GetActions())
+            shown << action->objectName() + ": " + action->text() + " | " + action->toolTip();
+        for (const QMenu* menu : window.findChildren<QMenu*>())
+            shown << menu->objectName() + ": " + menu->title();
+        return shown;
+    };
+    const QStringList built = texts();
+    ASSERT_GT(built.size(), 100);
+
+    for (const auto language : {boardtypes::ELanguage::sv, boardtypes::ELanguage::en})
+        SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE, QVariant::fromValue(language));
+    EXPECT_EQ(texts(), built);
 }
 
 /// Calls `onPaint` at the first paint of the projects page.
@@ -396,6 +418,36 @@ protected:
 private:
     std::function<void()> m_onPaint;
 };
+
+// The migrations of older defaults ran at every start, and took the user's own Alt+Tab or Backspace for one.
+TEST(StoredShortcuts, AreMigratedOnceAndTheUsersLaterChoiceStays)
+{
+    using namespace actions;
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
+    // As a version before the migrations left it: the keys of macOS, stored on every desktop.
+    test::WriteFile(path, "[shortcuts]\naction_next_tab=Alt+Tab\naction_delete=Backspace\n");
+    const auto start = [](const QString& id) {
+        test::ScriptedMessageBoxes boxes;
+        BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+        window.EnsureActions();
+        return hx::input::InputManager::Get()->GetAction(id)->shortcuts();
+    };
+    const auto stored = [&](const QString& id) { return QSettings(path, QSettings::IniFormat).value(id).toString(); };
+
+    EXPECT_EQ(start(ACTION_NEXT_TAB), QList{menus::DefaultNextTabShortcut()});
+    EXPECT_EQ(start(ACTION_DELETE), menus::DefaultDeleteShortcut());
+    EXPECT_EQ(hx::input::ShortcutKeys(stored("shortcuts/action_next_tab")), QList{menus::DefaultNextTabShortcut()});
+    EXPECT_EQ(hx::input::ShortcutKeys(stored("shortcuts/action_delete")), menus::DefaultDeleteShortcut());
+
+    // The user chooses those keys again, and they stay at every later start.
+    QSettings(path, QSettings::IniFormat).setValue("shortcuts/action_next_tab", "Alt+Tab");
+    QSettings(path, QSettings::IniFormat).setValue("shortcuts/action_delete", "Backspace");
+    for (int restart = 0; restart < 2; ++restart) {
+        EXPECT_EQ(start(ACTION_NEXT_TAB), QList{QKeySequence("Alt+Tab")});
+        EXPECT_EQ(start(ACTION_DELETE), QList{QKeySequence(Qt::Key_Backspace)});
+    }
+    EXPECT_EQ(stored("shortcuts/action_next_tab"), "Alt+Tab");
+}
 
 TEST(BoardMenusOnDemand, TheProjectsPagePaintsBeforeTheEntriesWhichFollowUnasked)
 {

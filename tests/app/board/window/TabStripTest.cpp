@@ -66,6 +66,39 @@ TEST_F(TabStrip, ThreeBoardsReorderSwitchAndKeepTheirOwnUndo)
     EXPECT_EQ(Strip().Button(1)->ElidedTitle(), "Untitled *");
 }
 
+// The x on a tab in the background left the user on a third board, the neighbour of the closed one.
+TEST_F(TabStrip, TheXOnABoardInTheBackgroundLeavesTheBoardInViewInView)
+{
+    window.NewBoard();
+    const QList<BoardCanvas*> boards = window.GetCanvases();
+    ASSERT_EQ(window.GetActiveBoardCanvas(), boards[2]);
+    const auto closeFirst = [&] {
+        QTest::mouseClick(test::ByToolTip(*Strip().Button(0), "Close tab"), Qt::LeftButton);
+    };
+
+    // Nothing to ask: the board closes where it is.
+    closeFirst();
+    EXPECT_EQ(window.GetCanvases(), (QList{boards[1], boards[2]}));
+    EXPECT_EQ(window.GetActiveBoardCanvas(), boards[2]);
+    EXPECT_EQ(CurrentPage(), boards[2]);
+    EXPECT_EQ(Strip().CurrentIndex(), 1);
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    // Something to ask: the board shows for the question, and the board that was in view comes back after it.
+    boards[1]->GetUndoStack()->push(new QUndoCommand("in the background"));
+    const QSignalSpy activations(&window, &BoardWindow::scriptBoardActivated);
+    BoardCanvas* askedAbout = nullptr;
+    boxes.Answer("No", [&](auto&) { askedAbout = window.GetActiveBoardCanvas(); });
+    closeFirst();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(askedAbout, boards[1]);
+    EXPECT_EQ(window.GetCanvases(), QList{boards[2]});
+    EXPECT_EQ(window.GetActiveBoardCanvas(), boards[2]);
+    EXPECT_EQ(CurrentPage(), boards[2]);
+    EXPECT_EQ(boards[2]->GetUndoGroup()->activeStack(), boards[2]->GetUndoStack());
+    EXPECT_EQ(activations.count(), 2);
+}
+
 TEST_F(TabStrip, HidesWithOneBoardWhenSwitchedOffFramelessAndWhileSearching)
 {
     const int offset = window.CanvasTopInset() - Strip().height() - 6;

@@ -237,10 +237,33 @@ TEST_F(ConsoleOfTheService, TheMainWindowStaysOpenWhileTheConsoleKeepsUnsavedScr
     }
     ASSERT_TRUE(shown && shown->isVisible());
     shown->Editor()->insertPlainText("print('unsaved')");
+    // The user goes back to the board and quits from there. The question opened behind the board's window.
+    window.activateWindow();
+    test::FlushEvents();
+    class Activations : public QObject
+    {
+    public:
+        QList<QObject*> windows;
 
-    boxes.Answer("Cancel");
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow())
+                windows << watched;
+            return false;
+        }
+    } activations;
+    QCoreApplication::instance()->installEventFilter(&activations);
+    bool consoleInFront = false;
+
+    // While the question is open, the console comes to the front, as it did not.
+    boxes.Answer("Cancel",
+                 [&](auto&) { consoleInFront = test::WaitUntil([&] { return activations.windows.contains(shown); }); });
     window.close();
+    QCoreApplication::instance()->removeEventFilter(&activations);
     EXPECT_EQ(boxes.Titles(), QStringList{"Close Script"});
+    EXPECT_TRUE(consoleInFront);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(shown->isVisible());
 

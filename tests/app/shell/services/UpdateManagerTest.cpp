@@ -1,6 +1,7 @@
 #include "app/shell/services/UpdateManager.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/shell/services/UpdateOffer.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
@@ -14,9 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 using hx::ui::widgets::MessageBoxDialog;
 
@@ -253,4 +256,33 @@ TEST_F(UpdateManagerTest, ShowsTheVersionAndDateThatTheServiceSentAsText)
     const QString text = CheckAndAnswer({QMessageBox::Cancel});
     EXPECT_TRUE(text.contains("New Version <h1>1.4.0</h1> is Available!")) << text;
     EXPECT_TRUE(text.contains("Release date: <a href='https://example.com'>2027</a> | Size: 1.5 KB")) << text;
+}
+
+// The download's progress was glued from "Downloaded", a size, "of" and a size, in English word order.
+TEST_F(UpdateManagerTest, TellsTheDownloadsProgressInOneSentenceOfTheLanguage)
+{
+    class Catalogue : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QByteArrayView(context) == "UpdateManager" && QByteArrayView(source) == "Downloaded %1 of %2")
+                return "%2 in all, %1 so far";
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+
+    QStringList shown;
+    QObject::connect(&manager, &UpdateManager::downloadProgress, [&] {
+        if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(QApplication::activeModalWidget())) {
+            for (const QLabel* label : progress->findChildren<QLabel*>())
+                shown << label->text();
+        }
+    });
+    CheckAndAnswer({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok});
+    const QString size = updateoffer::FormatFileSize(installer.size());
+    EXPECT_TRUE(shown.contains(size + " in all, " + size + " so far")) << shown.join('\n').toStdString();
 }
