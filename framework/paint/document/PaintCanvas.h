@@ -299,8 +299,13 @@ private:
     QPainterPath m_selectionOutlinePreview;
     QPainterPath m_auxPreviewPath;
 
-    QImage m_clipboardImage;
-    QPoint m_clipboardOrigin;
+    /// One for every document of the process, so that pixels copied in one editor window paste in another. It is
+    /// not the system's clipboard.
+    struct PixelClipboard {
+        QImage image;
+        QPoint origin;
+    };
+    static PixelClipboard& Clipboard();
     std::unique_ptr<OpenMove> m_move;
 };
 
