@@ -169,8 +169,8 @@ public:
     void StrokeLine(const QPointF& from, const QPointF& to);
     void StrokeRect(const QRectF& rect);
     void StrokeEllipse(const QRectF& rect);
-    /// Filled, unlike the other shapes.
-    void StrokePolygon(const QPolygonF& polygon);
+    /// With the pen of the other shapes, which is how the view shows a tool's preview path.
+    void StrokePath(const QPainterPath& path);
     void FloodFill(const QPointF& point, int tolerance);
     void EndStroke();
     void CancelStroke();
