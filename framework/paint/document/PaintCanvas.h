@@ -88,7 +88,8 @@ public:
     // Layer properties and effects
     void SetLayerNameUndoable(Layer* layer, const QString& name);
     void SetLayerVisibleUndoable(Layer* layer, bool visible);
-    void SetLayerOpacityUndoable(Layer* layer, double opacity);
+    /// Steps with the same `gesture`, other than 0, are one step, as the values of one drag of a slider.
+    void SetLayerOpacityUndoable(Layer* layer, double opacity, int gesture = 0);
     /// A mode that the configuration does not allow becomes Normal.
     void SetLayerBlendUndoable(Layer* layer, PaintBlendMode mode);
     void SetLayerLocksUndoable(Layer* layer, LayerLocks locks);
