@@ -7147,6 +7147,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>টেক্সট রাস্টারাইজ করুন</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>লেয়ার সরান</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>লেয়ার &quot;%1&quot; লক করা আছে। তবুও কি এটি সরাবেন?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7147,6 +7147,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Rasterize Text</source>
         <translation>Rasterizar texto</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Quitar capa</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>La capa &quot;%1&quot; está bloqueada. ¿Quitarla de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7147,6 +7147,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>टेक्स्ट रास्टराइज़ करें</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>लेयर हटाएँ</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>लेयर &quot;%1&quot; लॉक है। क्या फिर भी इसे हटाएँ?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

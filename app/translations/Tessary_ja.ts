@@ -7129,6 +7129,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>テキストをラスタライズ</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>レイヤーを削除</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>レイヤー「%1」はロックされています。それでも削除しますか?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

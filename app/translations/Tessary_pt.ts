@@ -7147,6 +7147,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Rasterize Text</source>
         <translation>Rasterizar texto</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Remover camada</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>A camada &quot;%1&quot; está bloqueada. Removê-la mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7165,6 +7165,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>Растрировать текст</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Удалить слой</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>Слой «%1» заблокирован. Всё равно удалить его?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7147,6 +7147,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Rasterize Text</source>
         <translation>Rastrera text</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Ta bort lager</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>Lagret &quot;%1&quot; är låst. Ta bort det ändå?</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7129,6 +7129,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>栅格化文本</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除图层</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>图层“%1”已锁定。仍要移除吗？</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

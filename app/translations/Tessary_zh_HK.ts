@@ -7129,6 +7129,14 @@ Projects in this category will become uncategorized.</source>
         <source>Rasterize Text</source>
         <translation>點陣化文字</translation>
     </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除圖層</translation>
+    </message>
+    <message>
+        <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
+        <translation>圖層「%1」已鎖定。仍要移除嗎？</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -98,8 +98,8 @@ QList<QAction*> InputManager::FindConflictingActions() const
     QMap<QKeySequence, QList<QAction*>> actionsByShortcut;
     for (QAction* action : m_actions) {
         for (const QKeySequence& keys : action->shortcuts()) {
-            if (!keys.isEmpty() && !actionsByShortcut[keys].contains(action))
-                actionsByShortcut[keys].append(action);
+            if (!keys.isEmpty() && !actionsByShortcut[Keystroke(keys)].contains(action))
+                actionsByShortcut[Keystroke(keys)].append(action);
         }
     }
     QList<QAction*> conflicts;
@@ -122,8 +122,8 @@ QList<QAction*> InputManager::FindConflictingActionsFor(const QString& shortcut,
         return {};
     RunPendingRegistration();
     const auto sharesAKey = [&keys](const QAction* action) {
-        return std::ranges::any_of(action->shortcuts(),
-                                   [&keys](const QKeySequence& held) { return keys.contains(held); });
+        return std::ranges::any_of(
+            keys, [action](const QKeySequence& key) { return SharesAKeystroke(action->shortcuts(), key); });
     };
     QList<QAction*> conflicts;
     for (QAction* action : m_actions) {

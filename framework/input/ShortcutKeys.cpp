@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 namespace hx::input {
 namespace {
 
@@ -17,6 +20,38 @@ const char* const kPrompt = QT_TRANSLATE_NOOP("QKeySequenceEdit", "Press shortcu
 QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
 {
     return edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
+}
+
+/// The symbols that Shift types on the keys of the number row and the punctuation keys, where US and UK keyboards
+/// agree.
+constexpr std::pair<Qt::Key, Qt::Key> kShiftedSymbols[] = {
+    {Qt::Key_1, Qt::Key_Exclam},
+    {Qt::Key_4, Qt::Key_Dollar},
+    {Qt::Key_5, Qt::Key_Percent},
+    {Qt::Key_6, Qt::Key_AsciiCircum},
+    {Qt::Key_7, Qt::Key_Ampersand},
+    {Qt::Key_8, Qt::Key_Asterisk},
+    {Qt::Key_9, Qt::Key_ParenLeft},
+    {Qt::Key_0, Qt::Key_ParenRight},
+    {Qt::Key_Minus, Qt::Key_Underscore},
+    {Qt::Key_Equal, Qt::Key_Plus},
+    {Qt::Key_BracketLeft, Qt::Key_BraceLeft},
+    {Qt::Key_BracketRight, Qt::Key_BraceRight},
+    {Qt::Key_Semicolon, Qt::Key_Colon},
+    {Qt::Key_Comma, Qt::Key_Less},
+    {Qt::Key_Period, Qt::Key_Greater},
+    {Qt::Key_Slash, Qt::Key_Question},
+};
+
+QKeyCombination KeystrokeOf(QKeyCombination combination)
+{
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    for (const auto& [plain, shifted] : kShiftedSymbols) {
+        // Qt reports the typed symbol with Shift still held, so "Shift+{" is that keystroke too.
+        if (combination.key() == shifted || (combination.key() == plain && (modifiers & Qt::ShiftModifier)))
+            return QKeyCombination(modifiers & ~Qt::ShiftModifier, shifted);
+    }
+    return combination;
 }
 
 bool IsModifierKey(int key)
@@ -115,6 +150,22 @@ private:
 };
 
 } // namespace
+
+QKeySequence Keystroke(const QKeySequence& keys)
+{
+    QKeyCombination combinations[4] = {QKeyCombination::fromCombined(0), QKeyCombination::fromCombined(0),
+                                       QKeyCombination::fromCombined(0), QKeyCombination::fromCombined(0)};
+    for (int i = 0; i < keys.count(); ++i)
+        combinations[i] = KeystrokeOf(keys[i]);
+    return QKeySequence(combinations[0], combinations[1], combinations[2], combinations[3]);
+}
+
+bool SharesAKeystroke(const QList<QKeySequence>& keys, const QKeySequence& other)
+{
+    const QKeySequence wanted = Keystroke(other);
+    return !other.isEmpty() &&
+           std::ranges::any_of(keys, [&wanted](const QKeySequence& held) { return Keystroke(held) == wanted; });
+}
 
 QList<QKeySequence> ShortcutKeys(const QString& text)
 {

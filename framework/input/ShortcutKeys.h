@@ -13,6 +13,13 @@ namespace hx::input {
 QList<QKeySequence> ShortcutKeys(const QString& text);
 QString ShortcutText(const QList<QKeySequence>& keys);
 
+/// The key that `keys` is on a US or UK keyboard: there Shift with a key of the number row or a punctuation key types
+/// another symbol, and a shortcut written either way takes that keystroke, so "Shift+[" and "{" are one key and two
+/// actions bound so block each other. Compare shortcuts by this to find such clashes.
+QKeySequence Keystroke(const QKeySequence& keys);
+/// Whether one of `keys` is the keystroke of `other`.
+bool SharesAKeystroke(const QList<QKeySequence>& keys, const QKeySequence& other);
+
 /// A field holds one key sequence: of alternatives, the first. This shows all of `stored` in it until a key is
 /// recorded.
 void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored);

@@ -90,7 +90,7 @@ QList<SettingItem*> UserPreferences::FindConflictingShortcutSettings(const QKeyS
         return {};
     QList<SettingItem*> conflicts = OtherSettingsOfType(m_categories, settings::editortypes::SHORTCUT_EDIT, key);
     conflicts.removeIf([&](const SettingItem* setting) {
-        return !input::ShortcutKeys(setting->Value().toString()).contains(sequence) ||
+        return !input::SharesAKeystroke(input::ShortcutKeys(setting->Value().toString()), sequence) ||
                !ShortcutContextsOverlap(setting->ShortcutContext(), context);
     });
     return conflicts;

@@ -6,9 +6,9 @@ namespace hx::paint {
 
 class PaintCanvas;
 
-/// One undo step of a painting document. Commands have no text, never merge, and own none of the layers, tracks or
-/// effects they point to. Each puts back exactly what it found, growth of the layer's images included, because the
-/// steps below it hold offsets and rectangles that are only right for that state.
+/// One undo step of a painting document. Commands have no text, merge only where one says so, and own none of the
+/// layers, tracks or effects they point to. Each puts back exactly what it found, growth of the layer's images
+/// included, because the steps below it hold offsets and rectangles that are only right for that state.
 class PaintCommand : public QUndoCommand
 {
 public:

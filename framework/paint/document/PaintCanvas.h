@@ -88,7 +88,8 @@ public:
     // Layer properties and effects
     void SetLayerNameUndoable(Layer* layer, const QString& name);
     void SetLayerVisibleUndoable(Layer* layer, bool visible);
-    void SetLayerOpacityUndoable(Layer* layer, double opacity);
+    /// Steps with the same `gesture`, other than 0, are one step, as the values of one drag of a slider.
+    void SetLayerOpacityUndoable(Layer* layer, double opacity, int gesture = 0);
     /// A mode that the configuration does not allow becomes Normal.
     void SetLayerBlendUndoable(Layer* layer, PaintBlendMode mode);
     void SetLayerLocksUndoable(Layer* layer, LayerLocks locks);
@@ -169,8 +170,8 @@ public:
     void StrokeLine(const QPointF& from, const QPointF& to);
     void StrokeRect(const QRectF& rect);
     void StrokeEllipse(const QRectF& rect);
-    /// Filled, unlike the other shapes.
-    void StrokePolygon(const QPolygonF& polygon);
+    /// With the pen of the other shapes, which is how the view shows a tool's preview path.
+    void StrokePath(const QPainterPath& path);
     void FloodFill(const QPointF& point, int tolerance);
     void EndStroke();
     void CancelStroke();
@@ -299,8 +300,13 @@ private:
     QPainterPath m_selectionOutlinePreview;
     QPainterPath m_auxPreviewPath;
 
-    QImage m_clipboardImage;
-    QPoint m_clipboardOrigin;
+    /// One for every document of the process, so that pixels copied in one editor window paste in another. It is
+    /// not the system's clipboard.
+    struct PixelClipboard {
+        QImage image;
+        QPoint origin;
+    };
+    static PixelClipboard& Clipboard();
     std::unique_ptr<OpenMove> m_move;
 };
 

@@ -8,14 +8,20 @@
 
 namespace hx::paint {
 
+PaintCanvas::PixelClipboard& PaintCanvas::Clipboard()
+{
+    static PixelClipboard clipboard;
+    return clipboard;
+}
+
 void PaintCanvas::CopySelectionToClipboard()
 {
     if (!m_activeLayer || !IsSelectionActive())
         return;
     const QRect bounds = m_selection->Bounds();
-    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, m_holdMode, bounds);
-    selectiontools::MultiplyByMask(m_clipboardImage, m_selection->Mask().copy(bounds));
-    m_clipboardOrigin = bounds.topLeft();
+    Clipboard().image = m_activeLayer->Sample(m_currentFrame, m_holdMode, bounds);
+    selectiontools::MultiplyByMask(Clipboard().image, m_selection->Mask().copy(bounds));
+    Clipboard().origin = bounds.topLeft();
 }
 
 void PaintCanvas::CutSelectionToClipboard()
@@ -49,15 +55,15 @@ void PaintCanvas::DeleteSelectedPixelsUndoable()
 
 void PaintCanvas::PasteFromClipboard(const QPointF& topLeft)
 {
-    PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? m_clipboardOrigin : topLeft.toPoint());
+    PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? Clipboard().origin : topLeft.toPoint());
 }
 
 void PaintCanvas::PasteFromClipboard()
 {
-    if (!IsSelectionActive() || m_clipboardImage.isNull())
+    if (!IsSelectionActive() || Clipboard().image.isNull())
         return PasteFromClipboard(QPointF(-1, -1));
     const QPointF centre = QRectF(m_selection->Bounds()).center();
-    const QPointF half = QPointF(m_clipboardImage.width(), m_clipboardImage.height()) / 2;
+    const QPointF half = QPointF(Clipboard().image.width(), Clipboard().image.height()) / 2;
     PasteAt((centre - half).toPoint());
 }
 
@@ -65,18 +71,18 @@ bool PaintCanvas::PasteImageIntoActiveLayer(const QImage& image, const QPoint& t
 {
     if (image.isNull() || !CanEditActiveLayer())
         return false;
-    m_clipboardImage = ToLayerImage(image);
-    m_clipboardOrigin = topLeft;
+    Clipboard().image = ToLayerImage(image);
+    Clipboard().origin = topLeft;
     return PasteAt(topLeft);
 }
 
 bool PaintCanvas::PasteAt(const QPoint& topLeft)
 {
-    if (m_clipboardImage.isNull() || !CanEditActiveLayer())
+    if (Clipboard().image.isNull() || !CanEditActiveLayer())
         return false;
     CancelOpenEdits();
     return DrawIntoActiveLayer({*this, *m_activeLayer, EditFrame(m_currentFrame), PixelEdit::NewKey::Copy},
-                               m_clipboardImage, topLeft);
+                               Clipboard().image, topLeft);
 }
 
 bool PaintCanvas::DrawIntoActiveLayer(PixelEdit edit, const QImage& image, const QPoint& topLeft)

@@ -156,10 +156,11 @@ void PaintCanvas::SetLayerVisibleUndoable(Layer* layer, bool visible)
         m_undoStack->push(new PaintLayerPropertyCommand(this, layer, LayerField::Visible, !visible, visible));
 }
 
-void PaintCanvas::SetLayerOpacityUndoable(Layer* layer, double opacity)
+void PaintCanvas::SetLayerOpacityUndoable(Layer* layer, double opacity, int gesture)
 {
     if (layer && PrepareEdit())
-        m_undoStack->push(new PaintLayerPropertyCommand(this, layer, LayerField::Opacity, layer->Opacity(), opacity));
+        m_undoStack->push(
+            new PaintLayerPropertyCommand(this, layer, LayerField::Opacity, layer->Opacity(), opacity, gesture));
 }
 
 void PaintCanvas::SetLayerBlendUndoable(Layer* layer, PaintBlendMode mode)

@@ -174,14 +174,11 @@ void PaintCanvas::StrokeEllipse(const QRectF& rect)
     StrokeShape(rect, [&](QPainter& painter) { painter.drawEllipse(rect); });
 }
 
-void PaintCanvas::StrokePolygon(const QPolygonF& polygon)
+void PaintCanvas::StrokePath(const QPainterPath& path)
 {
-    if (polygon.isEmpty())
+    if (path.isEmpty())
         return;
-    StrokeShape(polygon.boundingRect(), [&](QPainter& painter) {
-        painter.setBrush(m_strokeColor);
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-    });
+    StrokeShape(path.boundingRect(), [&](QPainter& painter) { painter.drawPath(path); });
 }
 
 void PaintCanvas::FloodFill(const QPointF& point, int tolerance)

@@ -142,10 +142,12 @@ QList<PainterActionRow> PainterActionSet::CommandRows()
          NoCapability},
         {ids::BRUSH_SIZE_UP, QT_TR_NOOP("Increase Brush Size"), L{QKeySequence(Qt::Key_BracketRight)}, ViewMenu, false,
          NoCapability},
-        {ids::BRUSH_OPACITY_DOWN, QT_TR_NOOP("Decrease Brush Opacity"),
-         L{QKeySequence(Qt::SHIFT | Qt::Key_BracketLeft)}, ViewMenu, false, NoCapability},
-        {ids::BRUSH_OPACITY_UP, QT_TR_NOOP("Increase Brush Opacity"), L{QKeySequence(Qt::SHIFT | Qt::Key_BracketRight)},
-         ViewMenu, false, NoCapability},
+        // Not Shift with a bracket: a US or UK keyboard types a brace so, which the canvas view steps the size with;
+        // and a German one has no such key. These are single keys on all three.
+        {ids::BRUSH_OPACITY_DOWN, QT_TR_NOOP("Decrease Brush Opacity"), L{QKeySequence(Qt::Key_Comma)}, ViewMenu, false,
+         NoCapability},
+        {ids::BRUSH_OPACITY_UP, QT_TR_NOOP("Increase Brush Opacity"), L{QKeySequence(Qt::Key_Period)}, ViewMenu, false,
+         NoCapability},
         {ids::NON_DISTRACTION, QT_TR_NOOP("Non-distraction mode"),
          one(kNonDistractionWithShift ? "Ctrl+Shift+Space" : "Ctrl+Space"), ViewMenu, true, NoCapability},
 

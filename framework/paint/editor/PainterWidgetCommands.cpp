@@ -6,6 +6,7 @@
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/paint/layers/TextLayer.h"
 #include "framework/paint/panels/EditorTopBar.h"
+#include "framework/paint/panels/LayerPanel.h"
 #include "framework/paint/panels/TextInputDialog.h"
 #include "framework/paint/stroke/Brush.h"
 #include "framework/paint/timeline/TimelineWidget.h"
@@ -207,7 +208,15 @@ void PainterWidget::AddBlackMask()
 void PainterWidget::RemoveActiveLayer()
 {
     PaintCanvas* canvas = ActiveCanvas();
-    PaintLayer* layer = canvas ? canvas->ActiveLayer() : nullptr;
+    const PaintLayer* active = canvas ? canvas->ActiveLayer() : nullptr;
+    if (!active)
+        return;
+    const QUuid id = active->Id();
+    if (!LayerPanel::ConfirmRemoval(this, *active))
+        return;
+    // The question's event loop may have seen the layer or its document go.
+    canvas = ActiveCanvas();
+    Layer* layer = canvas ? canvas->LayerById(id) : nullptr;
     if (!layer)
         return;
     canvas->RemoveLayerUndoable(layer);

@@ -26,11 +26,13 @@ constexpr int kMaxBorderStyle = 2;
 
 } // namespace
 
-// Colour sampling: Alt held with the brush or eraser picks a colour from the screen.
+// Colour sampling: Alt held alone with the brush or eraser picks a colour from the screen. Alt pressed with another
+// modifier begins a chord, which belongs to its shortcut; a key pressed while the sampler shows ends it likewise.
 
 void PainterWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Alt && !event->isAutoRepeat()) {
+    const bool altAlone = !(event->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
+    if (event->key() == Qt::Key_Alt && altAlone && !event->isAutoRepeat()) {
         MaybeStartColorSampling();
         if (IsColorSampling()) {
             event->accept();

@@ -7,6 +7,7 @@
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -33,6 +35,12 @@ constexpr int kOpacitySteps = 1000;
 constexpr int kIndentationPx = 18;
 const QColor kActiveRowColor(60, 90, 130);
 const QString kLockIcon = QStringLiteral(":/resources/icons/lock.svg");
+
+int NextGesture()
+{
+    static int last = 0;
+    return ++last;
+}
 
 int ToSlider(double opacity)
 {
@@ -190,17 +198,13 @@ void LayerPanel::ConnectControls()
         if (m_canvas)
             m_canvas->AddGroupLayerUndoable(tr("Group"), nullptr, -1);
     });
-    connect(m_removeButton, &QAbstractButton::clicked, this, [this] {
-        Layer* layer = CurrentLayer();
-        if (!layer)
-            return;
-        m_canvas->RemoveLayerUndoable(layer);
-        // The document has moved its active layer to a neighbour in the tree, or to none; the editor follows it.
-        emit activeLayerChanged();
-    });
+    connect(m_removeButton, &QAbstractButton::clicked, this, &LayerPanel::RemoveCurrentLayer);
     connect(m_whiteMaskAction, &QAction::triggered, this, [this] { AddMaskForActive(true); });
     connect(m_blackMaskAction, &QAction::triggered, this, [this] { AddMaskForActive(false); });
     connect(m_lockButton, &QAbstractButton::toggled, this, &LayerPanel::ToggleLockForCurrentItem);
+    // The slider moves to the pressed place before it counts as down, so the gesture begins with the press itself.
+    m_opacitySlider->installEventFilter(this);
+    connect(m_opacitySlider, &QSlider::sliderReleased, this, [this] { m_opacityGesture = 0; });
     connect(m_opacitySlider, &QSlider::valueChanged, this, &LayerPanel::ApplyOpacityFromSlider);
     connect(m_blendList, &QComboBox::currentIndexChanged, this, &LayerPanel::ApplyBlendFromCombo);
 }
@@ -243,6 +247,14 @@ void LayerPanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         Translate();
     QWidget::changeEvent(event);
+}
+
+bool LayerPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_opacitySlider && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        m_opacityGesture = NextGesture();
+    return QWidget::eventFilter(watched, event);
 }
 
 // From the document to the controls
@@ -429,8 +441,8 @@ void LayerPanel::Rename(const QTreeWidgetItem* item)
         QInputDialog::getText(this, tr("Rename layer"), tr("Name:"), QLineEdit::Normal, layer->Name(), &ok);
     // The dialog's event loop may have seen the layer or the document go, so look the layer up again.
     Layer* renamed = m_canvas ? m_canvas->LayerById(id) : nullptr;
-    if (ok && !name.isEmpty() && renamed)
-        m_canvas->SetLayerNameUndoable(renamed, name);
+    if (ok && !name.trimmed().isEmpty() && renamed)
+        m_canvas->SetLayerNameUndoable(renamed, name.trimmed());
 }
 
 bool LayerPanel::CanMaskActiveLayer() const
@@ -455,7 +467,33 @@ void LayerPanel::ToggleLockForCurrentItem(bool locked)
 void LayerPanel::ApplyOpacityFromSlider(int value)
 {
     if (Layer* layer = CurrentLayer())
-        m_canvas->SetLayerOpacityUndoable(layer, value / double(kOpacitySteps));
+        m_canvas->SetLayerOpacityUndoable(layer, value / double(kOpacitySteps), m_opacityGesture);
+}
+
+bool LayerPanel::ConfirmRemoval(QWidget* parent, const Layer& layer)
+{
+    if (!layer.HasAnyLock())
+        return true;
+    return ui::widgets::MessageBoxDialog::Question(
+               parent, tr("Remove Layer"), tr("The layer \"%1\" is locked. Remove it all the same?").arg(layer.Name()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void LayerPanel::RemoveCurrentLayer()
+{
+    const Layer* current = CurrentLayer();
+    if (!current)
+        return;
+    const QUuid id = current->Id();
+    if (!ConfirmRemoval(this, *current))
+        return;
+    // The question's event loop may have seen the layer or the document go.
+    Layer* layer = m_canvas ? m_canvas->LayerById(id) : nullptr;
+    if (!layer)
+        return;
+    m_canvas->RemoveLayerUndoable(layer);
+    // The document has moved its active layer to a neighbour in the tree, or to none; the editor follows it.
+    emit activeLayerChanged();
 }
 
 void LayerPanel::ApplyBlendFromCombo(int index)
@@ -548,12 +586,27 @@ void LayerPanel::HandleDropCommitted(const QList<QString>& before)
 
 bool LayerPanel::SyncLayerOrder(const QList<QString>& topFirst)
 {
+    QList<Layer*> shown; // from the bottom up
+    for (auto id = topFirst.crbegin(); id != topFirst.crend(); ++id) {
+        if (Layer* layer = m_canvas->LayerById(QUuid::fromString(*id)))
+            shown << layer;
+    }
+    if (shown.isEmpty())
+        return false;
+    // The document counts the siblings that the tree does not show, as masks at the top level: they keep their
+    // places, and the shown layers take the others in the order of the tree.
+    const Layer* parent = shown.first()->Parent();
+    QList<Layer*> wanted = parent ? parent->Children() : m_canvas->RootLayers();
+    qsizetype next = 0;
+    for (Layer*& slot : wanted) {
+        if (shown.contains(slot))
+            slot = shown[next++];
+    }
     bool moved = false;
-    // From the bottom up, each move leaves the layers below it in their dropped places.
-    for (qsizetype i = 0; i < topFirst.size(); ++i) {
-        Layer* layer = m_canvas->LayerById(QUuid::fromString(topFirst[topFirst.size() - 1 - i]));
-        if (layer && m_canvas->LayerIndexRaw(layer) != i) {
-            m_canvas->MoveLayerUndoable(layer, int(i));
+    // From the bottom up, each move leaves the layers below it in their places.
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        if (m_canvas->LayerIndexRaw(wanted[i]) != i) {
+            m_canvas->MoveLayerUndoable(wanted[i], int(i));
             moved = true;
         }
     }

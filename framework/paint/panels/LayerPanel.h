@@ -33,6 +33,9 @@ public:
     void AttachDocument(PaintCanvas* canvas);
     void Translate();
 
+    /// True when `layer` is not locked, or the user agrees to remove it all the same.
+    static bool ConfirmRemoval(QWidget* parent, const Layer& layer);
+
 signals:
     void activeLayerChanged();
     void editTextRequested(hx::paint::TextLayer* layer);
@@ -40,6 +43,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -66,6 +70,7 @@ private:
     void AddMaskForActive(bool white);
     void ToggleLockForCurrentItem(bool locked);
     void ApplyOpacityFromSlider(int value);
+    void RemoveCurrentLayer();
     void ApplyBlendFromCombo(int index);
     void ShowTreeContextMenu(const QPoint& position);
     /// `before` holds the ids of every item, parents before children, as they stood before the drop.
@@ -87,6 +92,8 @@ private:
     QAction* m_blackMaskAction = nullptr;
     QLabel* m_opacityLabel = nullptr;
     QSlider* m_opacitySlider = nullptr;
+    /// From the press on the slider to its release, so that one drag is one step; 0 otherwise.
+    int m_opacityGesture = 0;
     QComboBox* m_blendList = nullptr;
 };
 

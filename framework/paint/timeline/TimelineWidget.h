@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QUndoStack;
+
 namespace hx::paint {
 
 class KeyPropertiesDialog;
@@ -254,6 +256,9 @@ private:
     void PruneKeySelection();
 
     // Keys
+    /// The document's undo stack while the document takes edits, else null: during playback every edit is refused,
+    /// and a macro opened then would stay on the stack as an empty step.
+    QUndoStack* EditStack() const;
     bool CopyKey(const PaintLayer* layer, int frame, int frameOffset);
     void ToggleKeyAt(const QPoint& point);
     void ApplyKeyHold(int row, int frame, bool enabled, int holdFrames);

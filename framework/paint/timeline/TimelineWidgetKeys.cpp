@@ -8,6 +8,11 @@
 
 namespace hx::paint {
 
+QUndoStack* TimelineWidget::EditStack() const
+{
+    return m_document && m_document->IsEditable() ? m_document->GetUndoStack() : nullptr;
+}
+
 void TimelineWidget::DeleteKeyAtCurrent()
 {
     if (m_document && m_document->ActiveLayer())
@@ -49,13 +54,13 @@ void TimelineWidget::CopyKeyAtCurrent()
 
 void TimelineWidget::PasteKeyAtCurrent()
 {
-    if (m_keyClipboard.isEmpty() || !m_document)
+    QUndoStack* stack = EditStack();
+    if (m_keyClipboard.isEmpty() || !stack)
         return;
     PaintLayer* fallback = m_document->ActiveLayer();
     const int base = m_document->CurrentFrame();
     // The pastes change the document, whose signals rebuild the rows; the clipboard itself stays as it is.
     const QList<ClipboardKey> clipboard = m_keyClipboard;
-    QUndoStack* stack = m_document->GetUndoStack();
     const bool grouped = clipboard.size() > 1;
     if (grouped)
         stack->beginMacro(tr("Paste Keys"));
@@ -97,12 +102,12 @@ void TimelineWidget::DeleteKeysInRange()
 
 void TimelineWidget::ApplyKeyHold(int row, int frame, bool enabled, int holdFrames)
 {
-    if (frame < 0 || !m_document)
+    QUndoStack* stack = EditStack();
+    if (frame < 0 || !stack)
         return;
     const QList<KeyRef> keys = KeysAt(row, frame);
     if (keys.isEmpty())
         return;
-    QUndoStack* stack = m_document->GetUndoStack();
     const bool grouped = keys.size() > 1;
     if (grouped)
         stack->beginMacro(tr("Key hold"));

@@ -183,9 +183,9 @@ void TimelineWidget::PruneKeySelection()
 void TimelineWidget::DeleteSelectedKeys()
 {
     const QList<KeyRef> live = LiveKeySelection();
-    if (live.isEmpty() || !m_document)
+    QUndoStack* stack = EditStack();
+    if (live.isEmpty() || !stack)
         return;
-    QUndoStack* stack = m_document->GetUndoStack();
     stack->beginMacro(tr("Delete keys"));
     for (const KeyRef& key : live)
         m_document->RemoveKeyUndoable(key.layer, key.frame);

@@ -70,6 +70,21 @@ TEST_F(Actions, ConflictQueries)
     EXPECT_TRUE(manager.FindConflictingActionsFor("", "a", "").isEmpty());
 }
 
+// On a US or UK keyboard Shift with a bracket types a brace, and Qt gives that keystroke to a shortcut written either
+// way: two actions so bound block each other, which the preferences must show.
+TEST_F(Actions, ShortcutsOfOneKeystrokeConflict)
+{
+    const QList braces = {Register("brace", "{"), Register("shifted", "Shift+[")};
+    const QList ctrlPlus = {Register("plus", "Ctrl++"), Register("equal", "Ctrl+Shift+=")};
+    Register("bracket", "[");
+    Register("letter", "Shift+A");
+    Register("other_letter", "A");
+    EXPECT_EQ(manager.FindConflictingActions(), braces + ctrlPlus);
+    EXPECT_EQ(manager.FindConflictingActionsFor("Shift+[", "new", ""), braces);
+    EXPECT_EQ(manager.FindConflictingActionsFor("Shift+{", "new", ""), braces);
+    EXPECT_TRUE(manager.FindConflictingActionsFor("Shift+]", "new", "").isEmpty());
+}
+
 TEST_F(Actions, PendingRegistrationRunsOnceBeforeAnyLookUp)
 {
     hx::ui::UserPreferences prefs("trial");

@@ -130,6 +130,22 @@ TEST(PaintClipboard, CutsAndPastesThroughTheSelection)
     EXPECT_EQ(doc.At(47, 7), kBlue);
 }
 
+// A copy in one annotation and a paste in another pasted nothing: each document kept its own clipboard.
+TEST(PaintClipboard, PixelsCopiedInOneDocumentPasteInAnother)
+{
+    {
+        TestDocument first;
+        first.Block({10, 10, 6, 6}, kRed);
+        first.Select({10, 10, 6, 6});
+        first.CopySelectionToClipboard();
+    }
+    TestDocument second;
+    second.PasteFromClipboard({-1, -1});
+    EXPECT_EQ(second.Ink(), QRect(10, 10, 6, 6));
+    EXPECT_EQ(second.At(12, 12), kRed);
+    EXPECT_EQ(second.Steps(), 1);
+}
+
 TEST(PaintClipboard, CopiesSoftEdgesAndCutsOnlyWhereItMay)
 {
     TestDocument doc(TestDocument::Animated);

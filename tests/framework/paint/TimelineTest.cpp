@@ -380,6 +380,42 @@ TEST_F(Timeline, DeleteWithFocusOnTheTimelineRemovesTheSelectedKeys)
     EXPECT_EQ(timeline.SelectedKeyCount(), 0);
 }
 
+// The key edits that group their steps open no step while the document takes no edit, as during playback.
+TEST_F(Timeline, KeyEditsOfALockedDocumentLeaveNoEmptyStepAndKeepTheSelection)
+{
+    PaintLayer* second = document.AddPaintLayerUndoable("Second");
+    PaintTrack* track = document.AddTrackUndoable("Both");
+    document.AssignLayerToTrackUndoable(track, ink);
+    document.AssignLayerToTrackUndoable(track, second);
+    AddKeys(ink, {2, 4});
+    AddKeys(second, {2});
+    timeline.SelectAllKeys();
+    timeline.CopyKeyAtCurrent();
+    ASSERT_EQ(timeline.SelectedKeyCount(), 3);
+
+    QObject::connect(&timeline, &TimelineWidget::playbackActiveChanged, &document,
+                     [this](bool playing) { document.SetEditable(!playing); });
+    timeline.TogglePlayback();
+    ASSERT_FALSE(document.IsEditable());
+    const int steps = document.Steps();
+    timeline.DeleteSelectedKeys();
+    timeline.PasteKeyAtCurrent();
+    EXPECT_EQ(document.Steps(), steps);
+    EXPECT_EQ(timeline.SelectedKeyCount(), 3) << "what was not deleted stays selected";
+    timeline.StopPlayback();
+
+    // The key dialog stops playback itself; a document that is locked otherwise refuses the hold of the row's keys.
+    document.SetEditable(false);
+    ConfirmWhenShown<KeyPropertiesDialog>(
+        [](KeyPropertiesDialog& dialog) { dialog.findChild<QCheckBox*>()->setChecked(true); });
+    ChooseFromMenu(KeyPoint(0, 2), "Key Properties...");
+    EXPECT_EQ(document.Steps(), steps);
+    document.SetEditable(true);
+    timeline.DeleteSelectedKeys();
+    EXPECT_EQ(document.Steps(), steps + 1);
+    EXPECT_EQ(document.GetUndoStack()->text(steps), "Delete keys");
+}
+
 TEST_F(Timeline, AddTrackTakesTheActiveLayerOnceAndThenMakesItsOwn)
 {
     auto* addTrack = test::ByToolTip(timeline, "Add a track with its own layer");

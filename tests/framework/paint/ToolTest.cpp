@@ -1,5 +1,7 @@
 #include "tests/framework/paint/PaintFixture.h"
 
+#include <QPainter>
+
 namespace hx::paint {
 
 TEST(PaintStabilizer, IgnoresANullListAndForgetsHeldPointsOnNewSettings)
@@ -58,6 +60,42 @@ TEST(PaintTools, AShapeWithoutMovementEndsWhereItStarted)
     doc.Drag("ruler", {{20, 20}});
     EXPECT_EQ(doc.Ink(), QRect(17, 17, 6, 6));
     EXPECT_TRUE(doc.AuxPreviewPath().isEmpty());
+}
+
+// The shapes ended at the last move rather than at the release, and the arrow's drag showed a thick, even arrow
+// where a thin, tapered one was drawn.
+TEST(PaintTools, AShapeEndsAtTheReleaseAndAnArrowIsDrawnAsItsPreviewShowsIt)
+{
+    TestDocument doc;
+    PaintTool* ruler = doc.Tool("ruler");
+    ruler->BeginStroke(&doc, {{10, 20}});
+    ruler->StrokePoint(&doc, {{30, 20}});
+    ruler->EndStroke(&doc, {{40, 20}});
+    EXPECT_EQ(doc.Ink().right(), 42) << "a dab of 6 pixels around the release point";
+
+    TestDocument drawn;
+    drawn.StrokeBrush()->SetHardness(0.5);
+    drawn.StrokeBrush()->SetTaperSettings({});
+    PaintTool* arrow = drawn.Tool("arrow");
+    arrow->BeginStroke(&drawn, {{6, 24}});
+    arrow->StrokePoint(&drawn, {{56, 24}});
+    const QPainterPath preview = drawn.AuxPreviewPath();
+    arrow->EndStroke(&drawn, {{56, 24}});
+
+    QImage shown(drawn.Size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    painter.setPen(QPen(Qt::black, drawn.StrokeBrushDiameter(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(preview);
+    painter.end();
+    const QImage ink = selectiontools::MaskFromAlpha(drawn.RenderFrame());
+    const QImage expected = selectiontools::MaskFromAlpha(shown);
+    ASSERT_FALSE(selectiontools::MaskBounds(expected).isEmpty());
+    int differing = 0;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            differing += (qGray(ink.pixel(x, y)) > 0) != (qGray(expected.pixel(x, y)) > 0);
+    EXPECT_EQ(differing, 0) << "the arrow drawn covers what its preview covered";
 }
 
 TEST(PaintTools, TheMoveToolRoundsAwayFromZeroAndEndsAMoveOnAnotherDocument)

@@ -245,6 +245,12 @@ TEST_F(Preferences, KeysConflictWithinAContextAndPointerBindingsEverywhere)
     EXPECT_TRUE(prefs.FindConflictingShortcutSettings({}, "new", "").isEmpty());
     EXPECT_EQ(KeysOf(prefs.FindConflictingMouseShortcutSettings("Alt+Left MB", "zoom")), QStringList{"pan"});
     EXPECT_EQ(prefs.GetConflictingItemForMouseShortcut("alt+Left MB"), nullptr);
+
+    // A US or UK keyboard types "{" as Shift+[: the two are one key there.
+    Add(look, "brace", "{", SHORTCUT_EDIT)->SetShortcutContext("painter");
+    EXPECT_EQ(KeysOf(prefs.FindConflictingShortcutSettings(QKeySequence("Shift+["), "new", "painter")),
+              QStringList{"brace"});
+    EXPECT_TRUE(prefs.FindConflictingShortcutSettings(QKeySequence("["), "new", "painter").isEmpty());
 }
 
 TEST_F(Preferences, TextsFollowTheLanguage)

@@ -6,6 +6,28 @@
 
 namespace hx::paint {
 
+namespace {
+
+constexpr int kLayerPropertyGestureId = 0x504c50; // merges only steps of one gesture
+
+} // namespace
+
+int PaintLayerPropertyCommand::id() const
+{
+    return m_gesture != 0 ? kLayerPropertyGestureId : -1;
+}
+
+bool PaintLayerPropertyCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const PaintLayerPropertyCommand*>(other);
+    if (!next || next->m_gesture != m_gesture || next->m_layer != m_layer || next->m_field != m_field)
+        return false;
+    m_newValue = next->m_newValue;
+    // A drag that ends where it began leaves no step.
+    setObsolete(m_newValue == m_oldValue);
+    return true;
+}
+
 void PaintLayerPropertyCommand::Apply(Direction direction)
 {
     if (m_layer) {

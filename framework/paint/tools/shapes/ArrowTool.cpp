@@ -41,7 +41,7 @@ ArrowGeometry ComputeArrow(const QPointF& start, const QPointF& end)
     return {base, end, base + halfWidth, base - halfWidth};
 }
 
-/// The shaft as one stroke and the head as a closed outline, as the drag shows them.
+/// The shaft as one stroke and the head as a closed outline.
 QPainterPath BuildArrowPath(const QPointF& start, const ArrowGeometry& arrow)
 {
     QPainterPath path(start);
@@ -59,9 +59,8 @@ ArrowTool::ArrowTool(QObject* parent)
 
 void ArrowTool::DrawShape(PaintCanvas* document, const QPointF& start, const QPointF& end)
 {
-    const ArrowGeometry arrow = ComputeArrow(start, end);
-    document->StrokeLine(start, arrow.base);
-    document->StrokePolygon(QList<QPointF>{arrow.tip, arrow.left, arrow.right});
+    // The path of the preview, with the preview's pen: a brush's taper and softness would draw another arrow.
+    document->StrokePath(PreviewPathFor(start, end));
 }
 
 QPainterPath ArrowTool::PreviewPathFor(const QPointF& start, const QPointF& end) const

@@ -23,8 +23,9 @@ void ShapeStrokeTool::StrokePoint(PaintCanvas* document, const PaintStrokePoint&
     document->SetAuxPreviewPath(PreviewPathFor(m_start, m_end));
 }
 
-void ShapeStrokeTool::EndStroke(PaintCanvas* document, const PaintStrokePoint& /*point*/)
+void ShapeStrokeTool::EndStroke(PaintCanvas* document, const PaintStrokePoint& point)
 {
+    m_end = point.position;
     document->SetAuxPreviewPath({});
     if (!document->IsStrokeActive())
         return;

@@ -219,10 +219,18 @@ bool ColorSampler::eventFilter(QObject* watched, QEvent* event)
         SampleColorUnderMouse();
         break;
     case QEvent::ShortcutOverride:
+        if (IsChordWithHeldKey(static_cast<QKeyEvent*>(event))) {
+            CancelAndExit();
+            break;
+        }
         // Otherwise an action bound to Escape, Return or an arrow key would get the press instead.
         event->accept();
         return true;
     case QEvent::KeyPress:
+        if (IsChordWithHeldKey(static_cast<QKeyEvent*>(event))) {
+            CancelAndExit();
+            break;
+        }
         HandleKeyboard(static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::KeyRelease:
@@ -240,6 +248,23 @@ bool ColorSampler::IsCommitKeyRelease(const QKeyEvent* event) const
 {
     // X11 repeats the release of a key that is still held.
     return m_commitOnKeyRelease && event->key() == m_commitKey && !event->isAutoRepeat();
+}
+
+bool ColorSampler::IsChordWithHeldKey(const QKeyEvent* event) const
+{
+    if (!m_commitOnKeyRelease || event->key() == m_commitKey || event->isAutoRepeat())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void ColorSampler::HandleKeyboard(const QKeyEvent* event)

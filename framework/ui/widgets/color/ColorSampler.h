@@ -17,7 +17,8 @@ public:
     ColorSampler();
     ~ColorSampler() override;
 
-    // For a key or button that is already held when the sampler appears
+    /// For a key that is already held when the sampler appears. Any other key but the sampler's own then makes a
+    /// chord with it: the sampler closes without a colour and lets that key go on to its shortcut or widget.
     void SetCommitOnKeyRelease(bool enabled, Qt::Key key);
     void SetCommitOnMouseButtonRelease();
 
@@ -51,6 +52,7 @@ private:
     void ReleaseInput();
     void HandleKeyboard(const QKeyEvent* event);
     bool IsCommitKeyRelease(const QKeyEvent* event) const;
+    bool IsChordWithHeldKey(const QKeyEvent* event) const;
     void CommitWith(void (ColorSampler::*activated)());
 
     void PaintGrid(QPainter& painter) const;

@@ -1,5 +1,6 @@
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/paint/editor/PainterWidgetConfig.h"
 #include "tests/support/MiniPreferences.h"
 #include "tests/support/Testing.h"
@@ -54,7 +55,7 @@ TEST(PainterActionSet, BuildsEveryEditorAndToolActionWithItsDefaults)
     } rows[] = {
         {ids::CLEAR_SELECTION, "Clear Selection", "Ctrl+D", false},
         {ids::BRUSH_SIZE_DOWN, "Decrease Brush Size", "[", false},
-        {ids::BRUSH_OPACITY_UP, "Increase Brush Opacity", "Shift+]", false},
+        {ids::BRUSH_OPACITY_UP, "Increase Brush Opacity", ".", false},
         {ids::NON_DISTRACTION, "Non-distraction mode", "Ctrl+Shift+Space", true},
         {ids::PREV_FRAME, "Previous Frame", "Left", false},
         {ids::PIXEL_PERFECT, "Pixel Perfect", "Ctrl+Shift+P", true},
@@ -80,6 +81,21 @@ TEST(PainterActionSet, BuildsEveryEditorAndToolActionWithItsDefaults)
               QKeySequence::keyBindings(QKeySequence::Delete).first().toString(QKeySequence::PortableText));
 
     EXPECT_EQ(set.Action(ids::EXTEND_KEY_FIXED)->toolTip(), "Hold this key's drawing for 4 frames");
+}
+
+// "{" on a US keyboard is Shift+[, the opacity shortcut, which took the key from the canvas view's size step; a German
+// keyboard types the brace without Shift and had no key for the opacity shortcut at all.
+TEST(PainterActionSet, NoTwoDefaultsAndNoDefaultAndTheViewsBracesAreOneKey)
+{
+    const QList<QKeySequence> viewKeys = {QKeySequence(Qt::Key_BraceLeft), QKeySequence(Qt::Key_BraceRight)};
+    QList<QKeySequence> taken = viewKeys;
+    for (const PainterActionRow& row : PainterActionSet::Rows()) {
+        for (const QKeySequence& keys : row.shortcuts) {
+            EXPECT_FALSE(input::SharesAKeystroke(taken, keys))
+                << row.id.toStdString() << " " << keys.toString().toStdString();
+            taken << keys;
+        }
+    }
 }
 
 TEST(PainterActionSet, FilesActionsInMenusInTableOrder)

@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -263,6 +264,37 @@ TEST(PainterWidgetInput, AltWithTheBrushSamplesTheScreenAndRemembersTheColour)
     rig.editor.CloseAllDocuments();
     EXPECT_FALSE(SendKey(&rig.editor, QEvent::KeyPress, Qt::Key_Alt));
     EXPECT_TRUE(Samplers().isEmpty());
+}
+
+// Ctrl+Alt+C and Ctrl+Alt+V with the brush opened the sampler, which took the key and set the colour on its release.
+TEST(PainterWidgetInput, AChordWithAltRunsItsActionAndLeavesTheColourAlone)
+{
+    EditorRig rig;
+    rig.editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.editor));
+    rig.canvas->PasteImageIntoActiveLayer(Solid(kDocumentSize, 0xff2080c0), {0, 0});
+    rig.editor.SelectTool("brush");
+    const QColor colour = rig.canvas->StrokeColor();
+    ASSERT_NE(colour, QColor(0x2080c0));
+    QAction* copyKey = rig.editor.Action(ids::COPY_KEY);
+    ASSERT_NE(copyKey, nullptr);
+    QSignalSpy copied(copyKey, &QAction::triggered);
+    rig.view->setFocus();
+    QCursor::setPos(rig.view->mapToGlobal(rig.view->rect().center()));
+
+    // Control first: Alt comes with Control held, which is no sampling.
+    QTest::keyClick(rig.view, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(copied.count(), 1);
+    EXPECT_TRUE(Samplers().isEmpty());
+
+    // Alt first: the sampler shows, and the next key of the chord closes it without a colour.
+    QTest::keyPress(rig.view, Qt::Key_Alt);
+    ASSERT_EQ(Samplers().size(), 1);
+    QTest::keyClick(rig.view, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyRelease(rig.view, Qt::Key_Alt);
+    EXPECT_EQ(copied.count(), 2);
+    EXPECT_TRUE(test::WaitUntil([] { return Samplers().isEmpty(); }));
+    EXPECT_EQ(rig.canvas->StrokeColor(), colour);
 }
 
 TEST(PainterWidgetInput, TheTimelineFollowsItsActionAndButtonAndIsRemembered)

@@ -1,11 +1,13 @@
 #include "framework/paint/panels/LayerPanel.h"
 #include "framework/paint/layers/GroupLayer.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QComboBox>
 #include <QDrag>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -166,6 +168,80 @@ TEST_F(LayerPanelTest, RemoveHandsTheEditorALayerOfTheTreeOrNone)
     EXPECT_FALSE(ButtonNamed("Lock")->isEnabled());
 }
 
+// One drag of the opacity slider pushed a step for every value it passed, so that Undo went back by one thousandth.
+TEST_F(LayerPanelTest, OneDragOfTheOpacitySliderIsOneStep)
+{
+    panel.resize(280, 420);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    tree->setCurrentItem(ItemNamed("L1"));
+    auto* slider = panel.findChild<QSlider*>();
+    ASSERT_EQ(slider->value(), 1000);
+    const int steps = document.Steps();
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+    for (int x = slider->width() / 2; x > slider->width() / 4; x -= 4)
+        QTest::mouseMove(slider, QPoint(x, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 4, y));
+    const double dragged = l1->Opacity();
+    ASSERT_LT(dragged, 0.4);
+    EXPECT_EQ(document.Steps(), steps + 1);
+    document.Undo();
+    EXPECT_EQ(l1->Opacity(), 1.0);
+    document.Redo();
+    EXPECT_EQ(l1->Opacity(), dragged);
+
+    // Another drag and the keys are steps of their own.
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(document.Steps(), steps + 4);
+}
+
+TEST_F(LayerPanelTest, RenamingTakesNoNameOfBlanks)
+{
+    const auto renameTo = [&](const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+        emit tree->itemDoubleClicked(ItemNamed("L1"), 0);
+    };
+    const int steps = document.Steps();
+    renameTo("   ");
+    EXPECT_EQ(l1->Name(), "L1");
+    EXPECT_EQ(document.Steps(), steps);
+    renameTo("  Ink ");
+    EXPECT_EQ(l1->Name(), "Ink");
+}
+
+// Remove took a locked layer away without a word.
+TEST_F(LayerPanelTest, RemovingALockedLayerAsksFirst)
+{
+    document.SetLayerLocksUndoable(l2, LayerLock::LockPrimary);
+    Settle();
+    tree->setCurrentItem(ItemNamed("L2"));
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("No");
+    ButtonNamed("Remove")->click();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Remove Layer"});
+    EXPECT_TRUE(document.RootLayers().contains(l2));
+    boxes.Answer("Yes");
+    ButtonNamed("Remove")->click();
+    EXPECT_FALSE(document.RootLayers().contains(l2));
+
+    // An unlocked layer goes without a question.
+    Settle();
+    tree->setCurrentItem(ItemNamed("L1"));
+    ButtonNamed("Remove")->click();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+    EXPECT_FALSE(document.RootLayers().contains(l1));
+}
+
 TEST_F(LayerPanelTest, TheMaskButtonWaitsForALayerWithoutAMask)
 {
     tree->setCurrentItem(ItemNamed("L3"));
@@ -310,6 +386,17 @@ TEST_F(LayerPanelDragTest, ReordersSiblingsOneUndoStepForEachMove)
     document.Undo();
     Settle();
     EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+}
+
+// A mask at the top level, which the tree does not show, put the dragged layer one place off.
+TEST_F(LayerPanelDragTest, AMaskAtTheTopLevelKeepsItsPlaceAndTheDropLandsWhereItWasMade)
+{
+    document.AddLayerRaw(new MaskLayer(document.Size(), "Stray"), nullptr, 1);
+    Settle();
+    ASSERT_EQ(RootNames(), (QStringList{"Background", "Stray", "L1", "L2", "L3"}));
+    ASSERT_TRUE(Drag("L3", At("L1", Spot::Below)));
+    EXPECT_EQ(RootNames(), (QStringList{"Background", "Stray", "L3", "L1", "L2"}));
+    EXPECT_EQ(TopLevelTexts(), (QStringList{"L2", "L1", "L3", "Background"}));
 }
 
 TEST_F(LayerPanelDragTest, TheDraggedLayerStaysActive)
