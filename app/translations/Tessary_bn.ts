@@ -9036,6 +9036,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>একটি ছবি ড্রপ করুন বা ব্রাউজ করতে রাইট-ক্লিক করুন</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>&quot;%1&quot; পড়া যায় এমন কোনো ছবি নয়।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

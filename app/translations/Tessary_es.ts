@@ -9036,6 +9036,10 @@ Haga doble clic para borrar</translation>
         <source>Drop an image or right click to browse</source>
         <translation>Suelte una imagen o haga clic derecho para examinar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>&quot;%1&quot; no es una imagen que se pueda leer.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

@@ -9036,6 +9036,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>कोई छवि छोड़ें या ब्राउज़ करने के लिए राइट-क्लिक करें</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>&quot;%1&quot; पढ़ी जा सकने वाली तस्वीर नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

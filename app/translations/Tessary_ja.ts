@@ -9018,6 +9018,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>画像をドロップするか、右クリックして参照</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>「%1」は読み込める画像ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

@@ -9036,6 +9036,10 @@ Clique duas vezes para limpar</translation>
         <source>Drop an image or right click to browse</source>
         <translation>Solte uma imagem ou clique com o botão direito para procurar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>&quot;%1&quot; não é uma imagem que possa ser lida.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

@@ -9054,6 +9054,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>Перетащите изображение или щёлкните правой кнопкой для выбора</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>«%1» — не изображение, которое можно прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

@@ -9036,6 +9036,10 @@ Dubbelklicka för att rensa</translation>
         <source>Drop an image or right click to browse</source>
         <translation>Släpp en bild eller högerklicka för att bläddra</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>&quot;%1&quot; är ingen bild som kan läsas.</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

@@ -9018,6 +9018,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>拖入图像，或右键单击以浏览</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>“%1”不是可读取的图片。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>

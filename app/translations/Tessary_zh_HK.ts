@@ -9018,6 +9018,10 @@ Double-click to clear</source>
         <source>Drop an image or right click to browse</source>
         <translation>拖放圖片，或按右鍵瀏覽</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.</source>
+        <translation>「%1」不是可讀取的圖片。</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
