@@ -167,7 +167,8 @@ public:
 
     // Tidying the content folder (maintenance/BoardWindowUnusedFiles.cpp, maintenance/BoardWindowDuplicates.cpp)
 
-    /// The files at the top of the content folder that neither the active board nor its notes name, as absolute paths.
+    /// The files at the top of the content folder that neither the active board nor its notes name, nor any other open
+    /// board, as absolute paths.
     QSet<QString> FindUnusedProjectContentFiles() const;
     /// How often the open boards and their notes name each file, by absolute path.
     QHash<QString, int> CountContentFileReferences() const;

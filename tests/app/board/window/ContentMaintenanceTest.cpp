@@ -231,6 +231,25 @@ TEST_F(ContentMaintenance, RemovingDuplicatesCountsAndKeepsWhatAnotherOpenBoardU
     EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
+// Cleanup offered a file that another open board named where it lay, and trashed it: only the active board counted.
+TEST_F(ContentMaintenance, CleanupKeepsWhatAnotherOpenBoardUses)
+{
+    const QString linked = test::MakeImage(Content("linked.png"), {10, 10}, Qt::blue);
+    const QString deleted = test::MakeImage(Content("deleted.png"), {10, 10}, Qt::green);
+    const QString unused = test::MakeImage(Content("unused.png"), {10, 10}, Qt::red);
+    OpenNewProject("other");
+    const QUuid link = AddImage(test::MakeImage(test::ScratchPath("elsewhere.png"), {10, 10}, Qt::red));
+    ActiveCanvas().GetItemByUuid(link).lock()->setProperty("filePath", linked);
+    // And one that an undo on that board would bring back.
+    const QUuid gone = AddImage(test::MakeImage(test::ScratchPath("also.png"), {10, 10}, Qt::red));
+    ActiveCanvas().GetItemByUuid(gone).lock()->setProperty("filePath", deleted);
+    Select({gone});
+    ActiveCanvas().DeleteSelectedItems();
+    ASSERT_TRUE(window.ActivateTab(0));
+
+    EXPECT_EQ(window.FindUnusedProjectContentFiles(), QSet<QString>{unused});
+}
+
 // The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,
 // without its file.
 TEST_F(ContentMaintenance, RemovingDuplicatesLeavesNoRemovedCopyInTheHistory)
