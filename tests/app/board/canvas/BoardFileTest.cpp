@@ -6,6 +6,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/WarningRecorder.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -19,8 +20,24 @@ TEST_F(BoardFile, NamesOnlyFilesInTheContentFolderRelatively)
     const QDir content = project.GetContentFolder();
     const QString inside = test::MakeImage(content.filePath("img/a.png"));
     const QString sibling = test::MakeImage(content.absolutePath() + "2/a.png");
+    // A link inside the folder that leads out was written as its whole path; it is a name in the folder like any other.
+    const QString link = content.absoluteFilePath("link.png");
+    ASSERT_TRUE(QFile::link(sibling, link));
+    // The same folder reached through a link of its own.
+    const QString linkedFolder = test::ScratchPath("linked-content");
+    ASSERT_TRUE(QFile::link(content.absolutePath(), linkedFolder));
+    const QString throughLinkedFolder = linkedFolder + "/img/a.png";
 
-    for (const auto& [path, stored] : {std::pair{inside, QString("img/a.png")}, {sibling, sibling}}) {
+    const struct {
+        QString path, stored, reopened;
+    } cases[] = {
+        {inside, "img/a.png", inside},
+        {sibling, sibling, sibling},
+        {link, "link.png", link},
+        {throughLinkedFolder, "img/a.png", inside},
+    };
+    for (const auto& [path, stored, reopened] : cases) {
+        SCOPED_TRACE(path.toStdString());
         board.ClearBoard(false);
         AddFile<ImageItem>(path)->SetSourceUrl(inside);
         const QJsonObject saved = board.Serialize(false, false);
@@ -29,7 +46,7 @@ TEST_F(BoardFile, NamesOnlyFilesInTheContentFolderRelatively)
         EXPECT_EQ(record.GetValue("sourceURL").toString(), inside);
 
         board.Deserialize(saved);
-        EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), path);
+        EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), reopened);
     }
 }
 
