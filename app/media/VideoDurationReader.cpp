@@ -2,6 +2,7 @@
 
 #include "app/media/jobs/JobCallbacks.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,6 +41,11 @@ void VideoDurationReader::Start()
 {
     // The timer first: some back ends answer from within setSource().
     m_timer->start(kDurationTimeoutMs);
+    // A pipe would hold the back end's reader until a writer came.
+    if (!QFileInfo(m_path).isFile()) {
+        QTimer::singleShot(0, this, [this] { Fail(QStringLiteral("Not a regular file")); });
+        return;
+    }
     m_player->setSource(QUrl::fromLocalFile(m_path));
 }
 

@@ -200,7 +200,7 @@ void PropertiesWidget::OnPdfPageSelectorButtonClicked()
     const QList<PdfItem*> pdfs = canvas_->GetCanvasItems<PdfItem>(true);
     if (pdfs.isEmpty())
         return;
-    // The picker only shows pages: choosing one changes nothing that is saved, so it records no undo step.
+    // The item records the change of page as a step of the history; the panel only moves its slider along.
     const QSharedPointer<BaseRectItem> pdf = canvas_->GetItemByUuid(pdfs.first()->GetUID()).lock();
     const QPointer<PropertiesWidget> self(this);
     pdfs.first()->SpawnPageSelector([self, pdf](int page) {

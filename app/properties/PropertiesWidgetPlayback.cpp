@@ -10,6 +10,7 @@
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/PlaybackControlsPanel.h"
 #include "framework/settings/UserPreferences.h"
@@ -153,18 +154,26 @@ void PropertiesWidget::SetPlaybackControlsSeekPositionNormalized(float position)
 
 void PropertiesWidget::ApplySeekPositionToItems(float position, bool record, bool seek)
 {
-    if (!canvas_ || canvas_->IsReadOnly() || read_only_)
-        record = false;
+    const bool editable = canvas_ && !canvas_->IsReadOnly() && !read_only_;
+    record = record && editable;
     PropertyChanges changes;
+    BatchSetCurrentFrameCommand::Frames pages;
     for (const auto& [item, playback] : Playables(items_)) {
+        // Another page takes the crop away and is saved: a step of the history, as from the keys.
+        if (const auto* pdf = qobject_cast<const PdfItem*>(item); pdf && seek && editable && pdf->GetNumFrames() > 0) {
+            pages.insert(pdf->GetUID(), pdf->PageAtSeekPosition(position));
+            continue;
+        }
         if (seek)
             playback->Seek(double(position));
         if (record)
             changes.Set(*item, "seekTime", position);
     }
     const OwnEdit own(this);
-    if (canvas_)
+    if (canvas_) {
         changes.Push(canvas_);
+        BatchSetCurrentFrameCommand::Push(canvas_, pages);
+    }
 }
 
 void PropertiesWidget::OnPlaybackControlsStateChanged(hx::ui::widgets::PlaybackControls::PlaybackState newState)

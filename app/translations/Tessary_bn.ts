@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>অবৈধ নির্বাচন</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>ভিডিও, PDF বা GIF আইটেম নির্বাচন করুন</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>ঠিক একটি ছবি, ভিডিও, PDF বা GIF আইটেম নির্বাচন করুন</translation>
     </message>

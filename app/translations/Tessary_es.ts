@@ -485,10 +485,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Selección no válida</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>Seleccione un elemento de vídeo, PDF o GIF</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>Seleccione exactamente un elemento de imagen, vídeo, PDF o GIF</translation>
     </message>

@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>अमान्य चयन</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>वीडियो, PDF या GIF आइटम चुनें</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>ठीक एक छवि, वीडियो, PDF या GIF आइटम चुनें</translation>
     </message>

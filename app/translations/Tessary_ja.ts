@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>無効な選択</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>動画、PDF、または GIF のアイテムを選択してください</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>画像、動画、PDF、GIF のいずれかのアイテムを 1 つだけ選択してください</translation>
     </message>

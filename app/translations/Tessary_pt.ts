@@ -485,10 +485,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Seleção inválida</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>Selecione um item de vídeo, PDF ou GIF</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>Selecione exatamente um item de imagem, vídeo, PDF ou GIF</translation>
     </message>

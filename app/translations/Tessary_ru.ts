@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Недопустимое выделение</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>Выберите элемент видео, PDF или GIF</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>Выберите ровно один элемент: изображение, видео, PDF или GIF</translation>
     </message>

@@ -485,10 +485,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Ogiltig markering</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>Markera ett video-, PDF- eller GIF-objekt</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>Markera exakt ett bild-, video-, PDF- eller GIF-objekt</translation>
     </message>

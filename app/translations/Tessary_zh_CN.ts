@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>所选内容无效</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>请选择视频、PDF 或 GIF 元素</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>请只选择一个图像、视频、PDF 或 GIF 元素</translation>
     </message>

@@ -485,10 +485,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>選取範圍無效</translation>
     </message>
     <message>
-        <source>Select video, pdf or gif item</source>
-        <translation>請選取影片、PDF 或 GIF 項目</translation>
-    </message>
-    <message>
         <source>Select exactly one image, video, pdf or gif item</source>
         <translation>請只選取一個圖片、影片、PDF 或 GIF 項目</translation>
     </message>

@@ -87,7 +87,8 @@ QString SourceStamp(const QString& sourcePath)
 
 QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
 {
-    if (!QFileInfo::exists(request.sourcePath))
+    // A pipe would hold this worker until a writer came, and the program's end with it.
+    if (!QFileInfo(request.sourcePath).isFile())
         return {};
     QImageReader reader(request.sourcePath);
     const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(reader);

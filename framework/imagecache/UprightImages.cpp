@@ -1,6 +1,7 @@
 #include "framework/imagecache/UprightImages.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace hx::upright {
@@ -34,6 +35,8 @@ QSize ImageSize(QImageReader& reader)
 
 QSize ImageSize(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     return ImageSize(reader);
 }
@@ -57,6 +60,8 @@ QImage ReadImage(QImageReader& reader, QSize size)
 
 QImage ReadImage(const QString& path, QSize size)
 {
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     return ReadImage(reader, size);
 }

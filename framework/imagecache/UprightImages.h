@@ -9,7 +9,8 @@ class QImageReader;
 /// Image files as they are meant to be seen. A camera stores its pixels as the sensor saw them and tags the file with
 /// the turn that stands the picture upright (every phone photo has one); Qt's reader ignores that tag unless asked,
 /// and its size and scaled decoding always count in stored pixels. Whatever measures or decodes a user's picture goes
-/// through these, so that sizes and pixels agree.
+/// through these, so that sizes and pixels agree. By path they read only a regular file: opening a pipe would wait for
+/// a writer, for good when none comes.
 namespace hx::upright {
 
 /// The size of the picture upright; invalid when the reader cannot tell.

@@ -1,5 +1,7 @@
 #include "framework/pdf/PdfDocument.h"
 
+#include <QFileInfo>
+
 namespace hx::pdf {
 
 Document::Document(QObject* parent)
@@ -18,7 +20,9 @@ Document::~Document()
 
 void Document::load(const QString& path)
 {
-    if (m_pages) {
+    // Opening a pipe waits for a writer, for good when none comes; a device never ends.
+    m_refused = m_pages && !QFileInfo(path).isFile();
+    if (m_pages && !m_refused) {
         m_pages->Load(path);
         return;
     }
@@ -34,22 +38,22 @@ void Document::SetUnsupportedStatus(Status status)
 
 Status Document::status() const
 {
-    return m_pages ? m_pages->GetStatus() : m_unsupportedStatus;
+    return Pages() ? Pages()->GetStatus() : m_unsupportedStatus;
 }
 
 int Document::pageCount() const
 {
-    return m_pages ? m_pages->PageCount() : 0;
+    return Pages() ? Pages()->PageCount() : 0;
 }
 
 QSizeF Document::pagePointSize(int page) const
 {
-    return m_pages ? m_pages->PagePointSize(page) : QSizeF();
+    return Pages() ? Pages()->PagePointSize(page) : QSizeF();
 }
 
 QImage Document::render(int page, QSize size) const
 {
-    return m_pages ? m_pages->Render(page, size) : QImage();
+    return Pages() ? Pages()->Render(page, size) : QImage();
 }
 
 } // namespace hx::pdf

@@ -23,7 +23,8 @@ public:
 
     bool isSupported() const { return m_pages != nullptr; }
 
-    /// Closes what was open and opens `path`. statusChanged() reports each step before this returns.
+    /// Closes what was open and opens `path`. statusChanged() reports each step before this returns. Anything but a
+    /// regular file fails to load.
     void load(const QString& path);
     Status status() const;
     /// 0 unless the document is ready.
@@ -38,8 +39,12 @@ signals:
 
 private:
     void SetUnsupportedStatus(Status status);
+    /// Null without the module, or for a path that was not a file.
+    IDocument* Pages() const { return m_refused ? nullptr : m_pages.get(); }
 
     std::unique_ptr<IDocument> m_pages;
+    bool m_refused = false;
+    /// Of a document without pages to read.
     Status m_unsupportedStatus = Status::Null;
 };
 

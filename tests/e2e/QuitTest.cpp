@@ -2,9 +2,19 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QUuid>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,4 +75,49 @@ TEST(Quitting, EndsTheProgramWithTheQueuePanelsOpen)
         EXPECT_EQ(program.WaitForExit(), 0) << program.Log();
         EXPECT_EQ(program.Windows(), QStringList());
     }
+}
+
+// A board whose items named a pipe held the program's loaders in open() until a writer came: the window closed at
+// Ctrl+Q, and the process lived on.
+TEST(Quitting, EndsTheProgramWhenTheBoardsFilesArePipes)
+{
+    const QDir folder(test::ScratchPath("Pipes"));
+    folder.mkpath("content");
+    folder.mkpath("notes");
+    QJsonArray items;
+    QStringList pipes;
+    const std::pair<const char*, const char*> kinds[] = {{"ImageItem", "png"}, {"GifItem", "gif"},
+                                                         {"PdfItem", "pdf"},   {"VideoItem", "mp4"},
+                                                         {"AudioItem", "wav"}, {"SvgItem", "svg"}};
+    for (const auto& [type, suffix] : kinds) {
+        const QString pipe = folder.filePath(QString("content/pipe.%1").arg(suffix));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        pipes.append(pipe);
+        const auto property = [](const char* name, const char* kind, const QJsonValue& value) {
+            return QJsonObject{{"name", name}, {"type", kind}, {"action", 0}, {"value", value}};
+        };
+        items.append(QJsonObject{
+            {"type", type},
+            {"properties",
+             QJsonArray{property("uid", "QUuid", QUuid::createUuid().toString()), property("width", "float", 200),
+                        property("height", "float", 150), property("filePath", "QString", pipe)}},
+        });
+    }
+    const QString board = folder.filePath("main.tessary");
+    test::WriteFile(board,
+                    QJsonDocument(QJsonObject{{"file_version", 2}, {"board", QJsonObject{{"items", items}}}}).toJson());
+    // Whatever opened a pipe is let go with an end of file, so that nothing waits on it past the test.
+    const auto release = qScopeGuard([&] {
+        for (const QString& pipe : std::as_const(pipes)) {
+            if (const int end = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+                ::close(end);
+        }
+    });
+
+    test::RunningProgram program;
+    ASSERT_TRUE(program.Start({board})) << program.Log();
+    ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Pipes"); }))
+        << program.Title().toStdString();
+    program.PressKeys("ctrl+q");
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Log();
 }

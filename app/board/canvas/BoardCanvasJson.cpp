@@ -35,9 +35,35 @@ bool MayHoldPaths(const QJsonObject& record)
     return holdsPaths;
 }
 
+/// The content folder, for the paths of a board's files inside it.
+class ContentFolder
+{
+public:
+    explicit ContentFolder(const QString& absolutePath)
+        : m_real(absolutePath)
+    {
+        if (const QString clean = QDir::cleanPath(absolutePath); !clean.isEmpty())
+            m_prefix = clean.endsWith(u'/') ? clean : clean + u'/';
+    }
+
+    /// `path` relative to the folder, or empty when it lies outside. By its name first, so that a link in the folder
+    /// that leads elsewhere is a name in the folder; else by where it really is, for a folder reached by a link.
+    QString RelativePathOf(const QString& path) const
+    {
+        if (const QString clean = QDir::cleanPath(path);
+            !m_prefix.isEmpty() && clean.startsWith(m_prefix) && clean.size() > m_prefix.size())
+            return clean.mid(m_prefix.size());
+        return m_real.RelativePathOf(path);
+    }
+
+private:
+    hx::fileutils::RealFolder m_real;
+    QString m_prefix; ///< Empty for an empty folder, which holds nothing.
+};
+
 /// False, and `record` untouched, when it holds no path inside the content folder; most records hold none, and
 /// leaving them as they are spares copying them.
-bool ConvertFilePathsToProjectRelative(QJsonObject& record, const hx::fileutils::RealFolder& contentFolder)
+bool ConvertFilePathsToProjectRelative(QJsonObject& record, const ContentFolder& contentFolder)
 {
     if (!MayHoldPaths(record))
         return false;
@@ -97,7 +123,7 @@ QJsonObject BoardCanvas::Serialize(bool selectedOnly, bool newUids)
     if (!project->IsValid())
         return board;
 
-    const hx::fileutils::RealFolder contentFolder(project->GetContentFolder().absolutePath());
+    const ContentFolder contentFolder(project->GetContentFolder().absolutePath());
     QJsonArray records = board.value(kItemsKey).toArray();
     bool converted = false;
     for (qsizetype index = 0; index < records.size(); ++index) {

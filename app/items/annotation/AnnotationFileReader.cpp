@@ -4,6 +4,7 @@
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -54,7 +55,8 @@ bool AnnotationFileReader::Load(const QString& path, ELeftovers leftovers)
     if (leftovers == ELeftovers::Remove)
         hx::fileutils::RemoveUnfinishedCopies(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe would hold the board until a writer came.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     const FileStamp stamp = FileStamp::OfOpenFile(file);
     const QJsonObject manifest = ReadAnnotationManifest(file);

@@ -159,7 +159,8 @@ bool SvgItem::WriteStrokes(const QList<DrawStroke>& strokes)
 SvgItem::FileState SvgItem::CaptureFileState() const
 {
     QFile file(m_filePath);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes =
+        QFileInfo(m_filePath).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return {bytes, rect(), m_contentBounds, sceneTransform(), m_collisionPath};
 }
 

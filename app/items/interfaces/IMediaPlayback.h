@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 /// An item whose content plays or has frames to step through. Reached from a `BaseRectItem*` by a dynamic cast.
 class IMediaPlayback
 {
@@ -36,6 +38,12 @@ public:
     virtual void SetMuted(bool /*muted*/) {}
     /// For audio items: a group that plays its members in turn switches their own looping off.
     virtual void SetAutoLoop(bool /*autoLoop*/) {}
+
+    /// What a change of frame changes besides the frame, for an undo to give back: a PDF's page has a size of its own,
+    /// and another page takes the crop away. Empty where a change of frame changes nothing else.
+    virtual QVariant SaveFrameView() const { return {}; }
+    /// Brings back, frame and all, what SaveFrameView() gave.
+    virtual void RestoreFrameView(const QVariant& /*view*/) {}
 
     /// The neighbouring frames, wrapping around at both ends.
     int GetNextFrame() const

@@ -34,7 +34,8 @@ QString InContentFolder(const QString& path)
 
 QPixmap LoadFavicon(const QString& path)
 {
-    const QImage icon(path);
+    // A pipe would hold the board until a writer came.
+    const QImage icon = QFileInfo(path).isFile() ? QImage(path) : QImage();
     if (icon.width() <= kKeptFaviconSidePx)
         return QPixmap::fromImage(icon);
     return QPixmap::fromImage(
@@ -165,7 +166,7 @@ bool WebLinkItem::SetPreviewImageFromMimeData(const QMimeData* mime)
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
-        if (path.isEmpty() || !QImageReader(path).canRead())
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !QImageReader(path).canRead())
             continue;
         const QString imported = Project::ImportFileIntoContentFolder(path);
         SetPreviewImage(imported.isEmpty() ? path : imported);

@@ -50,7 +50,7 @@ void GifItem::ReloadFile()
 
 bool GifItem::NeedsRelink() const
 {
-    return IsFileMissing() || !QImageReader(GetFilePath()).canRead();
+    return IsFileMissing() || !QFileInfo(GetFilePath()).isFile() || !QImageReader(GetFilePath()).canRead();
 }
 
 bool GifItem::IsUnreadable() const
@@ -67,6 +67,9 @@ QStringList GifItem::SupportedExtensions() const
 void GifItem::LoadMovie()
 {
     UnloadMovie();
+    // A pipe would hold the board until a writer came.
+    if (!QFileInfo(GetFilePath()).isFile())
+        return;
     m_movie = new QMovie(GetFilePath());
     m_movie->setCacheMode(hx::ui::widgets::MovieCacheModeFor(GetFilePath()));
     m_frameCount = std::max(0, m_movie->frameCount());

@@ -154,6 +154,8 @@ public slots:
     void OnImageLoaded();
 
 protected:
+    /// Refits the gizmo and the properties panel to a new size or place.
+    void NotifyCanvasOfNewBounds() const;
     void OnAddedToScene() override;
     virtual void OnAnnotationPathChanged() {}
     virtual void AdoptDownloadedFile(const QString& path);
@@ -221,7 +223,6 @@ private:
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);
     void FailDownload(const QString& message);
-    void NotifyCanvasOfNewBounds() const;
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();

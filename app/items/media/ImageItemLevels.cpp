@@ -5,6 +5,7 @@
 #include "framework/imagecache/UprightImages.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QThreadPool>
@@ -37,6 +38,8 @@ constexpr double kShapeTolerance = 0.01;
 
 QSize ReadSourceSize(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     return reader.canRead() ? hx::upright::ImageSize(reader) : QSize();
 }
@@ -49,6 +52,9 @@ struct SourceProbe {
 
 SourceProbe ProbeSource(const QString& path)
 {
+    // A pipe would hold one of the two probes until a writer came, and the program's end with it.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     if (!reader.canRead())
         return {};

@@ -2,6 +2,7 @@
 
 #include "framework/platform/Media.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -36,6 +37,17 @@ void ItemPlayer::Load(const QString& path)
     // setSource() ignores the source it already has.
     Release();
     m_decoder = EDecoder::Loading;
+    // A pipe would hold the back end's reader until a writer came, and the program's end with it.
+    if (!QFileInfo(path).isFile()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_decoder == EDecoder::Loading && source().isEmpty())
+                    Fail();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     setSource(QUrl::fromLocalFile(path));
 }
 

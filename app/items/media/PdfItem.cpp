@@ -2,6 +2,7 @@
 
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemHost.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/UiHelpers.h"
@@ -37,6 +38,16 @@ void DeletePdfDocumentOnGuiThread(hx::pdf::Document* document)
     else
         delete document;
 }
+
+struct PageView {
+    int page = 0;
+    float width = 0;
+    float height = 0;
+    QTransform sceneTransform;
+    QTransform panZoom;
+    QPointF cropOffset;
+    ItemCropInfo crop;
+};
 
 } // namespace
 
@@ -207,7 +218,48 @@ void PdfItem::Seek(double position)
     } else if (IsDeserializing())
         RestoreStoredPage(position);
     else
-        JumpToFrame(int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(GetNumFrames() - 1))));
+        JumpToFrame(PageAtSeekPosition(position));
+}
+
+int PdfItem::PageAtSeekPosition(double position) const
+{
+    position = std::isnan(position) ? 0 : std::clamp(position, 0.0, 1.0);
+    return int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(std::max(0, GetNumFrames() - 1))));
+}
+
+QVariant PdfItem::SaveFrameView() const
+{
+    return QVariant::fromValue(PageView{
+        .page = m_currentPage,
+        .width = GetWidth(),
+        .height = GetHeight(),
+        .sceneTransform = sceneTransform(),
+        .panZoom = GetLocalZoomPanTr(),
+        .cropOffset = GetCropOffset(),
+        .crop = GetLastCropInfo(),
+    });
+}
+
+void PdfItem::RestoreFrameView(const QVariant& view)
+{
+    if (!view.canConvert<PageView>())
+        return;
+    const PageView saved = view.value<PageView>();
+    // The page first, without the refit and the loss of the crop that turning to it brings.
+    if (IsDocumentReady())
+        m_currentPage = std::clamp(saved.page, 0, std::max(0, GetNumFrames() - 1));
+    else
+        RequestFrame(saved.page);
+    SetLastCropInfo(saved.crop);
+    SetCropOffset(saved.cropOffset);
+    SetWidth(saved.width);
+    SetHeight(saved.height);
+    SetSceneTransform(saved.sceneTransform);
+    SetLocalZoomPanTr(saved.panZoom);
+    NotifyCanvasOfNewBounds();
+    SetFrameDirty();
+    if (IsDocumentReady())
+        ShowCurrentPage();
 }
 
 void PdfItem::JumpToFrame(int page)
@@ -235,7 +287,11 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
     const ItemHost* canvas = GetOwningCanvas();
     auto* dialog = new PdfPageSelectorDialog(m_document, canvas ? canvas->GetView()->parentWidget() : nullptr);
     connect(dialog, &PdfPageSelectorDialog::pageChanged, this, [this, onPageChosen](int page) {
-        RequestFrame(page);
+        // A step of the board's history like any other change of page, which takes the crop away.
+        if (ItemHost* host = GetOwningCanvas(); host && IsDocumentReady())
+            BatchSetCurrentFrameCommand::Push(host, {{GetUID(), std::clamp(page, 0, std::max(0, GetNumFrames() - 1))}});
+        else
+            RequestFrame(page);
         if (onPageChosen)
             onPageChosen(page);
     });

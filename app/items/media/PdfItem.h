@@ -56,6 +56,11 @@ public:
     void JumpToPreviousFrame() override { JumpToFrame(GetPreviousFrame()); }
     int LongJumpNumFrames() const override;
     int WheelJumpNumFrames() const override;
+    /// The page with its crop, its pan and zoom, the item's size and its place.
+    QVariant SaveFrameView() const override;
+    void RestoreFrameView(const QVariant& view) override;
+    /// The page that the seek slider's `position` stands for.
+    int PageAtSeekPosition(double position) const;
 
     bool IsPlaying() const override { return false; }
     void SetIsPlaying(bool /*playing*/) {}

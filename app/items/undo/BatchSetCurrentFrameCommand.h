@@ -5,24 +5,34 @@
 
 #include <QHash>
 
-/// Takes several media items to other frames in one step. A run of steps on the same items merges.
+/// Takes several media items to other frames in one step, the one way in which a change of frame is recorded. An undo
+/// gives back what the change took along, as the crop and size of a PDF's page. A run of steps on the same items
+/// merges.
 class BatchSetCurrentFrameCommand : public ItemUndoCommand
 {
 public:
     /// From an item's uid to a frame index.
     using Frames = QHash<QUuid, int>;
 
+    /// `oldFrames` are those that the items show now.
     BatchSetCurrentFrameCommand(ItemHost* host, const Frames& oldFrames, const Frames& newFrames,
                                 QUndoCommand* parent = nullptr);
 
+    /// Takes the items to `frames` as one step on `host`'s history, leaving out those that are there already; pushes
+    /// nothing when none moves.
+    static void Push(ItemHost* host, const Frames& frames);
+
     int id() const override { return commandids::kBatchSetCurrentFrame; }
-    void undo() override { Apply(m_oldFrames); }
-    void redo() override { Apply(m_newFrames); }
+    void undo() override;
+    void redo() override;
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    void Apply(const Frames& frames);
+    using Views = QHash<QUuid, QVariant>;
 
     Frames m_oldFrames;
     Frames m_newFrames;
+    Views m_oldViews;
+    /// Taken at the first redo.
+    Views m_newViews;
 };

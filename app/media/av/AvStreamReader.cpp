@@ -1,10 +1,14 @@
 #include "app/media/av/AvStreamReader.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 bool AvStreamReader::OpenStream(const char* utf8Path, AVMediaType type)
 {
     CloseStream();
+    // Opening a pipe waits for a writer, for good when none comes, and a device never ends.
+    if (!QFileInfo(QString::fromUtf8(utf8Path)).isFile())
+        return false;
 
     // Paths come from boards: without the prefix, FFmpeg would take one like "http://..." for a protocol.
     const QByteArray url = QByteArray("file:") + utf8Path;

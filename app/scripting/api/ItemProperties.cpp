@@ -18,6 +18,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "app/items/undo/SetItemZValueCommand.h"
@@ -461,6 +462,11 @@ bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     if (value == current)
         return true;
     EnsureSceneWritable(L, service, canvas);
+    // Another page takes the crop away, which an undo of the page alone would not give back.
+    if (const auto* pdf = qobject_cast<const PdfItem*>(&item); pdf && name == "seekTime" && pdf->GetNumFrames() > 0) {
+        BatchSetCurrentFrameCommand::Push(canvas, {{item.GetUID(), pdf->PageAtSeekPosition(value.toDouble())}});
+        return true;
+    }
     canvas->PushCommand(new SetPropertyCommand(canvas, item.GetUID(), TextOf(name), current, value));
     return true;
 }

@@ -109,7 +109,8 @@ QSvgRenderer* SvgRendererFactory::GetRenderer(const QString& path, QObject* pare
     // The entry reads null once the renderer's parent has deleted it.
     if (QSvgRenderer* cached = m_renderers.value(path))
         return cached;
-    if (!QFileInfo::exists(path))
+    // A pipe would hold the board until a writer came.
+    if (!QFileInfo(path).isFile())
         return nullptr;
 
     // Taken before the file is read: a change made while it is read shows at the next check.

@@ -434,10 +434,15 @@ TEST_F(PanelActions, ThePanelFollowsASelectionThatNoClickMade)
     EXPECT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }));
 }
 
-TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndRecordsNothing)
+// The page picker and the bar's slider turned a PDF's page, cropped or not, and left nothing to undo: the crop was
+// lost, and the board did not count as changed.
+TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndBothRecordAStep)
 {
     auto* pdf = AddFromRecord<PdfItem>(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("book.pdf", 10), {}));
     ASSERT_TRUE(pdf);
+    ASSERT_TRUE(test::WaitUntil([&] { return pdf->GetNumFrames() == 10; }));
+    pdf->Crop(pdf->mapRectToScene(QRectF(20, 30, 200, 100)));
+    const QSizeF croppedSize = pdf->rect().size();
     SelectAndFill({pdf});
     // In the panel, or in the dedicated playback panel.
     auto* bar = canvas.findChild<hx::ui::widgets::PlaybackControls*>();
@@ -452,8 +457,20 @@ TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndRecordsNothing)
     emit picker->pageChanged(4);
     EXPECT_EQ(pdf->GetCurrentFrame(), 4);
     EXPECT_NEAR(bar->GetSeekSlider()->GetValueNormalized(), 0.4, 0.01);
-    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_FALSE(pdf->IsCropped());
     picker->close();
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+    EXPECT_TRUE(pdf->IsCropped());
+    EXPECT_EQ(pdf->rect().size(), croppedSize);
+
+    QTest::keyClick(bar->GetSeekSlider(), Qt::Key_End);
+    EXPECT_EQ(pdf->GetCurrentFrame(), 9);
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+    EXPECT_EQ(pdf->rect().size(), croppedSize);
 }
 
 } // namespace

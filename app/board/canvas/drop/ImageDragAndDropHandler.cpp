@@ -11,6 +11,7 @@
 #include "framework/stringutils/StringUtils.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 
@@ -25,8 +26,9 @@ bool HasImageSuffix(const QUrl& url)
 
 bool IsPictureFile(const QString& path)
 {
-    // The image reader knows PDFs only when a plug-in for them happens to be installed.
-    return QImageReader(path).canRead() ||
+    // The image reader knows PDFs only when a plug-in for them happens to be installed. A pipe would hold the drop
+    // until a writer came.
+    return (QFileInfo(path).isFile() && QImageReader(path).canRead()) ||
            contentfileutils::ContentKindForFile(path) == contentfileutils::EContentKind::Pdf;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/imagecache/UprightImages.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
@@ -109,13 +110,13 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     }
 
     QStringList localFiles;
-    QStringList embeddedImages;
+    QList<QUrl> embeddedImageUrls;
     UrlMap downloads;
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
             localFiles.append(url.toLocalFile());
         else if (url.scheme() == u"data")
-            embeddedImages.append(StoreDataUri(url, WritableContentFolder()));
+            embeddedImageUrls.append(url);
         else
             downloads.insert(url, importrules::GetSaveFilePathForUrl(url, WritableContentFolder()));
     }
@@ -126,6 +127,10 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(localFiles, EffectiveContentFolder(), this);
     if (scaled.cancelled)
         return;
+    // Only now, so that a cancelled drop writes nothing.
+    QStringList embeddedImages;
+    for (const QUrl& url : std::as_const(embeddedImageUrls))
+        embeddedImages.append(StoreDataUri(url, WritableContentFolder()));
 
     std::optional<UndoMacro> step;
     if (!importrules::PossibleImages(localFiles).isEmpty())
@@ -159,6 +164,7 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
     // All scaling comes first, since it processes events, and those must not run inside an open undo step.
     const QPointer<BoardCanvas> alive(this);
     QList<std::pair<QString, QStringList>> filesByFolder;
+    QStringList copies;
     bool cancelled = false;
     for (const QDir& folder : folders) {
         const QStringList files = FilesOfKnownKind(importrules::MediaFilesIn(folder));
@@ -168,9 +174,19 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
         cancelled = scaled.cancelled;
         if (cancelled)
             break;
+        for (qsizetype index = 0; index < files.size(); ++index) {
+            if (scaled.paths[index] != files[index])
+                copies.append(scaled.paths[index]);
+        }
         filesByFolder.emplaceBack(folder.dirName(), scaled.paths);
     }
-    if (!alive || filesByFolder.isEmpty())
+    if (!alive) {
+        // The board closed while images were scaled: no item will name the copies of the folders done before.
+        for (const QString& path : std::as_const(copies))
+            QFile::remove(path);
+        return;
+    }
+    if (filesByFolder.isEmpty())
         return;
 
     const UndoMacro step(GetUndoStack(), tr("Add items from folder"));

@@ -10,8 +10,10 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
 #include <QtConcurrentMap>
@@ -110,8 +112,33 @@ QList<Downscale> NameScaledCopies(const QStringList& sources, const QDir& conten
     return work;
 }
 
+/// The copies that the workers have written, for a cancel to take away.
+class WrittenCopies
+{
+public:
+    void Add(const QString& path)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_paths.append(path);
+    }
+    /// Once no worker runs.
+    void RemoveAll()
+    {
+        for (const QString& path : std::as_const(m_paths)) {
+            if (!QFile::remove(path))
+                qWarning() << "Could not remove the scaled copy" << path;
+        }
+        m_paths.clear();
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_paths;
+};
+
 /// Runs on a worker thread. False when no copy was written.
-bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget, const std::atomic<bool>& cancelled)
+bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget, const std::atomic<bool>& cancelled,
+                     WrittenCopies& written)
 {
     const QSize size = hx::upright::ImageSize(work.source);
     if (!ExceedsLimit(size, maxSidePx))
@@ -124,6 +151,7 @@ bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget,
     budget.Give(share);
     if (scaled.isNull() || !WritePng(scaled, work.target))
         return false;
+    written.Add(work.target);
     DownscaleLog() << "Resized from" << size << "to" << scaled.size();
     return true;
 }
@@ -185,13 +213,17 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
 
     DownscaleLog() << "Resizing" << work.size() << "images in parallel";
     contentFolder.mkpath(QStringLiteral("."));
-    // Both outlive the workers: the wait below returns only when none is running.
+    // All three outlive the workers: the wait below returns only when none is running.
     DecodeBudget budget;
     std::atomic<bool> cancelled = false;
-    const QFuture<bool> written = QtConcurrent::mapped(
-        work, [&, maxSidePx](const Downscale& one) { return WriteScaledCopy(one, maxSidePx, budget, cancelled); });
+    WrittenCopies copiesWritten;
+    const QFuture<bool> written = QtConcurrent::mapped(work, [&, maxSidePx](const Downscale& one) {
+        return WriteScaledCopy(one, maxSidePx, budget, cancelled, copiesWritten);
+    });
     if (!WaitBehindProgressDialog(written, int(work.size()), dialogParent, cancelled)) {
         DownscaleLog() << "Cancelled by user";
+        // Nothing is imported, so no item would ever name them.
+        copiesWritten.RemoveAll();
         return {.paths = {}, .cancelled = true};
     }
 

@@ -49,8 +49,7 @@ void BoardCanvas::ExtractPaletteFromSelectedImage()
     const QPointer<ImageItem> source = selected.size() == 1 ? qobject_cast<ImageItem*>(selected.first()) : nullptr;
     if (!source) {
         MessageBoxDialog::Warning(this, tr("Invalid selection"),
-                                  selected.size() == 1 ? tr("Select video, pdf or gif item")
-                                                       : tr("Select exactly one image, video, pdf or gif item"));
+                                  tr("Select exactly one image, video, pdf or gif item"));
         return;
     }
     const auto [count, button] = MessageBoxDialog::GetIntSlider(this, tr("Select desired number of colors"),

@@ -1,14 +1,24 @@
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/WarningRecorder.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QScopeGuard>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,8 +29,24 @@ TEST_F(BoardFile, NamesOnlyFilesInTheContentFolderRelatively)
     const QDir content = project.GetContentFolder();
     const QString inside = test::MakeImage(content.filePath("img/a.png"));
     const QString sibling = test::MakeImage(content.absolutePath() + "2/a.png");
+    // A link inside the folder that leads out was written as its whole path; it is a name in the folder like any other.
+    const QString link = content.absoluteFilePath("link.png");
+    ASSERT_TRUE(QFile::link(sibling, link));
+    // The same folder reached through a link of its own.
+    const QString linkedFolder = test::ScratchPath("linked-content");
+    ASSERT_TRUE(QFile::link(content.absolutePath(), linkedFolder));
+    const QString throughLinkedFolder = linkedFolder + "/img/a.png";
 
-    for (const auto& [path, stored] : {std::pair{inside, QString("img/a.png")}, {sibling, sibling}}) {
+    const struct {
+        QString path, stored, reopened;
+    } cases[] = {
+        {inside, "img/a.png", inside},
+        {sibling, sibling, sibling},
+        {link, "link.png", link},
+        {throughLinkedFolder, "img/a.png", inside},
+    };
+    for (const auto& [path, stored, reopened] : cases) {
+        SCOPED_TRACE(path.toStdString());
         board.ClearBoard(false);
         AddFile<ImageItem>(path)->SetSourceUrl(inside);
         const QJsonObject saved = board.Serialize(false, false);
@@ -29,7 +55,65 @@ TEST_F(BoardFile, NamesOnlyFilesInTheContentFolderRelatively)
         EXPECT_EQ(record.GetValue("sourceURL").toString(), inside);
 
         board.Deserialize(saved);
-        EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), path);
+        EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), reopened);
+    }
+}
+
+// A board whose items named a pipe held the loaders in open() until a writer came: the two size probes and the picture
+// loaders, so that no later picture loaded, and the program could not end.
+TEST_F(BoardFile, ItemsThatNameAPipeFailToLoadAndHoldNoLoader)
+{
+    constexpr int kPipedPictures = 16;
+    const QString files[] = {
+        test::MakeImage("a.png"),
+        test::MakeGif("a.gif", 2),
+        test::MakePdf("a.pdf", 1),
+        test::MakeVideo("a.mp4"),
+        test::MakeAudio("a.wav"),
+        test::WriteFile("a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)")};
+    QJsonArray records;
+    QStringList pipes;
+    for (const QString& file : files) {
+        const QString pipe = test::ScratchPath("pipes/pipe." + QFileInfo(file).suffix());
+        QDir().mkpath(QFileInfo(pipe).path());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        pipes.append(pipe);
+        ItemJsonHelper record(Find(board.AddItemFromlocalFile(file, {}))->Serialize(false));
+        record.SetValue("filePath", pipe);
+        for (int copy = 0; copy < (file.endsWith(".png") ? kPipedPictures : 1); ++copy) {
+            record.SetValue("uid", QUuid::createUuid().toString());
+            records.append(record.GetJsonObject());
+        }
+    }
+    // Whatever opened a pipe is let go with an end of file, or the test's threads would wait on it for good.
+    const auto release = qScopeGuard([&] {
+        for (const QString& pipe : std::as_const(pipes)) {
+            if (const int end = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); end >= 0)
+                ::close(end);
+        }
+    });
+    board.ClearBoard(false);
+    board.Deserialize({{"items", records}});
+    ASSERT_EQ(ItemsOf().size(), records.size());
+    for (ImageItem* picture : ItemsOf<ImageItem>()) {
+        picture->GetSourceSizeForLod();
+        picture->StartAsyncLoad();
+    }
+
+    EXPECT_TRUE(test::WaitUntil([&] { return ItemsOf<GifItem>().at(0)->NeedsRelink(); }));
+    EXPECT_TRUE(test::WaitUntil([&] { return ItemsOf<VideoItem>().at(0)->IsUnreadable(); }));
+    const hx::pdf::Document* document = ItemsOf<PdfItem>().at(0)->GetPdfDocument();
+    EXPECT_TRUE(!document || document->status() == hx::pdf::Status::Error);
+
+    // An ordinary picture still finds a probe and a loader.
+    const ImageItem* later = AddFile<ImageItem>(test::MakeImage("later.png", {30, 20}));
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(test::WaitUntil([&] { return later->GetSourceSizeForLod() == QSize(30, 20); }));
+    bool loaded = false;
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = later->GetFilePath();
+    if (!hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [&] { loaded = true; })) {
+        EXPECT_TRUE(test::WaitUntil([&] { return loaded; }));
     }
 }
 

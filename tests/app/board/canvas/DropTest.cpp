@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
@@ -268,6 +269,38 @@ TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScale
     SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, false);
     DropFiles({files[1]});
     EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), files[1]);
+}
+
+// Cancelled, a drop of many large pictures imported nothing but left the copies scaled so far in the content folder,
+// named by no item; a picture embedded in the drop was stored there too before the question.
+TEST_F(BoardDrop, ACancelledScalingLeavesNoFileBehind)
+{
+    CopyImagesIntoProject();
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const auto restore = qScopeGuard([&] { QThreadPool::globalInstance()->setMaxThreadCount(threads); });
+    // One at a time, so that the cancel comes while most are still to be scaled.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QList<QUrl> urls{QUrl("data:image/png;base64," + test::ReadFile(test::MakeImage("inline.png")).toBase64())};
+    for (int index = 0; index < 16; ++index)
+        urls.append(QUrl::fromLocalFile(test::MakeImage(QString("large/%1.png").arg(index), {1500, 1500})));
+
+    const auto scaledCopies = [this] { return ContentFiles().filter(QRegularExpression("^\\d+\\.png$")).size(); };
+    qsizetype copiesAtCancel = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &board, [&] {
+        auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+        if (!dialog || copiesAtCancel > 0 || (copiesAtCancel = scaledCopies()) == 0)
+            return;
+        dialog->close();
+    });
+    watch.start(1);
+    DropUrls(urls);
+    watch.stop();
+
+    ASSERT_GT(copiesAtCancel, 0) << "the cancel came after the last picture was scaled";
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_EQ(ContentFiles(), QStringList());
 }
 
 TEST_F(BoardDrop, APageCanEmbedAPictureButNotNameALocalFile)

@@ -3,8 +3,10 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/media/PdfItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/scripting/ScriptEngine.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -99,6 +101,30 @@ TEST_F(ItemHandles, WriteEachChangeAsAStepOfTheRun)
     EXPECT_EQ(box->GetLabel(), "");
     EXPECT_EQ(box->scenePos(), QPointF(0, 0));
     EXPECT_FLOAT_EQ(float(box->opacity()), 1);
+}
+
+// A script that turned a cropped PDF to another page left a step that gave back the page alone, uncropped.
+TEST_F(ItemHandles, TurnAPdfsPageAsAStepThatGivesBackItsCrop)
+{
+    auto* pdf = qobject_cast<PdfItem*>(
+        ActiveCanvas()
+            .GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(test::MakePdf("pages.pdf", 4), {}))
+            .lock()
+            .data());
+    ASSERT_TRUE(pdf);
+    ASSERT_TRUE(test::WaitUntil([&] { return pdf->GetNumFrames() == 4; }));
+    pdf->Crop(pdf->mapRectToScene(QRectF(20, 30, 200, 100)));
+    const QRectF cropped = pdf->sceneBoundingRect();
+    UndoStack().clear();
+
+    Eval(QString("%1.seekTime = 1").arg(HandleOf(pdf)));
+    EXPECT_EQ(pdf->GetCurrentFrame(), 3);
+    EXPECT_FALSE(pdf->IsCropped());
+    ASSERT_EQ(UndoStack().count(), 1);
+    UndoStack().undo();
+    EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+    EXPECT_TRUE(pdf->IsCropped());
+    EXPECT_EQ(pdf->sceneBoundingRect(), cropped);
 }
 
 TEST_F(ItemHandles, AWriteThatChangesNothingRecordsNothing)

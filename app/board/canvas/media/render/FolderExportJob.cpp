@@ -10,6 +10,7 @@
 #include "framework/ui/notifications/NotificationData.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -17,7 +18,8 @@ namespace {
 bool NeedsRender(const BaseRectItem* item)
 {
     const auto* image = qobject_cast<const ImageItem*>(item);
-    return !image || (image->type() == itemtype::kImage && QImageReader(image->GetFilePath()).canRead());
+    return !image || (image->type() == itemtype::kImage && QFileInfo(image->GetFilePath()).isFile() &&
+                      QImageReader(image->GetFilePath()).canRead());
 }
 
 QFileInfo FileOfItem(const BaseRectItem* item)

@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTimer>
@@ -21,7 +22,8 @@ constexpr int kMaxPictureWaitMs = 10'000;
 
 void RequestFullSizeImage(ImageItem* image, const std::shared_ptr<void>& pending)
 {
-    if (!QImageReader(image->GetFilePath()).canRead())
+    // A pipe would hold the board until a writer came.
+    if (!QFileInfo(image->GetFilePath()).isFile() || !QImageReader(image->GetFilePath()).canRead())
         return;
     hx::ImageDiskLodCache::Request request;
     request.sourcePath = image->GetFilePath();

@@ -224,6 +224,12 @@ TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
     test::ScriptedMessageBoxes boxes;
     board.ExtractPaletteFromSelectedImage();
     EXPECT_EQ(boxes.Last().text, "Select exactly one image, video, pdf or gif item");
+    // One item of another kind was told to select "video, pdf or gif", as if pictures were not taken.
+    auto* swatch = Add<ColorSwatchItem>({0, 0, 50, 50});
+    Select({swatch});
+    board.ExtractPaletteFromSelectedImage();
+    EXPECT_EQ(boxes.Last().text, "Select exactly one image, video, pdf or gif item");
+    canvas.RemoveItem(swatch->GetUID());
 
     const QString bars =
         test::MakeWithFfmpeg("bars.png", {"-f", "lavfi", "-i", "smptebars=size=640x100", "-frames:v", "1"});

@@ -3,10 +3,14 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/shell/events/PausePlaybackEvent.h"
+#include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QApplication>
+
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +51,54 @@ TEST_F(BoardPlayback, StepsWrapAndJumpsStopAtTheEnds)
     EXPECT_EQ(pdf->GetCurrentFrame(), 3);
     undoStack.undo();
     EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+}
+
+// A change of page takes the crop away. Its undo gave back the page alone, uncropped and at the whole page's size, and
+// the page picker made no step at all, so that the board did not even count as changed.
+TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
+{
+    auto* pdf = AddFile<PdfItem>(test::MakePdf("pages.pdf", 4), {40, 30});
+    ASSERT_TRUE(test::WaitUntil([&] { return pdf->GetNumFrames() == 4; }));
+    pdf->Crop(pdf->mapRectToScene(QRectF(100, 120, 300, 200)));
+    pdf->SetLocalZoomPanTr(QTransform::fromScale(1.5, 1.5).translate(-20, -10));
+    pdf->SetItemTransform(pdf->transform() * QTransform().rotate(10));
+    Select({pdf});
+    undoStack.clear();
+    const auto view = [pdf] {
+        return std::tuple{
+            pdf->GetCurrentFrame(),   pdf->GetWidth(),      pdf->GetHeight(), pdf->sceneTransform(),
+            pdf->GetLocalZoomPanTr(), pdf->GetCropOffset(), pdf->IsCropped(), pdf->GetNormalizedCropRegion()};
+    };
+    const auto cropped = view();
+    ASSERT_TRUE(pdf->IsCropped());
+
+    const auto pick = [&](int page) {
+        board.StartSelectingPdfPageOnSelection();
+        auto* picker = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(picker);
+        emit picker->pageChanged(page);
+        picker->close();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the next page", [&] { board.OnGoToNextFrame(); }},
+        {"the wheel", [&] { board.OnWheelStepFrames(2); }},
+        {"the page picker", [&] { pick(3); }},
+    };
+    for (const auto& [way, turn] : ways) {
+        SCOPED_TRACE(way);
+        turn();
+        ASSERT_EQ(undoStack.count(), 1);
+        EXPECT_NE(pdf->GetCurrentFrame(), 0);
+        EXPECT_FALSE(pdf->IsCropped());
+        EXPECT_EQ(pdf->rect().size().toSize(), pdf->GetPdfDocument()->pagePointSize(pdf->GetCurrentFrame()).toSize());
+        const auto turned = view();
+        undoStack.undo();
+        EXPECT_EQ(view(), cropped);
+        undoStack.redo();
+        EXPECT_EQ(view(), turned);
+        undoStack.undo();
+        undoStack.clear();
+    }
 }
 
 TEST_F(BoardPlayback, GoesToATime)
