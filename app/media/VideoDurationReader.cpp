@@ -41,8 +41,8 @@ void VideoDurationReader::Start()
 {
     // The timer first: some back ends answer from within setSource().
     m_timer->start(kDurationTimeoutMs);
-    // A pipe would hold the back end's reader until a writer came.
-    if (!QFileInfo(m_path).isFile()) {
+    // A pipe would hold the back end's reader until a writer came. A missing file is the back end's to report.
+    if (const QFileInfo file(m_path); file.exists() && !file.isFile()) {
         QTimer::singleShot(0, this, [this] { Fail(QStringLiteral("Not a regular file")); });
         return;
     }
