@@ -354,6 +354,9 @@ public:
 
     // The pointer (input/CanvasPointer.cpp)
 
+    /// Where the pointer is, or while a pointer event is handled, where that event happened: a busy board handles it
+    /// when the pointer has moved on.
+    QPoint GetViewportMousePosition() const;
     QPointF GetSceneMousePosition() const override;
     /// Whether the pointer is over the board in the active window: only then is what follows it drawn.
     bool IsPointerOverViewport() const;

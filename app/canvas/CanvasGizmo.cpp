@@ -81,7 +81,7 @@ QRectF Canvas::GetGizmoSceneRect() const
 
 bool Canvas::IsGizmoHandleUnderMouse() const
 {
-    return dynamic_cast<BaseGizmoHandle*>(itemAt(mapFromGlobal(QCursor::pos())));
+    return dynamic_cast<BaseGizmoHandle*>(itemAt(GetViewportMousePosition()));
 }
 
 bool Canvas::IsItemTransformedByGizmo(const BaseRectItem* item) const

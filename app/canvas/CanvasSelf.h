@@ -83,7 +83,8 @@ struct Canvas::Self {
     bool dragDuplicateArmed = false;
     bool duplicateMacroOpen = false; ///< Until the release, so that the copies and their move are one step.
     QPointF pressScenePos;
-    QPointF lastPointerPos; ///< In the viewport.
+    QPointF lastPointerPos;                  ///< In the viewport.
+    std::optional<QPoint> handledPointerPos; ///< In the viewport, while a pointer event is handled.
     bool mouseOverResizeGrip = false;
     bool suppressSelectionClearForRmb = false;
     bool rmbDragStarted = false;

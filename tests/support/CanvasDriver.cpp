@@ -40,6 +40,16 @@ void CanvasDriver::Press(const QPointF& scenePos, Qt::MouseButton button)
     SendMouse(QEvent::MouseButtonPress, m_canvas.mapFromScene(scenePos), button);
 }
 
+void CanvasDriver::PressLate(const QPointF& scenePos, const QPointF& pointerScenePos, Qt::MouseButton button)
+{
+    MoveTo(scenePos);
+    m_buttons.setFlag(button);
+    const QPoint viewportPos = m_canvas.mapFromScene(scenePos);
+    QMouseEvent event(QEvent::MouseButtonPress, viewportPos, m_canvas.viewport()->mapToGlobal(viewportPos), button,
+                      m_buttons, m_modifiers);
+    Send(event, m_canvas.viewport()->mapToGlobal(m_canvas.mapFromScene(pointerScenePos)));
+}
+
 void CanvasDriver::Release(const QPointF& scenePos, Qt::MouseButton button)
 {
     SendMouse(QEvent::MouseButtonRelease, m_canvas.mapFromScene(scenePos), button);

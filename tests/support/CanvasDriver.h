@@ -19,6 +19,8 @@ public:
 
     void MoveTo(const QPointF& scenePos);
     void Press(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
+    /// A press at `scenePos` that the canvas, busy, handles only once the pointer has moved on to `pointerScenePos`.
+    void PressLate(const QPointF& scenePos, const QPointF& pointerScenePos, Qt::MouseButton button = Qt::LeftButton);
     void Release(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
     void Click(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);

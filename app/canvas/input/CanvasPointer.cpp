@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -34,10 +35,29 @@ bool IsSecondButton(const QMouseEvent& press)
     return press.buttons() != press.button();
 }
 
+/// Lets the queries of where the pointer is answer for the event, for as long as it is handled.
+class HandledPointer
+{
+public:
+    HandledPointer(std::optional<QPoint>& handled, const QMouseEvent& event)
+        : m_handled(handled)
+        , m_outer(std::exchange(handled, event.position().toPoint()))
+    {
+    }
+    ~HandledPointer() { m_handled = m_outer; }
+    HandledPointer(const HandledPointer&) = delete;
+    HandledPointer& operator=(const HandledPointer&) = delete;
+
+private:
+    std::optional<QPoint>& m_handled;
+    const std::optional<QPoint> m_outer; ///< Of an event whose handling runs an event loop that brought this one.
+};
+
 } // namespace
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
+    const HandledPointer pointer(m_self->handledPointerPos, *event);
     m_self->touch.activeTouchCount = 0;
     NotifyPanelsOfMouseActivity();
     if (m_self->mouseOverResizeGrip) {
@@ -76,6 +96,7 @@ void Canvas::mousePressEvent(QMouseEvent* event)
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
+    const HandledPointer pointer(m_self->handledPointerPos, *event);
     NotifyPanelsOfMouseActivity();
     // A drag whose release went elsewhere, as it does when the window is hidden in the middle of it, would go on
     // following the pointer. It ends here, as the release would have ended it.
@@ -105,6 +126,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
+    const HandledPointer pointer(m_self->handledPointerPos, *event);
     m_self->touch.activeTouchCount = 0;
     // A drag goes on while its button is held, whatever other button is let go.
     const bool endsDrag = !event->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
@@ -181,9 +203,16 @@ void Canvas::DiscardPendingZoom()
     m_self->pendingZoomTimer.stop();
 }
 
+QPoint Canvas::GetViewportMousePosition() const
+{
+    if (m_self->handledPointerPos)
+        return *m_self->handledPointerPos;
+    return mapFromGlobal(QCursor::pos());
+}
+
 QPointF Canvas::GetSceneMousePosition() const
 {
-    return mapToScene(mapFromGlobal(QCursor::pos()));
+    return mapToScene(GetViewportMousePosition());
 }
 
 bool Canvas::IsPointerOverViewport() const

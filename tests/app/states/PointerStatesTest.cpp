@@ -257,6 +257,22 @@ TEST_F(PointerStatesTest, ASelectionOfTinyPicturesIsMovedNotConnected)
     mouse.Release({352, 308});
 }
 
+// A board of thousands of selected pictures handled a press only once the pointer had moved on, off the picture
+// pressed: the press was taken for one on empty space, and drew a band that dropped the selection.
+TEST_F(PointerStatesTest, APressActsWhereItHappenedThoughThePointerHasMovedOn)
+{
+    const QList<BaseRectItem*> items = {AddBox({100, 100, 40, 40}), AddBox({200, 100, 40, 40})};
+    Select(items);
+    mouse.PressLate({120, 120}, {170, 120});
+    for (const QPointF& to : {QPointF(170, 170), QPointF(220, 320)})
+        mouse.MoveTo(to);
+    EXPECT_TRUE(canvas.GetRubberBand()->isHidden());
+    mouse.Release({220, 320});
+    EXPECT_EQ(SelectedUids().size(), 2);
+    EXPECT_EQ(items[0]->sceneBoundingRect(), QRectF(200, 300, 40, 40));
+    EXPECT_EQ(items[1]->sceneBoundingRect(), QRectF(300, 300, 40, 40));
+}
+
 TEST_F(PointerStatesTest, AClickIsOfferedToTheItemOrRaisesIt)
 {
     const auto* clickable = Add<ClickableItem>({500, 100, 100, 100});
