@@ -532,8 +532,8 @@ private:
     void UpdateViewportFill();
 
     // CanvasGroups.cpp
-    ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
-                                   Qt::ItemSelectionMode mode) const;
+    /// The group that a release of `dragged` at the point joins them to, and the one that the drag outlines.
+    ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos) const;
 
     // editing/CanvasGrouping.cpp
     void UngroupItems(const ItemList& items);

@@ -100,15 +100,17 @@ void Canvas::IncludeGroupedItems(const Canvas* canvas, ItemList& items)
     items += canvas->GetItemsByUuids(members.subtract(listed).values());
 }
 
-ItemGroup* Canvas::FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
-                                       Qt::ItemSelectionMode mode) const
+ItemGroup* Canvas::FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos) const
 {
-    return GetCanvasItems<ItemGroup>(scenePos, dragged, Qt::AscendingOrder, kGroupDropRadius, mode).value(0);
+    // Anywhere over the frame: a group's shape is only its header strip.
+    return GetCanvasItems<ItemGroup>(scenePos, dragged, Qt::AscendingOrder, kGroupDropRadius,
+                                     Qt::IntersectsItemBoundingRect)
+        .value(0);
 }
 
 void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos)
 {
-    const ItemGroup* target = FindGroupDropTarget(items, scenePos, Qt::IntersectsItemBoundingRect);
+    const ItemGroup* target = FindGroupDropTarget(items, scenePos);
     if (!target)
         return;
 

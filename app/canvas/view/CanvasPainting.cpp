@@ -204,7 +204,7 @@ void Canvas::DrawGroupDropTarget(QPainter* painter, const QList<BaseRectItem*>& 
         std::ranges::all_of(dragged, isGroup))
         return;
 
-    const ItemGroup* target = FindGroupDropTarget(dragged, pointer, Qt::IntersectsItemShape);
+    const ItemGroup* target = FindGroupDropTarget(dragged, pointer);
     if (!target || (dragged.size() == 1 && dragged.first()->parentItem() == target))
         return;
     UseOutlinePen(painter, Qt::white, 1);

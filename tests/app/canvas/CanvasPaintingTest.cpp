@@ -1,6 +1,7 @@
 #include "app/canvas/view/ItemTypeHints.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/app/canvas/ProbeState.h"
@@ -77,6 +78,36 @@ TEST_F(CanvasPainting, OutlinesEachItemOfAMultipleSelection)
         EXPECT_EQ(selected.pixel(pixel), outline) << pixel.x() << "," << pixel.y();
     EXPECT_NE(selected.pixel(510, 100), outline);
     EXPECT_NE(selected.pixel(130, 103), outline);
+}
+
+// A group showed itself as the target only while the pointer was over its name strip, yet a release anywhere over its
+// frame moved the item into it.
+TEST_F(CanvasPainting, AGroupIsOutlinedWhereverADropJoinsIt)
+{
+    BaseRectItem* member = AddBox({300, 150, 200, 200});
+    const ItemGroup* group = AddGroup({member});
+    BaseRectItem* dragged = AddBox({50, 450, 40, 40});
+    const QRect frame = group->sceneBoundingRect().toRect();
+    const auto whiteOnLeftSide = [&] {
+        const QImage image = Frame();
+        int white = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (int x = frame.left() - 1; x <= frame.left() + 1; ++x)
+                white += image.pixel(x, y) == qRgb(255, 255, 255);
+        }
+        return white;
+    };
+    EXPECT_EQ(whiteOnLeftSide(), 0);
+
+    // Below the member, far from the strip at the top.
+    const QPointF overFrame(400, frame.bottom() - 5);
+    mouse.Press({70, 470});
+    mouse.MoveTo({200, 400});
+    mouse.MoveTo(overFrame);
+    test::SaveScreenshot(&canvas, "group-drop-target");
+    EXPECT_GT(whiteOnLeftSide(), frame.height() * 9 / 10);
+    mouse.Release(overFrame);
+    EXPECT_EQ(dragged->parentItem(), group);
 }
 
 TEST_F(CanvasPainting, TypeHintsShowWhileTheirKeyIsHeld)
