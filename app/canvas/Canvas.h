@@ -166,8 +166,8 @@ public:
     void ReplaceSelectionWith(const QList<QUuid>& uids);
     void SelectItemUnderMouse();
     void ToggleItemSelectionUnderMouse();
-    /// Rubber-band selection, which never selects edges.
-    void UpdateSelectionArea(const QRect& sceneRect, bool extend);
+    /// Rubber-band selection, which never selects edges. Extending keeps the edges that were selected.
+    void UpdateSelectionArea(const QRectF& sceneRect, bool extend);
     /// Deselects the items and remembers them for RestoreSelection().
     void StoreSelection(const ItemList& items);
     void RestoreSelection();

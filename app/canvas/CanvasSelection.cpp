@@ -101,13 +101,18 @@ void Canvas::ToggleItemSelectionUnderMouse()
         item->setSelected(!item->isSelected());
 }
 
-void Canvas::UpdateSelectionArea(const QRect& sceneRect, bool extend)
+void Canvas::UpdateSelectionArea(const QRectF& sceneRect, bool extend)
 {
+    QList<QGraphicsItem*> keptEdges;
+    if (extend) {
+        keptEdges = scene()->selectedItems();
+        keptEdges.removeIf([](const QGraphicsItem* item) { return item->type() != itemtype::kEdge; });
+    }
     QPainterPath area;
     area.addRect(sceneRect);
     scene()->setSelectionArea(area, extend ? Qt::AddToSelection : Qt::ReplaceSelection, Qt::IntersectsItemShape);
     for (QGraphicsItem* item : scene()->selectedItems()) {
-        if (item->type() == itemtype::kEdge)
+        if (item->type() == itemtype::kEdge && !keptEdges.contains(item))
             item->setSelected(false);
     }
     UpdateGizmoRect();

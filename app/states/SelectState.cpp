@@ -95,14 +95,15 @@ void SelectState::StretchBand(const QRect& viewportRect, Qt::KeyboardModifiers m
 {
     Canvas* canvas = GetCanvas();
     canvas->GetRubberBand()->setGeometry(viewportRect);
-    const QRect sceneRect = canvas->mapToScene(viewportRect).boundingRect().toRect();
+    // Close up, a scene unit spans many pixels: a band rounded to whole units would miss what it visibly covers.
+    const QRectF sceneRect = canvas->mapToScene(viewportRect).boundingRect();
     if (IsDeselecting(modifiers))
         DeselectItemsInRect(canvas, sceneRect);
     else
         canvas->UpdateSelectionArea(sceneRect, IsExtending(modifiers));
 }
 
-void SelectState::DeselectItemsInRect(Canvas* canvas, const QRect& sceneRect)
+void SelectState::DeselectItemsInRect(Canvas* canvas, const QRectF& sceneRect)
 {
     for (BaseRectItem* item : canvas->GetItemsInRect(sceneRect)) {
         if (item->type() != itemtype::kEdge)

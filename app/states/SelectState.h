@@ -25,7 +25,7 @@ public:
     bool Update(QEvent* event) override;
 
     /// Edges stay selected.
-    static void DeselectItemsInRect(Canvas* canvas, const QRect& sceneRect);
+    static void DeselectItemsInRect(Canvas* canvas, const QRectF& sceneRect);
 
 private:
     void StretchBand(const QRect& viewportRect, Qt::KeyboardModifiers modifiers);

@@ -94,6 +94,27 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// A Shift band dropped the edges selected before it, and close up a band rounded to whole scene units missed an item
+// whose side it visibly covered.
+TEST_F(PointerStatesTest, AShiftBandAddsWhatItCoversCloseUpAndKeepsSelectedEdges)
+{
+    constexpr float kPixelsPerUnit = 20;
+    canvas.SetView(QTransform::fromScale(kPixelsPerUnit, kPixelsPerUnit), {19.5, 14.5, 1, 1});
+    const BaseRectItem* left = AddBox({2, 2, 6, 6});
+    const BaseRectItem* right = AddBox({32, 2, 6, 6});
+    auto* edge = Add<EdgeItem>();
+    edge->SetFromItemUid(left->GetUID());
+    edge->SetToItemUid(right->GetUID());
+    const QUuid covered = AddBox({2, 15, 10.8, 6})->GetUID();
+    edge->setSelected(true);
+
+    // The band reaches 0.3 units, 6 pixels, into the box.
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Drag({20, 25}, {12.5, 17});
+    mouse.HoldModifiers({});
+    EXPECT_EQ(SelectedUids(), (QSet{edge->GetUID(), covered}));
+}
+
 TEST_F(PointerStatesTest, DragsPanAndZoomTheViewAndLeaveTheSelectionAlone)
 {
     BaseRectItem* box = AddBox({100, 100, 400, 400});
