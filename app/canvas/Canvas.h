@@ -234,7 +234,9 @@ public:
 
     // Crop, and pan and zoom inside an item (editing/CanvasCropping.cpp)
 
-    /// Enters the crop state if a picture is selected.
+    /// The selected pictures that a crop changes: locked ones stay as they are.
+    ItemList GetCroppableSelection() const;
+    /// Enters the crop state if a picture that is not locked is selected.
     void ActivateSelectionCropping();
     void ApplyCropRectangleToSelection(const QRectF& viewportRect);
     void ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& item);

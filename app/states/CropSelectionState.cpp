@@ -83,9 +83,7 @@ void CropSelectionState::Enter()
     qDebug("CropSelectionState::Enter");
     Canvas* canvas = GetCanvas();
     const QPointF centre = canvas->GetSelectionRect().center();
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCanvasItems(true))) {
-        if (!item->inherits("ImageItem"))
-            continue;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCroppableSelection())) {
         m_savedRecords.insert(item->GetUID(), item->Serialize(false));
         item->SetSceneTransform(item->sceneTransform() *
                                 hx::math::RotateAroundPointTr(centre, -StraighteningAngle(item->transform())));

@@ -9,7 +9,7 @@
 #include "app/items/undo/CropItemCommand.h"
 #include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -28,13 +28,22 @@ ItemCropInfo PresentCrop(const BaseRectItem& item)
 
 } // namespace
 
+Canvas::ItemList Canvas::GetCroppableSelection() const
+{
+    ItemList pictures = GetCanvasItems(true);
+    pictures.removeIf([](const QWeakPointer<BaseRectItem>& entry) {
+        const QSharedPointer<BaseRectItem> item = entry.lock();
+        return !item || item->IsLocked() || !item->inherits("ImageItem");
+    });
+    return pictures;
+}
+
 void Canvas::ActivateSelectionCropping()
 {
     if (IsReadOnly())
         return;
     qDebug("Try start selection cropping!");
-    const auto isPicture = [](const QSharedPointer<BaseRectItem>& item) { return item->inherits("ImageItem"); };
-    if (std::ranges::any_of(LiveItems(GetCanvasItems(true)), isPicture)) {
+    if (!GetCroppableSelection().isEmpty()) {
         TransitionToState(stateids::CROP_SELECTION);
         viewport()->update();
     }
@@ -44,7 +53,10 @@ void Canvas::ApplyCropRectangleToSelection(const QRectF& viewportRect)
 {
     const QRectF sceneRect = mapToScene(viewportRect.toRect()).boundingRect();
     QList<BaseRectItem*> items = ItemsOfType<BaseRectItem>(scene()->items(sceneRect, Qt::IntersectsItemBoundingRect));
-    items.removeIf([](const BaseRectItem* item) { return !item->isSelected(); });
+    QSet<const BaseRectItem*> croppable;
+    for (const QSharedPointer<BaseRectItem>& picture : LiveItems(GetCroppableSelection()))
+        croppable.insert(picture.data());
+    items.removeIf([&](const BaseRectItem* item) { return !croppable.contains(item); });
     if (items.isEmpty())
         return;
 

@@ -1,6 +1,5 @@
 #include "app/canvas/Canvas.h"
 
-#include "app/canvas/LiveItems.h"
 #include "app/canvas/editing/ItemFilters.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/editing/SelectionInfo.h"
@@ -78,7 +77,8 @@ void Canvas::PutSelectionToBack()
 
 void Canvas::ToggleGrayscaleOnSelection()
 {
-    const SharedItems items = LiveItems(GetCanvasItems(true));
+    // A locked item keeps its look, as it keeps its place.
+    const SharedItems items = FilterOutLockedItems(GetCanvasItems(true));
     const bool gray = !std::ranges::all_of(items, &BaseRectItem::GetDrawGrayscale);
     PropertyChanges changes;
     for (const QSharedPointer<BaseRectItem>& item : items) {
@@ -91,7 +91,7 @@ void Canvas::ToggleGrayscaleOnSelection()
 void Canvas::ToggleItemsAntialiased(const ItemList& items)
 {
     PropertyChanges changes;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+    for (const QSharedPointer<BaseRectItem>& item : FilterOutLockedItems(items))
         changes.Set(*item, "antialiased", !item->IsAntialiased());
     changes.Push(this);
 }
@@ -99,7 +99,7 @@ void Canvas::ToggleItemsAntialiased(const ItemList& items)
 void Canvas::SetItemsAntialiased(const ItemList& items, bool antialiased)
 {
     PropertyChanges changes;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+    for (const QSharedPointer<BaseRectItem>& item : FilterOutLockedItems(items))
         changes.Set(*item, "antialiased", antialiased);
     changes.Push(this);
 }

@@ -67,6 +67,29 @@ TEST_F(CropSelectionStateTest, CommittingIsOneStepWhoseUndoBringsBackTheEarlierC
     EXPECT_EQ(image->Serialize(), after);
 }
 
+// Cropping took a locked picture upright and whole, and then cropped it.
+TEST_F(CropSelectionStateTest, ALockedPictureIsLeftAsItIs)
+{
+    auto* locked = Add<ImageItem>();
+    locked->SetFilePath(test::MakeImage("locked.png", {200, 150}, kPicture));
+    Place(*locked, {550, 300, 200, 150});
+    locked->AddTransform(hx::math::RotateAroundPointTr({650, 375}, 20));
+    locked->SetLocked(true);
+    const QJsonObject kept = locked->Serialize();
+    Select({image, locked});
+
+    canvas.ActivateSelectionCropping();
+    EXPECT_EQ(locked->Serialize(), kept);
+    const QRect upright = image->sceneBoundingRect().toRect();
+    mouse.Drag({200, 200}, {780, 580});
+    const QRect crop = CropRect().toRect();
+    ASSERT_FALSE((upright & crop).isEmpty());
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(image->sceneBoundingRect().toRect(), upright & crop);
+    EXPECT_EQ(locked->Serialize(), kept);
+}
+
 TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
 {
     const std::function<void()> waysOut[] = {

@@ -1,3 +1,4 @@
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/PdfItem.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
@@ -76,6 +77,27 @@ TEST_F(PictureEdits, PanAndZoomIsResetUnlessLocked)
     canvas.ResetSelectedItemsLocalPanZoom();
     EXPECT_TRUE(picture->GetLocalZoomPanTr().isIdentity());
     EXPECT_FALSE(locked->GetLocalZoomPanTr().isIdentity());
+}
+
+// Crop, grayscale and smoothing changed locked pictures, which a lock keeps as they are.
+TEST_F(PictureEdits, ALockedPictureKeepsItsCropAndLook)
+{
+    ImageItem* picture = AddPicture();
+    ImageItem* locked = AddPicture();
+    locked->SetLocked(true);
+    Select({locked});
+    canvas.ActivateSelectionCropping();
+    EXPECT_NE(canvas.GetCurrentStateId(), stateids::CROP_SELECTION);
+
+    Select({picture, locked});
+    const QJsonObject kept = locked->Serialize();
+    canvas.ApplyCropRectangleToSelection({50, 20, 100, 50});
+    canvas.ToggleGrayscaleOnSelection();
+    canvas.ToggleItemsAntialiased(Selection());
+    canvas.SetItemsAntialiased(Selection(), true);
+    EXPECT_EQ(Bounds(picture), QRect(50, 20, 100, 50));
+    EXPECT_TRUE(picture->GetDrawGrayscale());
+    EXPECT_EQ(locked->Serialize(), kept);
 }
 
 TEST_F(PictureEdits, FilesAreArrangedByNumberInAnyLocaleOrByDateAndOtherItemsComeLast)
