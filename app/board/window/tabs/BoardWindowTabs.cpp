@@ -278,7 +278,14 @@ void BoardWindow::OnTabActivated(int index)
 
 void BoardWindow::OnTabCloseRequested(int index)
 {
-    CloseTab(index, true);
+    // A board in the background is shown for its question; when the close is cancelled, the board that was in view
+    // comes back, as it does after a close.
+    const BoardTab* active = ActiveTab();
+    const QUuid shownBefore = active && active != m_self->tabs.value(index) ? active->id : QUuid();
+    if (!CloseTab(index, true)) {
+        if (const BoardTab* before = TabForId(shownBefore); before && before != ActiveTab())
+            OnTabActivated(int(m_self->tabs.indexOf(before)));
+    }
 }
 
 void BoardWindow::OnTabMoved(int from, int to)

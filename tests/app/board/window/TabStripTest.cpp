@@ -84,13 +84,19 @@ TEST_F(TabStrip, TheXOnABoardInTheBackgroundLeavesTheBoardInViewInView)
     EXPECT_EQ(Strip().CurrentIndex(), 1);
     EXPECT_TRUE(boxes.Shown().isEmpty());
 
-    // Something to ask: the board shows for the question, and the board that was in view comes back after it.
+    // Something to ask: the board shows for the question, and the board that was in view comes back after it, also
+    // when the question is cancelled and nothing closes.
     boards[1]->GetUndoStack()->push(new QUndoCommand("in the background"));
+    boxes.Answer("Cancel");
+    closeFirst();
+    EXPECT_EQ(window.GetCanvases(), (QList{boards[1], boards[2]}));
+    EXPECT_EQ(window.GetActiveBoardCanvas(), boards[2]);
+    EXPECT_EQ(CurrentPage(), boards[2]);
     const QSignalSpy activations(&window, &BoardWindow::scriptBoardActivated);
     BoardCanvas* askedAbout = nullptr;
     boxes.Answer("No", [&](auto&) { askedAbout = window.GetActiveBoardCanvas(); });
     closeFirst();
-    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Unsaved changes", "Unsaved changes"}));
     EXPECT_EQ(askedAbout, boards[1]);
     EXPECT_EQ(window.GetCanvases(), QList{boards[2]});
     EXPECT_EQ(window.GetActiveBoardCanvas(), boards[2]);
