@@ -333,6 +333,9 @@ void MediaComparisonWindow::WireController()
             if (auto* seek = playbackBar->GetSeekSlider())
                 seek->setRange(0, std::max(1, controller->MasterFrameCount() - 1));
         }
+        // The viewport keeps a side's last frame while a new one is missing; after a swap or a failure the last frame
+        // is another source's.
+        viewport->ClearFrames();
         UpdateFrames();
     });
     connect(controller, &ComparisonController::PositionChanged, this, &MediaComparisonWindow::UpdatePosition);

@@ -87,6 +87,27 @@ TEST(MediaComparisonWindow, ShowsTwoStillsWithoutPlayback)
     EXPECT_FALSE(view.window.findChild<hx::ui::widgets::PlaybackControls*>()->isVisible());
 }
 
+// After a swap the side of a picture that could not be read showed the other picture, as though both were the same.
+TEST(MediaComparisonWindow, ASwapLeavesTheSideOfABrokenPictureEmpty)
+{
+    WindowOnMap view;
+    ASSERT_TRUE(view.window.PrepareForShow(test::WriteFile("broken.png", "not a picture"),
+                                           test::MakeImage("good.png", {64, 48}, Qt::red)));
+    view.window.show();
+    ComparisonController* controller = view.window.Controller();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return controller->SourceA()->HasFailed() && controller->SourceB()->HasFrame(0); }));
+    ComparisonViewport* viewport = view.window.Viewport();
+    const auto centreOf = [&](ComparisonViewport::ViewMode mode) {
+        view.window.SetViewMode(mode);
+        return viewport->grab().toImage().pixelColor(viewport->rect().center());
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return centreOf(ComparisonViewport::BOnly) == QColor(Qt::red); }));
+    controller->SwapSources();
+    EXPECT_NE(centreOf(ComparisonViewport::BOnly), QColor(Qt::red));
+    EXPECT_EQ(centreOf(ComparisonViewport::AOnly), QColor(Qt::red));
+}
+
 TEST(MediaComparisonWindow, PlaysAGifBesideAStillAndStepsByTheWheel)
 {
     WindowOnMap view;
