@@ -23,6 +23,8 @@ struct BoardCanvas::Self {
     struct Load {
         QJsonArray records;
         int processedCount = 0;
+        /// Items whose stored transform could not be inverted, which keep only their place.
+        int placesOnly = 0;
     };
     /// Set while a board is being loaded.
     std::optional<Load> load;
