@@ -179,6 +179,7 @@ void BoardCanvas::BeginDeserialize(const QJsonObject& board)
 {
     Canvas::Deserialize(board);
     m_self->load = Self::Load{.records = board.value(kItemsKey).toArray()};
+    m_self->placesOnlyAtLoad = 0;
     m_self->loadFolderTests = {};
     m_self->contentFileNamesInUse.reset();
 }
@@ -228,8 +229,10 @@ void BoardCanvas::FinishDeserialize()
             RemoveItem(edge->GetUID());
         }
     }
-    if (const int placesOnly = m_self->load->placesOnly)
-        qWarning().noquote() << "Some items of the board hold a transform that cannot be inverted:" << placesOnly
+    m_self->placesOnlyAtLoad = m_self->load->placesOnly;
+    if (m_self->placesOnlyAtLoad > 0)
+        qWarning().noquote() << "Some items of the board hold a transform that cannot be inverted:"
+                             << m_self->placesOnlyAtLoad
                              << "of them keep only their place, without a scale, turn or shear";
     m_self->load.reset();
     m_self->loadFolderTests = {};
@@ -254,4 +257,9 @@ int BoardCanvas::GetDeserializeProcessedCount() const
 int BoardCanvas::GetDeserializeTotalCount() const
 {
     return m_self->load ? int(m_self->load->records.size()) : 0;
+}
+
+int BoardCanvas::GetItemsKeptOnlyInPlace() const
+{
+    return m_self->placesOnlyAtLoad;
 }

@@ -28,6 +28,8 @@ struct BoardCanvas::Self {
     };
     /// Set while a board is being loaded.
     std::optional<Load> load;
+    /// What `Load::placesOnly` came to at the end of the last load.
+    int placesOnlyAtLoad = 0;
     /// For the load under way: its items resolve their paths through the project, and each would list its folder.
     FolderTestMemory loadFolderTests;
 
