@@ -1,6 +1,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/Serialization.h"
+#include "framework/math/Math.h"
 
 #include <QDebug>
 #include <QHash>
@@ -94,7 +95,7 @@ std::optional<int> TruncatedInt(const QJsonValue& json)
 bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
 {
     // Such a matrix puts the item where nothing reaches it: not drawn, not hit, and written back so.
-    if (value.typeId() == QMetaType::QTransform && !value.value<QTransform>().isInvertible()) {
+    if (value.typeId() == QMetaType::QTransform && !hx::math::CanInvert(value.value<QTransform>())) {
         qWarning().nospace().noquote() << "Refused property " << property.name()
                                        << ": its transform cannot be inverted";
         return false;

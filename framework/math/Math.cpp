@@ -91,4 +91,10 @@ QPointF GetTransformScale(const QTransform& transform)
     return {transform.m11(), transform.m22()};
 }
 
+bool CanInvert(const QTransform& transform)
+{
+    const qreal determinant = transform.determinant();
+    return std::isfinite(determinant) && !qFuzzyIsNull(determinant);
+}
+
 } // namespace hx::math

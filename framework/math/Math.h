@@ -35,6 +35,9 @@ QTransform MakeTransformRelativeTo(const QTransform& transform, const QTransform
 float GetRotationFromTransformInDegrees(const QTransform& transform);
 /// (m11, m22): rotation and shear are not factored out.
 QPointF GetTransformScale(const QTransform& transform);
+/// Whether the transform can be inverted. Unlike `QTransform::isInvertible`, a member at infinity, which makes the
+/// determinant not a number, counts as not invertible.
+bool CanInvert(const QTransform& transform);
 
 // Polyline simplification. A tolerance is a fraction, not a length.
 

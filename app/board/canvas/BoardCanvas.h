@@ -59,6 +59,8 @@ public:
     bool IsDeserializing() const;
     int GetDeserializeProcessedCount() const;
     int GetDeserializeTotalCount() const;
+    /// How many items of the last load held a transform that cannot be inverted, and kept only its place.
+    int GetItemsKeptOnlyInPlace() const;
 
     // Adding one item (import/BoardCanvasAddItems.cpp). The uid is null when nothing was added.
 

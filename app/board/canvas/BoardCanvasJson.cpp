@@ -3,9 +3,11 @@
 #include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/items/ItemRecordKeys.h"
+#include "app/items/Serialization.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/math/Math.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -13,6 +15,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,6 +90,33 @@ bool ConvertFilePathsToProjectRelative(QJsonObject& record, const ContentFolder&
     return converted;
 }
 
+/// A stored transform that cannot be inverted would put the item where nothing reaches it, and the item refuses it.
+/// Such a transform keeps only its translation, so that the item stays where it was placed, or none where the
+/// translation is not finite. False, and `record` untouched, when the record holds no such transform.
+bool KeepOnlyThePlaceOfATransformThatCannotBeInverted(QJsonObject& record)
+{
+    QJsonArray properties = record.value(itemrecord::kProperties).toArray();
+    bool kept = false;
+    for (qsizetype index = 0; index < properties.size(); ++index) {
+        QJsonObject property = properties.at(index).toObject();
+        if (property.value(itemrecord::kName).toString() != itemrecord::kTransformProperty)
+            continue;
+        const QVariant value = serialization::fromJsonValue(property);
+        if (value.typeId() != QMetaType::QTransform || hx::math::CanInvert(value.value<QTransform>()))
+            continue;
+        const QTransform stored = value.value<QTransform>();
+        const bool placed = std::isfinite(stored.dx()) && std::isfinite(stored.dy());
+        property.insert(
+            itemrecord::kValue,
+            serialization::toJsonValue(placed ? QTransform::fromTranslate(stored.dx(), stored.dy()) : QTransform()));
+        properties.replace(index, property);
+        kept = true;
+    }
+    if (kept)
+        record.insert(itemrecord::kProperties, properties);
+    return kept;
+}
+
 /// Under its own uid the item would take the place of an earlier one of the same uid; both are kept.
 void GiveRepeatedUidAFreshOne(const Canvas& canvas, BaseRectItem& item)
 {
@@ -149,6 +179,7 @@ void BoardCanvas::BeginDeserialize(const QJsonObject& board)
 {
     Canvas::Deserialize(board);
     m_self->load = Self::Load{.records = board.value(kItemsKey).toArray()};
+    m_self->placesOnlyAtLoad = 0;
     m_self->loadFolderTests = {};
     m_self->contentFileNamesInUse.reset();
 }
@@ -160,7 +191,9 @@ bool BoardCanvas::DeserializeNextChunk(int budgetMs)
     QElapsedTimer timer;
     timer.start();
     while (!isDone()) {
-        const QJsonObject record = m_self->load->records.at(m_self->load->processedCount++).toObject();
+        QJsonObject record = m_self->load->records.at(m_self->load->processedCount++).toObject();
+        if (KeepOnlyThePlaceOfATransformThatCannotBeInverted(record))
+            ++m_self->load->placesOnly;
         if (const QSharedPointer<BaseRectItem> item = CreateItem(record)) {
             GiveRepeatedUidAFreshOne(*this, *item);
             AddItem(item);
@@ -196,6 +229,11 @@ void BoardCanvas::FinishDeserialize()
             RemoveItem(edge->GetUID());
         }
     }
+    m_self->placesOnlyAtLoad = m_self->load->placesOnly;
+    if (m_self->placesOnlyAtLoad > 0)
+        qWarning().noquote() << "Some items of the board hold a transform that cannot be inverted:"
+                             << m_self->placesOnlyAtLoad
+                             << "of them keep only their place, without a scale, turn or shear";
     m_self->load.reset();
     m_self->loadFolderTests = {};
 }
@@ -219,4 +257,9 @@ int BoardCanvas::GetDeserializeProcessedCount() const
 int BoardCanvas::GetDeserializeTotalCount() const
 {
     return m_self->load ? int(m_self->load->records.size()) : 0;
+}
+
+int BoardCanvas::GetItemsKeptOnlyInPlace() const
+{
+    return m_self->placesOnlyAtLoad;
 }

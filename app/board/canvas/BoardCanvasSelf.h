@@ -23,9 +23,13 @@ struct BoardCanvas::Self {
     struct Load {
         QJsonArray records;
         int processedCount = 0;
+        /// Items whose stored transform could not be inverted, which keep only their place.
+        int placesOnly = 0;
     };
     /// Set while a board is being loaded.
     std::optional<Load> load;
+    /// What `Load::placesOnly` came to at the end of the last load.
+    int placesOnlyAtLoad = 0;
     /// For the load under way: its items resolve their paths through the project, and each would list its folder.
     FolderTestMemory loadFolderTests;
 

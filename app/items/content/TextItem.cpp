@@ -77,15 +77,18 @@ QJsonObject TextItem::CreateJsonData(const QUuid& uid, const QString& html, cons
     document.setHtml(html);
     const QFontMetrics metrics(QApplication::font());
 
+    const QSizeF guess = QSizeF(metrics.horizontalAdvance(document.toPlainText()), metrics.height()) + kOneLinePadding;
     TextItem item(uid);
-    item.setRect({{}, QSizeF(metrics.horizontalAdvance(document.toPlainText()), metrics.height()) + kOneLinePadding});
     item.SetItemTransform(transform);
+    // The text's own fonts, margins and line breaks may need more room than the guess. Measured with the margins of a
+    // wide box, which a narrower one only makes smaller, the text keeps its lines in a box of the width it needs.
+    item.setRect({{}, QSizeF(kTextInitialWidth, guess.height())});
     item.SetHTML(html);
-
-    // The text's own fonts, margins and line breaks may need more room than that.
     item.m_editor->setTextWidth(-1);
-    const QSizeF needed = item.m_editor->document()->size();
-    item.setRect({{}, item.rect().size().expandedTo({std::ceil(needed.width()) + 1, needed.height()})});
+    const qreal width = std::max(guess.width(), std::ceil(item.m_editor->document()->size().width()) + 1);
+    item.setRect({{}, QSizeF(width, guess.height())});
+    item.FinalizeTextItem();
+    item.setRect({{}, QSizeF(width, std::max(guess.height(), item.m_editor->document()->size().height()))});
     return item.Serialize();
 }
 

@@ -109,6 +109,8 @@ private:
     /// The margin round the text and on each side of its paragraphs.
     qreal TextMargin() const;
     void ApplyTextHorizontalMargins();
+    /// Whether the text needs a taller box than it has, outside the reading of a record, which keeps its stored size.
+    bool TextOutgrowsBox() const;
     void OnTextItemContentsChanged();
 
     // TextItemEditing.cpp

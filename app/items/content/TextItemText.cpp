@@ -67,6 +67,11 @@ void TextItem::ApplyTextHorizontalMargins()
     m_editor->WholeDocument().mergeBlockFormat(margins);
 }
 
+bool TextItem::TextOutgrowsBox() const
+{
+    return !IsDeserializing() && m_editor->document()->size().height() > rect().height();
+}
+
 QString TextItem::GetHTML() const
 {
     return m_editor ? m_editor->toHtml() : QString();
@@ -83,6 +88,9 @@ void TextItem::SetHTML(const QString& html)
         SetFormatOfEmptyText(*m_editor, format);
     }
     ApplyTextHorizontalMargins();
+    // The new text was laid out before its paragraphs took their margins, which may wrap it onto more lines.
+    if (TextOutgrowsBox())
+        FitItemRectToText();
 }
 
 QString TextItem::ToPlainText() const
@@ -182,7 +190,7 @@ void TextItem::OnTextItemContentsChanged()
         MarkBoardModified();
     // Whatever changed the text, typing, the properties panel, an undo or a script, it must show: a box that its text
     // outgrows grows with it. A taller one keeps its height, and a record keeps the size it was stored with.
-    if (!IsDeserializing() && m_editor->document()->size().height() > rect().height())
+    if (TextOutgrowsBox())
         FitItemRectToText();
     else if (IsEditing())
         emit documentChanged();

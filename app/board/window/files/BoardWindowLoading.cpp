@@ -289,6 +289,14 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
                "this version does not know.")
                 .arg(tab.Title(), TessaryAppConfig().GetAppName()));
     }
+    if (const int placesOnly = tab.canvas->GetItemsKeptOnlyInPlace()) {
+        hx::ui::widgets::MessageBoxDialog::Warning(
+            this, tr("Items without their transform"),
+            tr("%n item(s) of \"%1\" held a transform that cannot be inverted. They keep their place, without their "
+               "scale, turn or shear.",
+               nullptr, placesOnly)
+                .arg(tab.Title()));
+    }
 }
 
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -244,6 +245,57 @@ TEST_F(BoardFile, KeepsRecordsOfUnknownKindsAsTheyAreUntilTheBoardIsCleared)
     EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), saved);
     board.ClearBoard(false);
     EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), QJsonArray{});
+}
+
+// A stored placement that cannot be inverted was refused, only in the log, and the item lay at the origin over others.
+TEST_F(BoardFile, AnItemWhosePlacementCannotBeInvertedKeepsItsPlaceAndTheBoardSaysSoOnce)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* label;
+        QJsonObject matrix;
+        QTransform read;
+    } cases[] = {
+        {"flat",
+         {{"m11", 0}, {"m12", 0}, {"m21", 0}, {"m22", 0}, {"m31", 7}, {"m32", 8}},
+         QTransform::fromTranslate(7, 8)},
+        {"sheared",
+         {{"m11", 2}, {"m12", 1}, {"m21", 4}, {"m22", 2}, {"m31", -30}, {"m32", 40}},
+         QTransform::fromTranslate(-30, 40)},
+        {"nowhere", {{"m11", 0}, {"m22", 0}, {"m31", infinity}, {"m32", 5}}, QTransform()},
+    };
+    for (const auto& entry : cases)
+        AddBox({500, 500, 100, 100})->SetLabel(entry.label);
+    AddBox({200, 300, 100, 100})->SetLabel("sound");
+    QJsonArray records = board.Serialize(false, false).value("items").toArray();
+    for (qsizetype index = 0; index < records.size(); ++index) {
+        QJsonObject record = records[index].toObject();
+        QJsonArray properties = record["properties"].toArray();
+        const QString label = ItemJsonHelper(record).GetValue("label").toString();
+        const auto entry = std::ranges::find_if(cases, [&](const auto& each) { return label == each.label; });
+        for (qsizetype p = 0; p < properties.size() && entry != std::end(cases); ++p) {
+            QJsonObject property = properties[p].toObject();
+            if (property["name"] == "itemTransform")
+                property["value"] = entry->matrix;
+            properties[p] = property;
+        }
+        record["properties"] = properties;
+        records[index] = record;
+    }
+
+    for (int opened = 0; opened < 2; ++opened) {
+        const test::WarningRecorder log("Some items of the board");
+        board.Deserialize({{"items", records}});
+        ASSERT_EQ(ItemsOf().size(), 4);
+        for (const BaseRectItem* item : ItemsOf()) {
+            const auto entry =
+                std::ranges::find_if(cases, [&](const auto& each) { return item->GetLabel() == each.label; });
+            EXPECT_EQ(item->sceneTransform(),
+                      entry == std::end(cases) ? QTransform::fromTranslate(200, 300) : entry->read)
+                << qPrintable(item->GetLabel());
+        }
+        EXPECT_EQ(log.Warnings().size(), 1) << "each board opened tells of them once";
+    }
 }
 
 // A board written by a later version may group items of kinds that this one cannot show. Their records are kept, and

@@ -215,6 +215,47 @@ TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
     EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
 }
 
+// Items whose stored transform could not be inverted were refused it without a word, and lay at the origin.
+TEST_F(BoardFiles, ItemsWhoseTransformCannotBeInvertedKeepTheirPlaceAndTheBoardSaysSoOnce)
+{
+    const QDir project = MakeProject("flat", 3);
+    QJsonObject file = ReadBoardFile(BoardPath(project));
+    QJsonObject board = file["board"].toObject();
+    QJsonArray items = board["items"].toArray();
+    const QPointF places[] = {{50, 60}, {250, 70}};
+    for (int index = 0; index < 2; ++index) {
+        QJsonObject record = items[index].toObject();
+        QJsonArray properties = record["properties"].toArray();
+        for (QJsonValueRef entry : properties) {
+            QJsonObject property = entry.toObject();
+            if (property["name"] == "itemTransform")
+                property["value"] = QJsonObject{{"m11", 0},
+                                                {"m12", 0},
+                                                {"m21", 0},
+                                                {"m22", 0},
+                                                {"m31", places[index].x()},
+                                                {"m32", places[index].y()}};
+            entry = property;
+        }
+        record["properties"] = properties;
+        items[index] = record;
+    }
+    board["items"] = items;
+    file["board"] = board;
+    test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project)));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Items without their transform"});
+    EXPECT_TRUE(boxes.Last().text.startsWith("2 item")) << boxes.Last().text.toStdString();
+    QList<QTransform> transforms;
+    for (const BaseRectItem* item : ActiveCanvas().GetCanvasItems<BaseRectItem>(false))
+        transforms.append(item->sceneTransform());
+    EXPECT_EQ(transforms.size(), 3);
+    for (const QTransform& expected :
+         {QTransform::fromTranslate(50, 60), QTransform::fromTranslate(250, 70), QTransform::fromTranslate(400, 0)})
+        EXPECT_TRUE(transforms.contains(expected)) << expected.dx() << ", " << expected.dy();
+}
+
 // On a board whose save is refused, autosave opened "Failed to save file!" by itself at every interval.
 TEST_F(BoardFiles, AnAutosaveThatIsRefusedSaysSoOnce)
 {

@@ -153,6 +153,46 @@ TEST_F(ItemHandles, FindAPropertyOnlyOnTheKindsThatHaveIt)
     EXPECT_EQ(outcome["readsNothing"], true);
 }
 
+// A text made by a script, or given new words by one, showed only part of them: "pal" came in a box that showed "pa",
+// and a larger font left the box a line short or more.
+TEST_F(ItemHandles, TheBoxOfAScriptsTextFitsItsText)
+{
+    const auto textOf = [this](const QJsonValue& uid) {
+        return dynamic_cast<TextItem*>(ActiveCanvas().FindItemByUuid(QUuid(uid.toString())));
+    };
+    const auto fits = [](TextItem& text) {
+        const float shown = text.GetHeight();
+        text.FitItemRectToText();
+        const float needed = text.GetHeight();
+        text.SetHeight(shown);
+        return needed <= shown;
+    };
+    TextItem* word = textOf(Eval(R"(return tessary.items.createText("pal").uid)"));
+    ASSERT_TRUE(word);
+    EXPECT_TRUE(fits(*word)) << word->GetWidth() << "x" << word->GetHeight();
+
+    const struct {
+        float width;
+        const char* html;
+    } cases[] = {
+        {200, R"(<p style="font-size:40pt">second words here</p>)"},
+        {30, R"(<p style="font-size:24pt"><b>words </b>here</p>)"},
+    };
+    for (const auto& [width, html] : cases) {
+        const QJsonValue uid = Eval(QString(R"(
+            local text = tessary.items.createText("x")
+            text.width = %1
+            text.html = '%2'
+            return text.uid
+        )")
+                                        .arg(width)
+                                        .arg(html));
+        TextItem* text = textOf(uid);
+        ASSERT_TRUE(text) << html;
+        EXPECT_TRUE(fits(*text)) << html << " " << text->GetHeight();
+    }
+}
+
 // A name with a NUL in it read the property named by its part before the NUL, and each such name was remembered.
 TEST_F(ItemHandles, TakeANameWithANulForNoProperty)
 {
