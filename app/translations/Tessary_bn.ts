@@ -2413,6 +2413,17 @@ Do you want to skip copying them?</source>
             <numerusform>%nটি ফাইল রাখা হয়েছে, কারণ একটি বোর্ড এখনও সেগুলো ব্যবহার করছে।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>রূপান্তর ছাড়া আইটেম</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>&quot;%1&quot;-এর %nটি আইটেমে এমন রূপান্তর ছিল যা উল্টানো যায় না। সেটি নিজের জায়গায় থাকে, স্কেল, ঘোরানো বা তির্যকতা ছাড়া।</numerusform>
+            <numerusform>&quot;%1&quot;-এর %nটি আইটেমে এমন রূপান্তর ছিল যা উল্টানো যায় না। সেগুলো নিজের জায়গায় থাকে, স্কেল, ঘোরানো বা তির্যকতা ছাড়া।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -93,6 +93,13 @@ Do you want to skip copying them?</numerusform>
             <numerusform>%n files were kept because a board still uses them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>%n item of &quot;%1&quot; held a transform that cannot be inverted. It keeps its place, without its scale, turn or shear.</numerusform>
+            <numerusform>%n items of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>

@@ -2413,6 +2413,17 @@ Do you want to skip copying them?</source>
             <numerusform>Se conservaron %n archivos porque un tablero todavía los usa.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>Elementos sin su transformación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>%n elemento de &quot;%1&quot; tenía una transformación que no se puede invertir. Conserva su lugar, sin su escala, giro ni inclinación.</numerusform>
+            <numerusform>%n elementos de &quot;%1&quot; tenían una transformación que no se puede invertir. Conservan su lugar, sin su escala, giro ni inclinación.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

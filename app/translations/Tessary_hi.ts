@@ -2413,6 +2413,17 @@ Do you want to skip copying them?</source>
             <numerusform>%n फ़ाइलें रखी गईं, क्योंकि एक बोर्ड अब भी उनका उपयोग करता है।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>रूपांतरण के बिना आइटम</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; के %n आइटम में ऐसा रूपांतरण था जिसे उलटा नहीं जा सकता। वह अपनी जगह रहता है, बिना स्केल, घुमाव या तिरछेपन के।</numerusform>
+            <numerusform>&quot;%1&quot; के %n आइटम में ऐसा रूपांतरण था जिसे उलटा नहीं जा सकता। वे अपनी जगह रहते हैं, बिना स्केल, घुमाव या तिरछेपन के।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2400,6 +2400,16 @@ Do you want to skip copying them?</source>
             <numerusform>ボードがまだ使用しているため、%n 個のファイルを残しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>変形のない項目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>「%1」の %n 個の項目に、逆変換できない変形がありました。拡大縮小、回転、せん断なしで、その位置に置かれます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

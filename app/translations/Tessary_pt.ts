@@ -2413,6 +2413,17 @@ Deseja pular a cópia deles?</numerusform>
             <numerusform>%n arquivos foram mantidos porque um quadro ainda os usa.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>Itens sem sua transformação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>%n item de &quot;%1&quot; tinha uma transformação que não pode ser invertida. Ele mantém seu lugar, sem escala, giro ou inclinação.</numerusform>
+            <numerusform>%n itens de &quot;%1&quot; tinham uma transformação que não pode ser invertida. Eles mantêm seu lugar, sem escala, giro ou inclinação.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

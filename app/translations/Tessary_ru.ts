@@ -2426,6 +2426,18 @@ Do you want to skip copying them?</source>
             <numerusform>Сохранено %n файлов: их всё ещё использует доска.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>Элементы без преобразования</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>%n элемент доски «%1» хранил преобразование, которое нельзя обратить. Он остаётся на своём месте, без масштаба, поворота и наклона.</numerusform>
+            <numerusform>%n элемента доски «%1» хранили преобразование, которое нельзя обратить. Они остаются на своём месте, без масштаба, поворота и наклона.</numerusform>
+            <numerusform>%n элементов доски «%1» хранили преобразование, которое нельзя обратить. Они остаются на своём месте, без масштаба, поворота и наклона.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2413,6 +2413,17 @@ Vill du hoppa över att kopiera dem?</numerusform>
             <numerusform>%n filer behölls eftersom en tavla fortfarande använder dem.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>Objekt utan sin transformering</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>%n objekt i &quot;%1&quot; hade en transformering som inte kan inverteras. Det behåller sin plats, utan skala, vridning eller skjuvning.</numerusform>
+            <numerusform>%n objekt i &quot;%1&quot; hade en transformering som inte kan inverteras. De behåller sin plats, utan skala, vridning eller skjuvning.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

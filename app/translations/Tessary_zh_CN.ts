@@ -2400,6 +2400,16 @@ Do you want to skip copying them?</source>
             <numerusform>保留了 %n 个文件，因为仍有画板在使用它们。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>没有变换的项目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>“%1”中有 %n 个项目的变换无法求逆。它们保持原位，但没有缩放、旋转或斜切。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

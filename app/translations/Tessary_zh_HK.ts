@@ -2400,6 +2400,16 @@ Do you want to skip copying them?</source>
             <numerusform>保留了 %n 個檔案，因為仍有畫板在使用它們。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Items without their transform</source>
+        <translation>沒有變換的項目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) of &quot;%1&quot; held a transform that cannot be inverted. They keep their place, without their scale, turn or shear.</source>
+        <translation>
+            <numerusform>「%1」中有 %n 個項目的變換無法求逆。它們保持原位，但沒有縮放、旋轉或斜切。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
