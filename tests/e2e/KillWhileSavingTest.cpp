@@ -893,6 +893,12 @@ SaveCase ConsoleSessionCase(const char* name, bool firstSave, QString& console)
                 program, [&] { program.PressKeys("ctrl+alt+j"); }, "Asking for the console");
             if (console.isEmpty())
                 return false;
+            // A console that opens on no session keeps its one empty tab a moment later, as a session without tabs:
+            // under load that comes after the typing has begun, and the typing's save then goes over it.
+            if (firstSave && !Await([&] { return QFileInfo::exists(session) && CopiesBeside(session).isEmpty(); })) {
+                GiveUp(program, "The console never kept its session");
+                return false;
+            }
             program.PressKeys("ctrl+End", console);
             return true;
         },
@@ -943,7 +949,7 @@ TEST(KillWhileSaving, TheConsolesSessionSavedOverTheOldOneIsTheOldOrTheNewOne)
     KillAtEveryCall(ConsoleSessionCase("console session, saved over the old one", false, console));
 }
 
-TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeIsNoneOrTheNewOne)
+TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeWithATabIsTheEmptyOneOrTheNewOne)
 {
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
