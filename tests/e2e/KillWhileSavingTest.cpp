@@ -40,9 +40,8 @@ using test::Contents;
 using test::CopiesBeside;
 using test::SaveCase;
 
-/// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
-constexpr int kLongestStepMs = 30'000;
-/// How long a key takes at most to show what it does, unless it was lost.
+/// How long a key or a click takes to show what it does on a quiet machine: after that it is given again, in case it
+/// was lost while the window manager handed out the focus.
 constexpr int kKeyLostMs = 3000;
 constexpr int kCurrentBoardVersion = 2;
 constexpr int kAnnotatedPictureSide = 300;
@@ -136,6 +135,12 @@ QStringList Strays(const QString& file, const QStringList& others = {})
     return strays;
 }
 
+/// Waits for what a step of the program shows, for as long as only a hang outlasts.
+bool Await(const std::function<bool()>& shown)
+{
+    return test::WaitUntil(shown, test::kProgramStepTimeoutMs);
+}
+
 /// Ends a round that went astray, so that its loop stops, and says what showed then.
 void GiveUp(test::RunningProgram& program, const std::string& why)
 {
@@ -161,7 +166,7 @@ QString AwaitWindow(test::RunningProgram& program, const QString& title, const Q
             found = other == windows.end() ? QString() : *other;
             return !found.isEmpty();
         },
-        kLongestStepMs);
+        test::kProgramStepTimeoutMs);
     if (!ended)
         GiveUp(program, "No window \"" + title.toStdString() + "\" showed");
     return program.IsRunning() ? found : QString();
@@ -177,7 +182,7 @@ void PressUntilGone(test::RunningProgram& program, const QString& keys, const QS
             return test::WaitUntil([&] { return !program.IsRunning() || !program.Windows().contains(window); },
                                    kKeyLostMs);
         },
-        kLongestStepMs);
+        test::kProgramStepTimeoutMs);
 }
 
 /// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
@@ -191,24 +196,29 @@ QStringList RemovableCopiesBeside(const QString& file)
     return copies;
 }
 
-/// The program's first window that shows and is none of `shown`; empty once the program is gone.
-QString AwaitNewWindow(test::RunningProgram& program, const QStringList& shown)
+/// Does `act` until a window of the program shows that is none of those that showed before, and returns it; empty,
+/// with a failure, when none showed. `act` must bring up the same window when done again, as a key that opens one
+/// does: it is done again when its window is slow to show. Windows are told apart by their ids, not counted: others
+/// come and go meanwhile, as a toast does.
+QString Open(test::RunningProgram& program, const std::function<void()>& act, const std::string& what)
 {
+    const QStringList shown = program.Windows();
+    const auto opened = [&] {
+        const QStringList windows = program.Windows();
+        const auto other = std::find_if(windows.begin(), windows.end(),
+                                        [&](const QString& window) { return !shown.contains(window); });
+        return other == windows.end() ? QString() : *other;
+    };
     QString found;
-    const bool ended = test::WaitUntil(
-        [&] {
-            if (!program.IsRunning())
-                return true;
-            for (const QString& window : program.Windows()) {
-                if (!shown.contains(window))
-                    found = window;
-            }
-            return !found.isEmpty();
-        },
-        kLongestStepMs);
-    if (!ended)
-        GiveUp(program, "No new window showed");
-    return program.IsRunning() ? found : QString();
+    (void)Await([&] {
+        act();
+        return test::WaitUntil([&] { return !program.IsRunning() || !(found = opened()).isEmpty(); }, kKeyLostMs);
+    });
+    if (found.isEmpty() || !program.IsRunning()) {
+        GiveUp(program, what + " showed no window");
+        return {};
+    }
+    return found;
 }
 
 QRect NoteCard(const QImage& shot)
@@ -287,15 +297,17 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
         board,
         [=] { return QStringList{MakeProject(projectFolder).filePath("main.tessary")}; },
         [=, &dialog](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - "); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - "); })) {
+                GiveUp(program, "The board never showed its name");
                 return false;
+            }
             // Taking every item away changes the board the same way every time, which pasting, with its new ids,
             // would not. Keys that come while the board still loads go to the page that tells of it, and a key may be
             // lost while the window manager hands out the focus: press until the title marks the change.
-            const bool changed = test::WaitUntil([&] {
+            const bool changed = Await([&] {
                 program.PressKeys("ctrl+a");
                 program.PressKeys("BackSpace");
-                return program.Title().endsWith('*');
+                return test::WaitUntil([&] { return program.Title().endsWith('*'); }, kKeyLostMs);
             });
             if (!changed) {
                 test::SaveScreenshot(program.Screenshot(), "kill-while-saving-unchanged");
@@ -305,12 +317,8 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
             if (!firstSave)
                 return true;
             QFile::remove(board);
-            const QStringList shown = program.Windows();
-            const bool asked = test::WaitUntil([&] {
-                program.PressKeys("ctrl+s");
-                return test::WaitUntil([&] { return program.Windows().size() > shown.size(); }, kKeyLostMs);
-            });
-            dialog = asked ? AwaitNewWindow(program, shown) : QString();
+            dialog = Open(
+                program, [&] { program.PressKeys("ctrl+s"); }, "Saving a board without a file");
             if (dialog.isEmpty())
                 return false;
             program.PressKeys("ctrl+a", dialog);
@@ -385,24 +393,32 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
             return QStringList{folder.filePath("main.tessary")};
         },
         [=, &editor](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Noted"); })) {
+                GiveUp(program, "The board never showed its name");
                 return false;
+            }
             // Select the card, and find the toolbar that shows over it.
             QImage unselected;
             QRect card;
-            if (!test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }))
-                return false;
-            program.Click(card.center());
-            std::optional<NoteToolbar> toolbar;
-            const bool found = test::WaitUntil(
-                [&] { return (toolbar = FindNoteToolbar(program.Screenshot(), unselected, card)).has_value(); });
-            if (!found) {
-                test::SaveScreenshot(program.Screenshot(), "kill-note-card");
+            if (!Await([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); })) {
+                GiveUp(program, "The board never showed the note card");
                 return false;
             }
-            const QStringList shown = program.Windows();
-            program.Click(toolbar->edit);
-            editor = AwaitNewWindow(program, shown);
+            program.Click(card.center());
+            std::optional<NoteToolbar> toolbar;
+            if (!Await(
+                    [&] { return (toolbar = FindNoteToolbar(program.Screenshot(), unselected, card)).has_value(); })) {
+                GiveUp(program, "The selected card never showed its toolbar");
+                return false;
+            }
+            // The note's one window comes to the front at each click.
+            editor = Open(
+                program,
+                [&] {
+                    if (const auto now = FindNoteToolbar(program.Screenshot(), unselected, card))
+                        program.Click(now->edit);
+                },
+                "Clicking the card's edit button");
             if (editor.isEmpty())
                 return false;
             program.PressKeys("ctrl+End", editor);
@@ -464,8 +480,8 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
             return QStringList{MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
         },
         [=, &editor](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
-                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
+                !Await([&] { return ShowsNoise(program.Screenshot()); }))
                 return false;
             // Select the picture, the board's one item, and annotate it.
             program.PressKeys("ctrl+a");
@@ -478,8 +494,7 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
             if (!firstSave) {
                 draw(program, 0);
                 program.PressKeys("ctrl+s", editor);
-                if (!test::WaitUntil(
-                        [&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
+                if (!Await([&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
                     return false;
             }
             draw(program, 0.1);
@@ -538,8 +553,8 @@ SaveCase PackageCase(const char* name, const QString& package, bool firstSave, Q
             return QStringList{folder.filePath("main.tessary")};
         },
         [=, &question](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }) ||
-                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Packed"); }) ||
+                !Await([&] { return ShowsNoise(program.Screenshot()); }))
                 return false;
             program.PressKeys("ctrl+f");
             program.Type("Pack Board");
@@ -624,12 +639,11 @@ SaveCase ProjectCase(const char* name, QString& dialog)
             return QStringList{MakePictureProject("Source", kPackedPictureSide, false).filePath("main.tessary")};
         },
         [=, &dialog](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Source"); }) ||
-                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Source"); }) ||
+                !Await([&] { return ShowsNoise(program.Screenshot()); }))
                 return false;
-            const QStringList shown = program.Windows();
-            program.PressKeys("ctrl+shift+s");
-            dialog = AwaitNewWindow(program, shown);
+            dialog = Open(
+                program, [&] { program.PressKeys("ctrl+shift+s"); }, "Saving the project as a new one");
             if (dialog.isEmpty())
                 return false;
             program.PressKeys("ctrl+a", dialog);
@@ -701,20 +715,25 @@ SaveCase PreferencesCase(const char* name, bool firstSave, QString& settings, QS
             return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
         },
         [=, &settings, &others](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Kept"); })) {
+                GiveUp(program, "The board never showed its name");
                 return false;
-            const QStringList shown = program.Windows();
-            program.PressKeys("ctrl+comma");
-            settings = AwaitNewWindow(program, shown);
+            }
+            settings = Open(
+                program, [&] { program.PressKeys("ctrl+comma"); }, "Asking for the preferences");
             if (settings.isEmpty())
                 return false;
             QList<QPoint> switches;
-            if (!test::WaitUntil([&] { return (switches = SwitchesOn(program.Screenshot())).size() >= 2; }))
+            if (!Await([&] { return (switches = SwitchesOn(program.Screenshot())).size() >= 2; })) {
+                GiveUp(program, "The preferences never showed their switches");
                 return false;
+            }
             // The second is "Draw group borders", which nothing else hangs on.
             program.Click(switches[1]);
-            if (!test::WaitUntil([&] { return SwitchesOn(program.Screenshot()).size() == switches.size() - 1; }))
+            if (!Await([&] { return SwitchesOn(program.Screenshot()).size() == switches.size() - 1; })) {
+                GiveUp(program, "The switch never showed that it was turned off");
                 return false;
+            }
             if (firstSave)
                 QFile::remove(preferences);
             others = Strays(preferences);
@@ -788,7 +807,7 @@ SaveCase PluginStorageCase(const char* name, bool firstSave)
             return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
         },
         [](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Kept"); }))
                 return false;
             program.PressKeys("ctrl+f");
             program.Type("Keep the Value");
@@ -866,16 +885,20 @@ SaveCase ConsoleSessionCase(const char* name, bool firstSave, QString& console)
             return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
         },
         [=, &console](test::RunningProgram& program) {
-            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+            if (!Await([&] { return program.Title().startsWith("Tessary - Kept"); })) {
+                GiveUp(program, "The board never showed its name");
                 return false;
-            const QStringList shown = program.Windows();
-            const bool opened = test::WaitUntil([&] {
-                program.PressKeys("ctrl+alt+j");
-                return test::WaitUntil([&] { return program.Windows().size() > shown.size(); }, kKeyLostMs);
-            });
-            console = opened ? AwaitNewWindow(program, shown) : QString();
+            }
+            console = Open(
+                program, [&] { program.PressKeys("ctrl+alt+j"); }, "Asking for the console");
             if (console.isEmpty())
                 return false;
+            // A console that opens on no session keeps its one empty tab a moment later, as a session without tabs:
+            // under load that comes after the typing has begun, and the typing's save then goes over it.
+            if (firstSave && !Await([&] { return QFileInfo::exists(session) && CopiesBeside(session).isEmpty(); })) {
+                GiveUp(program, "The console never kept its session");
+                return false;
+            }
             program.PressKeys("ctrl+End", console);
             return true;
         },
@@ -926,7 +949,7 @@ TEST(KillWhileSaving, TheConsolesSessionSavedOverTheOldOneIsTheOldOrTheNewOne)
     KillAtEveryCall(ConsoleSessionCase("console session, saved over the old one", false, console));
 }
 
-TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeIsNoneOrTheNewOne)
+TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeWithATabIsTheEmptyOneOrTheNewOne)
 {
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";

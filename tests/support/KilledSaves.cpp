@@ -22,8 +22,6 @@
 namespace test {
 namespace {
 
-/// How long the program may take to make a save, or to end once killed.
-constexpr int kLongestStepMs = 30'000;
 /// How often a kill is tried that comes at another call than the recording's.
 constexpr int kAttempts = 3;
 
@@ -260,7 +258,7 @@ bool Reach(RunningProgram& program, const SaveCase& save)
 
 bool AwaitEnd(RunningProgram& program)
 {
-    return WaitUntil([&] { return !program.IsRunning(); }, kLongestStepMs);
+    return WaitUntil([&] { return !program.IsRunning(); }, kProgramStepTimeoutMs);
 }
 
 /// Kills the program at the call of `point`, before it takes effect. Returns what went otherwise when the kill did not
@@ -345,7 +343,7 @@ void KillAtEveryCall(const SaveCase& save)
         const std::optional<QByteArray> now = Contents(save.file);
         return now && now != old && CopiesBeside(save.file).isEmpty();
     };
-    if (!WaitUntil(finished, kLongestStepMs)) {
+    if (!WaitUntil(finished, kProgramStepTimeoutMs)) {
         SaveScreenshot(program.Screenshot(), "kill-while-saving-unfinished");
         ADD_FAILURE() << "The save did not finish";
         return;

@@ -12,7 +12,6 @@
 namespace test {
 namespace {
 
-constexpr int kStartTimeoutMs = 90'000;
 constexpr int kDragSteps = 8;
 constexpr int kQuitAttempts = 3;
 constexpr int kQuitAttemptMs = 10'000;
@@ -58,26 +57,33 @@ bool RunningProgram::Start(const QStringList& arguments)
     m_program.start(m_programPath, arguments);
     m_log.clear();
 
-    const auto shownOrEnded = [this] {
-        m_window = FindMainWindow();
+    // The splash stays on top of the middle of the screen for a while after the main window shows, the longer the
+    // busier the machine: what a click there hits, or which windows show, depends on it until it has gone.
+    const auto startedOrEnded = [this] {
+        m_window = FindStartedWindow();
         return !m_window.isEmpty() || m_program.state() == QProcess::NotRunning;
     };
-    if (!WaitUntil(shownOrEnded, kStartTimeoutMs) || m_window.isEmpty())
+    if (!WaitUntil(startedOrEnded, kProgramStepTimeoutMs) || m_window.isEmpty())
         return false;
     Drive({"windowactivate", "--sync", m_window});
     return true;
 }
 
-QString RunningProgram::FindMainWindow()
+QString RunningProgram::FindStartedWindow()
 {
     const QString pid = QString::number(m_program.processId());
     const QString found = Drive({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "Tessary"});
+    QString main;
     for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
         const QByteArray properties = RunProcess("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE", "WM_STATE"}).output;
-        if (properties.contains("window state: Normal") && !properties.contains("SPLASH"))
-            return window;
+        if (!properties.contains("window state: Normal"))
+            continue;
+        if (properties.contains("SPLASH"))
+            return {};
+        if (main.isEmpty())
+            main = window;
     }
-    return {};
+    return main;
 }
 
 int RunningProgram::Quit()
@@ -93,7 +99,7 @@ int RunningProgram::Quit()
 
 int RunningProgram::WaitForExit()
 {
-    const bool ended = WaitUntil([this] { return m_program.state() == QProcess::NotRunning; });
+    const bool ended = WaitUntil([this] { return m_program.state() == QProcess::NotRunning; }, kProgramStepTimeoutMs);
     return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
 }
 

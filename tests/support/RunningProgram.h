@@ -17,7 +17,7 @@ public:
     explicit RunningProgram(QString program = {});
     ~RunningProgram();
 
-    /// Starts the program and waits for its main window.
+    /// Starts the program and waits for its main window, and for the splash to go.
     [[nodiscard]] bool Start(const QStringList& arguments = {});
 
     /// Closes the main window as its close button would. Returns the exit code, or -1 after a crash or a hang.
@@ -58,7 +58,8 @@ public:
 
 private:
     void MovePointerOnScreen(QPoint screenPoint);
-    QString FindMainWindow();
+    /// The main window once it shows and the splash has gone; empty until then.
+    QString FindStartedWindow();
     /// `window`, or the main window when it is empty.
     QString Id(const QString& window) const;
     /// Gives that window the focus and returns its id.

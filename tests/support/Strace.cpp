@@ -124,12 +124,14 @@ Strace::Strace(const QStringList& arguments, const QList<qint64>& traced)
     if (!m_strace.waitForStarted())
         return;
     const qint64 tracer = m_strace.processId();
-    m_attached = WaitUntil([&] {
-        return m_strace.state() != QProcess::NotRunning &&
-               std::all_of(traced.begin(), traced.end(), [&](qint64 thread) {
-                   return TracerOf(thread) == tracer || !QFile::exists(QStringLiteral("/proc/%1").arg(thread));
-               });
-    });
+    m_attached = WaitUntil(
+        [&] {
+            return m_strace.state() != QProcess::NotRunning &&
+                   std::all_of(traced.begin(), traced.end(), [&](qint64 thread) {
+                       return TracerOf(thread) == tracer || !QFile::exists(QStringLiteral("/proc/%1").arg(thread));
+                   });
+        },
+        kProgramStepTimeoutMs);
 }
 
 Strace::~Strace()
@@ -188,19 +190,23 @@ qint64 Strace::ThreadThatStopped()
     static const QRegularExpression kStopped(QStringLiteral("^(\\d+)\\s+--- SIGSTOP \\{[^}]*si_code=SI_KERNEL"),
                                              QRegularExpression::MultilineOption);
     qint64 thread = 0;
-    (void)WaitUntil([&] {
-        thread = kStopped.match(QString::fromUtf8(ReadFile(m_output))).captured(1).toLongLong();
-        return thread != 0 || m_strace.state() == QProcess::NotRunning;
-    });
+    (void)WaitUntil(
+        [&] {
+            thread = kStopped.match(QString::fromUtf8(ReadFile(m_output))).captured(1).toLongLong();
+            return thread != 0 || m_strace.state() == QProcess::NotRunning;
+        },
+        kProgramStepTimeoutMs);
     if (thread == 0)
         return 0;
     // Every thread stops once strace has seen them all stop. Detaching wakes each to stop again by itself, which under
     // load it may not have done yet when looked at: it runs none of its own code before it does.
     Detach();
-    const bool stopped = WaitUntil([&] {
-        const QList<qint64> threads = ThreadsOf(thread);
-        return std::all_of(threads.begin(), threads.end(), IsStopped);
-    });
+    const bool stopped = WaitUntil(
+        [&] {
+            const QList<qint64> threads = ThreadsOf(thread);
+            return std::all_of(threads.begin(), threads.end(), IsStopped);
+        },
+        kProgramStepTimeoutMs);
     return stopped ? thread : 0;
 }
 

@@ -8,6 +8,9 @@ namespace test {
 
 /// Generous, because it only ever runs out when a test fails; the sanitizers make the heaviest work many times slower.
 inline constexpr int kDefaultTimeoutMs = kSanitized ? 120'000 : 30'000;
+/// For each step of the real program on a display of its own, such as its start, a window showing or a save ending:
+/// a machine under full load slows those the most, and only a hang outlasts this.
+inline constexpr int kProgramStepTimeoutMs = 4 * kDefaultTimeoutMs;
 
 /// Runs the event loop until `condition` holds: `ASSERT_TRUE(test::WaitUntil([&] { return done; }));`
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kDefaultTimeoutMs);
