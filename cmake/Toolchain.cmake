@@ -30,6 +30,11 @@ elseif(TESSARY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Clang leaves the atomics of small structs (std::atomic<QSize>) to libatomic, where GCC inlines them.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT APPLE)
+    link_libraries(atomic)
+endif()
+
 # Objects that hold no absolute path can be shared between checkouts. Precompiled headers would spoil that.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=../..)
 find_program(CCACHE_PROGRAM ccache)

@@ -111,12 +111,14 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, bo
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
 
-    // In pieces, since the file may have grown since it was looked at.
+    // In pieces, since the file may have grown since it was looked at; the first no larger than the file was, since
+    // a piece costs its whole size however little it holds.
     constexpr qint64 kPieceBytes = qint64{1} << 20;
     QByteArray content;
     content.reserve(qsizetype(std::min(info.size(), maxBytes)));
     while (!file.atEnd()) {
-        const QByteArray piece = file.read(std::min(kPieceBytes, maxBytes - content.size() + 1));
+        const qint64 wanted = content.size() < info.size() ? info.size() - content.size() + 1 : kPieceBytes;
+        const QByteArray piece = file.read(std::min({wanted, kPieceBytes, maxBytes - content.size() + 1}));
         if (piece.isEmpty())
             return file.error() == QFileDevice::NoError ? std::optional(content) : std::nullopt;
         content += piece;

@@ -1,16 +1,16 @@
 #include "tests/fuzz/ReaderSupport.h"
 
 #include "app/automation/AutomationServer.h"
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUndoStack>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -22,8 +22,9 @@
 namespace readers {
 namespace {
 
-// Scripts that loop for good would otherwise cost the fuzzer the run's own time limit at every input.
-constexpr int kMaxRemoteScriptMs = 250;
+// Scripts that loop for good would otherwise cost the fuzzer the run's own time limit at every input; the fuzzer
+// keeps and varies such inputs, so that a short limit, which still lets the other scripts end, matters to its pace.
+constexpr int kMaxRemoteScriptMs = 25;
 constexpr int kMaxRequests = 16;
 // Every message is answered once its script, if any, has run: a queue of them at their longest, and room to spare.
 constexpr int kMaxRepliesWaitMs = kMaxRequests * kMaxRemoteScriptMs + 5000;
@@ -31,7 +32,9 @@ constexpr int kMaxConnectWaitMs = 5000;
 /// Printed by the script beside the scripts folder, which no request may run.
 constexpr char kOutsideMark[] = "outside-the-scripts-folder";
 
-/// The main window with a blank board, the scripting service on it, and the server, for the whole run.
+/// The main window with a blank board, the scripting service on it, the server, and a client that holds the token,
+/// for the whole run: a server's client keeps no state of its own between requests, so that one connection serves
+/// every input, and the costs of a start and of a handshake come once.
 struct Host {
     Host()
         : window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get())
@@ -54,16 +57,42 @@ struct Host {
         // Edits allowed, so that scripts reach every part of the API that a client may let them.
         if (!server.Start(0, true))
             qFatal("The automation server does not start");
+        Connect();
     }
     ~Host()
     {
+        client.abort();
         server.Stop();
         service.Deinitialize();
+    }
+
+    void Connect()
+    {
+        QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(server.Port()));
+        url.setQuery(QUrlQuery{{QStringLiteral("token"), server.Token()}});
+        client.open(url);
+        WaitUntil([this] { return client.state() == QAbstractSocket::ConnectedState; }, kMaxConnectWaitMs);
+        Require(client.state() == QAbstractSocket::ConnectedState, "the server takes a client with its token");
+    }
+
+    /// A fresh board in place of one that the input's scripts changed, so that what an input made is not there for
+    /// the next; most inputs change nothing, and keep the board.
+    void ResetBoard()
+    {
+        BoardCanvas* canvas = window.GetActiveBoardCanvas();
+        const bool untouched = window.GetOpenTabCount() == 1 && canvas && canvas->GetUndoStack()->count() == 0 &&
+                               canvas->GetCanvasItems(false).isEmpty() && !window.IsActiveTabDirty();
+        if (untouched)
+            return;
+        window.CloseAllTabs(false);
+        window.NewBoard();
+        Settle();
     }
 
     BoardWindow window;
     tessary::scripting::ScriptingService service;
     tessary::scripting::AutomationServer server;
+    QWebSocket client;
 };
 
 Host*& HeldHost()
@@ -123,30 +152,23 @@ const char* const kRequests[] = {
 void ReadAutomationMessages(const QByteArray& input)
 {
     Host& host = TheHost();
-    QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(host.server.Port()));
-    url.setQuery(QUrlQuery{{QStringLiteral("token"), host.server.Token()}});
-
-    QWebSocket client;
+    QWebSocket& client = host.client;
     int answers = 0;
     bool ranOutside = false;
     bool wellFormed = true;
-    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& text) {
-        const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-        wellFormed = wellFormed && message.value(QStringLiteral("jsonrpc")).toString() == QLatin1String("2.0");
-        if (message.value(QStringLiteral("method")).toString() == QLatin1String("script.log")) {
+    const QMetaObject::Connection receiving =
+        QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            wellFormed = wellFormed && message.value(QStringLiteral("jsonrpc")).toString() == QLatin1String("2.0");
+            if (message.value(QStringLiteral("method")).toString() == QLatin1String("script.log")) {
+                ranOutside = ranOutside || text.contains(QLatin1String(kOutsideMark));
+                return;
+            }
+            wellFormed =
+                wellFormed && message.contains(QStringLiteral("result")) != message.contains(QStringLiteral("error"));
             ranOutside = ranOutside || text.contains(QLatin1String(kOutsideMark));
-            return;
-        }
-        wellFormed =
-            wellFormed && message.contains(QStringLiteral("result")) != message.contains(QStringLiteral("error"));
-        ranOutside = ranOutside || text.contains(QLatin1String(kOutsideMark));
-        ++answers;
-    });
-    client.open(url);
-    const QDeadlineTimer connecting(kMaxConnectWaitMs);
-    while (client.state() != QAbstractSocket::ConnectedState && !connecting.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    Require(client.state() == QAbstractSocket::ConnectedState, "the server takes a client with its token");
+            ++answers;
+        });
 
     const QString scripts = host.service.ScriptSearchPaths().value(0);
     int sent = 0;
@@ -156,17 +178,17 @@ void ReadAutomationMessages(const QByteArray& input)
         client.sendTextMessage(Message(line, scripts));
         ++sent;
     }
-    const QDeadlineTimer answering(kMaxRepliesWaitMs);
-    while (answers < sent && !answering.hasExpired() && client.state() == QAbstractSocket::ConnectedState)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    WaitUntil([&] { return answers >= sent || client.state() != QAbstractSocket::ConnectedState; }, kMaxRepliesWaitMs);
+    // What the server sends beyond the answers counts for this input, not the next.
+    RunUntilIdle();
+    QObject::disconnect(receiving);
 
     Require(client.state() == QAbstractSocket::ConnectedState, "the server keeps a client that holds its token");
     Require(answers == sent, "every message is answered once");
     Require(wellFormed, "every answer is JSON-RPC 2.0 with a result or an error");
     Require(!ranOutside, "no script beside the scripts folder runs");
     Require(host.server.IsRunning(), "the server goes on listening");
-    client.close();
-    Settle();
+    host.ResetBoard();
 }
 
 void WriteAutomationMessageSeeds(const QDir& folder)

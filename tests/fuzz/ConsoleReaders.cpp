@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <memory>
+#include <utility>
 
 // The console's session file, which a start of the program reads back.
 namespace readers {
@@ -74,15 +74,30 @@ void PrepareSessionFolder(const QByteArray& session)
                      QByteArray(session).replace("$SCRIPT", Scratch().filePath(kOutsideScript).toUtf8()));
 }
 
+using tessary::scripting::ScriptConsoleWindow;
+
+// Made once, for the first input: a window costs far more than a session. Never destroyed at exit, when the
+// application object that it needs may be gone; only ReleaseConsole() destroys it.
+ScriptConsoleWindow*& HeldConsole()
+{
+    static ScriptConsoleWindow* console = nullptr;
+    return console;
+}
+
 } // namespace
 
 void ReadConsoleSession(const QByteArray& input)
 {
-    using tessary::scripting::ScriptConsoleWindow;
     PrepareSessionFolder(input);
     const QHash<QString, QByteArray> named = NamedFiles(ReadAll(Scratch().filePath(kSessionFolder + "/session.json")));
 
-    auto console = std::make_unique<ScriptConsoleWindow>(nullptr, nullptr);
+    // As a start of the program reads the session: the window made for the first input reads it as its own start
+    // did, and each later one drops what the input before left open, and reads its session afresh.
+    ScriptConsoleWindow*& console = HeldConsole();
+    if (console)
+        console->ReopenSession();
+    else
+        console = new ScriptConsoleWindow(nullptr, nullptr);
     Require(console->DocumentCount() > 0, "the console opens with a tab");
     Require(console->ActiveDocumentIndex() >= 0 && console->ActiveDocumentIndex() < console->DocumentCount(),
             "one of the tabs is shown");
@@ -99,7 +114,6 @@ void ReadConsoleSession(const QByteArray& input)
         Require(kCopyName.match(copy).hasMatch() && QFileInfo::exists(Scratch().filePath(kSessionFolder + u'/' + copy)),
                 "a written tab has its copy in the session's folder");
     }
-    console.reset();
     Settle();
 
     for (const auto& [name, text] : kKeptFiles)
@@ -128,6 +142,11 @@ void WriteConsoleSessionSeeds(const QDir& folder)
         {"kind": "file", "path": "", "temp": "notes.txt", "dirty": true}
     ]})");
     WriteSeed(folder, "empty.json", R"({"version": 1, "tabs": []})");
+}
+
+void ReleaseConsole()
+{
+    delete std::exchange(HeldConsole(), nullptr);
 }
 
 } // namespace readers

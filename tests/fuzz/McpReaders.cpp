@@ -4,9 +4,6 @@
 #include "mcp/McpHttpServer.h"
 #include "tests/mcp/LuauBoard.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +25,11 @@ const QString kToken = QStringLiteral("fuzz-token-0123456789");
 constexpr int kMaxScriptTimeoutMs = 250;
 // Tool calls may wait for the vision server, which is this machine's and refuses at once.
 constexpr int kMaxAnswerWaitMs = 5000;
-// A request that waits for more of its body than it sent is answered "Request timed out" after this.
+// How long the server waits for a request: it bounds the tool calls of a whole request; one that never ends, because
+// it sends less than its headers promise, is answered "Request timed out" after the short time, which is all that its
+// wait tests, so that the many such inputs cost little.
 constexpr int kHttpRequestTimeoutMs = 500;
+constexpr int kUnfinishedRequestTimeoutMs = 5;
 
 /// Whether Luau compiles `source`: the bytecode of a failed compilation starts with a zero byte.
 bool Compiles(const QString& source)
@@ -93,28 +93,18 @@ tessary::mcp::McpHttpServer*& HeldServer()
 }
 
 /// The server, started afresh for each input: a stop drops whatever the server thread read of the input before
-/// and had yet to pass on, so that nothing of one input runs while the next is read.
-tessary::mcp::McpHttpServer& RestartedServer()
+/// and had yet to pass on, and the protocol state that the input left, so that nothing of one input runs while the
+/// next is read, nor changes what the next does. A start is cheap: a listening socket and a core.
+tessary::mcp::McpHttpServer& RestartedServer(int requestTimeoutMs)
 {
     tessary::mcp::McpHttpServer*& server = HeldServer();
-    if (!server) {
+    if (!server)
         server = new tessary::mcp::McpHttpServer(&Backend(), nullptr);
-        server->SetRequestTimeoutMs(kHttpRequestTimeoutMs);
-    }
+    server->SetRequestTimeoutMs(requestTimeoutMs);
     QString error;
     if (!server->Start(0, kToken, &error))
         qFatal("The MCP server does not start: %s", qPrintable(error));
     return *server;
-}
-
-/// Handles events until none is left: loopback sockets deliver what was written before the write returns.
-void RunUntilIdle()
-{
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int idleRounds = 0; idleRounds < 3;) {
-        Settle();
-        idleRounds = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idleRounds + 1;
-    }
 }
 
 /// Notes the source of every run_script call among `messages`.
@@ -128,20 +118,35 @@ void NoteClientSources(const QList<QJsonObject>& messages)
     }
 }
 
-/// The body of an HTTP request as the server takes it: as many bytes after the headers as their last Content-Length
-/// says.
-QByteArray RequestBody(const QByteArray& request)
+/// The Content-Length of an HTTP request as the server takes it, the last one of its headers; -1 without one, or
+/// without the end of the headers.
+qint64 ContentLength(const QByteArray& request)
 {
     const qsizetype end = request.indexOf("\r\n\r\n");
     if (end < 0)
-        return {};
+        return -1;
     qint64 length = -1;
     for (const QByteArray& line : request.left(end).split('\n')) {
         const qsizetype colon = line.indexOf(':');
         if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
             length = line.mid(colon + 1).trimmed().toLongLong();
     }
-    return length > 0 ? request.mid(end + 4, length) : QByteArray();
+    return length;
+}
+
+/// The body of an HTTP request as the server takes it: as many bytes after the headers as their Content-Length says.
+QByteArray RequestBody(const QByteArray& request)
+{
+    const qint64 length = ContentLength(request);
+    return length > 0 ? request.mid(request.indexOf("\r\n\r\n") + 4, length) : QByteArray();
+}
+
+/// Whether the request holds the whole body that its headers promise. A guess that errs costs only time: a whole
+/// request taken for an unfinished one may see its tool call cancelled, which the server must answer all the same.
+bool IsWhole(const QByteArray& request)
+{
+    const qint64 length = ContentLength(request);
+    return length >= 0 && request.size() - (request.indexOf("\r\n\r\n") + 4) >= length;
 }
 
 QByteArray HttpRequest(const QByteArray& body, const QByteArray& path = "/mcp/" + kToken.toUtf8(),
@@ -190,7 +195,8 @@ void ReadMcpHttpRequest(const QByteArray& input)
     backend.runs = 0;
     backend.clientSources.clear();
     NoteClientSources({QJsonDocument::fromJson(RequestBody(input)).object()});
-    tessary::mcp::McpHttpServer& server = RestartedServer();
+    tessary::mcp::McpHttpServer& server =
+        RestartedServer(IsWhole(input) ? kHttpRequestTimeoutMs : kUnfinishedRequestTimeoutMs);
 
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, server.Port());
@@ -199,11 +205,12 @@ void ReadMcpHttpRequest(const QByteArray& input)
     client.flush();
     // The server reads on a thread of its own and closes the connection once it has answered, at the latest when
     // the request times out; the wait is bounded only so that a server that breaks that promise cannot hang the run.
-    const QDeadlineTimer answering(kHttpRequestTimeoutMs + kMaxAnswerWaitMs);
-    while (client.state() == QAbstractSocket::ConnectedState && !answering.hasExpired()) {
-        Settle();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
+    WaitUntil(
+        [&client] {
+            Settle();
+            return client.state() != QAbstractSocket::ConnectedState;
+        },
+        kHttpRequestTimeoutMs + kMaxAnswerWaitMs);
     const QByteArray answer = client.readAll();
     client.abort();
     RunUntilIdle();
@@ -276,11 +283,12 @@ void ReadMcpMessages(const QByteArray& input)
     const auto unanswered = [&requests] {
         return std::ranges::any_of(*requests, [](const Request& request) { return request.answers == 0; });
     };
-    const QDeadlineTimer deadline(kMaxAnswerWaitMs);
-    while (unanswered() && !deadline.hasExpired()) {
-        Settle();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
+    WaitUntil(
+        [&unanswered] {
+            Settle();
+            return !unanswered();
+        },
+        kMaxAnswerWaitMs);
     Require(!unanswered(), "every request is answered");
     Require(std::ranges::all_of(*requests, [](const Request& request) { return request.answers == 1; }),
             "a request is answered once");

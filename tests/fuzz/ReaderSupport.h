@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 /// What the readers share, and the entry points that Readers.cpp puts in its table.
 namespace readers {
 
@@ -14,6 +16,11 @@ QString WriteScratchFile(const QString& name, const QByteArray& bytes);
 void WriteSeed(const QDir& folder, const QString& name, const QByteArray& bytes);
 /// Runs what the readers left to the event loop: deletions, queued signals, finished background work.
 void Settle();
+/// Handles the events of this thread, sleeping while there are none, until `done` or until the time is up. Handling
+/// events by a time alone would spin, and take the core from the threads that the reader waits for.
+void WaitUntil(const std::function<bool()>& done, int timeoutMs);
+/// Settles and handles events until none is left: loopback sockets deliver what was written before the write returns.
+void RunUntilIdle();
 
 /// Ends the process with the message when a reader breaks its promise.
 void Require(bool condition, const char* promise);
@@ -41,6 +48,7 @@ void WriteLinkHtmlSeeds(const QDir& folder);
 
 void ReadConsoleSession(const QByteArray& input);
 void WriteConsoleSessionSeeds(const QDir& folder);
+void ReleaseConsole();
 
 void ReadPluginManifest(const QByteArray& input);
 void WritePluginManifestSeeds(const QDir& folder);

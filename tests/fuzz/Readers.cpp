@@ -2,10 +2,13 @@
 
 #include "tests/fuzz/ReaderSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <optional>
 
@@ -31,6 +34,8 @@ constexpr Reader kReaders[] = {
     {"vision_reply", ReadVisionReply, WriteVisionReplySeeds},
     {"automation_messages", ReadAutomationMessages, WriteAutomationMessageSeeds},
 };
+
+constexpr int kWaitPulseMs = 10;
 
 std::optional<QTemporaryDir>& ScratchFolder()
 {
@@ -58,6 +63,7 @@ void Shutdown()
 {
     ReleaseBoard();
     ReleaseNote();
+    ReleaseConsole();
     ReleaseLuau();
     ReleaseMcp();
     ReleaseVision();
@@ -99,6 +105,26 @@ void Settle()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the wait now and then, so that the deadline counts also while nothing happens.
+    QTimer pulse;
+    pulse.start(kWaitPulseMs);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    while (!done() && !deadline.hasExpired())
+        dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void RunUntilIdle()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int idleRounds = 0; idleRounds < 3;) {
+        Settle();
+        idleRounds = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idleRounds + 1;
+    }
 }
 
 void Require(bool condition, const char* promise)

@@ -70,6 +70,9 @@ void ReadNote(const QByteArray& input)
     Require(host.storage.SaveNote(kNoteId, shown, &error), "a note that was read can be saved");
     Require(host.storage.LoadNote(kNoteId).GetBlocks().size() == shown.GetBlocks().size(),
             "a saved note reads back whole");
+    // The blocks go with the input that made them, so that the next opens its note into an empty editor, and so that
+    // an input frees what it took: the fuzzer looks for leaks in every input that does not.
+    host.editor.ClearBlocks();
     Settle();
 }
 

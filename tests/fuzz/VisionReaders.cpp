@@ -2,7 +2,6 @@
 
 #include "mcp/VisionClient.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -142,9 +141,7 @@ void ReadVisionReply(const QByteArray& input)
                              CheckTags(tags);
                          });
 
-    const QDeadlineTimer deadline(kMaxReplyWaitMs);
-    while ((probes == 0 || resolves == 0 || analyses == 0) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    WaitUntil([&] { return probes > 0 && resolves > 0 && analyses > 0; }, kMaxReplyWaitMs);
     Require(probes == 1 && resolves == 1 && analyses == 1, "every request reports once");
     Settle();
 }

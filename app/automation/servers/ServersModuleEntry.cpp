@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -181,12 +183,12 @@ public:
         QThread* gui = QThread::currentThread();
         tessary::mcp::RunOnServerThread([&] {
             auto* listening = new Listening(m_name, std::move(policy), gui, &m_accepted, &m_context, m_arrivals);
-            if (listening->server.listen(QHostAddress(QHostAddress::LocalHost), port)) {
-                m_port = listening->server.serverPort();
+            if (listening->tcp.listen(QHostAddress(QHostAddress::LocalHost), port)) {
+                m_port = listening->tcp.serverPort();
                 m_listening = listening;
             } else {
                 if (error)
-                    *error = listening->server.errorString();
+                    *error = listening->tcp.errorString();
                 delete listening;
             }
         });
@@ -231,6 +233,14 @@ private:
                   const std::shared_ptr<Arrivals>& arrivals)
             : server(name, QWebSocketServer::NonSecureMode)
         {
+            // Each message goes out as it is written: with Nagle's wait, an answer that follows another one closely
+            // waits for the client's delayed acknowledgement, some 40 ms.
+            QObject::connect(&tcp, &QTcpServer::newConnection, &server, [this] {
+                while (QTcpSocket* socket = tcp.nextPendingConnection()) {
+                    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                    server.handleConnection(socket);
+                }
+            });
             QObject::connect(&server, &QWebSocketServer::newConnection, &server,
                              [this, policy = std::move(policy), gui, accepted, context, arrivals] {
                                  bool came = false;
@@ -267,6 +277,8 @@ private:
             return true;
         }
 
+        /// Listens, and hands what it accepts to `server`, which takes it over.
+        QTcpServer tcp;
         QWebSocketServer server;
     };
 

@@ -259,6 +259,29 @@ void ScriptConsoleWindow::RestoreSession()
     CleanupSessionFiles(keep);
 }
 
+void ScriptConsoleWindow::ReopenSession()
+{
+    m_sessionSaveTimer->stop();
+    // The editor must not go on showing a document that is about to be destroyed; it shows this one until the session
+    // has shown one of its own.
+    QTextDocument interim;
+    if (m_editor)
+        m_editor->setDocument(&interim);
+    m_documents.clear();
+    m_activeIndex = -1;
+    m_nextUntitledNumber = 1;
+    m_sessionEntries.clear();
+    m_sessionFilesMayBeCleaned = false;
+
+    m_restoringSession = true;
+    RestoreSession();
+    m_restoringSession = false;
+    if (m_documents.empty())
+        CreateInitialDocument();
+    RefreshTabBar();
+    UpdateWindowTitle();
+}
+
 void ScriptConsoleWindow::CleanupSessionFiles(const QSet<QString>& keep)
 {
     const QDir folder(SessionStorageRoot());

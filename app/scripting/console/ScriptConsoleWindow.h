@@ -165,6 +165,9 @@ public:
     /// True when the session file was written.
     bool WriteSession();
     void RestoreSession();
+    /// Drops the open tabs, without a question and without writing the session, and reads the session as a start of
+    /// the program does.
+    void ReopenSession();
     /// Deletes the tab copies that none of `keep` names.
     void CleanupSessionFiles(const QSet<QString>& keep);
 
