@@ -426,10 +426,14 @@ TEST(StoredShortcuts, AreMigratedOnceAndTheUsersLaterChoiceStays)
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
     // As a version before the migrations left it: the keys of macOS, stored on every desktop.
     test::WriteFile(path, "[shortcuts]\naction_next_tab=Alt+Tab\naction_delete=Backspace\n");
-    const auto start = [](const QString& id) {
+    // Each start's window is kept to the end: with Qt 6.8's accessibility, a window made where the last one lay was
+    // taken for it, and its title set through the freed one.
+    std::vector<std::unique_ptr<BoardWindow>> started;
+    const auto start = [&](const QString& id) {
         test::ScriptedMessageBoxes boxes;
-        BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
-        window.EnsureActions();
+        started.push_back(
+            std::make_unique<BoardWindow>(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get()));
+        started.back()->EnsureActions();
         return hx::input::InputManager::Get()->GetAction(id)->shortcuts();
     };
     const auto stored = [&](const QString& id) { return QSettings(path, QSettings::IniFormat).value(id).toString(); };
