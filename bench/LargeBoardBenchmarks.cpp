@@ -763,10 +763,12 @@ struct ShownBoards {
     explicit ShownBoards(const BoardKind& kind)
         : board(kind)
     {
-        board.ShownMs();
-        bench::Require(board.Canvas().GetVisibleItems().size() == kind.count, "not every item is in view");
+        // The plain view first: reading the records and decoding every picture on all cores takes hundreds of
+        // megabytes for a while, which on top of a board that holds its cache's budget passed the memory guard.
         floor.emplace(board);
         floor->ShownMs();
+        board.ShownMs();
+        bench::Require(board.Canvas().GetVisibleItems().size() == kind.count, "not every item is in view");
         // Let the plain scene take the new items into its index, as it would between frames.
         QCoreApplication::processEvents();
     }
