@@ -1,19 +1,25 @@
 #include "bench/Benchmark.h"
 
+#include "bench/probes/PeakResident.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestApplication.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QMutex>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace bench {
@@ -30,6 +36,76 @@ QMap<QString, RegisteredBenchmark>& RegisteredBenchmarks()
     return benchmarks;
 }
 
+/// More memory than a machine shared with other work can give one run.
+constexpr double kResidentLimitBytes = 8e9;
+/// Memory can grow by a few hundred megabytes a second, which this keeps to a few of them past the limit.
+constexpr std::chrono::milliseconds kResidentCheckInterval(10);
+
+QMutex g_stepMutex;
+QString g_step = QStringLiteral("starting");
+
+QString CurrentStep()
+{
+    const QMutexLocker lock(&g_stepMutex);
+    return g_step;
+}
+
+/// Enters `figures` in the report under `name`, beside those of other benchmarks.
+bool EnterInReport(const QString& reportPath, const QString& name, const QJsonObject& figures)
+{
+    QJsonObject report = QJsonDocument::fromJson(test::ReadFile(reportPath)).object();
+    report[name] = figures;
+    return hx::fileutils::WriteFileAtomically(reportPath, QJsonDocument(report).toJson());
+}
+
+/// Stops the run, on a thread of its own, once the process holds more than kResidentLimitBytes resident, whatever the
+/// run is doing then, and reports it as unfinished during its current step. The run's folders go with it: they may
+/// hold gigabytes of cached pictures.
+class ResidentGuard
+{
+public:
+    ResidentGuard(QString name, QString reportPath, QString sandboxFolder)
+        : m_name(std::move(name))
+        , m_reportPath(std::move(reportPath))
+        , m_sandboxFolder(std::move(sandboxFolder))
+    {
+        m_timer.start();
+        m_thread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+    }
+
+private:
+    void Watch(const std::stop_token& stop) const
+    {
+        while (!stop.stop_requested()) {
+            if (const double resident = ResidentBytes(); resident > kResidentLimitBytes)
+                Stop(resident);
+            std::this_thread::sleep_for(kResidentCheckInterval);
+        }
+    }
+
+    [[noreturn]] void Stop(double resident) const
+    {
+        const QString unfinished = QString("past %1 GB resident (%2 GB) after %3 s, while %4")
+                                       .arg(kResidentLimitBytes / 1e9)
+                                       .arg(resident / 1e9, 0, 'f', 2)
+                                       .arg(m_timer.elapsed() / 1000)
+                                       .arg(CurrentStep());
+        std::printf("%-20s unfinished: %s\n", qPrintable(m_name), qPrintable(unfinished));
+        std::fflush(stdout);
+        EnterInReport(m_reportPath, m_name, {{"unfinished", unfinished}});
+        if (!m_sandboxFolder.isEmpty())
+            QDir(m_sandboxFolder).removeRecursively();
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    const QString m_name;
+    const QString m_reportPath;
+    const QString m_sandboxFolder;
+    QElapsedTimer m_timer;
+    /// Last, so that it stops before the rest goes.
+    std::jthread m_thread;
+};
+
 /// Prints the figures and enters them in the report, beside those of other benchmarks.
 bool RunAndReport(const QString& name, const QString& reportPath)
 {
@@ -44,12 +120,10 @@ bool RunAndReport(const QString& name, const QString& reportPath)
     if (!unfinished.isEmpty())
         std::printf("%-20s unfinished: %s\n", qPrintable(name), qPrintable(unfinished));
 
-    QJsonObject report = QJsonDocument::fromJson(test::ReadFile(reportPath)).object();
     QJsonObject figures{{"ours", ours}, {"floor", floor}, {"unit", unit}, {"ratio", ratio}};
     if (!unfinished.isEmpty())
         figures["unfinished"] = unfinished;
-    report[name] = figures;
-    return hx::fileutils::WriteFileAtomically(reportPath, QJsonDocument(report).toJson());
+    return EnterInReport(reportPath, name, figures);
 }
 
 } // namespace
@@ -96,6 +170,12 @@ void Require(bool condition, const char* what)
         qFatal("Benchmark failed: %s", what);
 }
 
+void Step(const QString& what)
+{
+    const QMutexLocker lock(&g_stepMutex);
+    g_step = what;
+}
+
 } // namespace bench
 
 /// Without arguments lists the benchmarks; with NAME and REPORT runs one.
@@ -116,5 +196,6 @@ int main(int argc, char** argv)
     const test::Sandbox sandbox(argv[0]);
     argc = 1;
     const auto application = test::CreateTestApplication(argc, argv);
+    const bench::ResidentGuard guard(name, reportPath, sandbox.OwnFolder());
     return bench::RunAndReport(name, reportPath) ? 0 : 1;
 }

@@ -40,4 +40,8 @@ double ElapsedMs(const std::function<void()>& work);
 /// Ends the benchmark with `what` unless `condition` holds: a figure for work that failed means nothing.
 void Require(bool condition, const char* what);
 
+/// Names what the run is doing from now on, as in "showing the board": a run that comes to hold more memory than the
+/// machine can spare is stopped wherever it is, and reported as unfinished during the last step named.
+void Step(const QString& what);
+
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include "framework/platform/Fonts.h"
 #include "framework/platform/Media.h"
+#include "framework/platform/Memory.h"
 
 #include <QCoreApplication>
 #include <QSurfaceFormat>
@@ -30,6 +31,8 @@ void PrepareVideoDecoding()
 
 void PrepareProcess()
 {
+    // Before any thread allocates.
+    hx::platform::ReturnLargeBlocksOnFree();
     // The environment first: the thread that reads the font configuration reads it too.
     PrepareVideoDecoding();
     hx::platform::PrepareFontsInBackground();

@@ -1,7 +1,7 @@
 #pragma once
 
-/// Makes the choices about video decoding and OpenGL that Qt reads only once. Call it before the application object
-/// is constructed.
+/// Makes the choices about memory, video decoding and OpenGL that are read only once. Call it before the application
+/// object is constructed.
 void PrepareProcess();
 
 /// The part of PrepareProcess() that concerns video: a choice that the environment already makes is kept.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/Memory.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
@@ -31,11 +33,15 @@ void RunInBackground(QObject* context, Task task, OnResult onResult, QThreadPool
     watcher->setFuture(QtConcurrent::run(pool, std::move(task)));
 }
 
-/// Lets go of `value` on `pool`: the last reference to a large shared tree, whose freeing would hold up the caller.
+/// Lets go of `value` on `pool`: the last reference to a large shared tree, whose freeing would hold up the caller. The
+/// memory that it held goes back to the system.
 template <typename Value>
 void ReleaseInBackground(Value value, QThreadPool* pool = QThreadPool::globalInstance())
 {
-    pool->start([value = std::move(value)]() mutable { value = Value(); });
+    pool->start([value = std::move(value)]() mutable {
+        value = Value();
+        platform::ReturnFreeHeap();
+    });
 }
 
 } // namespace hx

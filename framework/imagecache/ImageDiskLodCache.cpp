@@ -34,6 +34,9 @@ constexpr qint64 kFirstRetryDelayMs = 1000;
 constexpr qint64 kMaxRetryDelayMs = 60'000;
 /// Finished loads are handed over at most this often, so that a board's worth of them costs a few repaints.
 constexpr int kArrivalBatchMs = 16;
+/// Loaded pictures waiting for the GUI thread are held beside the memory budget. While one paint of a large board
+/// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
+constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
 
 /// For each wanted level, the levels that can stand in for it: the nearest first, and the smaller image on a tie.
 constexpr int kFallbackOrder[][ImageDiskLodCache::kMaxLod + 1] = {
@@ -96,8 +99,9 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
         return {};
 
     const QSize size = LevelSize(baseSize, request.level);
-    const QImage decoded = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
-    QImage image = request.grayscale ? decoded.convertToFormat(QImage::Format_Grayscale8) : decoded;
+    QImage decoded = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
+    // Moved, so that setting the stamp does not copy every pixel of a picture that nothing else holds.
+    QImage image = request.grayscale ? decoded.convertToFormat(QImage::Format_Grayscale8) : std::move(decoded);
     if (!image.isNull())
         image.setText(kSourceStampKey, SourceStamp(request.sourcePath));
     return image;
@@ -152,6 +156,8 @@ struct ImageDiskLodCache::Self {
     void StartWorker(PendingLoad load, quint64 loadGeneration);
     /// Under the queue's lock.
     bool TakeNextPendingLoad(PendingLoad& load);
+    /// Under the queue's lock: whether another load may start now.
+    bool HasRoomForLoad() const { return activeLoads < pool.maxThreadCount() && arrivedBytes < kMaxArrivedBytes; }
 
     static void CallBack(const QList<Waiter>& waiters)
     {
@@ -176,6 +182,7 @@ struct ImageDiskLodCache::Self {
     /// Oldest first.
     QList<PendingLoad> pending;
     QList<Arrival> arrived;
+    qint64 arrivedBytes = 0;
     int activeLoads = 0;
     quint64 generation = 1;
 
@@ -278,7 +285,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     QString dropped;
     {
         const QMutexLocker lock(&self->queueMutex);
-        if (self->activeLoads < self->pool.maxThreadCount()) {
+        if (self->HasRoomForLoad()) {
             ++self->activeLoads;
             self->StartWorker(std::move(load), self->generation);
             return;
@@ -318,6 +325,7 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
 
             const QMutexLocker lock(&queueMutex);
             if (loadGeneration == generation) {
+                arrivedBytes += image.sizeInBytes();
                 arrived.append({load.key, std::move(image), load.request.sourcePath, loadGeneration});
                 if (arrived.size() == 1) {
                     QMetaObject::invokeMethod(
@@ -330,7 +338,7 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
                 }
             }
             loadGeneration = generation;
-            if (!TakeNextPendingLoad(load)) {
+            if (arrivedBytes >= kMaxArrivedBytes || !TakeNextPendingLoad(load)) {
                 --activeLoads;
                 return;
             }
@@ -344,6 +352,12 @@ void ImageDiskLodCache::TakeArrivals()
     {
         const QMutexLocker lock(&self->queueMutex);
         arrivals.swap(self->arrived);
+        self->arrivedBytes = 0;
+        // Workers that rested while the arrivals waited start again.
+        for (Self::PendingLoad load; self->HasRoomForLoad() && self->TakeNextPendingLoad(load);) {
+            ++self->activeLoads;
+            self->StartWorker(std::move(load), self->generation);
+        }
     }
     // Asked one by one: a callback may clear the cache, after which the rest are stale.
     for (const Self::Arrival& arrival : std::as_const(arrivals)) {
@@ -408,6 +422,7 @@ void ImageDiskLodCache::ClearMemoryCache()
         ++self->generation;
         self->pending.clear();
         self->arrived.clear();
+        self->arrivedBytes = 0;
     }
     self->memory.Clear();
     self->inFlight.clear();

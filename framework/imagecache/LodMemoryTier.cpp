@@ -10,6 +10,8 @@ namespace {
 constexpr qint64 kMinEvictAgeMs = 2000;
 constexpr int kEvictionScanWindow = 64;
 constexpr int kGhostLimit = 50;
+/// Ghosts take at most this share of the byte budget, which they share with the entries.
+constexpr int kGhostBudgetDivisor = 16;
 constexpr int kBytesPerPixel = 4;
 
 qint64 EstimatePixmapBytes(const QPixmap& pixmap)
@@ -59,10 +61,16 @@ void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pi
     m_bytes += m_entries.front().bytes;
     ++m_entriesPerSource[sourcePath];
 
-    while (!m_entries.empty() && (Count() > entryLimit || (byteLimit > 0 && m_bytes > byteLimit))) {
+    // A ghost that nobody draws holds its pixels as much as an entry does, so the two share the budget.
+    while (!m_entries.empty() && (Count() > entryLimit || (byteLimit > 0 && m_bytes + m_ghostBytes > byteLimit))) {
         m_ghosts.append(Take(ChooseVictim()));
-        if (m_ghosts.size() > kGhostLimit)
+        m_ghostBytes += m_ghosts.last().bytes;
+        // The newest ghost stays in any case: a level larger than the share may have nothing else to stand in for it.
+        while (m_ghosts.size() > kGhostLimit ||
+               (m_ghosts.size() > 1 && byteLimit > 0 && m_ghostBytes > byteLimit / kGhostBudgetDivisor)) {
+            m_ghostBytes -= m_ghosts.first().bytes;
             m_ghosts.removeFirst();
+        }
     }
 }
 
@@ -79,7 +87,13 @@ bool LodMemoryTier::Drop(const QString& key)
         Take(*found);
         dropped = true;
     }
-    return m_ghosts.removeIf([&key](const Entry& ghost) { return ghost.key == key; }) > 0 || dropped;
+    const qsizetype ghosts = m_ghosts.removeIf([&](const Entry& ghost) {
+        if (ghost.key != key)
+            return false;
+        m_ghostBytes -= ghost.bytes;
+        return true;
+    });
+    return ghosts > 0 || dropped;
 }
 
 void LodMemoryTier::Clear()
@@ -89,6 +103,7 @@ void LodMemoryTier::Clear()
     m_entriesPerSource.clear();
     m_bytes = 0;
     m_ghosts.clear();
+    m_ghostBytes = 0;
     ++m_stamp;
     ++m_releases;
 }

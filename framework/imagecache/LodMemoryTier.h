@@ -19,7 +19,7 @@ struct LodMemoryHint {
 };
 
 /// The pixmaps that ImageDiskLodCache holds in memory, by cache key, within an entry and a byte budget. The last few
-/// evicted ones linger as ghosts, which stand in while they load again.
+/// evicted ones linger as ghosts, which stand in while they load again; they count against the byte budget too.
 class LodMemoryTier
 {
 public:
@@ -36,6 +36,7 @@ public:
     void Clear();
 
     qsizetype Count() const { return m_index.size(); }
+    /// Of the entries; the ghosts' are on top.
     qint64 Bytes() const { return m_bytes; }
     /// How often the tier has let entries go other than to make room for others: emptied by Clear(), or an entry or
     /// ghost dropped by Release().
@@ -71,6 +72,7 @@ private:
     qint64 m_bytes = 0;
     /// Oldest first.
     QList<Entry> m_ghosts;
+    qint64 m_ghostBytes = 0;
     /// Changes whenever an entry comes or goes, which is what a hint must not have missed. No hint holds 0.
     quint64 m_stamp = 1;
     quint64 m_releases = 0;

@@ -10,11 +10,20 @@
 #endif
 
 namespace hx::platform {
+namespace {
+
+#ifdef Q_OS_LINUX
+/// The heap's own first threshold. Fixing it stops the heap from raising it to the largest block freed so far, which
+/// would put every picture below that size in the heap.
+constexpr int kLargeBlockBytes = 128 * 1024;
+#endif
+
+} // namespace
 
 std::optional<qint64> ProportionalMemoryBytes()
 {
 #ifdef Q_OS_LINUX
-    malloc_trim(0);
+    ReturnFreeHeap();
     QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
     if (!rollup.open(QIODevice::ReadOnly))
         return {};
@@ -28,6 +37,20 @@ std::optional<qint64> ProportionalMemoryBytes()
     }
 #endif
     return {};
+}
+
+void ReturnLargeBlocksOnFree()
+{
+#ifdef Q_OS_LINUX
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+void ReturnFreeHeap()
+{
+#ifdef Q_OS_LINUX
+    malloc_trim(0);
+#endif
 }
 
 std::optional<qint64> PhysicalMemoryBytes()

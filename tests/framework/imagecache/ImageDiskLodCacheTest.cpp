@@ -30,6 +30,12 @@ protected:
         image.save(source);
     }
 
+    ~ImageCache() override
+    {
+        cache.SetMemoryLruLimit(hx::LodMemoryTier().entryLimit);
+        cache.SetMemoryLimitBytes(budget);
+    }
+
     Request At(int level, int page = 0) const
     {
         Request request;
@@ -60,6 +66,7 @@ protected:
 
     const QString source = test::ScratchPath("source.png");
     hx::ImageDiskLodCache& cache = hx::ImageDiskLodCache::Get();
+    const qint64 budget = cache.MemoryLimitBytes();
 };
 
 TEST_F(ImageCache, AMissCallsEachRequesterBackOnceOnTheGuiThread)
@@ -134,7 +141,7 @@ TEST(ImageCacheBudget, TakesAQuarterOfTheMachineUpToTenGibibytes)
 
 TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
 {
-    cache.SetMemoryLimitBytes(2 * 125 * 75 * 4);
+    cache.SetMemoryLruLimit(2);
     for (const int page : {0, 1, 0, 2})
         Load(At(3, page));
     EXPECT_EQ(cache.GetStats().memoryEntries, 2);
@@ -145,11 +152,31 @@ TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
     EXPECT_EQ(cache.GetStats().inFlight, 1);
 }
 
+// Evicted levels lingered beside the budget, fifty of them whatever their size: a board at 100 % held gigabytes more
+// than the cache was given.
+TEST_F(ImageCache, HoldsNoMoreThanItsBudgetWithWhatItEvicted)
+{
+    constexpr qint64 kLevelBytes = 125 * 75 * 4;
+    cache.SetMemoryLimitBytes(4 * kLevelBytes);
+    QList<QWeakPointer<QPixmap>> given;
+    for (int page = 0; page < 20; ++page) {
+        Load(At(3, page));
+        given.append(cache.AcquireOrRequest(At(3, page), {}));
+    }
+    qint64 held = 0;
+    for (const QWeakPointer<QPixmap>& pixmap : std::as_const(given)) {
+        if (const QSharedPointer<QPixmap> alive = pixmap.toStrongRef())
+            held += qint64{alive->width()} * alive->height() * 4;
+    }
+    EXPECT_LE(held, 4 * kLevelBytes);
+    EXPECT_EQ(SizeNow(At(3, 19)), QSize(125, 75));
+}
+
 // A painter that keeps where it found its level asks again without a lookup, and its use still keeps the level
 // from being evicted.
 TEST_F(ImageCache, AHintFindsItsEntryAgainUntilMemoryChanges)
 {
-    cache.SetMemoryLimitBytes(2 * 125 * 75 * 4);
+    cache.SetMemoryLruLimit(2);
     Load(At(3, 0));
     Load(At(3, 1));
     hx::LodMemoryHint hint;

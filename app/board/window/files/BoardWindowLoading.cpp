@@ -11,6 +11,7 @@
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/platform/Memory.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -265,6 +266,8 @@ void BoardWindow::CancelBoardLoad()
 
 void BoardWindow::CompleteBoardLoad(BoardTab& tab)
 {
+    // Once the records read are gone too: a large board's come to a gigabyte, which the heap would keep.
+    QTimer::singleShot(0, this, [] { hx::platform::ReturnFreeHeap(); });
     tab.loading = false;
     tab.MarkSaved();
     projects_memory::AddKnownProject(tab.filePath);
