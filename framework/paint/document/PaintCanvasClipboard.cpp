@@ -55,7 +55,14 @@ void PaintCanvas::DeleteSelectedPixelsUndoable()
 
 void PaintCanvas::PasteFromClipboard(const QPointF& topLeft)
 {
-    PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? Clipboard().origin : topLeft.toPoint());
+    if (topLeft.x() >= 0 && topLeft.y() >= 0)
+        return void(PasteAt(topLeft.toPoint()));
+    // Where it was copied, unless that lies outside this document (a copy from a larger one): then in its middle,
+    // so that a paste is seen.
+    const QSize size = Clipboard().image.size();
+    const QPoint origin = Clipboard().origin;
+    const bool seen = QRect(origin, size).intersects(QRect(QPoint(), Size()));
+    PasteAt(seen ? origin : QRect(QPoint(), Size()).center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void PaintCanvas::PasteFromClipboard()

@@ -144,6 +144,18 @@ TEST(PaintClipboard, PixelsCopiedInOneDocumentPasteInAnother)
     EXPECT_EQ(second.Ink(), QRect(10, 10, 6, 6));
     EXPECT_EQ(second.At(12, 12), kRed);
     EXPECT_EQ(second.Steps(), 1);
+
+    // Copied where a smaller document has no pixels, it landed out of sight with an undo step: it comes in the middle.
+    {
+        TestDocument large(TestDocument::Still, {200, 200});
+        large.Block({150, 150, 6, 6}, kRed);
+        large.Select({150, 150, 6, 6});
+        large.CopySelectionToClipboard();
+    }
+    TestDocument small;
+    small.PasteFromClipboard({-1, -1});
+    EXPECT_EQ(small.Ink(), QRect(28, 20, 6, 6));
+    EXPECT_EQ(small.Steps(), 1);
 }
 
 TEST(PaintClipboard, CopiesSoftEdgesAndCutsOnlyWhereItMay)
