@@ -132,7 +132,9 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
     if (!QFileInfo::exists(program))
         return mediajob::Notify(onError, QString("yt-dlp executable not found at: " + program));
 
-    const auto workingFolder = std::make_shared<QTemporaryDir>(destination.absolutePath() + "/ytdlp_XXXXXX");
+    // Hidden, so that the clean-up of empty folders that follows a board's load leaves it alone: yt-dlp makes it again
+    // if it is missing, but it may be taken between then and yt-dlp's first write into it.
+    const auto workingFolder = std::make_shared<QTemporaryDir>(destination.absolutePath() + "/.ytdlp_XXXXXX");
     if (!workingFolder->isValid())
         return mediajob::Notify(onError, QStringLiteral("Failed to create temporary directory"));
 

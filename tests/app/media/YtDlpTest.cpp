@@ -87,13 +87,17 @@ TEST(YtDlp, AFailedOrCancelledDownloadLeavesNothing)
         {QUrl("--version"), "Only http and https"},
         {QUrl("file:///etc/passwd"), "Only http and https"},
     };
-    const QStringList before = folder.entryList();
+    // The tool works in a hidden folder.
+    const auto entries = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
     for (const auto& [url, message] : cases) {
         JobReport report;
         StartDownload(url, folder, report, [&] { return server.RequestCount("/stalls.mp4") > 0; });
         ASSERT_TRUE(report.Ends());
         EXPECT_TRUE(report.errors.value(0).contains(message)) << qPrintable(report.errors.value(0));
-        EXPECT_EQ(QDir(folder.path()).entryList(), before);
+        EXPECT_EQ(entries(), before);
     }
 }
 

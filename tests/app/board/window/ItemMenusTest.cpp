@@ -8,6 +8,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/projects/Project.h"
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
@@ -356,9 +357,10 @@ TEST_F(BoardMenusDownload, ADownloadedVideoIsCentredOnceAndThenLeftWhereItIsPut)
 
     // The item comes when yt-dlp has ended: a Python program that starts tools of its own, which a machine under load
     // can take far longer than a wait inside the program to finish, so it gets the bound of the board's downloads.
-    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); },
-                                4 * test::kDefaultTimeoutMs))
-        << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty() || boxes.Shown().size() > 1; },
+        4 * test::kDefaultTimeoutMs));
+    ASSERT_EQ(boxes.Shown().size(), 1) << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
     VideoItem* video = ActiveCanvas().GetCanvasItems<VideoItem>(false).first();
     ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
     test::FlushEvents();
@@ -371,6 +373,32 @@ TEST_F(BoardMenusDownload, ADownloadedVideoIsCentredOnceAndThenLeftWhereItIsPut)
     emit video->OnVideoSizeChanged();
     EXPECT_EQ(video->sceneBoundingRect().center(), moved);
     EXPECT_TRUE(boxes.Titles().size() == 1);
+}
+
+// The board's clean-up of empty content folders, which follows its load, once took the download's working folder after
+// yt-dlp had made it and before it wrote there, and the download failed with "unable to open for writing".
+TEST_F(BoardMenusDownload, TheWorkingFolderOutlivesTheCleanUpOfEmptyFolders)
+{
+    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
+    // yt-dlp asks twice: once to learn what the address is, then for the file, once its folder is ready. The second
+    // is held. The route's handler is copied for each request, so the second one is told by the server's count.
+    server.Route("/clip.mp4", [&](const test::HttpRequest&) {
+        test::HttpResponse response{.body = clip, .contentType = "video/mp4"};
+        if (server.RequestCount("/clip.mp4") == 2)
+            response.delivery = test::HttpResponse::EDelivery::Held;
+        return response;
+    });
+    boxes.AnswerWithText(server.Url("/clip.mp4").toString());
+    Trigger(ACTION_YTDLP_DOWNLOAD);
+    ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }, 4 * test::kDefaultTimeoutMs))
+        << server.Requests().size() << " requests; " << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+
+    Project::GetCurrent()->RemoveEmptyFolders();
+    server.ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty() || boxes.Shown().size() > 1; },
+        4 * test::kDefaultTimeoutMs));
+    EXPECT_EQ(boxes.Shown().size(), 1) << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
 }
 
 } // namespace

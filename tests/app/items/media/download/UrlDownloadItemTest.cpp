@@ -89,9 +89,11 @@ TEST_F(UrlDownload, RemovingThePlaceholderStopsItsYtDlpJobsQuietly)
                                     countFailure);
     ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(started); }));
 
-    canvas.RemoveItem(item->GetUID());
     const QDir cache = GetWritableCacheFolder();
-    ASSERT_TRUE(test::WaitUntil([&] { return cache.entryList({"ytdlp_*"}, QDir::Dirs).isEmpty(); }));
+    const auto workingFolders = [&] { return cache.entryList({".ytdlp_*"}, QDir::Dirs | QDir::Hidden); };
+    ASSERT_EQ(workingFolders().size(), 1);
+    canvas.RemoveItem(item->GetUID());
+    ASSERT_TRUE(test::WaitUntil([&] { return workingFolders().isEmpty(); }));
     test::FlushEvents();
     EXPECT_EQ(boxes.Titles(), QStringList());
     EXPECT_EQ(failures, 0);
