@@ -57,10 +57,12 @@ void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
 
     const EdgeEndpoint end = GetEndpoint(index);
     EdgeEndpoint before{end.itemUid, end.side, oldPoint};
+    const bool continuesDrag = index == m_dragIndex && std::exchange(m_dragIsOnUndoStack, true);
     // The drag has freed the end already; undo must anchor it again.
-    if (index == m_dragIndex && !std::exchange(m_dragIsOnUndoStack, true))
+    if (index == m_dragIndex && !continuesDrag)
         before = m_dragStartEnds[Slot(index)];
-    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, before, {end.itemUid, end.side, newPoint}));
+    canvas->PushCommand(
+        new SetEdgeEndpointCommand(canvas, GetUID(), index, before, {end.itemUid, end.side, newPoint}, continuesDrag));
     UpdateDragSnap(index, newPoint);
 }
 
@@ -101,7 +103,7 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
 
     // The command merges with the moves, so that redo ends anchored too.
     if (ItemHost* canvas = GetOwningCanvas(); canvas && m_dragIsOnUndoStack)
-        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop));
+        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop, true));
     else
         ApplyEndpoint(index, drop);
 }
@@ -133,7 +135,7 @@ void EdgeItem::RestoreControlPointAfterCancel(int index)
     const EdgeEndpoint& start = m_dragStartEnds[Slot(index)];
     // Through the stack when the moves are on it, so that redo cannot leave the end free.
     if (ItemHost* canvas = GetOwningCanvas(); canvas && index == m_dragIndex && m_dragIsOnUndoStack)
-        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), start));
+        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), start, true));
     else
         ApplyEndpoint(index, start);
     EndDraggingControlPoint(index);

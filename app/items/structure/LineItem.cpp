@@ -116,15 +116,17 @@ void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
 }
 
 void LineItem::PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
-                              const std::optional<PointConstraintInfo>& newConstraint)
+                              const std::optional<PointConstraintInfo>& newConstraint, bool endsDrag)
 {
     ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
+    const bool dragging = IsDragging(index);
+    const bool continuesDrag = endsDrag || (dragging && std::exchange(m_endDrag->isOnUndoStack, true));
     // The drag has let go of the item already; undo must pin the end again.
-    const bool opensDrag = IsDragging(index) && !std::exchange(m_endDrag->isOnUndoStack, true);
-    const LineEnd before{oldPoint, opensDrag ? m_endDrag->releasedConstraint : FindConstraint(index)};
-    canvas->PushCommand(new SetLineControlPointCommand(canvas, GetUID(), index, before, {newPoint, newConstraint}));
+    const LineEnd before{oldPoint, dragging && !continuesDrag ? m_endDrag->releasedConstraint : FindConstraint(index)};
+    canvas->PushCommand(
+        new SetLineControlPointCommand(canvas, GetUID(), index, before, {newPoint, newConstraint}, continuesDrag));
 }
 
 void LineItem::StartedDraggingControlPoint(int index)
@@ -158,7 +160,7 @@ void LineItem::FinishedDraggingControlPoint(int index)
     if (IsControlPointConstrained(index) || !CanConstrainControlPointToItem(index, constraint))
         return;
     if (wasDragged && drag->isOnUndoStack)
-        PushEndCommand(index, point, point, constraint); // Merges with the moves.
+        PushEndCommand(index, point, point, constraint, true); // Merges with the moves.
     else
         SetConstraint(index, constraint);
 }

@@ -131,8 +131,9 @@ private:
     const BaseRectItem* FindTargetAt(const QPointF& scenePoint) const;
     /// What the ends are pinned to when the whole line is let go where it is now.
     Constraints ConstraintsAtRest() const;
+    /// `endsDrag` is for the drag's last change, made once the drag has been let go.
     void PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
-                        const std::optional<PointConstraintInfo>& newConstraint);
+                        const std::optional<PointConstraintInfo>& newConstraint, bool endsDrag = false);
 
     /// The width of the clickable band, in item coordinates.
     float CalculateInteractionThickness() const;

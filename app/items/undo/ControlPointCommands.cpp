@@ -6,9 +6,9 @@
 
 SetEdgeEndpointCommand::SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index,
                                                const EdgeEndpoint& oldEnd, const EdgeEndpoint& newEnd,
-                                               QUndoCommand* parent)
+                                               bool continuesDrag, QUndoCommand* parent)
     : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Edge Endpoint"), edgeUid, index,
-                          oldEnd, newEnd, parent)
+                          oldEnd, newEnd, continuesDrag, parent)
 {
 }
 
@@ -27,10 +27,10 @@ void SetEdgeEndpointCommand::Apply(BaseRectItem& item, const EdgeEndpoint& end)
 }
 
 SetLineControlPointCommand::SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index,
-                                                       const LineEnd& oldEnd, const LineEnd& newEnd,
+                                                       const LineEnd& oldEnd, const LineEnd& newEnd, bool continuesDrag,
                                                        QUndoCommand* parent)
     : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Line Point"), lineUid, index, oldEnd,
-                          newEnd, parent)
+                          newEnd, continuesDrag, parent)
 {
 }
 

@@ -9,7 +9,7 @@ class SetEdgeEndpointCommand : public ControlPointCommand<EdgeEndpoint>
 {
 public:
     SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index, const EdgeEndpoint& oldEnd,
-                           const EdgeEndpoint& newEnd, QUndoCommand* parent = nullptr);
+                           const EdgeEndpoint& newEnd, bool continuesDrag, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetEdgeEndpoint; }
     /// A drag that puts the end back where it began leaves no step.

@@ -18,7 +18,7 @@ class SetLineControlPointCommand : public ControlPointCommand<LineEnd>
 {
 public:
     SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index, const LineEnd& oldEnd,
-                               const LineEnd& newEnd, QUndoCommand* parent = nullptr);
+                               const LineEnd& newEnd, bool continuesDrag, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetLineControlPoint; }
 

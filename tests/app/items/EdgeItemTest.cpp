@@ -73,6 +73,24 @@ TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)
     }
 }
 
+// Two reconnections of one end in a row were one step: one Ctrl+Z went back past both.
+TEST_F(Edges, EachDragOfAnEndIsAStepOfItsOwn)
+{
+    const HostItem* box = AddAt(0, 200);
+    const HostItem* other = AddAt(300, 200);
+    const std::pair<QUuid, int> start = ToEnd();
+    DragEndTo({140, 250});
+    const std::pair<QUuid, int> first = ToEnd();
+    ASSERT_EQ(first.first, box->GetUID());
+    DragEndTo({440, 250});
+    ASSERT_EQ(ToEnd().first, other->GetUID());
+    EXPECT_EQ(undoStack.count(), 2);
+    undoStack.undo();
+    EXPECT_EQ(ToEnd(), first);
+    undoStack.undo();
+    EXPECT_EQ(ToEnd(), start);
+}
+
 TEST_F(Edges, LooseEndPreviewsTheAnchorItWouldTake)
 {
     edge->ApplyEndpoint(1, {});

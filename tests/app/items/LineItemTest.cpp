@@ -69,6 +69,19 @@ TEST_F(Lines, DraggingAnEndIsOneStepThatIncludesItsPin)
     }
 }
 
+// Two drags of one end in a row were one step: one Ctrl+Z took both back.
+TEST_F(Lines, EachDragOfAnEndIsAStepOfItsOwn)
+{
+    DragRightEnd({{150, 150}, {300, 200}});
+    DragRightEnd({{350, 250}, {400, 300}});
+    EXPECT_EQ(undoStack.count(), 2);
+    undoStack.undo();
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(300, 200));
+    undoStack.undo();
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(50, 50));
+    EXPECT_EQ(PinnedTo(1), right->GetUID());
+}
+
 TEST_F(Lines, MovingTheWholeLinePinsItAnewUndoably)
 {
     const QTransform moved = QTransform::fromTranslate(0, 200);
