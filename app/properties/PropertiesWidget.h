@@ -362,6 +362,7 @@ private:
     bool read_only_ = false;
     QTimer* svg_stroke_debounce_timer_ = nullptr;
     QColor pending_svg_stroke_color_;
+    quint64 pending_svg_stroke_gesture_ = 0;
     QTimer* auto_hide_timer_ = nullptr;
     bool hidden_by_auto_hide_ = false;
     int own_edits_ = 0;

@@ -9,6 +9,7 @@
 #include "app/items/content/SvgItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/undo/SetPropertyCommand.h"
+#include "framework/input/InputGesture.h"
 
 #include <QTimer>
 #include <QUndoStack>
@@ -165,6 +166,7 @@ void PropertiesWidget::OnSvgStrokeColorChanged(const QColor& color)
     if (items_.isEmpty())
         return;
     pending_svg_stroke_color_ = color;
+    pending_svg_stroke_gesture_ = hx::input::GestureCount();
     svg_stroke_debounce_timer_->start();
 }
 
@@ -191,7 +193,8 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
     if (recolored.isEmpty())
         return;
     const OwnEdit own(this);
-    canvas_->PushCommand(new RecolorDrawingsCommand(canvas_, std::move(recolored), tr("Set Drawing Color")));
+    canvas_->PushCommand(new RecolorDrawingsCommand(canvas_, std::move(recolored), tr("Set Drawing Color"),
+                                                    pending_svg_stroke_gesture_));
 }
 
 void PropertiesWidget::OnCornerRadiusChanged(int radius)

@@ -40,16 +40,19 @@ void CommitDrawingSessionCommand::ApplyFileState(const SvgItem::FileState& state
         drawing->RestoreFileState(state);
 }
 
-RecolorDrawingsCommand::RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text)
+RecolorDrawingsCommand::RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text,
+                                               quint64 gesture)
     : CanvasUndoCommand(canvas, text)
     , m_drawings(std::move(drawings))
+    , m_gesture(gesture)
 {
 }
 
 bool RecolorDrawingsCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = AsSameClass<RecolorDrawingsCommand>(other);
-    if (!next || !std::ranges::equal(m_drawings, next->m_drawings, {}, &Recoloring::uid, &Recoloring::uid))
+    if (!next || next->m_gesture != m_gesture ||
+        !std::ranges::equal(m_drawings, next->m_drawings, {}, &Recoloring::uid, &Recoloring::uid))
         return false;
     for (qsizetype i = 0; i < m_drawings.size(); ++i)
         m_drawings[i].after = next->m_drawings[i].after;

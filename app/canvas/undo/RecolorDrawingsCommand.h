@@ -7,7 +7,8 @@
 #include <QList>
 
 /// Gives drawings a new stroke colour, and each its own file back on undo, since the strokes of one drawing need not
-/// share a colour. A colour chosen for the same drawings right after joins the step, as other property changes do.
+/// share a colour. A colour chosen for the same drawings within the same gesture (a drag in the colour field) joins
+/// the step, as other property changes do.
 class RecolorDrawingsCommand : public CanvasUndoCommand
 {
 public:
@@ -17,7 +18,8 @@ public:
         SvgItem::FileState after;
     };
 
-    RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text);
+    /// `gesture` is that of the colour's choice (see hx::input::GestureCount()), which can come before the push.
+    RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text, quint64 gesture);
 
     int id() const override { return commandids::kRecolorDrawings; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -28,4 +30,5 @@ private:
     void Apply(SvgItem::FileState Recoloring::*state);
 
     QList<Recoloring> m_drawings;
+    quint64 m_gesture;
 };

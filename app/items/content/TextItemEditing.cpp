@@ -6,7 +6,6 @@
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/ItemGroup.h"
-#include "app/items/undo/CommandIds.h"
 #include "app/items/undo/ItemValueCommand.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "framework/settings/UserPreferences.h"
@@ -35,8 +34,6 @@ public:
         : ItemValueCommand(canvas, QCoreApplication::translate("UndoCommand", "Set HTML"), uid, before, after, nullptr)
     {
     }
-
-    int id() const override { return commandids::kSetTextItemHtml; }
 
 private:
     void Apply(BaseRectItem& item, const QString& html) override

@@ -3,6 +3,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemHost.h"
 #include "app/items/interfaces/IMediaPlayback.h"
+#include "framework/input/InputGesture.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -21,6 +22,7 @@ BatchSetCurrentFrameCommand::BatchSetCurrentFrameCommand(ItemHost* host, const F
     : ItemUndoCommand(host, QCoreApplication::translate("UndoCommand", "Set Current Frame"), parent)
     , m_oldFrames(oldFrames)
     , m_newFrames(newFrames)
+    , m_gesture(hx::input::GestureCount())
 {
     for (const QUuid& uid : m_oldFrames.keys()) {
         if (const IMediaPlayback* media = MediaOf(FindItem(uid)))
@@ -46,7 +48,7 @@ void BatchSetCurrentFrameCommand::Push(ItemHost* host, const Frames& frames)
 bool BatchSetCurrentFrameCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* newer = AsSameClass<BatchSetCurrentFrameCommand>(other);
-    if (!newer || newer->m_oldFrames.size() != m_oldFrames.size())
+    if (!newer || newer->m_gesture != m_gesture || newer->m_oldFrames.size() != m_oldFrames.size())
         return false;
     const auto isInNewer = [newer](const QUuid& uid) { return newer->m_oldFrames.contains(uid); };
     if (!std::all_of(m_oldFrames.keyBegin(), m_oldFrames.keyEnd(), isInNewer))

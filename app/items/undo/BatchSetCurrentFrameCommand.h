@@ -7,7 +7,7 @@
 
 /// Takes several media items to other frames in one step, the one way in which a change of frame is recorded. An undo
 /// gives back what the change took along, as the crop and size of a PDF's page. A run of steps on the same items
-/// merges.
+/// within one gesture merges (a held arrow key); two clicks of Next page are two steps.
 class BatchSetCurrentFrameCommand : public ItemUndoCommand
 {
 public:
@@ -35,4 +35,6 @@ private:
     Views m_oldViews;
     /// Taken at the first redo.
     Views m_newViews;
+    /// See hx::input::GestureCount().
+    quint64 m_gesture;
 };

@@ -25,7 +25,6 @@ inline constexpr int kRecolorDrawings = 116;
 
 // Commands of single item types.
 inline constexpr int kSetLineControlPoint = 200;
-inline constexpr int kSetTextItemHtml = 201;
 inline constexpr int kSetEdgeEndpoint = 209;
 
 } // namespace commandids

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/items/undo/ItemUndoCommand.h"
+#include "framework/input/InputGesture.h"
 
 #include <utility>
 
 /// The base of commands that take one item from an old value to a new one. A run of commands of one class on one
-/// item merges into a single step.
+/// item merges into a single step; a class whose changes are made one user action at a time also asks for one gesture
+/// (`IsSameGesture`).
 template <typename Value>
 class ItemValueCommand : public ItemUndoCommand
 {
@@ -32,6 +34,9 @@ protected:
     {
     }
 
+    /// Whether `newer` was made within the same gesture of the user's as this: see hx::input::GestureCount().
+    bool IsSameGesture(const ItemValueCommand& newer) const { return newer.m_gesture == m_gesture; }
+
     virtual void Apply(BaseRectItem& item, const Value& value) = 0;
     virtual void OnItemGone() { setObsolete(true); }
 
@@ -40,6 +45,8 @@ protected:
     Value m_newValue;
 
 private:
+    quint64 m_gesture = hx::input::GestureCount();
+
     void Run(const Value& value)
     {
         if (BaseRectItem* item = FindItem(m_uid))

@@ -12,6 +12,12 @@ SetItemLocalPanAndZoomCommand::SetItemLocalPanAndZoomCommand(ItemHost* host, con
 {
 }
 
+bool SetItemLocalPanAndZoomCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* newer = AsSameClass<SetItemLocalPanAndZoomCommand>(other);
+    return newer && IsSameGesture(*newer) && ItemValueCommand::mergeWith(other);
+}
+
 void SetItemLocalPanAndZoomCommand::Apply(BaseRectItem& item, const QTransform& transform)
 {
     if (auto* content = dynamic_cast<ILocalPanZoom*>(&item)) {

@@ -13,6 +13,8 @@ public:
                                   const QTransform& newTransform, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetLocalPanAndZoom; }
+    /// A turn of the wheel is one step; two pans are two.
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Apply(BaseRectItem& item, const QTransform& transform) override;

@@ -1,7 +1,6 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 
 #include "app/items/BaseRectItem.h"
-#include "framework/input/InputGesture.h"
 #include <QCoreApplication>
 
 SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid, const QString& name,
@@ -9,7 +8,6 @@ SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid,
     : ItemValueCommand(host, QCoreApplication::translate("UndoCommand", "Set Property"), uid, oldValue, newValue,
                        parent)
     , m_name(name.toUtf8())
-    , m_gesture(hx::input::GestureCount())
 {
     if (const BaseRectItem* item = FindItem(uid))
         m_oldSideEffects = SideEffectsOf(*item, {m_name});
@@ -25,7 +23,7 @@ void SetItemPropertyCommand::undo()
 bool SetItemPropertyCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* newer = AsSameClass<SetItemPropertyCommand>(other);
-    return newer && newer->m_name == m_name && newer->m_gesture == m_gesture && ItemValueCommand::mergeWith(other);
+    return newer && newer->m_name == m_name && IsSameGesture(*newer) && ItemValueCommand::mergeWith(other);
 }
 
 void SetItemPropertyCommand::Apply(BaseRectItem& item, const QVariant& value)

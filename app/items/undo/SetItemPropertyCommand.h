@@ -26,6 +26,4 @@ private:
     QByteArray m_name;
     /// What the new value changes besides the property, as it was before: see SideEffectsOf().
     PropertyValues m_oldSideEffects;
-    /// The user's gesture that made the change: see hx::input::GestureCount().
-    quint64 m_gesture;
 };

@@ -1,5 +1,6 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/RecolorDrawingsCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
@@ -12,6 +13,7 @@
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "app/items/undo/SetItemZValueCommand.h"
 #include "app/items/undo/SetPropertyCommand.h"
+#include "framework/input/InputGesture.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/FewWords.h"
 
@@ -175,6 +177,31 @@ TEST_F(UndoCommands, ChangesMergeOnlyWithinOneGesture)
         EXPECT_EQ(undoStack.count(), 3);
         undoStack.undo();
         EXPECT_EQ(Find(a)->GetRating(), 3);
+    }
+}
+
+// Two pans of one picture, two clicks of Next page and two colours chosen apart for the same drawings were one step
+// each time.
+TEST_F(UndoCommands, PansPagesAndDrawingColoursMergeOnlyWithinOneGesture)
+{
+    const QUuid a = Add<FramedItem>()->GetUID();
+    const std::function<QUndoCommand*(int)> edits[] = {
+        [&](int step) { return new SetItemLocalPanAndZoomCommand(&canvas, a, Shift(step - 1), Shift(step)); },
+        [&](int step) {
+            return new BatchSetCurrentFrameCommand(&canvas, {{a, step - 1}}, {{a, step}});
+        },
+        [&](int) { return new RecolorDrawingsCommand(&canvas, {}, "Set Drawing Color", hx::input::GestureCount()); },
+    };
+    QWidget elsewhere;
+    elsewhere.show();
+    for (const auto& edit : edits) {
+        undoStack.clear();
+        canvas.PushCommand(edit(1));
+        canvas.PushCommand(edit(2));
+        EXPECT_EQ(undoStack.count(), 1);
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        canvas.PushCommand(edit(3));
+        EXPECT_EQ(undoStack.count(), 2);
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(TextItemTest, DoubleClickEditsAndKeysOnlyTypeUntilEscapeCommits)
     EXPECT_EQ(text->ToPlainText(), "");
 }
 
-TEST_F(TextItemTest, OnlyChangesAreStepsAndThoseOfOneItemMerge)
+// Three edits of one text, each begun and ended apart, were one step: one Ctrl+Z took all three back.
+TEST_F(TextItemTest, OnlyChangesAreStepsAndEachEditIsOne)
 {
     TextItem* first = AddText("a");
     TextItem* second = AddText("x", {450, 100, 200, 100});
@@ -86,7 +87,7 @@ TEST_F(TextItemTest, OnlyChangesAreStepsAndThoseOfOneItemMerge)
         TextItem* item;
         const char* typed;
         int steps;
-    } edits[] = {{first, "", 0}, {first, "b", 1}, {first, "c", 1}, {second, "y", 2}};
+    } edits[] = {{first, "", 0}, {first, "b", 1}, {first, "c", 2}, {second, "y", 3}};
     for (const auto& [item, typed, steps] : edits) {
         Edit(item, false);
         Type(typed);
@@ -94,6 +95,8 @@ TEST_F(TextItemTest, OnlyChangesAreStepsAndThoseOfOneItemMerge)
         EXPECT_EQ(undoStack.count(), steps) << typed;
     }
     EXPECT_EQ(first->ToPlainText(), "abc");
+    undoStack.setIndex(1);
+    EXPECT_EQ(first->ToPlainText(), "ab");
     undoStack.setIndex(0);
     EXPECT_EQ(first->ToPlainText() + second->ToPlainText(), "ax");
 }
