@@ -26,7 +26,8 @@ inline const QString COMPARISON_BACKGROUND_TYPE = QStringLiteral("last_compariso
 inline const QString COMPARISON_BACKGROUND_COLOR = QStringLiteral("last_comparison_background_color");
 inline const QString COMPARISON_OPACITY = QStringLiteral("last_comparison_opacity");
 
-/// The value is on disk when the call returns.
+/// The value is on disk when the call returns, or, while a mouse button is held, once it is let go: a drag that stores
+/// at every move writes the file once. It reads back at once either way.
 void StoreLastUsedValueToSettings(const QString& key, const QVariant& value);
 
 /// The stored value, in whatever type the store keeps it, or `defaultValue` when there is none.

@@ -2,12 +2,19 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace hx::input {
 
 /// Counts the user's separate actions: every press and release of a mouse button, a pen or a finger, and every key
 /// that is not a repeat. Two moments with the same count lie within one continuous gesture, such as a slider drag, a
 /// held key or a turn of the wheel; a click or a key in between gives them different counts. Use it from the GUI
-/// thread; the count starts when it is first asked for.
+/// thread; the count starts with the application.
 quint64 GestureCount();
+
+/// Runs `action` once no mouse button, pen or finger is down: at once when none is, else after the release that ends
+/// the drag has been handled (or when the application ends first). For what a drag changes at every move, such as a
+/// remembered colour, to be written once for the drag. Use it from the GUI thread.
+void AfterDrag(std::function<void()> action);
 
 } // namespace hx::input

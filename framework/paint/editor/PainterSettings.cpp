@@ -1,10 +1,48 @@
 #include "framework/paint/editor/PainterSettings.h"
 
+#include "framework/input/InputGesture.h"
+
 #include <QDir>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace hx::paint {
+namespace {
+
+/// What a drag has saved and not yet written: by file, then by key within its group.
+struct Unwritten {
+    QHash<QString, QHash<QString, QVariant>> files;
+    bool writeAsked = false;
+};
+
+Unwritten& TheUnwritten()
+{
+    static Unwritten unwritten;
+    return unwritten;
+}
+
+void WriteUnwritten()
+{
+    Unwritten& unwritten = TheUnwritten();
+    unwritten.writeAsked = false;
+    for (auto file = unwritten.files.cbegin(); file != unwritten.files.cend(); ++file) {
+        QSettings settings(file.key(), QSettings::IniFormat);
+        for (auto value = file->cbegin(); value != file->cend(); ++value)
+            settings.setValue(value.key(), value.value());
+        settings.sync();
+    }
+    unwritten.files.clear();
+}
+
+QString KeyInGroup(const QString& group, const QString& key)
+{
+    return group.isEmpty() ? key : group + '/' + key;
+}
+
+} // namespace
 
 QSettingsPainterSettings::QSettingsPainterSettings()
     : QSettingsPainterSettings(QString(), QStringLiteral("painter"))
@@ -28,6 +66,9 @@ QString QSettingsPainterSettings::DefaultSettingsFilePath()
 
 QVariant QSettingsPainterSettings::Load(const QString& key, const QVariant& defaultValue) const
 {
+    const QHash<QString, QVariant> unwritten = TheUnwritten().files.value(m_filePath);
+    if (const auto value = unwritten.constFind(KeyInGroup(m_group, key)); value != unwritten.cend())
+        return *value;
     QSettings file(m_filePath, QSettings::IniFormat);
     file.beginGroup(m_group);
     QVariant value = file.value(key, defaultValue);
@@ -37,11 +78,11 @@ QVariant QSettingsPainterSettings::Load(const QString& key, const QVariant& defa
 
 void QSettingsPainterSettings::Save(const QString& key, const QVariant& value)
 {
-    QSettings file(m_filePath, QSettings::IniFormat);
-    file.beginGroup(m_group);
-    file.setValue(key, value);
-    file.endGroup();
-    file.sync();
+    // A slider's drag saves at every move: the file is written once it is let go.
+    Unwritten& unwritten = TheUnwritten();
+    unwritten.files[m_filePath].insert(KeyInGroup(m_group, key), value);
+    if (!std::exchange(unwritten.writeAsked, true))
+        hx::input::AfterDrag(WriteUnwritten);
 }
 
 } // namespace hx::paint

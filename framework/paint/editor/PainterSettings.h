@@ -16,8 +16,8 @@ public:
     virtual void Save(const QString& key, const QVariant& value) = 0;
 };
 
-/// Keeps the values in one group of an INI file, "painter.ini" in the configuration folder by default. It caches
-/// nothing: every call opens the file, so stores on the same file see each other's writes at once.
+/// Keeps the values in one group of an INI file, "painter.ini" in the configuration folder by default. Stores on the
+/// same file see each other's values at once.
 class QSettingsPainterSettings : public PainterSettings
 {
 public:
@@ -26,7 +26,8 @@ public:
     QSettingsPainterSettings(const QString& filePath, const QString& group);
 
     QVariant Load(const QString& key, const QVariant& defaultValue) const override;
-    /// Reaches the file before it returns; write errors are not reported.
+    /// Reaches the file before it returns, or, while a mouse button is held, once it is let go, so that a slider's
+    /// drag writes the file once; write errors are not reported.
     void Save(const QString& key, const QVariant& value) override;
 
     QString FilePath() const { return m_filePath; }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
 
 namespace hx::paint {
 
@@ -40,6 +42,26 @@ TEST(QSettingsPainterSettings, KeepsGroupsApartAndSharesOneFile)
     EXPECT_EQ(file.value("annotation/color").toString(), "#445566");
 
     EXPECT_FALSE(QSettingsPainterSettings(FreshIni("settings/missing.ini"), "painter").Load("x", QVariant()).isValid());
+}
+
+// One drag of a brush slider rewrote the file five times at every move.
+TEST(QSettingsPainterSettings, ADragWritesTheFileOnceItIsLetGo)
+{
+    const QString path = FreshIni("settings/dragged.ini");
+    QSettingsPainterSettings painter(path, "painter");
+    QWidget slider;
+    slider.show();
+    QTest::mousePress(&slider, Qt::LeftButton);
+    for (int radius = 1; radius <= 5; ++radius)
+        painter.Save("radius", radius);
+    EXPECT_EQ(painter.Load("radius", 0).toInt(), 5);
+    EXPECT_FALSE(QFile::exists(path));
+
+    QTest::mouseRelease(&slider, Qt::LeftButton);
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("painter/radius").toInt(), 5);
+    painter.Save("radius", 6);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("painter/radius").toInt(), 6);
 }
 
 TEST(QSettingsPainterSettings, DefaultsToThePainterFileOfTheConfigurationFolder)
