@@ -70,13 +70,14 @@ void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
     if (EditRefused())
         return;
     const bool editing = IsAnyTextItemEditing();
+    // One step for all the texts, so that a drag's next colour merges into it.
+    PropertyChanges changes;
     for (TextItem* text : TextItemsOf(items_)) {
-        if (editing && !text->IsEditing())
-            continue;
-        const OwnEdit own(this);
-        canvas_->PushCommand(new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("backgroundColor"),
-                                                    text->GetBackgroundColor(), newColor));
+        if (!editing || text->IsEditing())
+            changes.Set(*text, "backgroundColor", newColor);
     }
+    const OwnEdit own(this);
+    changes.Push(canvas_);
     LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::BACKGROUND_COLOR, newColor);
 }
 

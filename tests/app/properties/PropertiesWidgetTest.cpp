@@ -233,6 +233,22 @@ TEST_F(PropertiesPanel, OnlyOneGestureMergesIntoOneStep)
     EXPECT_GT(image->opacity(), 0.6);
 }
 
+// One drag in the fill colour's field with two texts selected left a step for each text at every move.
+TEST_F(PropertiesPanel, OneFillColourDragOverSeveralTextsIsOneStep)
+{
+    auto* first = Add<TextItem>({0, 0, 300, 60});
+    auto* second = Add<TextItem>({0, 100, 300, 60});
+    SelectAndFill({first, second});
+    auto* editor = Panel().findChild<hx::ui::widgets::TextFormatEditor*>();
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue})
+        emit editor->fillColorChanged(colour);
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(second->GetBackgroundColor(), QColor(Qt::blue));
+    undoStack.undo();
+    EXPECT_NE(first->GetBackgroundColor(), QColor(Qt::red));
+    EXPECT_NE(second->GetBackgroundColor(), QColor(Qt::red));
+}
+
 // A format set from the bar outside an edit never refitted the box, so the text was cut off: "clip test" at 32 pt
 // showed "cli". Undo, redo and a script setting the text must leave it fitting too.
 TEST_F(PropertiesPanel, TheBoxFitsItsTextWhateverChangesItOutsideAnEdit)
