@@ -21,10 +21,12 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace hx::paint {
 
@@ -603,13 +605,17 @@ bool LayerPanel::SyncLayerOrder(const QList<QString>& topFirst)
             slot = shown[next++];
     }
     bool moved = false;
-    // From the bottom up, each move leaves the layers below it in their places.
+    // From the bottom up, each move leaves the layers below it in their places. The drag is one step: its moves pass
+    // through orders that the user never made.
     for (qsizetype i = 0; i < wanted.size(); ++i) {
         if (m_canvas->LayerIndexRaw(wanted[i]) != i) {
+            if (!std::exchange(moved, true))
+                m_canvas->GetUndoStack()->beginMacro({});
             m_canvas->MoveLayerUndoable(wanted[i], int(i));
-            moved = true;
         }
     }
+    if (moved)
+        m_canvas->GetUndoStack()->endMacro();
     return moved;
 }
 

@@ -91,12 +91,21 @@ void TimelineWidget::DeleteKeysInRange()
     }
     if (layers.isEmpty() && m_document->ActiveLayer())
         layers = {m_document->ActiveLayer()};
+    QList<KeyRef> keys;
     for (PaintLayer* layer : layers) {
         for (int key : layer->KeyFrames()) {
             if (key >= first && key <= last)
-                m_document->RemoveKeyUndoable(layer, key);
+                keys.append({layer, key});
         }
     }
+    // One step, as deleting the selected keys is.
+    QUndoStack* stack = EditStack();
+    if (keys.isEmpty() || !stack)
+        return;
+    stack->beginMacro(tr("Delete keys"));
+    for (const KeyRef& key : keys)
+        m_document->RemoveKeyUndoable(key.layer, key.frame);
+    stack->endMacro();
     m_surface->update();
 }
 

@@ -461,8 +461,13 @@ TEST_F(Timeline, DeletesTheKeysInTheRangeEvenWhileItIsOff)
     test::ByToolTip<QSpinBox>(timeline, "Range end")->setValue(20);
     test::ByToolTip<QSpinBox>(timeline, "Range start")->setValue(10);
     ASSERT_FALSE(timeline.IsRangeEnabled());
+    const int steps = document.Steps();
     timeline.DeleteKeysInRange();
     EXPECT_EQ(Keys(ink), (QList<int>{5, 25}));
+    // The three keys went in three steps, so one Ctrl+Z brought back only the last of them.
+    EXPECT_EQ(document.Steps(), steps + 1);
+    document.Undo();
+    EXPECT_EQ(Keys(ink), (QList<int>{5, 10, 15, 20, 25}));
 }
 
 TEST_F(Timeline, KeyAndTagDialogsEditInOneUndoStepEach)

@@ -386,6 +386,15 @@ TEST_F(LayerPanelDragTest, ReordersSiblingsOneUndoStepForEachMove)
     document.Undo();
     Settle();
     EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+
+    // The bottom layer dragged to the top moves every other: that was a step for each, through orders never made.
+    const int done = document.GetUndoStack()->index();
+    ASSERT_TRUE(Drag("L3", At("L2", Spot::Above)));
+    EXPECT_EQ(RootNames(), (QStringList{"Background", "L1", "L2", "L3"}));
+    EXPECT_EQ(document.GetUndoStack()->index(), done + 1);
+    document.Undo();
+    Settle();
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
 }
 
 // A mask at the top level, which the tree does not show, put the dragged layer one place off.
