@@ -70,6 +70,17 @@ bool FailWith(QString* error, const QString& reason)
     return false;
 }
 
+/// The system takes a name only up to a NUL: with one, the name would stand for another file.
+bool IsUnnameable(const QString& path)
+{
+    return path.contains(QChar(0));
+}
+
+bool FailWithUnnameable(QString* error)
+{
+    return FailWith(error, QString::fromStdString(std::make_error_code(std::errc::invalid_argument).message()));
+}
+
 std::filesystem::path NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -129,6 +140,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
+    if (IsUnnameable(path))
+        return FailWithUnnameable(error);
     const SaveInProgress saving(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -166,6 +179,8 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
 
 bool ReplaceFile(const QString& source, const QString& target, QString* error)
 {
+    if (IsUnnameable(source) || IsUnnameable(target))
+        return FailWithUnnameable(error);
     // QFile::rename() refuses an existing target, and removing that first would leave a moment with no file at all.
     std::error_code code;
     std::filesystem::rename(NativePath(source), NativePath(target), code);
@@ -182,6 +197,8 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
 
 bool RenameWithoutReplacing(const QString& source, const QString& target, QString* error)
 {
+    if (IsUnnameable(source) || IsUnnameable(target))
+        return FailWithUnnameable(error);
     // rename() itself would put a folder in the place of an empty one.
     if (const QFileInfo existing(target); existing.exists() || existing.isSymLink())
         return FailWith(error, QString::fromStdString(std::make_error_code(std::errc::file_exists).message()));

@@ -47,10 +47,11 @@ const QString kTemplateKind = QStringLiteral("template");
 const QString kUntitledKind = QStringLiteral("untitled");
 
 /// Whether a tab's copy may be read, written and deleted under this name: a plain name of the form the console gives
-/// its copies, so that no session file can point it at another file of the folder or at one outside it.
+/// its copies, with no control character, so that no session file can point it at another file of the folder or at one
+/// outside it.
 bool IsTabFileName(const QString& name)
 {
-    static const QRegularExpression kTabFile(QStringLiteral("^tab-[^/\\\\]+\\.luau$"));
+    static const QRegularExpression kTabFile(QStringLiteral("^tab-[^/\\\\\\x{0}-\\x{1f}]+\\.luau$"));
     return kTabFile.match(name).hasMatch();
 }
 

@@ -57,6 +57,23 @@ TEST(AtomicFile, ReplacesATargetOnlyWithAnExistingSource)
     EXPECT_FALSE(QFileInfo::exists(source));
 }
 
+// A name with a NUL in it reached the system cut short there, so that a write or a move went to another file: a
+// console session that named its copy "tab-a.luau" NUL "x.luau" wrote over the copy of tab "tab-a.luau".
+TEST(AtomicFile, ANameWithANulNamesNoOtherFile)
+{
+    const QString other = test::WriteFile("names/tab-a.luau", "other tab");
+    const QString cut = other + QChar(0) + "x.luau";
+    const QString source = test::WriteFile("names/source", "new");
+    QString error;
+    EXPECT_FALSE(hx::fileutils::WriteFileAtomically(cut, QByteArray("new"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(hx::fileutils::CopyFileAtomically(source, cut));
+    EXPECT_FALSE(hx::fileutils::ReplaceFile(source, cut));
+    EXPECT_FALSE(hx::fileutils::RenameWithoutReplacing(source, QFileInfo(other).path() + "/new" + QChar(0) + "x"));
+    EXPECT_EQ(test::ReadFile(other), "other tab");
+    EXPECT_EQ(test::ListFiles(QFileInfo(other).path()), (QStringList{"source", "tab-a.luau"}));
+}
+
 namespace {
 
 /// Starts `test` again as a process that begins a save, says so, and finishes it only when its input closes. The copy

@@ -207,6 +207,23 @@ TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
     EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1");
 }
 
+// A tab whose copy was named "tab-u.luau" NUL "x.luau" in the session file wrote its text over the copy of tab
+// "tab-u.luau", where the system cut the name short, and the other tab's unsaved script was lost. Such an entry goes,
+// as one that names a file outside the folder does.
+TEST_F(ConsoleSession, ACopyNameWithAControlCharacterNamesNoOtherTabsCopy)
+{
+    const QString script = test::WriteFile("tools/tidy.luau", "print('tidy')\n");
+    WriteSession(Session({Entry("untitled", "tab-u.luau", {}, true, "Untitled 3"),
+                          Entry("file", "tab-u.luau" + QString(QChar(0)) + "x.luau", script, true)}),
+                 {{"tab-u.luau", "return 3"}});
+    for (int start = 0; start < 2; ++start) {
+        OpenConsole();
+        EXPECT_EQ(Tabs(), (QList<Tab>{{"Untitled 3", "return 3", true, {}}})) << start;
+        CloseConsole();
+    }
+    EXPECT_EQ(TabFiles(), QStringList{"tab-u.luau"});
+}
+
 // Two tabs of a session file that named one copy shared it from then on: the next session held the text of the last
 // of them for both, and the other tab's unsaved script was lost.
 TEST_F(ConsoleSession, TwoTabsThatNameOneCopyKeepTheirOwnTextsFromThenOn)
