@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
@@ -31,6 +32,45 @@ QString WithStrokeColor(QString svg, const QColor& color, bool setOpacity)
         replacement += QStringLiteral(R"( stroke-opacity="%1")").arg(color.alphaF());
     }
     return svg.replace(strokeAttribute, replacement);
+}
+
+/// The path's data with each number as exact as it is held.
+QString PathData(const QPainterPath& path)
+{
+    const auto number = [](qreal value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+    QStringList parts;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        const QString point = number(element.x) + u',' + number(element.y);
+        parts << (element.isMoveTo()    ? u'M' + point
+                  : element.isLineTo()  ? u'L' + point
+                  : element.isCurveTo() ? u'C' + point
+                                        : point);
+    }
+    return parts.join(u' ');
+}
+
+/// Puts each stroke's exact path data in place of the generator's, which keeps six digits: far from the drawing's
+/// corner that moved points by whole pixels and made short strokes nothing, so that a rewrite lost them.
+QByteArray WithExactPathData(const QByteArray& svg, const QList<const DrawStroke*>& drawn)
+{
+    static const QRegularExpression pathData(QStringLiteral(R"((<path\b[^>]*?\sd=")([^"]*)("))"));
+    const QString text = QString::fromUtf8(svg);
+    QString result;
+    qsizetype copied = 0;
+    qsizetype index = 0;
+    for (QRegularExpressionMatchIterator it = pathData.globalMatch(text); it.hasNext(); ++index) {
+        const QRegularExpressionMatch match = it.next();
+        if (index >= drawn.size())
+            return svg;
+        result += QStringView(text).sliced(copied, match.capturedStart(2) - copied);
+        result += PathData(drawn[index]->path);
+        copied = match.capturedEnd(2);
+    }
+    if (index != drawn.size())
+        return svg;
+    result += QStringView(text).sliced(copied);
+    return result.toUtf8();
 }
 
 } // namespace
@@ -63,15 +103,17 @@ QRectF WriteSvgFileAnchored(const QString& path, const QList<DrawStroke>& stroke
     if (!painter.begin(&generator))
         return {};
     painter.setRenderHint(QPainter::Antialiasing);
+    QList<const DrawStroke*> drawn;
     for (const DrawStroke& stroke : strokes) {
         if (stroke.path.isEmpty())
             continue;
         painter.setPen(stroke.pen);
         painter.setBrush(stroke.brush);
         painter.drawPath(stroke.path);
+        drawn << &stroke;
     }
     painter.end();
-    return fileutils::WriteFileAtomically(path, document.data(), error) ? anchor : QRectF();
+    return fileutils::WriteFileAtomically(path, WithExactPathData(document.data(), drawn), error) ? anchor : QRectF();
 }
 
 bool WriteEmptySvgFile(const QString& path, QString* error)

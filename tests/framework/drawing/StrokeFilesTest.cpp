@@ -103,6 +103,20 @@ TEST(StrokeFiles, WhatReachesBeyondAHundredMillionPixelsIsNeitherReadNorWritten)
     EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("wider.svg")));
 }
 
+// Points were written with six digits: in a drawing millions of pixels tall a short stroke became a point and was
+// gone at the next change of the drawing.
+TEST(StrokeFiles, StrokesFarApartReadBackExactly)
+{
+    const QList<DrawStroke> strokes = {Line({0, 0}, {0, 1}, Qt::black), Line({10, 5555555.25}, {30, 5555570}, Qt::red)};
+    const QString path = test::ScratchPath("tall.svg");
+    ASSERT_FALSE(WriteSvgFile(path, strokes).isEmpty());
+    const QRectF bounds = StrokesBoundingRect(strokes);
+    const QList<DrawStroke> read = ParseSvgFile(path);
+    ASSERT_EQ(read.size(), 2);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_TRUE(read[index].path == strokes[index].path.translated(-bounds.topLeft())) << index;
+}
+
 TEST(StrokeFiles, WrittenStrokesReadBackAtTheOrigin)
 {
     const QString path = test::ScratchPath("a.svg");
