@@ -38,7 +38,8 @@ void PreparePluginFolder()
 
 // Luau scripts
 
-constexpr int kScriptTimeoutMs = 50;
+// Short, since a fuzzed script that loops runs until it: the limit's own path is the same at any length.
+constexpr int kScriptTimeoutMs = 10;
 constexpr quint64 kScriptMemoryBytes = 8ull * 1024 * 1024;
 // A run stops at its next interrupt point after a limit passes; under the sanitizers one step may take a while.
 constexpr qint64 kTimeSlackMs = 3000;
@@ -235,6 +236,9 @@ public:
         Require(lua_gettop(L) == 0, "a run leaves the stack as it found it");
         CheckSealed();
 
+        // The next run may first collect what the fuzzed one left, up to its memory limit: under the sanitizers and a
+        // loaded machine that alone can pass the fuzzed run's short limit, which is no fault of the run.
+        options.timeoutMs = kTimeSlackMs;
         options.environmentRef = m_engine.CreateEnvironment();
         const hx::scripting::ScriptResult next =
             m_engine.Execute(QStringLiteral("x = (x or 0) + 1\nreturn x + #string.rep('a', 2)"), options);
