@@ -153,23 +153,22 @@ TEST_F(PanelActions, AReadOnlyBoardRefusesTextLabelAndItemActions)
     EXPECT_FALSE(test::ByToolTip(Panel(), "Lock item transform")->isChecked());
 }
 
-TEST_F(PanelActions, TextFillIsAStepForEachItemAndBothChoicesAreRemembered)
+// A fill colour for several texts was a step for each of them, so that one drag left a step for each text at each move.
+TEST_F(PanelActions, TextFillIsOneStepAndBothChoicesAreRemembered)
 {
     const QList<BaseRectItem*> texts = {AddText({0, 0, 200, 60}, "a"), AddText({0, 100, 200, 60}, "b"),
                                         AddText({0, 200, 200, 60}, "c")};
     SelectAndFill(texts);
     auto* bar = Panel().findChild<hx::ui::widgets::TextFormatEditor*>();
     emit bar->fillColorChanged(QColor(10, 20, 30));
-    ASSERT_EQ(undoStack.count(), 3);
-    for (int step = 0; step < 3; ++step)
-        EXPECT_EQ(undoStack.text(step), "Set Property");
+    ASSERT_EQ(undoStack.count(), 1);
     for (const BaseRectItem* text : texts)
         EXPECT_EQ(text->GetBackgroundColor(), QColor(10, 20, 30));
     EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::BACKGROUND_COLOR).value<QColor>(),
               QColor(10, 20, 30));
 
     emit bar->textHorizontalAlignmentChanged(Qt::AlignHCenter);
-    EXPECT_EQ(undoStack.count(), 4);
+    EXPECT_EQ(undoStack.count(), 2);
     EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::TEXT_ALIGNMENT).toUInt(),
               uint(Qt::AlignHCenter));
 }

@@ -167,7 +167,8 @@ TEST_F(PointerStatesTest, APanJumpsBackToTheMiddleAtTheEdge)
     EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(5, 0));
 }
 
-TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
+// A zoom and a later pan inside one picture were one step, so that one Ctrl+Z took both back: each is one now.
+TEST_F(PointerStatesTest, AltZoomsAndPansInsideAnItemAStepEach)
 {
     auto* item = Add<PannableItem>({0, 0, 100, 100});
     item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
@@ -181,7 +182,9 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
 
     mouse.Drag({200, 200}, {240, 200}, Qt::MiddleButton);
     EXPECT_EQ(item->GetLocalZoomPanTr().map(QPointF(50, 50)), QPointF(70, 50));
-    ASSERT_EQ(undoStack.count(), 1);
+    ASSERT_EQ(undoStack.count(), 2);
+    undoStack.undo();
+    EXPECT_EQ(item->GetLocalZoomPanTr().map(QLineF(50, 50, 60, 50)), QLineF(50, 50, 80, 50));
     undoStack.undo();
 
     item->SetLocked(true);
