@@ -31,8 +31,8 @@
 
 namespace {
 
-/// The board's records, less the position of each item that plays: that moves on by itself, and a turn of the event
-/// loop can outlast a frame.
+/// The board's records, less the position of each item that plays, as a fraction and, for a video, in milliseconds:
+/// that moves on by itself, and under load each look at the board can outlast a frame.
 QJsonObject WithoutPlayheads(QJsonObject board)
 {
     QJsonArray items = board["items"].toArray();
@@ -45,8 +45,9 @@ QJsonObject WithoutPlayheads(QJsonObject board)
         if (!playing)
             continue;
         QJsonArray kept;
-        std::copy_if(properties.begin(), properties.end(), std::back_inserter(kept),
-                     [](const QJsonValue& property) { return property["name"] != QLatin1String("seekTime"); });
+        std::copy_if(properties.begin(), properties.end(), std::back_inserter(kept), [](const QJsonValue& property) {
+            return property["name"] != QLatin1String("seekTime") && property["name"] != QLatin1String("positionMs");
+        });
         record["properties"] = kept;
         item = record;
     }
