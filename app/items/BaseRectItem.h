@@ -63,6 +63,12 @@ public:
     static constexpr float MIN_SIZE = 10.0f;
     /// Scales are raised to this before anything is divided by them.
     static constexpr float kMinViewScale = 0.0001f;
+    /// The farthest from the board's origin, along either axis and in scene units, that an item may be placed. Beyond
+    /// it the view, which zooms out only so far, can no longer show the item beside the others, and an item that far
+    /// out is lost from sight for good.
+    static constexpr double kMaxPlace = 1e8;
+    /// Whether both coordinates of `place` are finite and within kMaxPlace of the origin.
+    static bool IsPlaceOnBoard(const QPointF& place);
 
     /// A null `uid` is replaced by a fresh one.
     explicit BaseRectItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);

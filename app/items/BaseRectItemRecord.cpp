@@ -100,6 +100,14 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
                                        << ": its transform cannot be inverted";
         return false;
     }
+    if (value.typeId() == QMetaType::QTransform) {
+        const QTransform transform = value.value<QTransform>();
+        if (!BaseRectItem::IsPlaceOnBoard({transform.dx(), transform.dy()})) {
+            qWarning().nospace().noquote()
+                << "Refused property " << property.name() << ": it places the item beyond the range a board can hold";
+            return false;
+        }
+    }
     if (!property.isEnumType()) {
         if (property.metaType().id() == QMetaType::Int && IsJsonNumber(value)) {
             const std::optional<int> number = TruncatedInt(value.toJsonValue());
@@ -123,6 +131,12 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
 }
 
 } // namespace
+
+bool BaseRectItem::IsPlaceOnBoard(const QPointF& place)
+{
+    // Written so that NaN fails too.
+    return std::abs(place.x()) <= kMaxPlace && std::abs(place.y()) <= kMaxPlace;
+}
 
 QJsonObject BaseRectItem::Serialize(bool newUid) const
 {

@@ -143,6 +143,24 @@ TEST_F(ItemRecord, KeepsItsPlaceForATransformThatCannotBeInverted)
     EXPECT_EQ(portal.transform(), QTransform::fromTranslate(7, 8));
 }
 
+// A stored place of 1e300 was taken and written back: the item was never seen again, and framing all items showed none.
+TEST_F(ItemRecord, RefusesAPlaceOffTheBoard)
+{
+    PortalItem portal;
+    const auto withPlace = [](const char* x, const char* y) {
+        return Json(QByteArray(R"({"properties": [{"name": "itemTransform", "type": "QTransform", "value": {"m11": 1, )"
+                               R"("m22": 1, "m31": )") +
+                    x + R"(, "m32": )" + y + "}}]}")
+            .toObject();
+    };
+    for (const auto& [x, y] : {std::pair("1e300", "0"), std::pair("0", "-1e300"), std::pair("100000001", "5")}) {
+        portal.Deserialize(withPlace(x, y));
+        EXPECT_EQ(portal.transform(), QTransform()) << x << ", " << y;
+    }
+    portal.Deserialize(withPlace("-1e8", "1e8"));
+    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
+}
+
 TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)
 {
     BaseRectItem item;
