@@ -379,6 +379,7 @@ bool WriteSceneCoordinate(lua_State* L, ScriptingService* service, BoardCanvas* 
                            horizontal ? scene.dy() : value);
     if (moved == scene)
         return true;
+    RequireHoldableSceneTransform(L, item, moved);
     EnsureSceneWritable(L, service, canvas);
     canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), scene, moved, true, {}, {}));
     return true;

@@ -44,24 +44,25 @@ bool IsDegenerate(const QTransform& t)
 }
 
 /// Whether the item can take `transform`: each step may be finite while their product is not, and the board file
-/// keeps nothing for a number that is not; nor may the product collapse. The item's extent must also fit the 32-bit
-/// float of its size, into which a text box takes its scale.
+/// keeps nothing for a number that is not; nor may the product collapse, nor place the item off the board. The item's
+/// extent must also fit the 32-bit float of its size, into which a text box takes its scale.
 bool CanHold(const BaseRectItem& item, const QTransform& transform)
 {
     const QTransform scene = transform * ParentSceneTransform(item);
-    if (!IsFinite(transform) || !IsFinite(scene) || IsDegenerate(scene))
+    if (!IsFinite(transform) || !IsFinite(scene) || IsDegenerate(scene) ||
+        !BaseRectItem::IsPlaceOnBoard({scene.dx(), scene.dy()}))
         return false;
     const QRectF extent = transform.mapRect(item.rect());
     return std::isfinite(float(extent.width())) && std::isfinite(float(extent.height()));
 }
 
-[[noreturn]] void RaiseOutOfRange(lua_State* L)
+} // namespace
+
+void RaiseOutOfRange(lua_State* L)
 {
     Raise(L, QCoreApplication::translate("ScriptingApi",
                                          "The item would be moved or scaled out of the range a board can hold."));
 }
-
-} // namespace
 
 void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform)
 {

@@ -85,6 +85,8 @@ QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback)
     const QPointF point = LuaPoint(L, index, fallback);
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         Raise(L, QCoreApplication::translate("ScriptingApi", "Target position must be finite."));
+    if (!BaseRectItem::IsPlaceOnBoard(point))
+        RaiseOutOfRange(L);
     return point;
 }
 

@@ -118,7 +118,8 @@ double LuaOptionalNumber(lua_State* L, int index, double fallback);
 qint64 LuaCheckInteger(lua_State* L, int index);
 /// A table's numeric "x" and "y" replace those of `fallback`; anything else gives `fallback`.
 QPointF LuaPoint(lua_State* L, int index, const QPointF& fallback);
-/// As LuaPoint(), raising "Target position must be finite." for a coordinate that is not.
+/// As LuaPoint(), raising "Target position must be finite." for a coordinate that is not, and RaiseOutOfRange() for a
+/// point off the board.
 QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback);
 /// A colour's name or hexadecimal code, raising for one that names no colour.
 QColor LuaColor(lua_State* L, int index);
@@ -165,6 +166,8 @@ QPointF SceneDeltaToLocal(const BaseRectItem& item, const QPointF& sceneDelta);
 QPointF ResolveScenePivot(lua_State* L, int index, const BaseRectItem& item);
 QTransform RotateDeltaAround(const QPointF& pivot, double degrees);
 QTransform ScaleDeltaAround(const QPointF& pivot, double factor);
+/// Raises "The item would be moved or scaled out of the range a board can hold."
+[[noreturn]] void RaiseOutOfRange(lua_State* L);
 /// Raises unless the item can take `sceneTransform` as it takes the result of a move or scale.
 void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform);
 /// Runs the write check, transforms the item and records one undo step; nothing when the delta changes nothing.

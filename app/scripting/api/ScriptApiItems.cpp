@@ -227,6 +227,8 @@ int ItemsImport(lua_State* L)
     const QPointF last = start + QPointF(spread, spread) * double(std::max<qsizetype>(paths.size() - 1, 0));
     if (!std::isfinite(last.x()) || !std::isfinite(last.y()))
         Raise(L, QCoreApplication::translate("ScriptingApi", "Target position must be finite."));
+    if (!BaseRectItem::IsPlaceOnBoard(last))
+        RaiseOutOfRange(L);
 
     const QUuid boardId = service->BoardId(canvas);
     hx::scripting::NewList(L, int(paths.size()));

@@ -535,6 +535,33 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
     EXPECT_NEAR(Eval(other + ":scaleBy(1e4); return " + other + ".rotation").toDouble(), 30, 1e-6);
 }
 
+// A move or a new item at 1e300 was taken: the item was lost from sight, and framing all items showed none.
+TEST_F(ItemHandles, RefuseAPlaceOffTheBoard)
+{
+    BaseRectItem* box = AddBox({40, 50});
+    const QString item = HandleOf(box);
+    const char* kOutOfRange = "The item would be moved or scaled out of the range a board can hold.";
+    const QStringList cases = {
+        item + ".x = 1e300",
+        item + ".y = -1e9",
+        item + ":moveBy(1e300, 0)",
+        item + ":moveTo(0, 1e300)",
+        item + ".itemTransform = {m11 = 1, m22 = 1, dx = 1e300}",
+        "tessary.items.createText('far', {x = 1e300})",
+        "tessary.items.createNote({y = -1e300})",
+        "tessary.items.createColorSwatch('red', {x = 1e9})",
+        "tessary.items.import({'a.png', 'b.png'}, {x = 1e8, spread = 1e6})",
+    };
+    for (const QString& code : cases)
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+    EXPECT_EQ(box->sceneTransform(), QTransform::fromTranslate(40, 50));
+    EXPECT_EQ(ActiveCanvas().GetCanvasItems(false).size(), 1);
+
+    // The far edge of the board is still a place.
+    Eval(item + ".x = -1e8");
+    EXPECT_EQ(box->scenePos(), QPointF(-1e8, 50));
+}
+
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
 {
     BaseRectItem* box = AddBox();
