@@ -1,6 +1,7 @@
 #include "app/projects/CategoriesManager.h"
 
 #include "app/projects/JsonFile.h"
+#include "app/projects/ProjectsMemory.h"
 
 #include <QDebug>
 #include <QDir>
@@ -168,7 +169,9 @@ QUuid CategoriesManager::GetProjectCategory(const QString& projectPath) const
 
 QStringList CategoriesManager::GetProjectsInCategory(const QUuid& categoryId) const
 {
-    return m_categoryByProject.keys(categoryId);
+    QStringList projects = m_categoryByProject.keys(categoryId);
+    projects.removeIf([](const QString& path) { return !QFileInfo(path).isDir(); });
+    return projects;
 }
 
 qsizetype CategoriesManager::IndexOf(const QUuid& id) const
@@ -213,7 +216,9 @@ void CategoriesManager::LoadFromJson()
     for (const QJsonValue mapping : root[kProjectMappingsKey].toArray()) {
         const QString path = mapping[kProjectPathKey].toString();
         const QUuid id = QUuid::fromString(mapping[kCategoryIdKey].toString());
-        if (QFileInfo(path).isDir() && !id.isNull())
+        // A board on a disk that is away keeps its category for when it is back; one whose folder is gone is dropped.
+        const bool kept = QFileInfo(path).isDir() || !projects_memory::IsPlaceOfProjectThere(path);
+        if (!path.isEmpty() && kept && !id.isNull())
             m_categoryByProject.insert(path, id);
     }
 }

@@ -44,6 +44,7 @@ public:
     void AssignProjectToCategory(const QString& projectPath, const QUuid& categoryId);
     void RemoveProjectFromCategory(const QString& projectPath);
     QUuid GetProjectCategory(const QString& projectPath) const;
+    /// Those whose folder is there: one on a disk that is away keeps its category, unseen until the disk is back.
     QStringList GetProjectsInCategory(const QUuid& categoryId) const;
 
     // The file

@@ -98,10 +98,15 @@ void RemoveMissingProjects()
         const QFileInfo board = ReadProjectPathFromKnownFile(knownFile);
         // A board on a disk that is away, unplugged or not mounted yet, is kept for when it is back: only one whose
         // project went from a place that is there is forgotten.
-        const bool placeIsThere = board.filePath().isEmpty() || QFileInfo(board.absolutePath()).dir().exists();
+        const bool placeIsThere = board.filePath().isEmpty() || IsPlaceOfProjectThere(board.absolutePath());
         if (!board.exists() && placeIsThere)
             QFile::remove(knownFile.filePath());
     }
+}
+
+bool IsPlaceOfProjectThere(const QString& folderPath)
+{
+    return QFileInfo(folderPath).dir().exists();
 }
 
 void ForgetProject(const QString& folderPath)

@@ -67,6 +67,31 @@ TEST(CategoriesManager, StoresEditsAndAssignmentsOfProjectsThatStillExist)
     EXPECT_TRUE(reloaded.GetProjectCategory(project).isNull());
 }
 
+// Started while a disk was unplugged, the program dropped the categories of the boards on it at the next change.
+TEST(CategoriesManager, KeepsTheCategoryOfABoardOnADiskThatIsAway)
+{
+    const QString file = test::ScratchPath("categories.json");
+    const QString project = QFileInfo(test::WriteFile("project/main.tessary", "{}")).path();
+    const QString away = test::ScratchPath("unplugged-disk") + "/boards/alpha";
+    ASSERT_TRUE(QDir(test::ScratchPath("unplugged-disk")).removeRecursively());
+    QUuid id;
+    {
+        CategoriesManager store(file);
+        id = store.CreateCategory("Kept", Qt::red, "star").id;
+        store.AssignProjectToCategory(project, id);
+        store.AssignProjectToCategory(away, id);
+    }
+    for (int start = 0; start < 2; ++start) {
+        CategoriesManager store(file);
+        store.CreateCategory(QString("Later %1").arg(start), Qt::blue, "star");
+        EXPECT_EQ(store.GetProjectsInCategory(id), QStringList{project}) << "only a board that is there is counted";
+    }
+    ASSERT_TRUE(QDir().mkpath(away));
+    CategoriesManager plugged(file);
+    EXPECT_EQ(plugged.GetProjectCategory(away), id);
+    EXPECT_EQ(plugged.GetProjectsInCategory(id).size(), 2);
+}
+
 TEST(CategoriesManager, LeavesADamagedFileAloneUntilSomethingChanges)
 {
     const QString file = test::WriteFile("categories.json", "{ half");
