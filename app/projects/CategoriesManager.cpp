@@ -50,14 +50,6 @@ Category CategoryFromJson(const QJsonObject& object)
 }
 
 /// A name beside `path` that no file has, for keeping a file that could not be read.
-QString FreeSideFileName(const QString& path)
-{
-    QString name = path + ".unreadable";
-    for (int copy = 2; QFileInfo::exists(name); ++copy)
-        name = QStringLiteral("%1.unreadable-%2").arg(path).arg(copy);
-    return name;
-}
-
 QList<QUuid> IdsOf(const QList<Category>& categories)
 {
     QList<QUuid> ids;
@@ -200,7 +192,7 @@ void CategoriesManager::LoadFromJson()
     m_fileUnreadable = QFileInfo::exists(m_storagePath) &&
                        (!read || !isListOrMissing(kCategoriesKey) || !isListOrMissing(kProjectMappingsKey));
     if (m_fileUnreadable) {
-        m_keptAsPath = FreeSideFileName(m_storagePath);
+        m_keptAsPath = UnreadableFileAsideName(m_storagePath);
         qWarning() << "[Categories] Could not read" << m_storagePath << "- it is set aside at the first change";
     }
 
@@ -228,7 +220,7 @@ bool CategoriesManager::SetAsideUnreadableFile()
     if (!m_fileUnreadable || !QFileInfo::exists(m_storagePath))
         return true;
     // Something may have taken the name since.
-    const QString aside = QFileInfo::exists(m_keptAsPath) ? FreeSideFileName(m_storagePath) : m_keptAsPath;
+    const QString aside = QFileInfo::exists(m_keptAsPath) ? UnreadableFileAsideName(m_storagePath) : m_keptAsPath;
     if (!QFile::rename(m_storagePath, aside)) {
         qWarning() << "[Categories] Not saved: could not move the unreadable" << m_storagePath << "aside";
         return false;

@@ -5,6 +5,7 @@
 #include "framework/stringutils/JsonText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 std::optional<QJsonObject> ReadJsonObjectFile(const QString& path)
@@ -21,4 +22,12 @@ std::optional<QJsonObject> ReadJsonObjectFile(const QString& path)
 bool WriteJsonObjectFile(const QString& path, const QJsonObject& object, QString* error)
 {
     return hx::fileutils::WriteFileAtomically(path, hx::jsontext::Indented(object), error);
+}
+
+QString UnreadableFileAsideName(const QString& path)
+{
+    QString name = path + ".unreadable";
+    for (int copy = 2; QFileInfo::exists(name); ++copy)
+        name = QStringLiteral("%1.unreadable-%2").arg(path).arg(copy);
+    return name;
 }

@@ -14,3 +14,7 @@ std::optional<QJsonObject> ReadJsonObjectFile(const QString& path);
 
 /// Writes indented JSON; the file is replaced whole or not at all.
 bool WriteJsonObjectFile(const QString& path, const QJsonObject& object, QString* error = nullptr);
+
+/// A free name beside `path` under which a file of that name that could not be read is kept, out of the way of the
+/// next write: "<path>.unreadable", or "<path>.unreadable-2" and on when that is taken.
+QString UnreadableFileAsideName(const QString& path);

@@ -224,13 +224,24 @@ TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
 
     QFile::remove(folder + "/storage.json");
     EXPECT_EQ(service.StorageLoad("my plugin/beta"), (QJsonObject{{"count", 1}})) << "read once per session";
+}
 
-    // What is not one JSON object counts as none, and the next save replaces it.
-    test::WriteFile(service.PluginDataDirectory("listed") + "/storage.json", "[1, 2]");
-    EXPECT_TRUE(service.StorageLoad("listed").isEmpty());
-    ASSERT_TRUE(service.StorageSave("listed", {{"fresh", true}}));
-    EXPECT_EQ(QJsonDocument::fromJson(test::ReadFile(service.PluginDataDirectory("listed") + "/storage.json")).object(),
-              (QJsonObject{{"fresh", true}}));
+// A store cut short by a crash read as empty, and the plug-in's next save wrote its one key over years of values.
+TEST_F(ScriptSettings, AStoreThatCannotBeReadIsKeptAsideAtTheNextSave)
+{
+    const QByteArray damaged[] = {R"({"presets": [1, 2, 3], "name": "kept years of work")", "[1, 2]"};
+    for (const QByteArray& text : damaged) {
+        const QString plugin = QString("damaged-%1").arg(text.size());
+        const QString stored = service.PluginDataDirectory(plugin) + "/storage.json";
+        test::WriteFile(stored, text);
+        EXPECT_TRUE(service.StorageLoad(plugin).isEmpty());
+        EXPECT_EQ(test::ReadFile(stored), text) << "reading leaves it alone";
+        for (int save = 0; save < 2; ++save)
+            ASSERT_TRUE(service.StorageSave(plugin, {{"fresh", save}}));
+        EXPECT_EQ(QJsonDocument::fromJson(test::ReadFile(stored)).object(), (QJsonObject{{"fresh", 1}}));
+        EXPECT_EQ(test::ReadFile(stored + ".unreadable"), text);
+        EXPECT_FALSE(QFileInfo::exists(stored + ".unreadable-2")) << "only what could not be read is kept aside";
+    }
 }
 
 // A save that could not be written used to count as done, so a plug-in believed its data kept.
