@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -211,9 +212,10 @@ void BaseWindow::RestoreWindowStateFromSettings()
         restoreState(settings.value(kWindowStateKey).toByteArray());
     SetFrameless(settings.value(kFramelessKey, IsFrameless()).toBool());
     SetAlwaysOnTop(settings.value(kAlwaysOnTopKey, IsAlwaysOnTop()).toBool());
-    // Unreadable text converts to 0, and an invisible window would be lost to the user.
+    // Unreadable text converts to 0, and an invisible window would be lost to the user: none is fainter than the
+    // faintest step.
     if (const float opacity = settings.value(kOpacityKey).toFloat(); opacity > 0)
-        setWindowOpacity(opacity);
+        setWindowOpacity(std::max(opacity, kOpacitySteps.front()));
 
     // Text that is no number would read as the faintest step.
     bool readable = false;

@@ -133,6 +133,17 @@ TEST(BaseWindow, OpacityStepsStopAtBothEndsWhateverWasStored)
     }
 }
 
+// A hand-edited opacity of 0.0001 left the window wholly transparent, where the user could not find it.
+TEST(BaseWindow, AStoredOpacityIsNoFainterThanTheFaintestStep)
+{
+    for (const auto& [stored, read] : {std::pair(0.0001, 0.05), std::pair(0.3, 0.3), std::pair(0.0, 1.0)}) {
+        QSettings().setValue("BaseWindow/opacity", stored);
+        BaseWindow window(nullptr);
+        window.RestoreWindowStateFromSettings();
+        EXPECT_NEAR(window.windowOpacity(), read, kOpacityTolerance) << stored;
+    }
+}
+
 TEST(BaseWindow, StaysMaximisedThroughFramelessModeAndFullScreen)
 {
     BaseWindow window(nullptr);
