@@ -6,6 +6,7 @@
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -108,7 +109,9 @@ QWidget* AudioBlock::CreateToolbar(QWidget* /*parent*/)
 void AudioBlock::SetFilePath(const QString& path)
 {
     m_filePath = path;
-    m_player->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    // A pipe would hold the whole program in the back end's open() until a writer came: a sound that is no regular
+    // file is not played, and the note keeps its name.
+    m_player->setSource(QFileInfo(path).isFile() ? QUrl::fromLocalFile(path) : QUrl());
     emit contentChanged();
 }
 

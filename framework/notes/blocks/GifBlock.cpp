@@ -10,6 +10,7 @@
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QMovie>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,8 +140,11 @@ void GifBlock::SetFilePath(const QString& path)
         m_movie->stop();
         delete m_movie;
     }
-    m_movie = new QMovie(path, QByteArray(), this);
-    m_movie->setCacheMode(MovieCacheModeFor(path));
+    // A pipe would hold the whole program in open() until a writer came: a GIF that is no regular file shows as
+    // missing, and the note keeps its name.
+    const QString readable = QFileInfo(path).isFile() ? path : QString();
+    m_movie = new QMovie(readable, QByteArray(), this);
+    m_movie->setCacheMode(MovieCacheModeFor(readable));
     m_movie->setSpeed(100);
     m_preview->SetMovie(m_movie);
     connect(m_movie, &QMovie::frameChanged, this, &GifBlock::OnFrameChanged);

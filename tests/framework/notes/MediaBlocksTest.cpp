@@ -1,3 +1,4 @@
+#include "framework/media/MediaPlayer.h"
 #include "framework/notes/blocks/AudioBlock.h"
 #include "framework/notes/blocks/GifBlock.h"
 #include "framework/notes/blocks/ImageBlock.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 using namespace hx::ui::widgets;
 
@@ -233,5 +236,22 @@ TEST(AudioBlock, KeepsItsPlaybackStateInTheNote)
         block.Deserialize({{"file", file}, {"playing", true}});
         EXPECT_TRUE(test::WaitUntil([&] { return block.Serialize()["playing"].toBool(); }));
         EXPECT_EQ(block.GetPlaybackControls()->GetPlaybackState(), PlaybackControls::Playing);
+    }
+}
+
+// A note whose GIF or sound named a pipe held the whole program in open() until something wrote to it.
+TEST(MediaBlocks, AGifOrSoundThatIsNoRegularFileShowsAsMissingAndKeepsItsName)
+{
+    const QString pipe = test::ScratchPath("pipes/pipe.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        GifBlock gif;
+        gif.Deserialize({{"file", path}});
+        EXPECT_EQ(gif.Serialize()["file"].toString(), path);
+        AudioBlock audio;
+        audio.Deserialize({{"file", path}});
+        EXPECT_TRUE(audio.GetPlayer()->source().isEmpty());
+        EXPECT_EQ(audio.Serialize()["file"].toString(), path);
     }
 }
