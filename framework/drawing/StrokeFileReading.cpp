@@ -3,6 +3,7 @@
 #include "framework/drawing/SvgValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -18,8 +19,9 @@ using AttributeStack = QList<QXmlStreamAttributes>;
 /// Calls `visit` for each element of that name, until it returns false.
 void VisitSvgElements(const QString& path, QStringView name, const std::function<bool(const AttributeStack&)>& visit)
 {
+    // A pipe would hold the board's load in open() until a writer came.
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     QXmlStreamReader xml(&file);
     AttributeStack stack;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <sys/stat.h>
+
 namespace hx::drawing {
 namespace {
 
@@ -80,6 +82,17 @@ TEST(StrokeFiles, InheritsAttributesAndKeepsWhatCameBeforeAnError)
     EXPECT_EQ(SvgFileStrokeColor(path), QColor(Qt::red));
     EXPECT_EQ(SvgFileSize(path), QSizeF(200, 100));
     EXPECT_FALSE(SvgFileSize(test::WriteFile("b.svg", R"(<svg width="50%" height="9"/>)")).isValid());
+}
+
+// A drawing whose file was a pipe held the board's load in open() until something wrote to it.
+TEST(StrokeFiles, AFileThatIsNoRegularFileReadsAsNoDrawing)
+{
+    const QString pipe = test::ScratchPath("pipe.svg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        EXPECT_FALSE(SvgFileSize(path).isValid()) << path.toStdString();
+        EXPECT_TRUE(ParseSvgFile(path).isEmpty()) << path.toStdString();
+    }
 }
 
 // Sizes in whole pixels would overflow on the way to the file and to the board. A file written beyond that reach read
