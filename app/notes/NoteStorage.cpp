@@ -107,10 +107,11 @@ NoteDocument NoteStorage::LoadNote(const QUuid& id) const
     // Once for all the notes: a board opens hundreds of them, and each clean-up lists the whole folder.
     if (!m_copiesRemoved.exchange(true))
         hx::fileutils::RemoveUnfinishedCopiesOfFiles(m_notesDir, QString(kNoteFileSuffix));
-    QFile file(NoteFilePath(id));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = NoteFilePath(id);
+    if (!QFileInfo::exists(path))
         return document;
-    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    // A pipe would hold the board's load in open() until a writer came: it reads as unreadable, as a corrupt file.
+    QJsonObject json = ReadJsonObjectFile(path).value_or(QJsonObject());
     if (const QString content = ContentFolderForNotesDir(m_notesDir); !content.isEmpty()) {
         RewriteBlockFilePaths(json, [&](const QString& file) {
             if (QDir::isAbsolutePath(file))

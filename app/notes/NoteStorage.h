@@ -26,7 +26,8 @@ public:
     QUuid CreateNote(const QString& title);
     /// On false the note's file is as it was.
     bool SaveNote(const QUuid& id, const hx::ui::widgets::NoteDocument& document, QString* error = nullptr);
-    /// A file that cannot be opened gives the default document, a corrupt one an empty document without a title.
+    /// A missing file gives the default document; a corrupt one, or one that is no regular file, an empty document
+    /// without a title.
     hx::ui::widgets::NoteDocument LoadNote(const QUuid& id) const;
     /// Whether the note has a file whose content LoadNote() cannot give.
     bool IsNoteUnreadable(const QUuid& id) const;

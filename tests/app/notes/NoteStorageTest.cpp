@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <sys/stat.h>
+
 using hx::ui::widgets::BlockType;
 using hx::ui::widgets::NoteDocument;
 
@@ -95,6 +97,21 @@ TEST(NoteStorage, TellsAnUnreadableNoteFromAMissingOne)
     EXPECT_TRUE(notes.IsNoteUnreadable(id));
     EXPECT_EQ(notes.LoadNote(id).GetTitle(), "");
     EXPECT_TRUE(notes.LoadNote(id).GetBlocks().isEmpty());
+}
+
+// A note file that was a pipe held the board's load in open() until something wrote to it.
+TEST(NoteStorage, ANoteFileThatIsNoRegularFileIsUnreadable)
+{
+    NoteStorage notes(test::ScratchPath("piped/notes"));
+    const QUuid piped = QUuid::createUuid();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes.NoteFilePath(piped)).constData(), 0600), 0);
+    const QUuid folder = QUuid::createUuid();
+    ASSERT_TRUE(QDir().mkpath(notes.NoteFilePath(folder)));
+    for (const QUuid& id : {piped, folder}) {
+        EXPECT_TRUE(notes.IsNoteUnreadable(id));
+        EXPECT_EQ(notes.LoadNote(id).GetTitle(), "");
+        EXPECT_TRUE(notes.LoadNote(id).GetBlocks().isEmpty());
+    }
 }
 
 TEST(NoteStorage, ReadingANoteRemovesWhatCutOffSavesOfEveryNoteLeft)
