@@ -164,7 +164,8 @@ MediaFrameSource* MediaComparisonWindow::CreateSource(const QString& path, Media
 bool MediaComparisonWindow::InitializeSources(const QString& pathA, const QString& pathB)
 {
     for (const QString& path : {pathA, pathB}) {
-        if (!QFileInfo::exists(path)) {
+        // A pipe would hold the reading thread in open() until a writer came, and closing the window with it.
+        if (!QFileInfo(path).isFile()) {
             ShowOpenError(path, tr("File not found."));
             return false;
         }

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 using hx::compare::ComparisonController;
 using hx::compare::ComparisonViewport;
 using hx::compare::MediaComparisonWindow;
@@ -54,6 +56,11 @@ TEST(MediaComparisonWindow, NamesTheFileItCannotCompare)
     const QString text = test::WriteFile("notes.txt", "text");
     const QString video = test::MakeVideo("clip.mp4", {.frames = 3});
     const QString missing = test::ScratchPath("gone.png");
+    // A pipe held the reading thread until something wrote to it, and closing the window froze the program.
+    const QString pipe = test::ScratchPath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = test::ScratchPath("folder.png");
+    ASSERT_TRUE(QDir().mkpath(folder));
     const struct {
         QString a;
         QString b;
@@ -61,6 +68,8 @@ TEST(MediaComparisonWindow, NamesTheFileItCannotCompare)
     } cases[] = {
         {missing, text, "Cannot compare \"gone.png\":\nFile not found."},
         {text, missing, "Cannot compare \"gone.png\":\nFile not found."},
+        {png, pipe, "Cannot compare \"pipe.png\":\nFile not found."},
+        {folder, png, "Cannot compare \"folder.png\":\nFile not found."},
         {png, text, "Cannot compare \"notes.txt\":\nUnsupported media type."},
         {video, video, "Cannot compare \"clip.mp4\":\nUnsupported media type."},
     };
