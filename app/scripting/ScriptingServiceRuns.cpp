@@ -6,6 +6,7 @@
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -49,13 +50,15 @@ ScriptRunOutcome Failure(const QString& runId, const QString& error)
     return outcome;
 }
 
-/// The file's text, or nothing when it cannot be opened.
+/// The file's text, or nothing when it cannot be opened, is no regular file or is larger than a script file may be: a
+/// pipe would hold the program in open() until a writer came.
 std::optional<QString> ReadText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> text = hx::fileutils::ReadWholeFile(path, hx::scripting::kMaxScriptFileBytes);
+    if (!text)
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    // Line ends as a text read gives them.
+    return QString::fromUtf8(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 /// Sets `name` in the environment table to the value on top of the stack, which it pops.

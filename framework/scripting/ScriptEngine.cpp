@@ -1,5 +1,6 @@
 #include "framework/scripting/ScriptEngine.h"
 
+#include "framework/fileutils/FileUtils.h"
 #include "framework/scripting/LuaUserdata.h"
 #include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/LuaValueTypes.h"
@@ -474,13 +475,15 @@ ScriptResult ScriptEngine::ExecuteFile(const QString& path, const ScriptExecutio
 {
     if (resultRef)
         *resultRef = -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A pipe would hold the thread in open() until a writer came, and a device would never end.
+    const std::optional<QByteArray> text = hx::fileutils::ReadWholeFile(path, kMaxScriptFileBytes);
+    if (!text) {
         ScriptResult result;
         result.error.message = QStringLiteral("Cannot open script file: %1").arg(path);
         return result;
     }
-    const QString source = QString::fromUtf8(file.readAll());
+    // Line ends as a text read gives them.
+    const QString source = QString::fromUtf8(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ScriptExecutionOptions fileOptions = options;
     if (fileOptions.chunkName.isEmpty() || fileOptions.chunkName == QLatin1String("script"))
         fileOptions.chunkName = path;

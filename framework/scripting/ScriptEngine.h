@@ -24,6 +24,9 @@ namespace hx::scripting {
 /// The end of the error text of a run stopped by its memory limit.
 inline constexpr const char* kMemoryLimitMessage = "Script memory limit exceeded";
 
+/// The most a script file may hold to be run: its source is read whole.
+inline constexpr qint64 kMaxScriptFileBytes = 16 * 1024 * 1024;
+
 /// How one `ScriptEngine::Execute` call runs.
 struct ScriptExecutionOptions {
     /// Passed to Luau as it stands; an empty name runs as "script".
@@ -97,7 +100,8 @@ public:
     /// when the chunk returned values, to a registry reference to the first (0 for nil), which the caller releases
     /// with `lua_unref`. A call made while a script of this engine runs shares the outer run's limits and log.
     ScriptResult Execute(const QString& source, const ScriptExecutionOptions& options = {}, int* resultRef = nullptr);
-    /// Runs a UTF-8 file; a chunk name that is empty or "script" becomes the path.
+    /// Runs a UTF-8 file, a regular one of at most kMaxScriptFileBytes; a chunk name that is empty or "script" becomes
+    /// the path.
     ScriptResult ExecuteFile(const QString& path, const ScriptExecutionOptions& options, int* resultRef = nullptr);
     /// With the default options; a null or empty `chunkName` keeps "script".
     hx::Result<void> ExecuteString(const QString& source, const char* chunkName = nullptr);

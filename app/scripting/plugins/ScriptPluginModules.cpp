@@ -33,7 +33,7 @@ namespace {
 
 constexpr char kRequireContextMetatable[] = "tessary.RequireContext";
 /// Sources are read whole; a larger file is no module.
-constexpr qint64 kMaxModuleBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxModuleBytes = hx::scripting::kMaxScriptFileBytes;
 
 /// The Luau value that carries a require context; Luau runs its destructor when it collects it.
 struct RequireCarrier {

@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include <lua.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +158,21 @@ TEST_F(ScriptRuns, FilesAreFoundInTheScriptsFolderAndOnTheSearchPaths)
     EXPECT_EQ(missing.error, "Cannot open script: " + scripts + "/gone.luau");
     EXPECT_EQ(missing.runId, "mine");
     EXPECT_EQ(service.RecentScripts().size(), 1) << "a file that cannot be opened is no recent script";
+}
+
+// Run Script File... on a pipe held the whole program in open() until something wrote to it.
+TEST_F(ScriptRuns, RunAScriptFileOnlyWhenItIsARegularFileOfAScriptsSize)
+{
+    const QString pipe = test::ScratchPath("pipe.luau");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = test::ScratchPath("huge.luau");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(hx::scripting::kMaxScriptFileBytes + 1));
+    }
+    for (const QString& path : {pipe, huge, QStringLiteral("/dev/zero")})
+        EXPECT_EQ(service.RunFile(path, {}).error, "Cannot open script: " + path);
+    EXPECT_TRUE(service.RecentScripts().isEmpty());
 }
 
 TEST_F(ScriptRuns, APluginModuleKeepsWhatItReturnedInItsEnvironment)

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "lua.h"
 #include "lualib.h"
 
@@ -423,6 +425,21 @@ TEST(ScriptEngine, GivesASuspendedRunAtLeastOneMoreSecond)
     EXPECT_EQ(engine.SuspendTimeout(), before + 60000);
     engine.ResumeTimeout(0);
     EXPECT_EQ(engine.SuspendTimeout(), 0);
+}
+
+// A script file that was a pipe held the thread in open() until something wrote to it; a device was read for ever.
+TEST(ScriptEngine, RunsOnlyARegularFileOfAScriptsSize)
+{
+    ScriptEngine engine;
+    const QString pipe = test::ScratchPath("pipe.luau");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = test::ScratchPath("huge.luau");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kMaxScriptFileBytes + 1));
+    }
+    for (const QString& path : {pipe, huge, QStringLiteral("/dev/zero")})
+        EXPECT_EQ(engine.ExecuteFile(path, {}).error.message, "Cannot open script file: " + path);
 }
 
 TEST(ScriptEngine, RunsFilesUnderTheirPath)
