@@ -7,7 +7,6 @@
 #include "framework/paint/view/PaintCanvasView.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QWindow>
@@ -15,12 +14,6 @@
 namespace hx::paint {
 
 namespace {
-
-QImage LoadImageFile(const QString& path)
-{
-    QImageReader reader(path, QByteArray());
-    return upright::ReadImage(reader);
-}
 
 constexpr int kMaxBorderStyle = 2;
 
@@ -106,7 +99,8 @@ void PainterWidget::ImportImageFilesIntoDocument(const QList<QString>& filePaths
         return;
     bool pasted = false;
     for (const QString& path : filePaths) {
-        const QImage image = LoadImageFile(path);
+        // Through the path, which reads only a regular file: a dropped pipe would hold the editor in open().
+        const QImage image = upright::ReadImage(path);
         if (image.isNull())
             continue;
         const QPoint topLeft = (docPos - QPointF(image.width() / 2.0, image.height() / 2.0)).toPoint();

@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 namespace hx::paint {
 
 namespace ids = action_ids;
@@ -225,6 +227,19 @@ TEST(PainterWidget, KeepsOnlyTheDocumentsPartOfALargeDroppedImage)
     // A picture that lands wholly beside the document pastes nothing.
     editor.ImportImageFilesIntoDocument({outside}, canvas, QPointF(-100, -100));
     EXPECT_EQ(canvas->GetUndoStack()->count(), before + 1);
+}
+
+// A dropped pipe held the editor in open() until something wrote to it.
+TEST(PainterWidget, ADroppedFileThatIsNoRegularFilePastesNothing)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(200, 120));
+    const QString pipe = test::ScratchPath("drops/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int before = canvas->GetUndoStack()->count();
+    editor.ImportImageFilesIntoDocument({pipe, QStringLiteral("/dev/zero")}, canvas, QPointF(100, 60));
+    EXPECT_EQ(canvas->GetUndoStack()->count(), before);
 }
 
 TEST(PainterWidget, AppliesAndRemembersTheCanvasAppearanceAndPixelPerfect)
