@@ -77,6 +77,12 @@ int IntBound(bool given, double bound, int otherwise)
                           double(std::numeric_limits<int>::max())));
 }
 
+/// A script's bound of a float field; one that is not a number counts as not given, as for an int field.
+double FloatBound(bool given, double bound, double otherwise)
+{
+    return given && !std::isnan(bound) ? bound : otherwise;
+}
+
 QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
 {
     if (field.type == QLatin1String("int")) {
@@ -89,8 +95,8 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
     }
     if (field.type == QLatin1String("float")) {
         auto* spin = new hx::ui::components::DoubleSpinBox(parent);
-        const double lower = field.hasMin ? field.min : -kFloatRange;
-        const double upper = field.hasMax ? field.max : kFloatRange;
+        const double lower = FloatBound(field.hasMin, field.min, -kFloatRange);
+        const double upper = FloatBound(field.hasMax, field.max, kFloatRange);
         spin->setDecimals(kFloatDecimals);
         spin->setSingleStep(kFloatStep);
         spin->setRange(std::min(lower, upper), std::max(lower, upper));

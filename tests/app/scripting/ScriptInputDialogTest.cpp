@@ -112,6 +112,19 @@ TEST(ScriptInputDialog, GivesEachFieldTheEditorItsTypeAndBoundsCallFor)
     EXPECT_EQ(values["mode"], "fit") << "a default that is not among the values starts at the first";
 }
 
+// A float bound that was not a number showed "nan" in the field, and the form gave back NaN for the default.
+TEST(ScriptInputDialog, AFloatBoundThatIsNotANumberCountsAsNotGiven)
+{
+    ScriptInputDialog dialog;
+    ScriptInputForm form;
+    form.fields = {Bounded("f", "float", std::nan(""), std::nan(""))};
+    dialog.SetForm(form);
+    const auto* spin = dialog.findChild<QDoubleSpinBox*>();
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(std::pair(spin->minimum(), spin->maximum()), std::pair(-1e9, 1e9));
+    EXPECT_EQ(dialog.Values()["f"], 5.0);
+}
+
 TEST(ScriptInputDialog, SetsAChoiceByItsTextOrElseByItsNumberCountedFromOne)
 {
     const struct {
