@@ -60,14 +60,6 @@ void ImageItem::PlaceNewItem(const QString& path, const QPointF& scenePos)
     SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
 }
 
-void ImageItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
-{
-    BaseRectItem::Deserialize(record, skipUid, skipTransform);
-    // Older boards stored the base item's black, which would show through transparent pixels.
-    if (GetBackgroundColor().rgba() == qRgb(0, 0, 0))
-        SetBackgroundColor(Qt::transparent);
-}
-
 QStringList ImageItem::GetExposedPropertyNames() const
 {
     return {QStringLiteral("itemOpacity"), QStringLiteral("color")};

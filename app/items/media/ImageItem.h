@@ -43,7 +43,6 @@ public:
     /// `adjust` may change the item before its record is taken.
     static QJsonObject CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos,
                                                const std::function<void(ImageItem&)>& adjust = {});
-    void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
     QStringList GetExposedPropertyNames() const override;
 
     // ---- The file (ImageItem.cpp) ----

@@ -91,6 +91,26 @@ bool MoveTextScaleIntoSize(NamedProperties& properties)
     return true;
 }
 
+/// Boards before this format stored a picture's background as the base item's opaque black, which would show through
+/// its transparent pixels; pictures now have none unless the user gives them one. False when there was no such black.
+bool ClearTheBlackBehindAPicture(NamedProperties& properties)
+{
+    if (!properties.Has("backgroundColor"))
+        return false;
+    const QJsonObject color = properties.Get("backgroundColor").toObject();
+    const bool black = color.value("r").toInt(-1) == 0 && color.value("g").toInt(-1) == 0 &&
+                       color.value("b").toInt(-1) == 0 && color.value("a").toInt(255) == 255;
+    if (!black)
+        return false;
+    properties.Set("backgroundColor", QJsonObject{{"a", 0}, {"b", 0}, {"g", 0}, {"r", 0}});
+    return true;
+}
+
+bool IsPictureKind(const QString& type)
+{
+    return type == "ImageItem" || type == "GifItem" || type == "VideoItem" || type == "PdfItem";
+}
+
 } // namespace
 
 void RunMigrations(QJsonObject& file, int fromVersion, int toVersion)
@@ -107,10 +127,11 @@ void MigrateV1ToV2(QJsonObject& file)
     bool changed = false;
     for (QJsonValueRef value : items) {
         QJsonObject item = value.toObject();
-        if (item.value("type").toString() != "TextItem")
-            continue;
+        const QString type = item.value("type").toString();
         NamedProperties properties(item.value("properties").toArray());
-        if (!MoveTextScaleIntoSize(properties))
+        const bool migrated = (type == "TextItem" && MoveTextScaleIntoSize(properties)) ||
+                              (IsPictureKind(type) && ClearTheBlackBehindAPicture(properties));
+        if (!migrated)
             continue;
         item["properties"] = properties.GetEntries();
         value = item;

@@ -188,15 +188,13 @@ TEST_F(ImageItemTest, APhonePhotoStandsUpright)
     }));
 }
 
-TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
+// A black background the user gave a picture became transparent at every load, and so in the file at the next save.
+TEST_F(ImageItemTest, KeepsTheBackgroundTheUserGaveIt)
 {
-    const struct {
-        QColor stored, read;
-    } cases[] = {{Qt::black, Qt::transparent}, {QColor(0, 0, 0, 128), QColor(0, 0, 0, 128)}, {Qt::red, Qt::red}};
-    for (const auto& [stored, read] : cases) {
+    for (const QColor& stored : {QColor(Qt::black), QColor(0, 0, 0, 128), QColor(Qt::red)}) {
         auto* item = AddFile<ImageItem>(test::MakeImage("photo.png"));
         item->SetBackgroundColor(stored);
-        EXPECT_EQ(Reopen(item)->GetBackgroundColor(), read) << stored.name(QColor::HexArgb).toStdString();
+        EXPECT_EQ(Reopen(item)->GetBackgroundColor(), stored) << stored.name(QColor::HexArgb).toStdString();
     }
 }
 

@@ -59,6 +59,32 @@ TEST(BoardMigration, LeavesEverythingElseAlone)
     }
 }
 
+// Older boards stored the base item's opaque black behind pictures; a board of this format keeps the user's black.
+TEST(BoardMigration, ClearsTheBlackBehindPicturesOfOlderBoardsOnly)
+{
+    const auto file = [](const QString& type, const QJsonObject& color) {
+        const QJsonObject entry{{"name", "backgroundColor"}, {"type", "QColor"}, {"value", color}};
+        const QJsonObject item{{"type", type}, {"properties", QJsonArray{entry}}};
+        return QJsonObject{{"board", QJsonObject{{"items", QJsonArray{item}}}}};
+    };
+    const QJsonObject black{{"a", 255}, {"b", 0}, {"g", 0}, {"r", 0}};
+    const QJsonObject clear{{"a", 0}, {"b", 0}, {"g", 0}, {"r", 0}};
+    const QJsonObject halfBlack{{"a", 128}, {"b", 0}, {"g", 0}, {"r", 0}};
+    for (const char* type : {"ImageItem", "GifItem", "VideoItem", "PdfItem"}) {
+        QJsonObject older = file(type, black);
+        RunMigrations(older, 1, 2);
+        EXPECT_EQ(older, file(type, clear)) << type;
+        QJsonObject current = file(type, black);
+        RunMigrations(current, 2, 2);
+        EXPECT_EQ(current, file(type, black)) << type;
+    }
+    for (const auto& kept : {file("ImageItem", halfBlack), file("TextItem", black)}) {
+        QJsonObject older = kept;
+        RunMigrations(older, 1, 2);
+        EXPECT_EQ(older, kept);
+    }
+}
+
 TEST(BoardMigration, ReadsAnOlderBoardFileWithItsTextScaleMoved)
 {
     // As boards were saved before text items kept their scale in their size.
