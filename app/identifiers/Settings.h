@@ -87,6 +87,8 @@ inline const QString PROJECTS_LOCATION = QStringLiteral("projects_location");
 inline const QString UNSAVED_BOARD_BEHAVIOR = QStringLiteral("unsaved_board_behavior");
 inline const QString AUTO_OPEN_LAST_SCENE = QStringLiteral("auto_open_last_scene_on_startup");
 inline const QString RECENT_FILES_COUNT = QStringLiteral("number_of_recent_opened_files");
+/// The most recent files that RECENT_FILES_COUNT may ask for, and that the list of them keeps.
+inline constexpr int kMostRecentFiles = 20;
 inline const QString AUTOSAVE = QStringLiteral("autosave");
 inline const QString AUTOSAVE_DELAY_SECONDS = QStringLiteral("autosave_delay_seconds");
 inline const QString IMAGE_LOD_CACHE_LOCATION = QStringLiteral("image_lod_cache_location");

@@ -54,7 +54,7 @@ void TessaryApplication::BuildSavingLoadingCategory(hx::ui::SettingsCategory* ca
                     QT_TR_NOOP("What to do when closing the board without saving")),
         Row::Toggle(AUTO_OPEN_LAST_SCENE, true, QT_TR_NOOP("Auto open last scene on startup"),
                     QT_TR_NOOP("Automatically open the last scene you worked on")),
-        Row::Slider(RECENT_FILES_COUNT, 5, {1, 20}, QT_TR_NOOP("Number of recent opened files"),
+        Row::Slider(RECENT_FILES_COUNT, 5, {1, kMostRecentFiles}, QT_TR_NOOP("Number of recent opened files"),
                     QT_TR_NOOP("Number of recent opened files to remember")),
         Row::Toggle(AUTOSAVE, true, QT_TR_NOOP("Autosave"), QT_TR_NOOP("Automatically save the current scene")),
         Row::Slider(AUTOSAVE_DELAY_SECONDS, 30, {1, 600}, QT_TR_NOOP("Autosave delay"),

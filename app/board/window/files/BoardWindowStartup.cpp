@@ -7,6 +7,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/platform/UserPrompts.h"
@@ -120,12 +121,20 @@ int BoardWindow::MaxRecentFilesCount()
 
 void BoardWindow::UpdateRecentFilesActions(const QString& path)
 {
-    QStringList files = StoredRecentFiles();
-    files.removeIf(
-        [&](const QString& file) { return file == path || !boardfile::HasExtension(file) || !QFile::exists(file); });
+    // A board on a disk that is away, unplugged or not mounted yet, is kept for when it is back, though not shown; one
+    // whose project went from a place that is there is forgotten.
+    const auto isGone = [](const QString& file) {
+        return !QFile::exists(file) && projects_memory::IsPlaceOfProjectThere(QFileInfo(file).absolutePath());
+    };
+    QStringList stored = StoredRecentFiles();
+    stored.removeIf(
+        [&](const QString& file) { return file == path || !boardfile::HasExtension(file) || isGone(file); });
     if (!path.isEmpty())
-        files.prepend(path);
-    QSettings().setValue(kRecentFilesKey, files);
+        stored.prepend(path);
+    stored = stored.mid(0, Settings::SavingLoading::kMostRecentFiles);
+    QSettings().setValue(kRecentFilesKey, stored);
+    QStringList files = stored;
+    files.removeIf([](const QString& file) { return !QFile::exists(file); });
 
     const QList<QAction*>& actions = m_self->recentFileActions;
     const qsizetype shown = std::min({files.size(), qsizetype(MaxRecentFilesCount()), actions.size()});

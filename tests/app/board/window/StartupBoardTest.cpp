@@ -4,6 +4,7 @@
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 
@@ -125,6 +126,31 @@ TEST_F(StartupBoard, TheMenuShowsNoMoreRecentFilesThanItsLimitWhileTheListKeepsT
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::RECENT_FILES_COUNT, 20);
     window.UpdateRecentFilesActions();
     EXPECT_EQ(ShownRecentFiles(), boards.mid(0, 5));
+}
+
+// Started while a disk was unplugged, the program dropped the recent boards on it from the list for good.
+TEST_F(StartupBoard, ARecentBoardOnADiskThatIsAwayIsKeptButNotShown)
+{
+    const QString here = test::WriteFile("boards/here.tessary", "{}");
+    const QString away = test::ScratchPath("unplugged") + "/boards/alpha/main.tessary";
+    ASSERT_TRUE(QDir(test::ScratchPath("unplugged")).removeRecursively());
+    StoreRecentFiles({away, here});
+    for (int start = 0; start < 2; ++start) {
+        window.UpdateRecentFilesActions();
+        EXPECT_EQ(ShownRecentFiles(), QStringList{here});
+        EXPECT_EQ(StoredRecentFiles(), (QStringList{away, here}));
+    }
+    test::WriteFile(away, "{}");
+    window.UpdateRecentFilesActions();
+    EXPECT_EQ(ShownRecentFiles(), (QStringList{away, here}));
+
+    // The list keeps no more than the menu may ever show.
+    QStringList many;
+    for (int index = 0; index < Settings::SavingLoading::kMostRecentFiles + 5; ++index)
+        many << test::WriteFile(QStringLiteral("many/b%1.tessary").arg(index), "{}");
+    StoreRecentFiles(many);
+    window.UpdateRecentFilesActions();
+    EXPECT_EQ(StoredRecentFiles(), many.mid(0, Settings::SavingLoading::kMostRecentFiles));
 }
 
 TEST_F(StartupBoard, ShiftOpensARecentBoardBesideTheOthersAndItsShortcutInTheirPlace)
