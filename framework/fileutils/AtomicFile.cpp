@@ -3,13 +3,17 @@
 #include "framework/platform/FolderLock.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -39,21 +43,67 @@ bool ReadsAsWord(QStringView letters)
     return restLower || std::ranges::all_of(letters, [](QChar c) { return c.isUpper(); });
 }
 
-/// Call it with the folder locked exclusively. QSaveFile, like the archive library, puts six letters or digits after
-/// the name; newer versions of the archive library add ".part" to that. A name that reads as a word is a person's
-/// copy, kept at the price of a dead copy left now and then. The copies of the files that `patterns` name, as wildcards
-/// of the folder's listing, go when `isOriginal` takes the name they were copied for.
+/// Where the saves under way are noted, one small file for each, named after the file saved: only a save that was
+/// noted and never ended can have left a copy, so that a person's copy beside a file, named as a save might name one
+/// ("board.251230"), is no dead copy.
+QDir SaveNotesFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/%1/saves-under-way").arg(QCoreApplication::applicationName()));
+}
+
+/// The start of the names of the notes of saves of `path`.
+QString SaveNoteKey(const QString& path)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).absoluteFilePath()), QCryptographicHash::Sha1)
+            .toHex());
+}
+
+/// The keys of every save noted and not ended, in any folder.
+QSet<QString> NotedSaves()
+{
+    QSet<QString> keys;
+    for (const QString& note : SaveNotesFolder().entryList(QDir::Files))
+        keys.insert(note.section(u'.', 0, 0));
+    return keys;
+}
+
+void RemoveSaveNotes(const QString& key)
+{
+    const QDir notes = SaveNotesFolder();
+    for (const QString& note : notes.entryList({key + QStringLiteral(".*")}, QDir::Files))
+        QFile::remove(notes.filePath(note));
+}
+
+/// Call it with the folder locked exclusively, when no save in it is under way. QSaveFile, like the archive library,
+/// puts six letters or digits after the name; newer versions of the archive library add ".part" to that. Such a copy
+/// goes only when a save of its file was noted and never ended, and even then a name that reads as a word is a
+/// person's copy. The copies of the files that `patterns` name, as wildcards of the folder's listing, go when
+/// `isOriginal` takes the name they were copied for; the notes of their saves go with them.
 void RemoveCopiesIn(const QDir& folder, const QStringList& patterns, const std::function<bool(QStringView)>& isOriginal)
 {
     static const QRegularExpression kCopySuffix(QStringLiteral("^(.+)\\.([A-Za-z0-9]{6})(\\.part)?$"));
     QStringList filters;
     for (const QString& pattern : patterns)
         filters << pattern + QStringLiteral(".??????") << pattern + QStringLiteral(".??????.part");
-    for (const QString& copy : folder.entryList(filters, QDir::Files | QDir::Hidden)) {
+    const QStringList copies = folder.entryList(filters, QDir::Files | QDir::Hidden);
+    if (copies.isEmpty())
+        return;
+    const QSet<QString> noted = NotedSaves();
+    QSet<QString> ended;
+    for (const QString& copy : copies) {
         const QRegularExpressionMatch match = kCopySuffix.match(copy);
-        if (match.hasMatch() && isOriginal(match.capturedView(1)) && !ReadsAsWord(match.capturedView(2)))
+        if (!match.hasMatch() || !isOriginal(match.capturedView(1)) || ReadsAsWord(match.capturedView(2)))
+            continue;
+        const QString key = SaveNoteKey(folder.filePath(match.captured(1)));
+        if (noted.contains(key)) {
             QFile::remove(folder.filePath(copy));
+            ended.insert(key);
+        }
     }
+    for (const QString& key : std::as_const(ended))
+        RemoveSaveNotes(key);
 }
 
 void RemoveCopiesBeside(const QFileInfo& file)
@@ -61,6 +111,22 @@ void RemoveCopiesBeside(const QFileInfo& file)
     const QString name = file.fileName();
     RemoveCopiesIn(file.absoluteDir(), {EscapedForNameFilter(name)},
                    [&](QStringView original) { return original == name; });
+    // Also the notes of saves cut off before they made a copy.
+    RemoveSaveNotes(SaveNoteKey(file.absoluteFilePath()));
+}
+
+/// A note, named after `path`, of a save that is under way for as long as it lives.
+QString NoteSave(const QString& path)
+{
+    static std::atomic<quint64> count = 0;
+    const QDir notes = SaveNotesFolder();
+    const QString note = notes.filePath(
+        QStringLiteral("%1.%2-%3").arg(SaveNoteKey(path)).arg(QCoreApplication::applicationPid()).arg(++count));
+    QFile file(note);
+    if (!notes.mkpath(QStringLiteral(".")) || !file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    return note;
 }
 
 bool FailWith(QString* error, const QString& reason)
@@ -94,13 +160,19 @@ SaveInProgress::SaveInProgress(const QString& path)
     // Alone in the folder, nobody's copy is half-written; then stay, shared, so that no clean-up takes the new one.
     if (m_lock->IsHeld()) {
         RemoveCopiesBeside(QFileInfo(path));
+        m_note = NoteSave(path);
         m_lock->Share();
     } else {
         m_lock = std::make_unique<FolderLock>(QFileInfo(path).absolutePath(), FolderLock::EMode::Shared);
+        m_note = NoteSave(path);
     }
 }
 
-SaveInProgress::~SaveInProgress() = default;
+SaveInProgress::~SaveInProgress()
+{
+    if (!m_note.isEmpty())
+        QFile::remove(m_note);
+}
 
 void RemoveUnfinishedCopies(const QString& path)
 {

@@ -36,8 +36,8 @@ namespace hx::fileutils {
 
 /// Removes what saves of `path` that were cut off, by a crash or a power cut, left beside it: the temporary copies,
 /// named like "name.Ab12Cd" or "name.Ab12Cd.part", that a save writes before it puts the copy in the file's place. A
-/// copy that a save of any process is writing right now stays. Writing does this by itself; call it where a user's file
-/// is opened.
+/// copy that a save of any process is writing right now stays, and so does a file of such a name that no save left,
+/// such as a person's dated copy "name.251230". Writing does this by itself; call it where a user's file is opened.
 void RemoveUnfinishedCopies(const QString& path);
 
 /// The same for every file in `folder` whose name ends in `suffix`, with one listing of the folder: for a folder of
@@ -73,6 +73,8 @@ public:
 
 private:
     std::unique_ptr<platform::FolderLock> m_lock;
+    /// Where the save is noted as under way; empty when it could not be.
+    QString m_note;
 };
 
 /// Whether both names lead to one file: a name that differs only in case on a disk that ignores case, or a hard link.

@@ -1,5 +1,6 @@
 #include "tests/support/ChildProcess.h"
 
+#include "framework/fileutils/AtomicFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace test {
 namespace {
@@ -30,6 +34,22 @@ testing::AssertionResult RunSecondProcessOf(const QString& program, const QStrin
 }
 
 } // namespace
+
+testing::AssertionResult LeaveCopiesOfCutOffSaves(const QStringList& copies)
+{
+    const QString list = ScratchPath("cut-off-saves");
+    if (IsSecondProcess()) {
+        static const QRegularExpression kCopyEnd(QStringLiteral("\\.[A-Za-z0-9]{6}(\\.part)?$"));
+        for (const QString& copy : QString::fromUtf8(ReadFile(list)).split(u'\n', Qt::SkipEmptyParts)) {
+            // Never ended, as the crash ends it.
+            new hx::fileutils::SaveInProgress(QString(copy).remove(kCopyEnd));
+            WriteFile(copy, "copy");
+        }
+        std::_Exit(0);
+    }
+    WriteFile(list, copies.join(u'\n').toUtf8());
+    return RunSecondProcess();
+}
 
 ProcessResult RunProcess(const QString& program, const QStringList& arguments)
 {

@@ -25,6 +25,11 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments);
 testing::AssertionResult RunSecondProcess();
 bool IsSecondProcess();
 
+/// Leaves each of `copies`, named "file.Ab12Cd" or "file.Ab12Cd.part", as a save of its file that a crash cut off
+/// leaves it: the save noted as under way and never ended. It runs the current test again in a process that, where the
+/// test calls this, makes the copies that the first process named and ends.
+testing::AssertionResult LeaveCopiesOfCutOffSaves(const QStringList& copies);
+
 /// Like RunSecondProcess(), with the new process started through `launcher`, such as {"unshare", "-rm"}.
 testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher);
 

@@ -1,5 +1,6 @@
 #include "app/notes/NoteStorage.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
@@ -125,7 +126,8 @@ TEST(NoteStorage, ReadingANoteRemovesWhatCutOffSavesOfEveryNoteLeft)
                               folder + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".json.Qw3Er5"};
     const QStringList kept = {notes.NoteFilePath(other) + ".backup", folder + "picture.png.Ab12Cd",
                               folder + ".json.Ab12Cd", notes.NoteFilePath(other) + ".Ab12"};
-    for (const QString& path : left + kept)
+    ASSERT_TRUE(test::LeaveCopiesOfCutOffSaves(left));
+    for (const QString& path : kept)
         test::WriteFile(path, "copy");
 
     EXPECT_EQ(notes.LoadNote(opened).GetTitle(), "Opened");

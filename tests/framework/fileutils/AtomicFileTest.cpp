@@ -161,6 +161,22 @@ TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
     EXPECT_EQ(Beside(folder), others);
 }
 
+// A person's dated copy beside a board, named as a save names its copy, was taken for one and deleted at each open.
+TEST(AtomicFile, LeavesAPersonsCopyThatNoCutOffSaveLeft)
+{
+    const QString path = test::WriteFile("dated/board", "old");
+    if (!hx::platform::FolderLock(QFileInfo(path).path(), hx::platform::FolderLock::EMode::Exclusive).IsHeld())
+        GTEST_SKIP() << "the system locks no folders, so copies stay where they are";
+    const QStringList copies{"board.2024v1", "board.251230", "board.Ab12Cd.part", "board.BeFore", "board.v2old1"};
+    for (const QString& name : copies)
+        test::WriteFile("dated/" + name, "mine");
+    const QString folder = QFileInfo(path).path();
+    hx::fileutils::RemoveUnfinishedCopies(path);
+    ASSERT_TRUE(hx::fileutils::WriteFileAtomically(path, "new"));
+    ASSERT_TRUE(hx::fileutils::RemoveUnfinishedCopiesOfFiles(folder, "ard"));
+    EXPECT_EQ(Beside(folder), copies);
+}
+
 TEST(AtomicFile, LeavesTheCopyOfASaveThatIsStillGoing)
 {
     const QString path = test::ScratchPath("live/board");

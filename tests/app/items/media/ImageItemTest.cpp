@@ -480,7 +480,8 @@ TEST_F(ImageItemTest, OpeningAnAnnotationRemovesWhatCutOffSavesOfEveryAnnotation
         ASSERT_TRUE(AnnotationFileWriter::Save(path, StripeAnnotation()));
     const QStringList left = {first + ".Ab12Cd", second + ".x9Y8z7.part"};
     const QStringList kept = {first + ".backup", QFileInfo(first).path() + "/picture.png.Ab12Cd"};
-    for (const QString& path : left + kept)
+    ASSERT_TRUE(test::LeaveCopiesOfCutOffSaves(left));
+    for (const QString& path : kept)
         test::WriteFile(path, "copy");
 
     auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
@@ -491,7 +492,8 @@ TEST_F(ImageItemTest, OpeningAnAnnotationRemovesWhatCutOffSavesOfEveryAnnotation
     for (const QString& path : kept)
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 
-    const QString later = test::WriteFile(second + ".Qw3Er5", "copy");
+    const QString later = second + ".Qw3Er5";
+    ASSERT_TRUE(test::LeaveCopiesOfCutOffSaves({later}));
     Load({});
     item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
     item->SetAnnotationPath(second);
