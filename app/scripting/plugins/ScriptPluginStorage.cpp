@@ -25,7 +25,7 @@ bool WritePluginStorage(const QString& folder, const QJsonObject& object, QStrin
 {
     const QString path = QDir(folder).filePath(kStorageFile);
     // A store cut short by a crash or a hand edit reads as empty; what it held is kept beside the new one, not lost.
-    if (QFileInfo::exists(path) && !ReadJsonObjectFile(path)) {
+    if (QFileInfo(path).isFile() && !ReadJsonObjectFile(path)) {
         const QString aside = UnreadableFileAsideName(path);
         if (!QFile::rename(path, aside)) {
             if (error)
