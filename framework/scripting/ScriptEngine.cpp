@@ -510,8 +510,17 @@ hx::Result<void> ScriptEngine::ExecuteFile(const QString& path)
 int ScriptEngine::ErrorHandler(lua_State* state)
 {
     const int type = lua_type(state, 1);
-    const char* message = type == LUA_TSTRING || type == LUA_TNUMBER ? lua_tostring(state, 1) : "script error";
-    luaL_traceback(state, state, message, 1);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+        // With its length: a NUL in the message, as in a name the script gave, would end it there.
+        size_t length = 0;
+        const char* message = lua_tolstring(state, 1, &length);
+        lua_pushlstring(state, message, length);
+        lua_pushstring(state, "\n");
+        luaL_traceback(state, state, nullptr, 1);
+        lua_concat(state, 3);
+        return 1;
+    }
+    luaL_traceback(state, state, "script error", 1);
     return 1;
 }
 

@@ -83,7 +83,7 @@ bool ParseChoiceValues(lua_State* L, int fieldIndex, const QString& key, QString
         lua_rawgeti(L, -1, i);
         const bool isString = lua_type(L, -1) == LUA_TSTRING;
         if (isString)
-            values.append(QString::fromUtf8(lua_tostring(L, -1)));
+            values.append(LuaString(L, -1));
         lua_pop(L, 1);
         if (!isString) {
             lua_pop(L, 1);
@@ -221,7 +221,7 @@ bool ParseInputFields(lua_State* L, int index, QList<ScriptInputField>& fields, 
             return Fail(error, QCoreApplication::translate(
                                    "ScriptingApi", "Input form 'fields' must contain tables keyed by field name."));
         }
-        const bool ok = AppendField(L, QString::fromUtf8(lua_tostring(L, -2)), seen, fields, error);
+        const bool ok = AppendField(L, LuaString(L, -2), seen, fields, error);
         lua_pop(L, 1);
         if (!ok) {
             lua_pop(L, 1);
@@ -236,7 +236,8 @@ bool ParseInputFields(lua_State* L, int index, QList<ScriptInputField>& fields, 
 QString FormTableString(lua_State* L, int index, const char* key)
 {
     lua_getfield(L, index, key);
-    const QString text = lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1)) : QString();
+    // Whole, with its length: a NUL in it would otherwise end it there.
+    const QString text = lua_type(L, -1) == LUA_TSTRING ? LuaString(L, -1) : QString();
     lua_pop(L, 1);
     return text;
 }

@@ -52,7 +52,7 @@ QByteArrayView PropertyNameAt(lua_State* L, int index)
 
 [[noreturn]] void RaiseRefusedProperty(lua_State* L, QByteArrayView name)
 {
-    luaL_error(L, "Unknown or read-only property: %s", name.toByteArray().constData());
+    Raise(L, QStringLiteral("Unknown or read-only property: %1").arg(QString::fromUtf8(name)));
 }
 
 int ItemGet(lua_State* L)

@@ -195,7 +195,12 @@ void BeginSceneChange(ScriptingService* service, BoardCanvas* canvas)
 
 void Raise(lua_State* L, const QString& message)
 {
-    luaL_error(L, "%s", message.toUtf8().constData());
+    // Pushed with its length, where luaL_error() would end the message at a NUL of a name the script gave.
+    const QByteArray utf8 = message.toUtf8();
+    luaL_where(L, 1);
+    lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
+    lua_concat(L, 2);
+    lua_error(L);
 }
 
 bool IsBoardDirty(const QUndoStack* stack)

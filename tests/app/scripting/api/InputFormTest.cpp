@@ -62,6 +62,31 @@ TEST_F(InputForms, RefuseADefinitionBeforeAnythingShows)
     EXPECT_TRUE(boxes.Shown().isEmpty());
 }
 
+// A NUL ended a field's key there: two keys that differed after it were taken for one, and messages were cut short.
+TEST_F(InputForms, KeepTheirTextsWholeThroughANul)
+{
+    const QChar nul(0);
+    const struct {
+        QString definition;
+        QString error;
+    } cases[] = {
+        {"{fields = {{key = 'a\\0b'}, {key = 'a\\0b'}}}", "Input field 'a" + QString(nul) + "b' is duplicated."},
+        {"{fields = {['k\\0x'] = {type = 'text'}}}",
+         "Input field 'k" + QString(nul) +
+             "x' has an unsupported type 'text'. Use string, int, float, bool or choice."},
+        {"{fields = {{key = 'c', values = {'a\\0b'}, default = 'a'}}}",
+         "Input field 'c' default 'a' is not in its values."},
+    };
+    for (const auto& [definition, error] : cases)
+        EXPECT_EQ(ErrorOf("tessary.input.form(" + definition + ")"), error) << definition;
+    EXPECT_EQ(ErrorOf("tessary.input.form({fields = {{key = 'a\\0b', type = 'text'}, {key = 'a\\0c'}}})"),
+              "Input field 'a" + QString(nul) +
+                  "b' has an unsupported type 'text'. Use string, int, float, bool or "
+                  "choice.")
+        << "keys that differ after a NUL are two";
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
 TEST_F(InputForms, OfferTheirDefaultsAsTheScriptMeantThem)
 {
     boxes.Answer("OK");

@@ -562,6 +562,13 @@ TEST_F(ItemHandles, RefuseAPlaceOffTheBoard)
     EXPECT_EQ(box->scenePos(), QPointF(-1e8, 50));
 }
 
+// The message for a refused name stopped at a NUL in it, naming another property than the one the script gave.
+TEST_F(ItemHandles, NameARefusedPropertyWholeThroughANul)
+{
+    const QString item = HandleOf(AddBox());
+    EXPECT_EQ(ErrorOf(item + "['ab\\0cd'] = 1"), "Unknown or read-only property: ab" + QString(QChar(0)) + "cd");
+}
+
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
 {
     BaseRectItem* box = AddBox();
