@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,10 +33,11 @@ int IntArg(const QJsonObject& args, const QString& name, int fallback)
     if (!value.isDouble())
         return fallback;
     const double number = value.toDouble();
-    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max())
-        return 0;
-    return int(number);
+    if (number != std::trunc(number))
+        return fallback;
+    // The nearest that an int holds, which the caller's bounds take to the nearest of theirs: 0 took a huge timeout or
+    // offset to the least, and a client paging by offset back to the start.
+    return int(std::clamp(number, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool BoolArg(const QJsonObject& args, const QString& name, bool fallback)

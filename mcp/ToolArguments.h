@@ -12,7 +12,8 @@ namespace tessary::mcp {
 QString StringArg(const QJsonObject& args, const QString& name, const QString& fallback = {});
 /// The non-empty trimmed strings of an array, first occurrences only; empty for anything that is not an array.
 QStringList StringListArg(const QJsonObject& args, const QString& name);
-/// A number as a 32-bit integer, 0 when it is not whole or does not fit; the fallback for anything else.
+/// A whole number as a 32-bit integer, the nearest that one holds when it does not fit; the fallback for anything
+/// else, a fraction too.
 int IntArg(const QJsonObject& args, const QString& name, int fallback);
 bool BoolArg(const QJsonObject& args, const QString& name, bool fallback);
 /// The options every board script starts from: "boardId" and "tagMode", each only when not empty.

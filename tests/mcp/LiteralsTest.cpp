@@ -7,6 +7,8 @@
 #include "tests/mcp/RecordingBackend.h"
 #include "tests/support/Testing.h"
 
+#include <limits>
+
 namespace {
 
 using namespace tessary::mcp;
@@ -94,7 +96,7 @@ TEST(McpArguments, ReadWrongTypesAsTheirFallback)
 {
     const QJsonObject args = test::Json(R"({
         "num": 42, "spaced": "  b1 ", "blank": "   ", "tags": ["a", " a ", "A", "", 3, "  "], "single": "a",
-        "whole": 20.0, "half": 20.5, "huge": 1e10, "text": "20", "yes": true, "word": "true", "one": 1
+        "whole": 20.0, "half": 20.5, "huge": 1e10, "low": -3e9, "text": "20", "yes": true, "word": "true", "one": 1
     })");
     EXPECT_EQ(StringArg(args, "num"), "");
     EXPECT_EQ(StringArg(args, "spaced"), "b1");
@@ -103,8 +105,11 @@ TEST(McpArguments, ReadWrongTypesAsTheirFallback)
     EXPECT_EQ(StringListArg(args, "tags"), QStringList({"a", "A"}));
     EXPECT_EQ(StringListArg(args, "single"), QStringList());
     EXPECT_EQ(IntArg(args, "whole", 7), 20);
-    EXPECT_EQ(IntArg(args, "half", 7), 0);
-    EXPECT_EQ(IntArg(args, "huge", 7), 0);
+    // A number beyond an int read as 0, which callers took to their least: the shortest timeout, or paging from the
+    // start again.
+    EXPECT_EQ(IntArg(args, "half", 7), 7);
+    EXPECT_EQ(IntArg(args, "huge", 7), std::numeric_limits<int>::max());
+    EXPECT_EQ(IntArg(args, "low", 7), std::numeric_limits<int>::min());
     EXPECT_EQ(IntArg(args, "text", 7), 7);
     EXPECT_EQ(IntArg(args, "missing", 7), 7);
     EXPECT_TRUE(BoolArg(args, "yes", false));

@@ -168,7 +168,9 @@ TEST(McpTools, ListItemsBoundsAndPassesItsOptions)
         {R"({"limit": 1000, "offset": 2000000, "tagMatch": " all "})",
          R"({"limit": 500, "offset": 1000000, "tagMatch": "all"})"},
         {R"({"limit": 20.5, "hasCaption": "true", "hasTags": false, "selectedOnly": true, "includeGeometry": 1})",
-         R"({"limit": 1, "offset": 0, "tagMatch": "any", "hasTags": false, "selectedOnly": true})"},
+         R"({"limit": 50, "offset": 0, "tagMatch": "any", "hasTags": false, "selectedOnly": true})"},
+        // Beyond an int the limit and the offset read as 0, and a client paging on was sent back to the start.
+        {R"({"limit": 1e10, "offset": 2147483648})", R"({"limit": 500, "offset": 1000000, "tagMatch": "any"})"},
         {R"({"boardId": " b ", "types": ["Image", "image", " image ", 3], "tags": ["Cat", "cat"],
              "labelContains": " sky ", "groupUid": "g", "ungroupedOnly": false})",
          R"({"boardId": "b", "types": ["Image", "image"], "tags": ["Cat", "cat"], "labelContains": "sky",
@@ -230,7 +232,9 @@ TEST(McpTools, RunScriptNamesAndTimesItsRun)
         {R"({})", "mcp", -1},
         {R"({"filename": "C:\\boards/a\\b.luau", "timeoutMs": 100})", "C:-boards-a-b.luau", 500},
         {R"({"filename": "   ", "timeoutMs": 100000})", "mcp", 60'000},
-        {R"({"filename": 7, "timeoutMs": 1500.5})", "mcp", 500},
+        {R"({"filename": 7, "timeoutMs": 1500.5})", "mcp", 10'000},
+        // Beyond an int it read as 0, and the script ran with the shortest time.
+        {R"({"timeoutMs": 3e9})", "mcp", 60'000},
         {R"({"timeoutMs": "5000"})", "mcp", 10'000},
         {R"({"timeoutMs": null})", "mcp", 10'000},
         {R"({"timeoutMs": 2500})", "mcp", 2'500},
