@@ -106,10 +106,7 @@ int ItemAddTags(lua_State* L)
 {
     const Resolved target = ResolveArgument(L);
     QStringList tags = target.item->GetTags();
-    for (const QString& tag : LuaStringList(L, 2)) {
-        if (!tag.isEmpty() && !tags.contains(tag))
-            tags.append(tag);
-    }
+    AppendTags(tags, LuaStringList(L, 2));
     WriteTags(L, target, tags);
     return 0;
 }

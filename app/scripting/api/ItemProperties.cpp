@@ -603,7 +603,10 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     if (mapped == "label") {
         value = LuaString(L, valueIndex);
     } else if (mapped == "tags") {
-        value = LuaStringList(L, valueIndex);
+        // As addTags takes them: an empty or a repeated tag is none.
+        QStringList tags;
+        AppendTags(tags, LuaStringList(L, valueIndex));
+        value = tags;
     } else if (mapped == "rating") {
         // As many stars as the rating editor shows, and as the MCP server's tool takes.
         const qint64 rating = LuaCheckInteger(L, valueIndex);

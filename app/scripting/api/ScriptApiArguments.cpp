@@ -79,6 +79,14 @@ QPointF LuaPoint(lua_State* L, int index, const QPointF& fallback)
     return point;
 }
 
+void AppendTags(QStringList& tags, const QStringList& added)
+{
+    for (const QString& tag : added) {
+        if (!tag.isEmpty() && !tags.contains(tag))
+            tags.append(tag);
+    }
+}
+
 QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback)
 {
     // A position that is not finite would reach the board file, where no item can be placed again.

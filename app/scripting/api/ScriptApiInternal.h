@@ -130,6 +130,8 @@ QUuid LuaUidAt(lua_State* L, int index);
 /// item handle raises the argument error of the table's argument, naming the position in it.
 QList<QUuid> LuaUidList(lua_State* L, int index);
 QStringList LuaStringList(lua_State* L, int index);
+/// Appends each of `added` that is not empty and not among `tags` already: what an item's tags take from a script.
+void AppendTags(QStringList& tags, const QStringList& added);
 /// The live items of the board with these uids, in order.
 QList<QWeakPointer<BaseRectItem>> ExistingItems(BoardCanvas* canvas, const QList<QUuid>& uids);
 QList<QUuid> SelectedUids(BoardCanvas* canvas);

@@ -590,6 +590,9 @@ TEST_F(ItemHandles, AddAndRemoveTagsExactly)
     EXPECT_EQ(box->GetTags(), QStringList({"Red", "red", "blue"}));
     Eval(QString("%1:removeTags('RED'); %1:removeTags({'red'})").arg(item));
     EXPECT_EQ(box->GetTags(), QStringList({"Red", "blue"}));
+    // Set whole, the tags kept an empty and a repeated one that addTags refuses.
+    Eval(QString("%1.tags = {'a', 'a', '', 'b', 'A'}").arg(item));
+    EXPECT_EQ(box->GetTags(), QStringList({"a", "b", "A"}));
 }
 
 TEST_F(ItemHandles, OutliveTheirItem)
