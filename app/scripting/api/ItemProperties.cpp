@@ -388,6 +388,10 @@ bool WriteSceneCoordinate(lua_State* L, ScriptingService* service, BoardCanvas* 
 bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double value,
                bool width)
 {
+    // A side of 0 leaves an item that is neither drawn nor hit, and a negative one was silently made positive.
+    if (!(value > 0))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.")
+                     .arg(width ? QStringLiteral("width") : QStringLiteral("height")));
     const QSizeF size(item.GetWidth(), item.GetHeight());
     const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
     if (resized == size)
