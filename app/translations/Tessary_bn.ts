@@ -4940,6 +4940,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো আমদানি করুন।</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>অজানা সারিবদ্ধকরণ &apos;%1&apos;; ব্যবহার করুন %2।</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>অজানা দিক &apos;%1&apos;; ব্যবহার করুন %2।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

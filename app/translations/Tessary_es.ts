@@ -4940,6 +4940,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 es una carpeta: importe en su lugar los archivos que contiene.</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>Alineación desconocida &apos;%1&apos;; use %2.</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>Orientación desconocida &apos;%1&apos;; use %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4940,6 +4940,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें आयात करें।</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>अज्ञात संरेखण &apos;%1&apos;; %2 में से एक का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>अज्ञात दिशा &apos;%1&apos;; %2 में से एक का उपयोग करें।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

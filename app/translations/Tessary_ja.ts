@@ -4921,6 +4921,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 はフォルダーです。代わりにその中のファイルを読み込んでください。</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>不明な揃え方 &apos;%1&apos; です。%2 のいずれかを使用してください。</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>不明な方向 &apos;%1&apos; です。%2 のいずれかを使用してください。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

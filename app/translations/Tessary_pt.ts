@@ -4940,6 +4940,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 é uma pasta: importe os arquivos que estão nela.</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>Alinhamento desconhecido &apos;%1&apos;; use %2.</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>Orientação desconhecida &apos;%1&apos;; use %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

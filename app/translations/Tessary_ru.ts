@@ -4959,6 +4959,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 — это папка: вместо неё импортируйте файлы из неё.</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>Неизвестное выравнивание &apos;%1&apos;; используйте %2.</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>Неизвестная ориентация &apos;%1&apos;; используйте %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4940,6 +4940,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 är en mapp: importera filerna i den i stället.</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>Okänd justering &apos;%1&apos;; använd %2.</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>Okänd riktning &apos;%1&apos;; använd %2.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

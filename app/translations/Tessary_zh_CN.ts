@@ -4921,6 +4921,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 是一个文件夹：请改为导入其中的文件。</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>未知的对齐方式 &apos;%1&apos;；请使用 %2。</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>未知的方向 &apos;%1&apos;；请使用 %2。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

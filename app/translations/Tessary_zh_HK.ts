@@ -4921,6 +4921,14 @@ Projects in this category will become uncategorized.</source>
         <source>%1 is a folder: import the files in it instead.</source>
         <translation>%1 是一個資料夾：請改為匯入其中的檔案。</translation>
     </message>
+    <message>
+        <source>Unknown alignment &apos;%1&apos;; use %2.</source>
+        <translation>未知的對齊方式 &apos;%1&apos;；請使用 %2。</translation>
+    </message>
+    <message>
+        <source>Unknown orientation &apos;%1&apos;; use %2.</source>
+        <translation>未知的方向 &apos;%1&apos;；請使用 %2。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

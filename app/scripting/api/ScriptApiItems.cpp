@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -148,17 +147,36 @@ boardtypes::EArrangementType ArrangementByName(lua_State* L, const QString& name
                  .arg(name, names.join(QStringLiteral(", "))));
 }
 
-Qt::Alignment AlignmentByName(const QString& name)
+/// Raises for a name it does not know, rather than aligning left.
+Qt::Alignment AlignmentByName(lua_State* L, const QString& name)
 {
-    static const QHash<QString, Qt::Alignment> kByName = {
-        {"left", Qt::AlignLeft},
-        {"right", Qt::AlignRight},
-        {"top", Qt::AlignTop},
-        {"bottom", Qt::AlignBottom},
-        {"vertical_center", Qt::AlignVCenter},
-        {"horizontal_center", Qt::AlignHCenter},
+    static const std::pair<QLatin1StringView, Qt::Alignment> kByName[] = {
+        {QLatin1StringView("left"), Qt::AlignLeft},
+        {QLatin1StringView("right"), Qt::AlignRight},
+        {QLatin1StringView("top"), Qt::AlignTop},
+        {QLatin1StringView("bottom"), Qt::AlignBottom},
+        {QLatin1StringView("vertical_center"), Qt::AlignVCenter},
+        {QLatin1StringView("horizontal_center"), Qt::AlignHCenter},
     };
-    return kByName.value(name, Qt::AlignLeft);
+    QStringList names;
+    for (const auto& [known, alignment] : kByName) {
+        if (name == known)
+            return alignment;
+        names.append(known);
+    }
+    Raise(L, QCoreApplication::translate("ScriptingApi", "Unknown alignment '%1'; use %2.")
+                 .arg(name, names.join(QStringLiteral(", "))));
+}
+
+/// Raises for a name it does not know, rather than distributing horizontally.
+Qt::Orientation OrientationByName(lua_State* L, const QString& name)
+{
+    if (name == QLatin1StringView("horizontal"))
+        return Qt::Horizontal;
+    if (name == QLatin1StringView("vertical"))
+        return Qt::Vertical;
+    Raise(L, QCoreApplication::translate("ScriptingApi", "Unknown orientation '%1'; use %2.")
+                 .arg(name, QStringLiteral("horizontal, vertical")));
 }
 
 int ItemsAll(lua_State* L)
@@ -382,7 +400,7 @@ int ItemsAlign(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
-    const Qt::Alignment alignment = AlignmentByName(LuaOptionalString(L, 2, QStringLiteral("left")));
+    const Qt::Alignment alignment = AlignmentByName(L, LuaOptionalString(L, 2, QStringLiteral("left")));
     CheckSceneWritable(L, service, canvas);
     if (items.isEmpty())
         return 0;
@@ -396,8 +414,7 @@ int ItemsDistribute(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
-    const Qt::Orientation orientation =
-        LuaOptionalString(L, 2, QStringLiteral("horizontal")) == "vertical" ? Qt::Vertical : Qt::Horizontal;
+    const Qt::Orientation orientation = OrientationByName(L, LuaOptionalString(L, 2, QStringLiteral("horizontal")));
     const double spacing = LuaSpacing(L, 3);
     CheckSceneWritable(L, service, canvas);
     if (items.isEmpty())

@@ -92,12 +92,13 @@ TEST_F(BoardWork, WorksOnListsThroughTheSelection)
 
     Eval(QString("tessary.items.align(%1, 'top')").arg(list));
     EXPECT_EQ(right->sceneBoundingRect().top(), left->sceneBoundingRect().top());
-    // A mode of another name aligns left.
-    Eval(QString("tessary.items.align(%1, 'left')").arg(list));
-    const QPointF leftAligned = right->scenePos();
-    UndoStack().undo();
-    Eval(QString("tessary.items.align(%1, 'no such mode')").arg(list));
-    EXPECT_EQ(right->scenePos(), leftAligned);
+    // A name of no alignment or orientation aligned left, or distributed horizontally, without a word.
+    const QPointF topAligned = right->scenePos();
+    EXPECT_EQ(ErrorOf(QString("tessary.items.align(%1, 'centre')").arg(list)),
+              "Unknown alignment 'centre'; use left, right, top, bottom, vertical_center, horizontal_center.");
+    EXPECT_EQ(ErrorOf(QString("tessary.items.distribute(%1, 'diagonal')").arg(list)),
+              "Unknown orientation 'diagonal'; use horizontal, vertical.");
+    EXPECT_EQ(right->scenePos(), topAligned);
 
     const QJsonObject grouped = Eval(QString(R"(
         local copy = %1:duplicate()
