@@ -575,11 +575,16 @@ QVariant LuaToVariantForType(lua_State* L, int index, const QMetaType& type)
     case QMetaType::QUuid:
         return QUuid(LuaString(L, index));
     case QMetaType::QJsonValue:
-        return hx::scripting::LuaToJsonValue(L, index);
+        return WholeValue(L, index, "cannot set a property to");
     case QMetaType::QJsonObject:
-        return hx::scripting::LuaToJsonValue(L, index).toObject();
-    case QMetaType::QJsonArray:
-        return hx::scripting::LuaToJsonValue(L, index).toArray();
+        return WholeValue(L, index, "cannot set a property to").toObject();
+    case QMetaType::QJsonArray: {
+        // A table keyed by names became an empty list without a word; an empty table is an empty list.
+        const QJsonValue value = WholeValue(L, index, "cannot set a property to");
+        if (!value.isArray() && !(value.isObject() && value.toObject().isEmpty()))
+            return {};
+        return value.toArray();
+    }
     case QMetaType::QColor:
         return ColorFrom(L, index);
     case QMetaType::QTransform:

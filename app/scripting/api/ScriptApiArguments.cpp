@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
+#include "framework/scripting/LuaValueConversion.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -77,6 +78,23 @@ QPointF LuaPoint(lua_State* L, int index, const QPointF& fallback)
         point.setY(lua_tonumber(L, -1));
     lua_pop(L, 1);
     return point;
+}
+
+QJsonValue WholeValue(lua_State* L, int index, const char* refusal)
+{
+    hx::scripting::JsonConversionCut cut;
+    QJsonValue value = hx::scripting::LuaToJsonValue(L, index, hx::scripting::kDefaultJsonMaxDepth,
+                                                     hx::scripting::kDefaultJsonMaxItems, &cut);
+    if (cut.items)
+        luaL_error(L, "%s a value of more than %d table entries", refusal, hx::scripting::kDefaultJsonMaxItems);
+    if (cut.depth)
+        luaL_error(L, "%s a value nested more than %d tables deep", refusal, hx::scripting::kDefaultJsonMaxDepth);
+    if (cut.altered)
+        luaL_error(L,
+                   "%s a value that would not read back as it is: a function, userdata, a table met twice, a number "
+                   "that is not finite, or a table whose keys are neither all strings nor exactly 1 to n",
+                   refusal);
+    return value;
 }
 
 void AppendTags(QStringList& tags, const QStringList& added)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QJsonValue>
 #include <QList>
 #include <QPointF>
 #include <QSharedPointer>
@@ -130,6 +131,10 @@ QUuid LuaUidAt(lua_State* L, int index);
 /// item handle raises the argument error of the table's argument, naming the position in it.
 QList<QUuid> LuaUidList(lua_State* L, int index);
 QStringList LuaStringList(lua_State* L, int index);
+/// The value at `index` as JSON, whole and as it is. One cut short would be kept as "<truncated>" and read back later
+/// as if the script had given it, and one that JSON changes would read back changed: it is refused, saying why, with
+/// `refusal` ("cannot store", "cannot set a setting to").
+QJsonValue WholeValue(lua_State* L, int index, const char* refusal);
 /// Appends each of `added` that is not empty and not among `tags` already: what an item's tags take from a script.
 void AppendTags(QStringList& tags, const QStringList& added);
 /// The live items of the board with these uids, in order.

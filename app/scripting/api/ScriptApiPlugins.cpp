@@ -121,26 +121,6 @@ void ChangeStorage(lua_State* L, Change change)
     service->StorageSave(pluginId, store);
 }
 
-/// The value at `index` as JSON, whole and as it is. One cut short would be kept as "<truncated>" and read back later
-/// as if the script had given it, and one that JSON changes would read back changed: it is refused, saying why, with
-/// `refusal` ("cannot store", "cannot set a setting to").
-QJsonValue WholeValue(lua_State* L, int index, const char* refusal)
-{
-    hx::scripting::JsonConversionCut cut;
-    QJsonValue value = hx::scripting::LuaToJsonValue(L, index, hx::scripting::kDefaultJsonMaxDepth,
-                                                     hx::scripting::kDefaultJsonMaxItems, &cut);
-    if (cut.items)
-        luaL_error(L, "%s a value of more than %d table entries", refusal, hx::scripting::kDefaultJsonMaxItems);
-    if (cut.depth)
-        luaL_error(L, "%s a value nested more than %d tables deep", refusal, hx::scripting::kDefaultJsonMaxDepth);
-    if (cut.altered)
-        luaL_error(L,
-                   "%s a value that would not read back as it is: a function, userdata, a table met twice, a number "
-                   "that is not finite, or a table whose keys are neither all strings nor exactly 1 to n",
-                   refusal);
-    return value;
-}
-
 int StorageSet(lua_State* L)
 {
     const QJsonValue value = WholeValue(L, 2, "cannot store");

@@ -572,6 +572,23 @@ TEST_F(ItemHandles, NameARefusedPropertyWholeThroughANul)
     EXPECT_EQ(ErrorOf(item + "['ab\\0cd'] = 1"), "Unknown or read-only property: ab" + QString(QChar(0)) + "cd");
 }
 
+// A table keyed by names, given for the list of overlays, took them all away without a word.
+TEST_F(ItemHandles, RefuseAListPropertyATableThatIsNoList)
+{
+    BaseRectItem* box = AddBox();
+    box->SetCompositionOverlays({QJsonObject{{"kind", "thirds"}}});
+    const QJsonArray overlays = box->GetCompositionOverlays();
+    ASSERT_EQ(overlays.size(), 1);
+    const QString item = HandleOf(box);
+    EXPECT_EQ(ErrorOf(item + ".compositionOverlays = {kind = 'thirds'}"),
+              "Unknown or read-only property: compositionOverlays");
+    EXPECT_TRUE(ErrorOf(item + ".compositionOverlays = {function() end}")
+                    .startsWith("cannot set a property to a value that would not read back as it is"));
+    EXPECT_EQ(box->GetCompositionOverlays(), overlays);
+    Eval(item + ".compositionOverlays = {}");
+    EXPECT_TRUE(box->GetCompositionOverlays().isEmpty());
+}
+
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
 {
     BaseRectItem* box = AddBox();
