@@ -48,8 +48,8 @@ bool ReadsAsWord(QStringView letters)
 /// ("board.251230"), is no dead copy.
 QDir SaveNotesFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                QStringLiteral("/%1/saves-under-way").arg(QCoreApplication::applicationName()));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                QStringLiteral("/saves-under-way"));
 }
 
 /// The start of the names of the notes of saves of `path`.
