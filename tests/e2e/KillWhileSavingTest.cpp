@@ -8,11 +8,13 @@
 #include "app/scripting/console/ScriptDocument.h"
 #include "app/scripting/plugins/ScriptPluginContent.h"
 #include "app/scripting/plugins/ScriptPluginStorage.h"
+#include "app/shell/TessaryAppConfig.h"
 #include "framework/notes/NoteDocument.h"
 #include "tests/support/KilledSaves.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +56,19 @@ constexpr char kNoteCardUid[] = "00000000-0000-4000-8000-000000000002";
 const QUuid kNoteId("{3c1f0f4e-95e5-4a0c-9e4a-0d5b3f3c2a11}");
 constexpr char kNoteTitle[] = "Kept note";
 constexpr char kWrittenWords[] = " and more";
+
+/// test::KillAtEveryCall, with the checks made under the program's own name: the program notes its saves under way in
+/// a data folder of its own, and by those notes its next start tells a copy that a killed save left from a person's.
+void KillAsTheProgram(const SaveCase& save)
+{
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(TessaryAppConfig().GetOrganizationName());
+    QCoreApplication::setApplicationName(TessaryAppConfig().GetAppName());
+    test::KillAtEveryCall(save);
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(application);
+}
 
 bool IsLongRun()
 {
@@ -346,13 +361,13 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
 TEST(KillWhileSaving, ABoardSavedOverTheOldOneIsTheOldOrTheNewOne)
 {
     QString dialog;
-    KillAtEveryCall(BoardCase("board, saved over the old one", test::ScratchPath("Kept"), false, dialog));
+    KillAsTheProgram(BoardCase("board, saved over the old one", test::ScratchPath("Kept"), false, dialog));
 }
 
 TEST(KillWhileSaving, ABoardSavedForTheFirstTimeIsNoneOrTheNewOne)
 {
     QString dialog;
-    KillAtEveryCall(BoardCase("board, saved for the first time", test::ScratchPath("Kept"), true, dialog));
+    KillAsTheProgram(BoardCase("board, saved for the first time", test::ScratchPath("Kept"), true, dialog));
 }
 
 TEST(KillWhileSaving, ABoardOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewOne)
@@ -361,7 +376,7 @@ TEST(KillWhileSaving, ABoardOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewO
     if (folder.isEmpty())
         GTEST_SKIP() << "No memory disk apart from the temporary folder";
     QString dialog;
-    KillAtEveryCall(BoardCase("board, on another disk", folder, false, dialog));
+    KillAsTheProgram(BoardCase("board, on another disk", folder, false, dialog));
 }
 
 /// The note of the one card of a project's board, written in its editor, which saves it as the user writes: over the
@@ -453,13 +468,13 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
 TEST(KillWhileSaving, ANoteSavedOverTheOldOneIsTheOldOrTheNewOne)
 {
     QString editor;
-    KillAtEveryCall(NoteCase("note, saved over the old one", false, editor));
+    KillAsTheProgram(NoteCase("note, saved over the old one", false, editor));
 }
 
 TEST(KillWhileSaving, ANoteSavedForTheFirstTimeIsNoneOrTheNewOne)
 {
     QString editor;
-    KillAtEveryCall(NoteCase("note, saved for the first time", true, editor));
+    KillAsTheProgram(NoteCase("note, saved for the first time", true, editor));
 }
 
 /// The annotation of a picture, drawn in its editor and saved there: as a new file, or over the one that a first save
@@ -524,7 +539,7 @@ TEST(KillWhileSaving, AnAnnotationSavedForTheFirstTimeIsNoneOrTheNewOne)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString editor;
-    KillAtEveryCall(AnnotationCase("annotation, saved for the first time", true, editor));
+    KillAsTheProgram(AnnotationCase("annotation, saved for the first time", true, editor));
 }
 
 TEST(KillWhileSaving, AnAnnotationSavedOverTheOldOneIsTheOldOrTheNewOne)
@@ -532,7 +547,7 @@ TEST(KillWhileSaving, AnAnnotationSavedOverTheOldOneIsTheOldOrTheNewOne)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString editor;
-    KillAtEveryCall(AnnotationCase("annotation, saved over the old one", false, editor));
+    KillAsTheProgram(AnnotationCase("annotation, saved over the old one", false, editor));
 }
 
 /// A package of a project with a picture, packed through the dialog that asks where to: as a new file, or over the
@@ -600,7 +615,7 @@ TEST(KillWhileSaving, APackageMadeForTheFirstTimeIsNoneOrTheNewOne)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString question;
-    KillAtEveryCall(
+    KillAsTheProgram(
         PackageCase("package, made for the first time", test::ScratchPath("packages/packed.tspack"), true, question));
 }
 
@@ -609,7 +624,7 @@ TEST(KillWhileSaving, APackageMadeOverTheOldOneIsTheOldOrTheNewOne)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString question;
-    KillAtEveryCall(
+    KillAsTheProgram(
         PackageCase("package, made over the old one", test::ScratchPath("packages/packed.tspack"), false, question));
 }
 
@@ -621,7 +636,7 @@ TEST(KillWhileSaving, APackageOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNe
     if (folder.isEmpty())
         GTEST_SKIP() << "No memory disk apart from the temporary folder";
     QString question;
-    KillAtEveryCall(PackageCase("package, on another disk", folder + "/packed.tspack", false, question));
+    KillAsTheProgram(PackageCase("package, on another disk", folder + "/packed.tspack", false, question));
 }
 
 /// A project with a picture saved as a new one, into an empty folder chosen in the dialog: its content is copied
@@ -677,7 +692,7 @@ TEST(KillWhileSaving, AProjectSavedAsANewOneIsNoneOrWhole)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString dialog;
-    KillAtEveryCall(ProjectCase("project, saved as a new one", dialog));
+    KillAsTheProgram(ProjectCase("project, saved as a new one", dialog));
 }
 
 /// Where `shot` of the main window shows a switch that is on, in the right half, where the settings have theirs: the
@@ -760,7 +775,7 @@ TEST(KillWhileSaving, PreferencesSavedOverTheOldOnesAreTheOldOrTheNewOnes)
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString settings;
     QStringList others;
-    KillAtEveryCall(PreferencesCase("preferences, saved over the old ones", false, settings, others));
+    KillAsTheProgram(PreferencesCase("preferences, saved over the old ones", false, settings, others));
 }
 
 // Saving preferences that had no file wrote one of defaults first, then the user's: a kill between the two left the
@@ -771,7 +786,7 @@ TEST(KillWhileSaving, PreferencesSavedForTheFirstTimeAreNoneOrTheNewOnes)
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString settings;
     QStringList others;
-    KillAtEveryCall(PreferencesCase("preferences, saved for the first time", true, settings, others));
+    KillAsTheProgram(PreferencesCase("preferences, saved for the first time", true, settings, others));
 }
 
 /// The folder that the program keeps its scripts, plug-ins and their data in, in its home.
@@ -833,14 +848,14 @@ TEST(KillWhileSaving, APluginsStorageSavedOverTheOldOneIsTheOldOrTheNewOne)
 {
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
-    KillAtEveryCall(PluginStorageCase("plug-in storage, saved over the old one", false));
+    KillAsTheProgram(PluginStorageCase("plug-in storage, saved over the old one", false));
 }
 
 TEST(KillWhileSaving, APluginsStorageSavedForTheFirstTimeIsNoneOrTheNewOne)
 {
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
-    KillAtEveryCall(PluginStorageCase("plug-in storage, saved for the first time", true));
+    KillAsTheProgram(PluginStorageCase("plug-in storage, saved for the first time", true));
 }
 
 constexpr char kKeptScript[] = "print('kept')";
@@ -946,7 +961,7 @@ TEST(KillWhileSaving, TheConsolesSessionSavedOverTheOldOneIsTheOldOrTheNewOne)
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString console;
-    KillAtEveryCall(ConsoleSessionCase("console session, saved over the old one", false, console));
+    KillAsTheProgram(ConsoleSessionCase("console session, saved over the old one", false, console));
 }
 
 TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeWithATabIsTheEmptyOneOrTheNewOne)
@@ -954,7 +969,7 @@ TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeWithATabIsTheEmptyOn
     if (!IsLongRun())
         GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
     QString console;
-    KillAtEveryCall(ConsoleSessionCase("console session, saved for the first time", true, console));
+    KillAsTheProgram(ConsoleSessionCase("console session, saved for the first time", true, console));
 }
 
 } // namespace
