@@ -359,8 +359,8 @@ private:
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
     void OnCanvasSceneModified(BoardCanvas* canvas);
     void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
+    void OnCanvasCleanChanged(BoardCanvas* canvas);
     void OnCanvasSelectionChanged(BoardCanvas* canvas);
-    void CaptureActiveTabState();
     /// The boards that an autosave would write: edited, with a file, and neither read-only nor still loading.
     QList<BoardTab*> BoardsAwaitingAutosave() const;
     void ScheduleAutoSave();

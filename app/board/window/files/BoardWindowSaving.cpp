@@ -216,9 +216,13 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
         tab->reportedSaveFailure.reset();
         if (writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack())) {
             tab->writtenInStep = written;
+            // The file no longer holds the state that the stack calls clean, so undoing back to it is no save.
+            tab->changedWithoutStep = true;
             SettleSaveInStep(tab);
         } else if (tab->revision == savedRevision) {
             tab->MarkSaved();
+        } else {
+            tab->changedWithoutStep = true;
         }
     }
     UpdateRecentFilesActions(path);

@@ -62,6 +62,7 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
             [this, canvas] { OnCanvasSelectionChanged(canvas); });
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this,
             [this, canvas] { OnCanvasUndoIndexChanged(canvas); });
+    connect(canvas->GetUndoStack(), &QUndoStack::cleanChanged, this, [this, canvas] { OnCanvasCleanChanged(canvas); });
 
     connect(canvas, &Canvas::searchBarActivated, this, [this, canvas] { SetSearchActive(canvas, true); });
     connect(canvas, &Canvas::searchBarDeactivated, this, [this, canvas] { SetSearchActive(canvas, false); });
