@@ -2612,6 +2612,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>পড়া যায়নি এমন ফাইল %1 সরিয়ে রাখা যায়নি</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3768,6 +3775,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 থেকে বিভাগগুলি পড়া যায়নি, তাই কোনো বিভাগ দেখানো হচ্ছে না। পরের বার বিভাগ বদলালে ফাইলটি %2 নামে রাখা হবে।</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>বিভাগের পরিবর্তনটি ফিরিয়ে নেওয়া হয়েছে, কারণ %1 লেখা যায়নি: %2</translation>
     </message>
 </context>
 <context>

@@ -2612,6 +2612,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>No se pudo apartar el archivo ilegible %1</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3768,6 +3775,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>No se pudieron leer las categorías de %1, así que no se muestra ninguna. El archivo se conservará como %2 la próxima vez que cambien las categorías.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Se deshizo el cambio de las categorías porque no se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>

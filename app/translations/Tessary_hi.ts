@@ -2612,6 +2612,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>न पढ़ी जा सकने वाली फ़ाइल %1 को अलग नहीं रखा जा सका</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3768,6 +3775,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 से श्रेणियाँ पढ़ी नहीं जा सकीं, इसलिए कोई श्रेणी नहीं दिखाई गई है। अगली बार श्रेणियाँ बदलने पर फ़ाइल %2 के रूप में रखी जाएगी।</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>श्रेणियों का बदलाव वापस ले लिया गया, क्योंकि %1 लिखी नहीं जा सकी: %2</translation>
     </message>
 </context>
 <context>

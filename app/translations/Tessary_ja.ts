@@ -2598,6 +2598,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>読み込めないファイル %1 を退避できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3750,6 +3757,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 からカテゴリを読み込めなかったため、カテゴリは表示されていません。次にカテゴリを変更したときに、このファイルは %2 として保存されます。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>%1 に書き込めなかったため、カテゴリの変更は取り消されました: %2</translation>
     </message>
 </context>
 <context>

@@ -2612,6 +2612,13 @@ Deseja pular a cópia deles?</numerusform>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Não foi possível pôr de lado o arquivo ilegível %1</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3768,6 +3775,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Não foi possível ler as categorias de %1, por isso nenhuma é mostrada. O arquivo será guardado como %2 na próxima vez que as categorias mudarem.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>A alteração das categorias foi desfeita, porque não foi possível escrever %1: %2</translation>
     </message>
 </context>
 <context>

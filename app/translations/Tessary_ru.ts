@@ -2626,6 +2626,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Не удалось отложить нечитаемый файл %1</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3786,6 +3793,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Не удалось прочитать категории из %1, поэтому они не показаны. При следующем изменении категорий файл будет сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Изменение категорий отменено, так как не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2612,6 +2612,13 @@ Vill du hoppa över att kopiera dem?</numerusform>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Den oläsbara filen %1 kunde inte flyttas undan</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3768,6 +3775,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Kategorierna kunde inte läsas från %1, så inga visas. Filen sparas som %2 nästa gång kategorierna ändras.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Ändringen av kategorierna togs tillbaka, eftersom %1 inte kunde skrivas: %2</translation>
     </message>
 </context>
 <context>

@@ -2598,6 +2598,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>无法将无法读取的文件 %1 移到一旁</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3750,6 +3757,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>无法从 %1 读取分类，因此未显示任何分类。下次更改分类时，该文件将保存为 %2。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>由于无法写入 %1，对类别的更改已撤回：%2</translation>
     </message>
 </context>
 <context>

@@ -2598,6 +2598,13 @@ Do you want to skip copying them?</source>
     </message>
 </context>
 <context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>無法將無法讀取的檔案 %1 移到一旁</translation>
+    </message>
+</context>
+<context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
@@ -3750,6 +3757,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>無法從 %1 讀取類別，因此未顯示任何類別。下次變更類別時，該檔案將保存為 %2。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>由於無法寫入 %1，對類別的變更已撤回：%2</translation>
     </message>
 </context>
 <context>
