@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>&quot;%1&quot;-এর %nটি আইটেমে এমন রূপান্তর ছিল যা উল্টানো যায় না। সেগুলো নিজের জায়গায় থাকে, স্কেল, ঘোরানো বা তির্যকতা ছাড়া।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>পছন্দসমূহ সংরক্ষিত হয়নি</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>পছন্দসমূহ %1-এ লেখা যায়নি: %2। প্রোগ্রাম বন্ধ হওয়া পর্যন্ত এগুলো কার্যকর থাকবে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7969,6 +7977,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>রৈখিক</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>ফাইলটি লেখা যায়নি</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>%n elementos de &quot;%1&quot; tenían una transformación que no se puede invertir. Conservan su lugar, sin su escala, giro ni inclinación.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Preferencias no guardadas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>No se pudieron escribir las preferencias en %1: %2. Se aplican hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7969,6 +7977,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Linear</source>
         <translation>Lineal</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el archivo</translation>
     </message>
 </context>
 <context>

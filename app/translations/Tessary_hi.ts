@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>&quot;%1&quot; के %n आइटम में ऐसा रूपांतरण था जिसे उलटा नहीं जा सकता। वे अपनी जगह रहते हैं, बिना स्केल, घुमाव या तिरछेपन के।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>प्राथमिकताएँ सहेजी नहीं गईं</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>प्राथमिकताएँ %1 में नहीं लिखी जा सकीं: %2। प्रोग्राम बंद होने तक ये लागू रहेंगी।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7969,6 +7977,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>रैखिक</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>फ़ाइल नहीं लिखी जा सकी</translation>
     </message>
 </context>
 <context>

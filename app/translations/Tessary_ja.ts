@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>「%1」の %n 個の項目に、逆変換できない変形がありました。拡大縮小、回転、せん断なしで、その位置に置かれます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>環境設定は保存されていません</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>環境設定を %1 に書き込めませんでした: %2。環境設定はプログラムを終了するまで有効です。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7950,6 +7958,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>リニア</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>ファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>

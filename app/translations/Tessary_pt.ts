@@ -2424,6 +2424,14 @@ Deseja pular a cópia deles?</numerusform>
             <numerusform>%n itens de &quot;%1&quot; tinham uma transformação que não pode ser invertida. Eles mantêm seu lugar, sem escala, giro ou inclinação.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Preferências não salvas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Não foi possível gravar as preferências em %1: %2. Elas valem até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7969,6 +7977,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Linear</source>
         <translation>Linear</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Não foi possível gravar o arquivo</translation>
     </message>
 </context>
 <context>

@@ -2438,6 +2438,14 @@ Do you want to skip copying them?</source>
             <numerusform>%n элементов доски «%1» хранили преобразование, которое нельзя обратить. Они остаются на своём месте, без масштаба, поворота и наклона.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Не удалось записать настройки в %1: %2. Они действуют до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7988,6 +7996,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>Линейная</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Не удалось записать файл</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Vill du hoppa över att kopiera dem?</numerusform>
             <numerusform>%n objekt i &quot;%1&quot; hade en transformering som inte kan inverteras. De behåller sin plats, utan skala, vridning eller skjuvning.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Inställningarna sparades inte</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Inställningarna kunde inte skrivas till %1: %2. De gäller tills programmet avslutas.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7969,6 +7977,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Linear</source>
         <translation>Linjär</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Filen kunde inte skrivas</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>“%1”中有 %n 个项目的变换无法求逆。它们保持原位，但没有缩放、旋转或斜切。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>首选项未保存</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>无法将首选项写入 %1：%2。这些首选项在程序退出前有效。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7950,6 +7958,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>线性</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>无法写入文件</translation>
     </message>
 </context>
 <context>

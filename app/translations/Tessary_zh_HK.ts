@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>「%1」中有 %n 個項目的變換無法求逆。它們保持原位，但沒有縮放、旋轉或斜切。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>偏好設定未儲存</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>無法將偏好設定寫入 %1：%2。這些偏好設定在程式結束前有效。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7950,6 +7958,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>線性</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>無法寫入檔案</translation>
     </message>
 </context>
 <context>

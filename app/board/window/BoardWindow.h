@@ -319,6 +319,8 @@ private:
     // BoardWindowPreferences.cpp
     void ReadAndApplyUserPreferences();
     void OnSettingsChange(const QString& category, const QString& key, const QVariant& value);
+    /// Whichever window saved them: the settings window, the MCP dialog or a remembered answer.
+    void TellOfUnsavedPreferences(const QString& reason);
     void ApplyWindowSetting(const QString& key);
 
     // tabs/BoardWindowBoards.cpp
