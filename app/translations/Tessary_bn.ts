@@ -9347,6 +9347,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>কপি হয়েছে</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>ক্রেডেনশিয়াল স্টোর API কী গ্রহণ করেনি, তাই এটি শুধু প্রোগ্রাম বন্ধ হওয়া পর্যন্ত রাখা হবে।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

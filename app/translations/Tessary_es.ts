@@ -9347,6 +9347,10 @@ Haga doble clic para borrar</translation>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>El almacén de credenciales rechazó la clave de API, así que solo se conserva hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9347,6 +9347,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>क्रेडेंशियल स्टोर ने API कुंजी अस्वीकार कर दी, इसलिए यह केवल प्रोग्राम बंद होने तक रखी जाएगी।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9328,6 +9328,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>資格情報ストアが API キーを受け付けなかったため、キーはプログラムを終了するまでしか保持されません。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

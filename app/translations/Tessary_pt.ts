@@ -9347,6 +9347,10 @@ Clique duas vezes para limpar</translation>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>O armazenamento de credenciais recusou a chave de API, então ela só é mantida até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

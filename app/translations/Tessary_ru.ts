@@ -9366,6 +9366,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>Хранилище учётных данных отклонило ключ API, поэтому он сохранится только до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

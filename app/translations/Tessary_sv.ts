@@ -9347,6 +9347,10 @@ Dubbelklicka för att rensa</translation>
         <source>Copied</source>
         <translation>Kopierat</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>Lagret för inloggningsuppgifter tog inte emot API-nyckeln, så den behålls bara tills programmet avslutas.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

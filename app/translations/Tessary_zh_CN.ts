@@ -9328,6 +9328,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>凭据存储拒绝了 API 密钥，因此它只保留到程序退出为止。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

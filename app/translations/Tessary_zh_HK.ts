@@ -9328,6 +9328,10 @@ Double-click to clear</source>
         <source>Copied</source>
         <translation>已複製</translation>
     </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>憑證儲存區拒絕了 API 金鑰，因此它只保留到程式結束為止。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
