@@ -132,6 +132,34 @@ TEST_F(LayerPanelTest, SelectingShowsTheLayersValuesWithoutAnUndoStep)
     EXPECT_EQ(document.Steps(), steps + 1);
 }
 
+// While the timeline plays, the document refuses edits of its layers, and the controls went on showing the refused
+// values.
+TEST_F(LayerPanelTest, ARefusedChangeLeavesTheControlsShowingWhatTheLayerHolds)
+{
+    tree->setCurrentItem(ItemNamed("L1"));
+    document.SetEditable(false);
+    const int steps = document.Steps();
+    auto* slider = panel.findChild<QSlider*>();
+    auto* blend = panel.findChild<QComboBox*>();
+    QAbstractButton* lock = ButtonNamed("Lock");
+    ASSERT_NE(lock, nullptr);
+
+    slider->setValue(300);
+    EXPECT_EQ(slider->value(), 1000);
+    blend->setCurrentIndex(blend->findText(BlendName(PaintBlendMode::Multiply)));
+    EXPECT_EQ(blend->currentText(), BlendName(PaintBlendMode::Normal));
+    ItemNamed("L1")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(ItemNamed("L1")->checkState(0), Qt::Checked);
+    lock->click();
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_EQ(document.Steps(), steps);
+
+    document.SetEditable(true);
+    slider->setValue(300);
+    EXPECT_EQ(l1->Opacity(), 0.3);
+    EXPECT_EQ(slider->value(), 300);
+}
+
 TEST_F(LayerPanelTest, SelectingAGroupLeavesNoActiveLayerAndTheLockFollowsTheGroup)
 {
     GroupLayer* group = document.AddGroupLayerUndoable("G");
