@@ -7181,6 +7181,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>লেয়ার &quot;%1&quot; লক করা আছে। তবুও কি এটি সরাবেন?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>লেয়ার সরানো হয়নি</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>একটি লেয়ার তার গ্রুপেই থাকে: এটিকে শুধু পাশের লেয়ারগুলোর মধ্যে সরানো যায়।</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

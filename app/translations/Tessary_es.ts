@@ -7181,6 +7181,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>La capa &quot;%1&quot; está bloqueada. ¿Quitarla de todos modos?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Capa no movida</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Una capa se queda en su grupo: solo puede moverse entre sus vecinas.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

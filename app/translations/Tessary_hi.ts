@@ -7181,6 +7181,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>लेयर &quot;%1&quot; लॉक है। क्या फिर भी इसे हटाएँ?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>लेयर खिसकाई नहीं गई</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>लेयर अपने समूह में ही रहती है: उसे केवल पास की लेयरों के बीच खिसकाया जा सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

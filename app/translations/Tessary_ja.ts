@@ -7162,6 +7162,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>レイヤー「%1」はロックされています。それでも削除しますか?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>レイヤーは移動されませんでした</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>レイヤーは自分のグループから出られません。同じグループ内でのみ移動できます。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7181,6 +7181,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>A camada &quot;%1&quot; está bloqueada. Removê-la mesmo assim?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Camada não movida</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Uma camada fica no seu grupo: ela só pode ser movida entre as vizinhas.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

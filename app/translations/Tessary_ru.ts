@@ -7200,6 +7200,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>Слой «%1» заблокирован. Всё равно удалить его?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Слой не перемещён</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Слой остаётся в своей группе: его можно перемещать только среди соседних слоёв.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

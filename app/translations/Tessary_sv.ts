@@ -7181,6 +7181,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>Lagret &quot;%1&quot; är låst. Ta bort det ändå?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Lagret flyttades inte</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Ett lager stannar i sin grupp: det kan bara flyttas bland sina grannar.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -7162,6 +7162,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>图层“%1”已锁定。仍要移除吗？</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>图层未移动</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>图层只能留在所属的组中：只能在相邻图层之间移动。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

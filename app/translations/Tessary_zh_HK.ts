@@ -7162,6 +7162,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>圖層「%1」已鎖定。仍要移除嗎？</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>圖層未移動</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>圖層只能留在所屬的群組中：只能在相鄰圖層之間移動。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>

@@ -8,6 +8,8 @@
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
 #include <QComboBox>
@@ -594,9 +596,13 @@ void LayerPanel::HandleDropCommitted(const QList<QString>& before)
     QTreeWidgetItem* parentItem = item->parent();
     Layer* treeParent = parentItem ? LayerOf(parentItem) : nullptr;
     const bool parentIsGroup = !parentItem || (treeParent && treeParent->Role() == LayerRole::Group);
-    // Moving into or out of a group is refused: the tree goes back to what the document holds.
+    // Moving into or out of a group is refused: the tree goes back to what the document holds, and the user hears why.
     if (!parentIsGroup || treeParent != layer->Parent()) {
         RebuildLayerList();
+        ui::widgets::ToastManager::Instance()->Show(
+            window(), {.id = QStringLiteral("layer_move_refused"),
+                       .title = tr("Layer not moved"),
+                       .message = tr("A layer keeps its group: it can be moved among its neighbours only.")});
         return;
     }
     QTreeWidgetItem* level = parentItem ? parentItem : m_tree->invisibleRootItem();

@@ -2,6 +2,7 @@
 #include "framework/paint/layers/GroupLayer.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QComboBox>
@@ -452,7 +453,8 @@ TEST_F(LayerPanelDragTest, TheDraggedLayerStaysActive)
     EXPECT_EQ(document.ActiveLayer(), l1);
 }
 
-TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
+// A drop into or out of a group sprang back without a word.
+TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroupAndSaysWhy)
 {
     GroupLayer* group = document.AddGroupLayerUndoable("G");
     document.AddPaintLayerUndoable("Inner", group, -1);
@@ -468,6 +470,9 @@ TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
     ASSERT_EQ(group->Children().size(), 1);
     EXPECT_EQ(group->Children().first()->Name(), "Inner");
     EXPECT_EQ(ItemNamed("Inner")->parent(), ItemNamed("G"));
+    EXPECT_TRUE(test::ShownToasts().contains(
+        "Layer not moved: A layer keeps its group: it can be moved among its neighbours only."))
+        << test::ShownToasts().join('\n').toStdString();
 }
 
 } // namespace
