@@ -289,6 +289,27 @@ TEST_F(BoardTabs, WhatIsTypedIsAutosavedWhileTheEditIsStillOpen)
     }
 }
 
+// A save while a text was still being typed holds the text, which the step that ends the edit records: undoing that
+// step is no way back to what the file holds.
+TEST_F(BoardTabs, UndoingAnEditThatASaveCaughtOpenLeavesTheBoardModified)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
+    for (const auto& [name, startEditing] : kEditsInItems) {
+        SCOPED_TRACE(name);
+        OpenNewProject(name);
+        BaseRectItem* item = startEditing(ActiveCanvas());
+        QTest::keyClicks(&ActiveCanvas(), "kept words");
+        ASSERT_TRUE(SaveAndWait());
+        ActiveCanvas().CommitAllTextItemsEditing(false);
+        if (auto* todo = qobject_cast<TodoItem*>(item))
+            todo->CommitEditing();
+        ASSERT_EQ(ActiveCanvas().GetUndoStack()->count(), 1);
+        ASSERT_TRUE(test::WaitUntil([&] { return window.windowTitle() == Title(name); }));
+        ActiveCanvas().GetUndoStack()->undo();
+        EXPECT_EQ(window.windowTitle(), Title(QString(name) + "*"));
+    }
+}
+
 TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
 {
     ASSERT_TRUE(window.OpenProject(MakeProject("One", 1)));
