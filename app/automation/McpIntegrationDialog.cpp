@@ -350,8 +350,7 @@ void McpIntegrationDialog::Translate()
         m_modelField->setPlaceholderText(tr("Auto (first loaded model)"));
     if (m_keyField)
         m_keyField->setPlaceholderText(tr("Optional"));
-    if (m_visionStatus)
-        m_visionStatus->clear();
+    ShowWhetherTheKeyIsKept();
     UpdateDynamicText();
 }
 
@@ -360,7 +359,7 @@ void McpIntegrationDialog::Refresh()
     if (!m_box || !hx::ui::UserPreferences::Get())
         return;
     using namespace Settings::Scripting;
-    m_visionStatus->clear();
+    ShowWhetherTheKeyIsKept();
     {
         const QSignalBlocker enable(m_enableToggle);
         const QSignalBlocker writes(m_writesToggle);

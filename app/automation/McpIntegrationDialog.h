@@ -75,6 +75,8 @@ private:
     void OnToggleWrites(bool allowed);
     void OnPortChanged(int port);
     void SaveVisionSettings();
+    /// Says so under the vision fields while the credential store refuses the key, which then lasts for this run only.
+    void ShowWhetherTheKeyIsKept();
     void OnTestVision();
     void UpdateDynamicText();
     QString BuildUrl() const;

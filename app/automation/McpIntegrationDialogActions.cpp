@@ -5,6 +5,7 @@
 #include "app/automation/servers/ServersModule.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/CollapsibleGroup.h"
@@ -108,9 +109,22 @@ void McpIntegrationDialog::SaveVisionSettings()
     Store(preferences, MCP_VISION_API_KEY, text(m_keyField));
     if (changed)
         preferences->SaveSettings();
-    if (m_visionStatus)
-        m_visionStatus->clear();
+    ShowWhetherTheKeyIsKept();
     UpdateDynamicText();
+}
+
+void McpIntegrationDialog::ShowWhetherTheKeyIsKept()
+{
+    const hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    if (!m_visionStatus || !preferences)
+        return;
+    const hx::ui::SettingItem* key =
+        preferences->GetSetting(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_VISION_API_KEY);
+    if (key && key->HasUnsavedSecret())
+        m_visionStatus->setText(
+            tr("The credential store refused the API key, so it is kept only until the program ends."));
+    else
+        m_visionStatus->clear();
 }
 
 void McpIntegrationDialog::OnTestVision()

@@ -166,8 +166,10 @@ public:
     void ReplaceSelectionWith(const QList<QUuid>& uids);
     void SelectItemUnderMouse();
     void ToggleItemSelectionUnderMouse();
-    /// Rubber-band selection, which never selects edges. Extending keeps the edges that were selected.
-    void UpdateSelectionArea(const QRectF& sceneRect, bool extend);
+    /// Rubber-band selection: the items of `atStart` (the selection as the band began, when it extends or takes from
+    /// it) and what the band over `sceneRect` covers, or with `taking`, those of `atStart` that it does not cover. A
+    /// band never selects an edge, nor takes one away.
+    void UpdateSelectionArea(const QRectF& sceneRect, const QList<QUuid>& atStart = {}, bool taking = false);
     /// Deselects the items and remembers them for RestoreSelection().
     void StoreSelection(const ItemList& items);
     void RestoreSelection();

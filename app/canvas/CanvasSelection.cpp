@@ -101,19 +101,36 @@ void Canvas::ToggleItemSelectionUnderMouse()
         item->setSelected(!item->isSelected());
 }
 
-void Canvas::UpdateSelectionArea(const QRectF& sceneRect, bool extend)
+void Canvas::UpdateSelectionArea(const QRectF& sceneRect, const QList<QUuid>& atStart, bool taking)
 {
-    QList<QGraphicsItem*> keptEdges;
-    if (extend) {
-        keptEdges = scene()->selectedItems();
-        keptEdges.removeIf([](const QGraphicsItem* item) { return item->type() != itemtype::kEdge; });
+    // Worked out from where the band began at every move, so that a band drawn back gives up what it passed over.
+    QSet<QGraphicsItem*> wanted;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(GetItemsByUuids(atStart)))
+        wanted.insert(item.data());
+    if (taking) {
+        for (BaseRectItem* item : GetItemsInRect(sceneRect)) {
+            if (item->type() != itemtype::kEdge)
+                wanted.remove(item);
+        }
+    } else {
+        QPainterPath area;
+        area.addRect(sceneRect);
+        for (QGraphicsItem* item : scene()->items(area, Qt::IntersectsItemShape)) {
+            if (item->type() != itemtype::kEdge && item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
+                wanted.insert(item);
+        }
     }
-    QPainterPath area;
-    area.addRect(sceneRect);
-    scene()->setSelectionArea(area, extend ? Qt::AddToSelection : Qt::ReplaceSelection, Qt::IntersectsItemShape);
-    for (QGraphicsItem* item : scene()->selectedItems()) {
-        if (item->type() == itemtype::kEdge && !keptEdges.contains(item))
-            item->setSelected(false);
+
+    QList<QGraphicsItem*> changes = scene()->selectedItems();
+    changes.removeIf([&](QGraphicsItem* item) { return wanted.contains(item); });
+    for (QGraphicsItem* item : std::as_const(wanted)) {
+        if (!item->isSelected())
+            changes.append(item);
+    }
+    if (!changes.isEmpty()) {
+        const SelectionBatch batch(scene());
+        for (QGraphicsItem* item : std::as_const(changes))
+            item->setSelected(!item->isSelected());
     }
     UpdateGizmoRect();
 }

@@ -76,8 +76,10 @@ CategoriesManager::CategoriesManager(const QString& storagePath)
 Category CategoriesManager::CreateCategory(const QString& name, const QColor& color, const QString& iconName)
 {
     Category category{.name = name, .color = color, .iconName = iconName, .sortOrder = int(m_categories.size())};
-    m_categories.append(category);
-    SaveToJson();
+    if (!Commit([&] { m_categories.append(category); })) {
+        category.id = QUuid();
+        return category;
+    }
     emit CategoryAdded(category);
     return category;
 }
@@ -87,9 +89,8 @@ void CategoriesManager::UpdateCategory(const Category& category)
     const qsizetype index = IndexOf(category.id);
     if (index < 0)
         return;
-    m_categories[index] = category;
-    SaveToJson();
-    emit CategoryUpdated(category);
+    if (Commit([&] { m_categories[index] = category; }))
+        emit CategoryUpdated(category);
 }
 
 void CategoriesManager::DeleteCategory(const QUuid& id)
@@ -97,12 +98,14 @@ void CategoriesManager::DeleteCategory(const QUuid& id)
     const qsizetype index = IndexOf(id);
     if (index < 0)
         return;
-    m_categories.removeAt(index);
-    for (const QString& path : GetProjectsInCategory(id))
-        m_categoryByProject.remove(path);
-    ApplySortOrder(IdsOf(m_categories));
-    SaveToJson();
-    emit CategoryRemoved(id);
+    const bool removed = Commit([&] {
+        m_categories.removeAt(index);
+        for (const QString& path : GetProjectsInCategory(id))
+            m_categoryByProject.remove(path);
+        ApplySortOrder(IdsOf(m_categories));
+    });
+    if (removed)
+        emit CategoryRemoved(id);
 }
 
 QList<Category> CategoriesManager::GetAllCategories() const
@@ -125,33 +128,35 @@ void CategoriesManager::MoveCategory(int from, int to)
     const auto isIndex = [this](int index) { return index >= 0 && index < m_categories.size(); };
     if (from == to || !isIndex(from) || !isIndex(to))
         return;
-    m_categories.move(from, to);
-    ApplySortOrder(IdsOf(m_categories));
-    SaveToJson();
-    emit CategoryOrderChanged();
+    const bool moved = Commit([&] {
+        m_categories.move(from, to);
+        ApplySortOrder(IdsOf(m_categories));
+    });
+    if (moved)
+        emit CategoryOrderChanged();
 }
 
 void CategoriesManager::UpdateCategoriesSortOrder(const QList<QUuid>& ids)
 {
-    if (ids.size() != m_categories.size() || !ApplySortOrder(ids))
+    if (ids.size() != m_categories.size())
         return;
-    SaveToJson();
-    emit CategoryOrderChanged();
+    bool changed = false;
+    if (Commit([&] { changed = ApplySortOrder(ids); }) && changed)
+        emit CategoryOrderChanged();
 }
 
 void CategoriesManager::AssignProjectToCategory(const QString& projectPath, const QUuid& categoryId)
 {
-    m_categoryByProject.insert(projectPath, categoryId);
-    SaveToJson();
-    emit ProjectCategoryChanged(projectPath, categoryId);
+    if (Commit([&] { m_categoryByProject.insert(projectPath, categoryId); }))
+        emit ProjectCategoryChanged(projectPath, categoryId);
 }
 
 void CategoriesManager::RemoveProjectFromCategory(const QString& projectPath)
 {
-    if (!m_categoryByProject.remove(projectPath))
+    if (!m_categoryByProject.contains(projectPath))
         return;
-    SaveToJson();
-    emit ProjectCategoryChanged(projectPath, QUuid());
+    if (Commit([&] { m_categoryByProject.remove(projectPath); }))
+        emit ProjectCategoryChanged(projectPath, QUuid());
 }
 
 QUuid CategoriesManager::GetProjectCategory(const QString& projectPath) const
@@ -215,6 +220,21 @@ void CategoriesManager::LoadFromJson()
     }
 }
 
+bool CategoriesManager::Commit(const std::function<void()>& change)
+{
+    const QList<Category> categories = m_categories;
+    const QHash<QString, QUuid> projects = m_categoryByProject;
+    change();
+    if (QString error; !SaveToJson(&error)) {
+        qWarning() << "[Categories] Could not save:" << error;
+        m_categories = categories;
+        m_categoryByProject = projects;
+        emit SaveFailed(error);
+        return false;
+    }
+    return true;
+}
+
 bool CategoriesManager::SetAsideUnreadableFile()
 {
     if (!m_fileUnreadable || !QFileInfo::exists(m_storagePath))
@@ -222,7 +242,6 @@ bool CategoriesManager::SetAsideUnreadableFile()
     // Something may have taken the name since.
     const QString aside = QFileInfo::exists(m_keptAsPath) ? UnreadableFileAsideName(m_storagePath) : m_keptAsPath;
     if (!QFile::rename(m_storagePath, aside)) {
-        qWarning() << "[Categories] Not saved: could not move the unreadable" << m_storagePath << "aside";
         return false;
     }
     qWarning() << "[Categories] The unreadable file was kept as" << aside;
@@ -230,10 +249,12 @@ bool CategoriesManager::SetAsideUnreadableFile()
     return true;
 }
 
-void CategoriesManager::SaveToJson()
+bool CategoriesManager::SaveToJson(QString* error)
 {
-    if (!SetAsideUnreadableFile())
-        return;
+    if (!SetAsideUnreadableFile()) {
+        *error = tr("The unreadable file %1 could not be moved aside").arg(QDir::toNativeSeparators(m_storagePath));
+        return false;
+    }
 
     QJsonArray categories;
     for (const Category& category : m_categories)
@@ -249,6 +270,5 @@ void CategoriesManager::SaveToJson()
         {kProjectMappingsKey, mappings},
     };
     QDir().mkpath(QFileInfo(m_storagePath).absolutePath());
-    if (QString error; !WriteJsonObjectFile(m_storagePath, root, &error))
-        qWarning() << "[Categories] Could not save:" << error;
+    return WriteJsonObjectFile(m_storagePath, root, error);
 }

@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 /// Stores the project categories and which project, named by its absolute folder path, belongs to which.
-/// The null id stands for no category. Every change is saved before its signal is emitted. GUI thread only.
+/// The null id stands for no category. Every change is saved before its signal is emitted; a change that cannot be
+/// saved is taken back, and `SaveFailed` tells why instead. GUI thread only.
 class CategoriesManager : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
 
     // Categories
 
+    /// A record with a null id when it could not be saved.
     Category CreateCategory(const QString& name, const QColor& color, const QString& iconName);
     /// Replaces the whole record that has the same id.
     void UpdateCategory(const Category& category);
@@ -59,13 +63,17 @@ signals:
     void CategoryRemoved(const QUuid& category_id);
     void CategoryOrderChanged();
     void ProjectCategoryChanged(const QString& project_path, const QUuid& category_id);
+    /// A change was taken back, because the file could not be written for `reason`.
+    void SaveFailed(const QString& reason);
 
 private:
     qsizetype IndexOf(const QUuid& id) const;
     /// Gives each category its index in `ids` as its sort order; true when any changed.
     bool ApplySortOrder(const QList<QUuid>& ids);
     void LoadFromJson();
-    void SaveToJson();
+    /// Saves what `change` does; takes it back and emits `SaveFailed` when the file cannot be written.
+    bool Commit(const std::function<void()>& change);
+    bool SaveToJson(QString* error);
     /// Moves a file that could not be read out of the way of the first save; false when it stays in the way.
     bool SetAsideUnreadableFile();
 

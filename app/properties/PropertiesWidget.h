@@ -214,6 +214,8 @@ private:
     void OnPlaybackControlsJumpForward10Clicked();
     void OnPlaybackControlsVolumeChanged(float volume);
     void OnPlaybackControlsMuteToggled(bool muted);
+    /// One step that sets the sound property `property` ("volume" or "muted") of the selected videos and audio items.
+    void SetSoundOfItems(const char* property, const QVariant& value);
     void OnScrubbingStarted();
     void OnScrubbingEnded();
     void OnPlaybackTagSelected(const QUuid& tagId);

@@ -236,14 +236,32 @@ void PropertiesWidget::OnPlaybackSpeedChanged(float newSpeed)
 
 void PropertiesWidget::OnPlaybackControlsVolumeChanged(float volume)
 {
-    for (const auto& [item, playback] : Playables(items_, {itemtype::kVideo, itemtype::kAudio}))
-        playback->SetVolume(volume);
+    SetSoundOfItems("volume", volume);
 }
 
 void PropertiesWidget::OnPlaybackControlsMuteToggled(bool muted)
 {
-    for (const auto& [item, playback] : Playables(items_, {itemtype::kVideo, itemtype::kAudio}))
-        playback->SetMuted(muted);
+    SetSoundOfItems("muted", muted);
+}
+
+void PropertiesWidget::SetSoundOfItems(const char* property, const QVariant& value)
+{
+    const auto playables = Playables(items_, {itemtype::kVideo, itemtype::kAudio});
+    // Volume and mute are stored with the board, as the Edit menu's sound steps record them; a board that must not
+    // change still plays as the bar says, unrecorded.
+    if (!canvas_ || !CanEdit()) {
+        for (const auto& [item, playback] : playables)
+            item->setProperty(property, value);
+        return;
+    }
+    // Unmuting also reports the volume it comes back to: that is no change, and no step of its own.
+    PropertyChanges changes;
+    for (const auto& [item, playback] : playables) {
+        if (item->property(property) != value)
+            changes.Set(*item, property, value);
+    }
+    const OwnEdit own(this);
+    changes.Push(canvas_);
 }
 
 void PropertiesWidget::OnScrubbingStarted()

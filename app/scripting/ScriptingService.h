@@ -270,8 +270,8 @@ public:
     QString PluginDataDirectory(const QString& pluginId) const;
     /// The plug-in's object, read once per session and then kept.
     QJsonObject StorageLoad(const QString& pluginId);
-    /// Keeps the object and writes it whole to "storage.json". False with the reason when the file could not be
-    /// written; the object is then kept for this session only.
+    /// Writes the object whole to "storage.json" and keeps it. False with the reason when the file could not be
+    /// written; what was kept before stays.
     bool StorageSave(const QString& pluginId, const QJsonObject& object, QString* error = nullptr);
 
     // Plug-in trust (ScriptingServiceTrust.cpp): the content hash the user agreed to, by plug-in id, in the native

@@ -307,17 +307,21 @@ bool ScriptingService::StorageSave(const QString& pluginId, const QJsonObject& o
 {
     if (pluginId.isEmpty())
         return true;
-    m_self->storageCache.insert(pluginId, object);
     const QString folder = PluginDataDirectory(pluginId);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        m_self->storageCache.insert(pluginId, object);
         return true;
+    }
 
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = QStringLiteral("Could not create the folder %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    return WritePluginStorage(folder, object, error);
+    if (!WritePluginStorage(folder, object, error))
+        return false;
+    m_self->storageCache.insert(pluginId, object);
+    return true;
 }
 
 } // namespace tessary::scripting

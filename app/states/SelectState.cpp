@@ -73,6 +73,9 @@ bool SelectState::Update(QEvent* event)
             return true;
         m_origin = position;
         if (primaryHeld && !GetCanvas()->GetItemUnderMouse()) {
+            m_selectionAtStart.clear();
+            for (const BaseRectItem* item : GetCanvas()->GetCanvasItems<BaseRectItem>(true))
+                m_selectionAtStart.append(item->GetUID());
             StretchBand({m_origin, kSmallestBandPx}, mouse->modifiers());
             band->show();
         }
@@ -98,16 +101,7 @@ void SelectState::StretchBand(const QRect& viewportRect, Qt::KeyboardModifiers m
     // Close up, a scene unit spans many pixels: a band rounded to whole units would miss what it visibly covers.
     const QRectF sceneRect = canvas->mapToScene(viewportRect).boundingRect();
     if (IsDeselecting(modifiers))
-        DeselectItemsInRect(canvas, sceneRect);
+        canvas->UpdateSelectionArea(sceneRect, m_selectionAtStart, /*taking=*/true);
     else
-        canvas->UpdateSelectionArea(sceneRect, IsExtending(modifiers));
-}
-
-void SelectState::DeselectItemsInRect(Canvas* canvas, const QRectF& sceneRect)
-{
-    for (BaseRectItem* item : canvas->GetItemsInRect(sceneRect)) {
-        if (item->type() != itemtype::kEdge)
-            item->setSelected(false);
-    }
-    canvas->UpdateGizmoRect();
+        canvas->UpdateSelectionArea(sceneRect, IsExtending(modifiers) ? m_selectionAtStart : QList<QUuid>());
 }

@@ -3,7 +3,9 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/identifiers/CanvasStateIds.h"
 
+#include <QList>
 #include <QRect>
+#include <QUuid>
 
 /// One press, drag and release of the rubber band. It replaces the selection, adds to it with the extend modifier and
 /// takes from it with Control.
@@ -24,11 +26,10 @@ public:
     void Exit() override;
     bool Update(QEvent* event) override;
 
-    /// Edges stay selected.
-    static void DeselectItemsInRect(Canvas* canvas, const QRectF& sceneRect);
-
 private:
     void StretchBand(const QRect& viewportRect, Qt::KeyboardModifiers modifiers);
 
     QPoint m_origin; ///< Of the band, in the viewport.
+    /// What the band adds to or takes from.
+    QList<QUuid> m_selectionAtStart;
 };

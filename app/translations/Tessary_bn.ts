@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>&quot;%1&quot;-এর %nটি আইটেমে এমন রূপান্তর ছিল যা উল্টানো যায় না। সেগুলো নিজের জায়গায় থাকে, স্কেল, ঘোরানো বা তির্যকতা ছাড়া।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>পছন্দসমূহ সংরক্ষিত হয়নি</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>পছন্দসমূহ %1-এ লেখা যায়নি: %2। প্রোগ্রাম বন্ধ হওয়া পর্যন্ত এগুলো কার্যকর থাকবে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2609,6 +2617,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + টানুন</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>পড়া যায়নি এমন ফাইল %1 সরিয়ে রাখা যায়নি</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3783,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 থেকে বিভাগগুলি পড়া যায়নি, তাই কোনো বিভাগ দেখানো হচ্ছে না। পরের বার বিভাগ বদলালে ফাইলটি %2 নামে রাখা হবে।</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>বিভাগের পরিবর্তনটি ফিরিয়ে নেওয়া হয়েছে, কারণ %1 লেখা যায়নি: %2</translation>
     </message>
 </context>
 <context>
@@ -7170,6 +7189,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>লেয়ার &quot;%1&quot; লক করা আছে। তবুও কি এটি সরাবেন?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>লেয়ার সরানো হয়নি</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>একটি লেয়ার তার গ্রুপেই থাকে: এটিকে শুধু পাশের লেয়ারগুলোর মধ্যে সরানো যায়।</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7966,6 +7993,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>রৈখিক</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>ফাইলটি লেখা যায়নি</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9362,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>ক্রেডেনশিয়াল স্টোর API কী গ্রহণ করেনি, তাই এটি শুধু প্রোগ্রাম বন্ধ হওয়া পর্যন্ত রাখা হবে।</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>%n elementos de &quot;%1&quot; tenían una transformación que no se puede invertir. Conservan su lugar, sin su escala, giro ni inclinación.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Preferencias no guardadas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>No se pudieron escribir las preferencias en %1: %2. Se aplican hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2609,6 +2617,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + arrastrar</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>No se pudo apartar el archivo ilegible %1</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3783,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>No se pudieron leer las categorías de %1, así que no se muestra ninguna. El archivo se conservará como %2 la próxima vez que cambien las categorías.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Se deshizo el cambio de las categorías porque no se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7170,6 +7189,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>La capa &quot;%1&quot; está bloqueada. ¿Quitarla de todos modos?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Capa no movida</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Una capa se queda en su grupo: solo puede moverse entre sus vecinas.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7966,6 +7993,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Linear</source>
         <translation>Lineal</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>No se pudo escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9362,10 @@ Haga doble clic para borrar</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>El almacén de credenciales rechazó la clave de API, así que solo se conserva hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Do you want to skip copying them?</source>
             <numerusform>&quot;%1&quot; के %n आइटम में ऐसा रूपांतरण था जिसे उलटा नहीं जा सकता। वे अपनी जगह रहते हैं, बिना स्केल, घुमाव या तिरछेपन के।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>प्राथमिकताएँ सहेजी नहीं गईं</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>प्राथमिकताएँ %1 में नहीं लिखी जा सकीं: %2। प्रोग्राम बंद होने तक ये लागू रहेंगी।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2609,6 +2617,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + खींचें</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>न पढ़ी जा सकने वाली फ़ाइल %1 को अलग नहीं रखा जा सका</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3783,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 से श्रेणियाँ पढ़ी नहीं जा सकीं, इसलिए कोई श्रेणी नहीं दिखाई गई है। अगली बार श्रेणियाँ बदलने पर फ़ाइल %2 के रूप में रखी जाएगी।</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>श्रेणियों का बदलाव वापस ले लिया गया, क्योंकि %1 लिखी नहीं जा सकी: %2</translation>
     </message>
 </context>
 <context>
@@ -7170,6 +7189,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>लेयर &quot;%1&quot; लॉक है। क्या फिर भी इसे हटाएँ?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>लेयर खिसकाई नहीं गई</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>लेयर अपने समूह में ही रहती है: उसे केवल पास की लेयरों के बीच खिसकाया जा सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7966,6 +7993,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>रैखिक</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>फ़ाइल नहीं लिखी जा सकी</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9362,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>क्रेडेंशियल स्टोर ने API कुंजी अस्वीकार कर दी, इसलिए यह केवल प्रोग्राम बंद होने तक रखी जाएगी।</translation>
     </message>
 </context>
 <context>

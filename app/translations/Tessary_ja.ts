@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>「%1」の %n 個の項目に、逆変換できない変形がありました。拡大縮小、回転、せん断なしで、その位置に置かれます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>環境設定は保存されていません</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>環境設定を %1 に書き込めませんでした: %2。環境設定はプログラムを終了するまで有効です。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2595,6 +2603,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + ドラッグ</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>読み込めないファイル %1 を退避できませんでした</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3765,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>%1 からカテゴリを読み込めなかったため、カテゴリは表示されていません。次にカテゴリを変更したときに、このファイルは %2 として保存されます。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>%1 に書き込めなかったため、カテゴリの変更は取り消されました: %2</translation>
     </message>
 </context>
 <context>
@@ -7151,6 +7170,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>レイヤー「%1」はロックされています。それでも削除しますか?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>レイヤーは移動されませんでした</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>レイヤーは自分のグループから出られません。同じグループ内でのみ移動できます。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7947,6 +7974,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>リニア</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>ファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -9309,6 +9343,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>資格情報ストアが API キーを受け付けなかったため、キーはプログラムを終了するまでしか保持されません。</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Deseja pular a cópia deles?</numerusform>
             <numerusform>%n itens de &quot;%1&quot; tinham uma transformação que não pode ser invertida. Eles mantêm seu lugar, sem escala, giro ou inclinação.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Preferências não salvas</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Não foi possível gravar as preferências em %1: %2. Elas valem até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2609,6 +2617,13 @@ Deseja pular a cópia deles?</numerusform>
     <message>
         <source>%1 drag</source>
         <translation>%1 + arrastar</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Não foi possível pôr de lado o arquivo ilegível %1</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3783,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Não foi possível ler as categorias de %1, por isso nenhuma é mostrada. O arquivo será guardado como %2 na próxima vez que as categorias mudarem.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>A alteração das categorias foi desfeita, porque não foi possível escrever %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7170,6 +7189,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>A camada &quot;%1&quot; está bloqueada. Removê-la mesmo assim?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Camada não movida</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Uma camada fica no seu grupo: ela só pode ser movida entre as vizinhas.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7966,6 +7993,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Linear</source>
         <translation>Linear</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Não foi possível gravar o arquivo</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9362,10 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>O armazenamento de credenciais recusou a chave de API, então ela só é mantida até o programa ser fechado.</translation>
     </message>
 </context>
 <context>

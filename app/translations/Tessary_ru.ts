@@ -2438,6 +2438,14 @@ Do you want to skip copying them?</source>
             <numerusform>%n элементов доски «%1» хранили преобразование, которое нельзя обратить. Они остаются на своём месте, без масштаба, поворота и наклона.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Не удалось записать настройки в %1: %2. Они действуют до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2623,6 +2631,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + перетаскивание</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Не удалось отложить нечитаемый файл %1</translation>
     </message>
 </context>
 <context>
@@ -3786,6 +3801,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Не удалось прочитать категории из %1, поэтому они не показаны. При следующем изменении категорий файл будет сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Изменение категорий отменено, так как не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7189,6 +7208,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>Слой «%1» заблокирован. Всё равно удалить его?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Слой не перемещён</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Слой остаётся в своей группе: его можно перемещать только среди соседних слоёв.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7985,6 +8012,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>Линейная</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Не удалось записать файл</translation>
     </message>
 </context>
 <context>
@@ -9347,6 +9381,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>Хранилище учётных данных отклонило ключ API, поэтому он сохранится только до закрытия программы.</translation>
     </message>
 </context>
 <context>

@@ -2424,6 +2424,14 @@ Vill du hoppa över att kopiera dem?</numerusform>
             <numerusform>%n objekt i &quot;%1&quot; hade en transformering som inte kan inverteras. De behåller sin plats, utan skala, vridning eller skjuvning.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>Inställningarna sparades inte</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>Inställningarna kunde inte skrivas till %1: %2. De gäller tills programmet avslutas.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2609,6 +2617,13 @@ Vill du hoppa över att kopiera dem?</numerusform>
     <message>
         <source>%1 drag</source>
         <translation>%1 + dra</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>Den oläsbara filen %1 kunde inte flyttas undan</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3783,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>Kategorierna kunde inte läsas från %1, så inga visas. Filen sparas som %2 nästa gång kategorierna ändras.</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>Ändringen av kategorierna togs tillbaka, eftersom %1 inte kunde skrivas: %2</translation>
     </message>
 </context>
 <context>
@@ -7170,6 +7189,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>Lagret &quot;%1&quot; är låst. Ta bort det ändå?</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>Lagret flyttades inte</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>Ett lager stannar i sin grupp: det kan bara flyttas bland sina grannar.</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7966,6 +7993,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Linear</source>
         <translation>Linjär</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Filen kunde inte skrivas</translation>
     </message>
 </context>
 <context>
@@ -9328,6 +9362,10 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>Copied</source>
         <translation>Kopierat</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>Lagret för inloggningsuppgifter tog inte emot API-nyckeln, så den behålls bara tills programmet avslutas.</translation>
     </message>
 </context>
 <context>

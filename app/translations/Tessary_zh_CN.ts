@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>“%1”中有 %n 个项目的变换无法求逆。它们保持原位，但没有缩放、旋转或斜切。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>首选项未保存</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>无法将首选项写入 %1：%2。这些首选项在程序退出前有效。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2595,6 +2603,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + 拖动</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>无法将无法读取的文件 %1 移到一旁</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3765,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>无法从 %1 读取分类，因此未显示任何分类。下次更改分类时，该文件将保存为 %2。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>由于无法写入 %1，对类别的更改已撤回：%2</translation>
     </message>
 </context>
 <context>
@@ -7151,6 +7170,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>图层“%1”已锁定。仍要移除吗？</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>图层未移动</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>图层只能留在所属的组中：只能在相邻图层之间移动。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7947,6 +7974,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>线性</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>无法写入文件</translation>
     </message>
 </context>
 <context>
@@ -9309,6 +9343,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>凭据存储拒绝了 API 密钥，因此它只保留到程序退出为止。</translation>
     </message>
 </context>
 <context>

@@ -2410,6 +2410,14 @@ Do you want to skip copying them?</source>
             <numerusform>「%1」中有 %n 個項目的變換無法求逆。它們保持原位，但沒有縮放、旋轉或斜切。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preferences not saved</source>
+        <translation>偏好設定未儲存</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
+        <translation>無法將偏好設定寫入 %1：%2。這些偏好設定在程式結束前有效。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2595,6 +2603,13 @@ Do you want to skip copying them?</source>
     <message>
         <source>%1 drag</source>
         <translation>%1 + 拖曳</translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesManager</name>
+    <message>
+        <source>The unreadable file %1 could not be moved aside</source>
+        <translation>無法將無法讀取的檔案 %1 移到一旁</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3765,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The categories could not be read from %1, so none are shown. The file will be kept as %2 when the categories next change.</source>
         <translation>無法從 %1 讀取類別，因此未顯示任何類別。下次變更類別時，該檔案將保存為 %2。</translation>
+    </message>
+    <message>
+        <source>The change to the categories was taken back, because %1 could not be written: %2</source>
+        <translation>由於無法寫入 %1，對類別的變更已撤回：%2</translation>
     </message>
 </context>
 <context>
@@ -7151,6 +7170,14 @@ Projects in this category will become uncategorized.</source>
         <source>The layer &quot;%1&quot; is locked. Remove it all the same?</source>
         <translation>圖層「%1」已鎖定。仍要移除嗎？</translation>
     </message>
+    <message>
+        <source>Layer not moved</source>
+        <translation>圖層未移動</translation>
+    </message>
+    <message>
+        <source>A layer keeps its group: it can be moved among its neighbours only.</source>
+        <translation>圖層只能留在所屬的群組中：只能在相鄰圖層之間移動。</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
@@ -7947,6 +7974,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Linear</source>
         <translation>線性</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::UserPreferences</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>無法寫入檔案</translation>
     </message>
 </context>
 <context>
@@ -9309,6 +9343,10 @@ Double-click to clear</source>
     <message>
         <source>Copied</source>
         <translation>已複製</translation>
+    </message>
+    <message>
+        <source>The credential store refused the API key, so it is kept only until the program ends.</source>
+        <translation>憑證儲存區拒絕了 API 金鑰，因此它只保留到程式結束為止。</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,11 @@ public:
     /// Reads one category and its subcategories again; set callbacks run.
     void LoadCategoryFromIni(const QString& id);
     void LoadCategory(QSettings& settings, const QString& id);
-    void SaveSettings() const;
+    /// Writes every setting; false, with `saveFailed` emitted and the reason in `error`, when the file could not be
+    /// written. The values stay as they are, in effect for this session only.
+    bool SaveSettings(QString* error = nullptr);
+    /// The INI file, in a folder that exists.
+    QString FilePath() const;
     void SaveCategory(QSettings& settings, const SettingsCategory* category, bool defaults) const;
     void SaveDefaultSettings(const QString& path) const;
 
@@ -71,6 +75,8 @@ public:
 
 signals:
     void settingChanged(const QString& category, const QString& key, const QVariant& value);
+    /// A save that did not reach the file, for `reason`.
+    void saveFailed(const QString& reason);
 
 private:
     /// Every category, each followed by its subcategories.

@@ -10,12 +10,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace hx::ui {
 namespace {
@@ -83,18 +85,26 @@ void MoveToCredentialStore(QSettings& file, SettingItem& setting)
 }
 
 /// The file of the preferences called `name`, in a folder that exists.
-QString FilePath(const QString& name)
+QString FilePathOf(const QString& name)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(folder);
     return folder + QStringLiteral("/%1.ini").arg(name);
 }
 
-void Flush(QSettings& file)
+/// Writes what `file` holds; the reason when it could not.
+std::optional<QString> Flush(QSettings& file)
 {
     file.sync();
-    if (file.status() == QSettings::AccessError)
-        qWarning() << "[Preferences] Cannot write" << file.fileName();
+    if (file.status() != QSettings::AccessError)
+        return std::nullopt;
+    qWarning() << "[Preferences] Cannot write" << file.fileName();
+    // QSettings keeps the reason to itself; an attempt to write in its place gives the system's.
+    QSaveFile probe(file.fileName());
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return UserPreferences::tr("The file could not be written");
 }
 
 } // namespace
@@ -109,7 +119,7 @@ void UserPreferences::MarkSecrets(const SettingsCategory* category) const
 
 QSettings UserPreferences::GetUserSettings() const
 {
-    const QString path = FilePath(m_name);
+    const QString path = FilePathOf(m_name);
     if (!QFileInfo::exists(path))
         SaveDefaultSettings(path);
     return QSettings(path, QSettings::IniFormat);
@@ -118,7 +128,7 @@ QSettings UserPreferences::GetUserSettings() const
 void UserPreferences::LoadSettings()
 {
     // Before the defaults are written to a missing file, which would wait on a lock that a crash left.
-    ReleaseAbandonedLock(FilePath(m_name));
+    ReleaseAbandonedLock(FilePathOf(m_name));
     QSettings file = GetUserSettings();
     for (const QString& group : file.childGroups()) {
         file.beginGroup(group);
@@ -160,14 +170,25 @@ void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
         LoadCategory(settings, subcategory->id());
 }
 
-void UserPreferences::SaveSettings() const
+QString UserPreferences::FilePath() const
+{
+    return FilePathOf(m_name);
+}
+
+bool UserPreferences::SaveSettings(QString* error)
 {
     // Every setting is written, so a missing file needs no defaults first: a save cut off between the two would leave
     // them in place of the user's choice.
-    QSettings file(FilePath(m_name), QSettings::IniFormat);
+    QSettings file(FilePathOf(m_name), QSettings::IniFormat);
     for (const SettingsCategory* category : m_categories)
         SaveCategory(file, category, false);
-    Flush(file);
+    const std::optional<QString> failure = Flush(file);
+    if (!failure)
+        return true;
+    if (error)
+        *error = *failure;
+    emit saveFailed(*failure);
+    return false;
 }
 
 void UserPreferences::SaveDefaultSettings(const QString& path) const

@@ -69,6 +69,7 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     SetUpChrome();
 
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
+    connect(preferences, &hx::ui::UserPreferences::saveFailed, this, &BoardWindow::TellOfUnsavedPreferences);
     ReadAndApplyUserPreferences();
 
     CreateServices();

@@ -319,6 +319,8 @@ private:
     // BoardWindowPreferences.cpp
     void ReadAndApplyUserPreferences();
     void OnSettingsChange(const QString& category, const QString& key, const QVariant& value);
+    /// Whichever window saved them: the settings window, the MCP dialog or a remembered answer.
+    void TellOfUnsavedPreferences(const QString& reason);
     void ApplyWindowSetting(const QString& key);
 
     // tabs/BoardWindowBoards.cpp
@@ -359,8 +361,8 @@ private:
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
     void OnCanvasSceneModified(BoardCanvas* canvas);
     void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
+    void OnCanvasCleanChanged(BoardCanvas* canvas);
     void OnCanvasSelectionChanged(BoardCanvas* canvas);
-    void CaptureActiveTabState();
     /// The boards that an autosave would write: edited, with a file, and neither read-only nor still loading.
     QList<BoardTab*> BoardsAwaitingAutosave() const;
     void ScheduleAutoSave();

@@ -4,15 +4,19 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/Localization.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutKeys.h"
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -51,6 +55,21 @@ void BoardWindow::ApplyWindowSetting(const QString& key)
         ApplyTitleBarAutoHide(value.toBool());
     else if (key == Settings::Window::SHOW_BOARD_TABS)
         UpdateTabBarVisibility();
+}
+
+void BoardWindow::TellOfUnsavedPreferences(const QString& reason)
+{
+    QWidget* shown = QApplication::activeWindow();
+    ShowNotification(shown ? shown : this,
+                     {
+                         .id = QStringLiteral("preferences_not_saved"),
+                         .title = tr("Preferences not saved"),
+                         .message = tr("The preferences could not be written to %1: %2. They apply until the program "
+                                       "ends.")
+                                        .arg(QDir::toNativeSeparators(m_self->preferences->FilePath()), reason),
+                         .durationMs = 0,
+                     },
+                     /*force=*/true);
 }
 
 void BoardWindow::OnSettingsChange(const QString& category, const QString& key, const QVariant& value)

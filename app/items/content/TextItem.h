@@ -125,6 +125,7 @@ private:
     std::optional<QSizeF> m_gizmoStartSize;
 
     QString m_htmlAtEditingStart;
+    float m_heightAtEditingStart = 0;
     /// The first character's format, for what is typed after everything was deleted.
     QTextCharFormat m_rememberedFormat;
     bool m_hadText = false;

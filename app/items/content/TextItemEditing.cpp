@@ -27,19 +27,31 @@ namespace {
 constexpr std::array kCaretKeys = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                                    Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
 
-class SetTextItemHTMLCommand : public ItemValueCommand<QString>
+/// The text of a box and the height it had with it: typing grows the box, and the text put back must not keep the room
+/// that it no longer needs.
+struct TextAndHeight {
+    QString html;
+    float height = 0;
+};
+
+class SetTextItemHTMLCommand : public ItemValueCommand<TextAndHeight>
 {
 public:
-    SetTextItemHTMLCommand(ItemHost* canvas, const QUuid& uid, const QString& before, const QString& after)
+    SetTextItemHTMLCommand(ItemHost* canvas, const QUuid& uid, const TextAndHeight& before, const TextAndHeight& after)
         : ItemValueCommand(canvas, QCoreApplication::translate("UndoCommand", "Set HTML"), uid, before, after, nullptr)
     {
     }
 
 private:
-    void Apply(BaseRectItem& item, const QString& html) override
+    void Apply(BaseRectItem& item, const TextAndHeight& value) override
     {
-        if (auto* text = qobject_cast<TextItem*>(&item))
-            text->SetHTML(html);
+        auto* text = qobject_cast<TextItem*>(&item);
+        if (!text)
+            return;
+        text->SetHTML(value.html);
+        text->SetHeight(value.height);
+        if (auto* group = qgraphicsitem_cast<ItemGroup*>(text->parentItem()))
+            group->FitToChildren();
     }
     void OnItemGone() override {}
 };
@@ -83,6 +95,7 @@ void TextItem::StartEditing()
     m_editor->Open();
     PlaceInitialCursor();
     m_htmlAtEditingStart = GetHTML();
+    m_heightAtEditingStart = GetHeight();
     SetTranslationLocked(true);
     if (canvas)
         canvas->SetUIActionsDisabled(true);
@@ -117,7 +130,8 @@ void TextItem::CommitEditing()
     const QString html = GetHTML();
     const bool changed = html != m_htmlAtEditingStart;
     if (ItemHost* canvas = GetOwningCanvas(); canvas && changed)
-        canvas->PushCommand(new SetTextItemHTMLCommand(canvas, GetUID(), m_htmlAtEditingStart, html));
+        canvas->PushCommand(new SetTextItemHTMLCommand(canvas, GetUID(), {m_htmlAtEditingStart, m_heightAtEditingStart},
+                                                       {html, GetHeight()}));
     FinishEditing();
 
     if (auto* group = qgraphicsitem_cast<ItemGroup*>(parentItem()); group && changed)
@@ -131,6 +145,7 @@ void TextItem::CancelEditing()
     CloseEditor();
     const bool changed = GetHTML() != m_htmlAtEditingStart;
     SetHTML(m_htmlAtEditingStart);
+    SetHeight(m_heightAtEditingStart);
     FinishEditing();
     // An autosave may have written the text that is now put back.
     if (changed)

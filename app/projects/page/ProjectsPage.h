@@ -117,6 +117,7 @@ private:
     void SetupCategoriesUI(QVBoxLayout* sidebarLayout);
     /// Once, when the store's file could not be read.
     void TellOfUnreadableCategories();
+    void TellOfUnsavedCategories(const QString& reason);
     void OnCategorySelected(const QUuid& categoryId);
     void OnAddCategoryClicked();
     void OnEditCategoryClicked(const QUuid& categoryId);

@@ -51,6 +51,20 @@ void ProjectsPage::SetupCategoriesUI(QVBoxLayout* sidebarLayout)
     connect(list, &CategoryListView::EditCategoryRequested, this, &ProjectsPage::OnEditCategoryClicked);
     connect(list, &CategoryListView::DeleteCategoryRequested, this, &ProjectsPage::OnDeleteCategoryClicked);
     connect(list, &CategoryListView::ProjectsDroppedOnCategory, this, &ProjectsPage::OnProjectsDroppedOnCategory);
+    connect(CategoriesManager::Get(), &CategoriesManager::SaveFailed, this, &ProjectsPage::TellOfUnsavedCategories);
+}
+
+void ProjectsPage::TellOfUnsavedCategories(const QString& reason)
+{
+    ShowNotification(this,
+                     {
+                         .id = QStringLiteral("categories_not_saved"),
+                         .title = tr("Categories"),
+                         .message = tr("The change to the categories was taken back, because %1 could not be "
+                                       "written: %2")
+                                        .arg(QDir::toNativeSeparators(CategoriesManager::Get()->StoragePath()), reason),
+                         .durationMs = 0,
+                     });
 }
 
 void ProjectsPage::TellOfUnreadableCategories()

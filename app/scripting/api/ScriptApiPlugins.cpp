@@ -109,7 +109,8 @@ int StorageGet(lua_State* L)
     return 1;
 }
 
-/// Loads the plug-in's store, lets `change` edit it and stores it whole.
+/// Loads the plug-in's store, lets `change` edit it and stores it whole. A store that cannot be written keeps what it
+/// held, and the script hears why.
 template <typename Change>
 void ChangeStorage(lua_State* L, Change change)
 {
@@ -118,7 +119,10 @@ void ChangeStorage(lua_State* L, Change change)
     const QString pluginId = CurrentPluginId(L, service);
     QJsonObject store = service->StorageLoad(pluginId);
     change(store, key);
-    service->StorageSave(pluginId, store);
+    if (QString error; !service->StorageSave(pluginId, store, &error)) {
+        const QByteArray reason = error.toUtf8();
+        luaL_error(L, "could not write the storage: %s", reason.constData());
+    }
 }
 
 int StorageSet(lua_State* L)
@@ -136,11 +140,16 @@ int StorageRemove(lua_State* L)
 
 int StorageSave(lua_State* L)
 {
-    // False when the file could not be written: the values are then kept for this session only.
+    // False and the reason when the file could not be written: the values are then kept for this session only.
     ScriptingService* service = ServiceUp(L);
     const QString pluginId = CurrentPluginId(L, service);
-    lua_pushboolean(L, service->StorageSave(pluginId, service->StorageLoad(pluginId)));
-    return 1;
+    QString error;
+    const bool saved = service->StorageSave(pluginId, service->StorageLoad(pluginId), &error);
+    lua_pushboolean(L, saved);
+    if (saved)
+        return 1;
+    PushText(L, error);
+    return 2;
 }
 
 int SettingsGet(lua_State* L)

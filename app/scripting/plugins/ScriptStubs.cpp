@@ -206,7 +206,7 @@ const std::vector<ApiEntry>& ApiEntries()
          {{"get", "(key: string) -> any"},
           {"set", "(key: string, value: any) -> ()"},
           {"remove", "(key: string) -> ()"},
-          {"save", "() -> boolean"}}},
+          {"save", "() -> (boolean, string?)"}}},
         {"settings",
          nullptr,
          {{"get", "(category: string, key: string) -> any"},

@@ -8,6 +8,8 @@
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
 #include <QComboBox>
@@ -186,8 +188,11 @@ void LayerPanel::ConnectControls()
     connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         Layer* layer = LayerOf(item);
         const bool visible = item->checkState(0) == Qt::Checked;
-        if (layer && layer->IsVisible() != visible)
+        if (layer && layer->IsVisible() != visible) {
+            const QUuid id = layer->Id();
             m_canvas->SetLayerVisibleUndoable(layer, visible);
+            ShowKeptValues(id);
+        }
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Rename(item); });
     connect(m_tree, &QWidget::customContextMenuRequested, this, &LayerPanel::ShowTreeContextMenu);
@@ -461,15 +466,35 @@ void LayerPanel::AddMaskForActive(bool white)
 
 void LayerPanel::ToggleLockForCurrentItem(bool locked)
 {
-    if (Layer* layer = CurrentLayer())
+    if (Layer* layer = CurrentLayer()) {
+        const QUuid id = layer->Id();
         m_canvas->SetLayerLocksUndoable(layer, locked ? LayerLocks(LayerLock::LockPrimary | LayerLock::LockSecondary)
                                                       : LayerLocks());
+        ShowKeptValues(id);
+    }
 }
 
 void LayerPanel::ApplyOpacityFromSlider(int value)
 {
-    if (Layer* layer = CurrentLayer())
+    if (Layer* layer = CurrentLayer()) {
+        const QUuid id = layer->Id();
         m_canvas->SetLayerOpacityUndoable(layer, value / double(kOpacitySteps), m_opacityGesture);
+        ShowKeptValues(id);
+    }
+}
+
+void LayerPanel::ShowKeptValues(const QUuid& layerId)
+{
+    const Layer* layer = m_canvas ? m_canvas->LayerById(layerId) : nullptr;
+    if (!layer)
+        return;
+    if (layer == CurrentLayer())
+        ShowLayerValues(*layer);
+    SyncLockButton();
+    if (QTreeWidgetItem* item = FindItemById(layerId.toString())) {
+        const QSignalBlocker blocker(m_tree);
+        item->setCheckState(0, layer->IsVisible() ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 bool LayerPanel::ConfirmRemoval(QWidget* parent, const Layer& layer)
@@ -501,8 +526,11 @@ void LayerPanel::RemoveCurrentLayer()
 void LayerPanel::ApplyBlendFromCombo(int index)
 {
     Layer* layer = CurrentLayer();
-    if (index >= 0 && layer)
-        m_canvas->SetLayerBlendUndoable(layer, PaintBlendMode(m_blendList->itemData(index).toInt()));
+    if (index < 0 || !layer)
+        return;
+    const QUuid id = layer->Id();
+    m_canvas->SetLayerBlendUndoable(layer, PaintBlendMode(m_blendList->itemData(index).toInt()));
+    ShowKeptValues(id);
 }
 
 void LayerPanel::ShowTreeContextMenu(const QPoint& position)
@@ -568,9 +596,13 @@ void LayerPanel::HandleDropCommitted(const QList<QString>& before)
     QTreeWidgetItem* parentItem = item->parent();
     Layer* treeParent = parentItem ? LayerOf(parentItem) : nullptr;
     const bool parentIsGroup = !parentItem || (treeParent && treeParent->Role() == LayerRole::Group);
-    // Moving into or out of a group is refused: the tree goes back to what the document holds.
+    // Moving into or out of a group is refused: the tree goes back to what the document holds, and the user hears why.
     if (!parentIsGroup || treeParent != layer->Parent()) {
         RebuildLayerList();
+        ui::widgets::ToastManager::Instance()->Show(
+            window(), {.id = QStringLiteral("layer_move_refused"),
+                       .title = tr("Layer not moved"),
+                       .message = tr("A layer keeps its group: it can be moved among its neighbours only.")});
         return;
     }
     QTreeWidgetItem* level = parentItem ? parentItem : m_tree->invisibleRootItem();

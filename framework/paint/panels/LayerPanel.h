@@ -72,6 +72,9 @@ private:
     void ApplyOpacityFromSlider(int value);
     void RemoveCurrentLayer();
     void ApplyBlendFromCombo(int index);
+    /// After a set from a control, which the document refuses while it cannot be edited (as while the timeline
+    /// plays): the controls show what the layer holds.
+    void ShowKeptValues(const QUuid& layerId);
     void ShowTreeContextMenu(const QPoint& position);
     /// `before` holds the ids of every item, parents before children, as they stood before the drop.
     void HandleDropCommitted(const QList<QString>& before);

@@ -417,9 +417,10 @@ void SettingsEditor::OnSaveSettings()
 {
     if (!m_self->preferences)
         return;
-    m_self->preferences->SaveSettings();
-    // What is in the file now is what later edits are compared with.
-    TakeSnapshot();
+    // What is in the file now is what later edits are compared with; after a failed write, nothing is, and hiding the
+    // window tries again.
+    if (m_self->preferences->SaveSettings())
+        TakeSnapshot();
 }
 
 void SettingsEditor::changeEvent(QEvent* event)

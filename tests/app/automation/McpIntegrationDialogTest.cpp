@@ -3,6 +3,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/platform/CredentialStore.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/CollapsibleGroup.h"
@@ -180,6 +181,24 @@ TEST_F(McpDialogTest, SavesEveryChangeAtOnce)
     EXPECT_EQ(Saved(Scripting::MCP_VISION_MODEL).toString(), "llava");
     EXPECT_FALSE(Saved(Scripting::MCP_VISION_API_KEY).isValid());
     EXPECT_EQ(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::MCP_VISION_API_KEY).toString(), "key");
+}
+
+// A key that the credential store refused was kept for this run only, with nothing to say so.
+TEST_F(McpDialogTest, SaysSoWhenTheCredentialStoreRefusesTheKey)
+{
+    const QString refused = "The credential store refused the API key, so it is kept only until the program ends.";
+    ASSERT_TRUE(QDir().mkpath(hx::platform::credentials::FallbackFilePath()));
+    QList<QLineEdit*> fields = box->findChildren<QLineEdit*>();
+    fields.removeIf([](const QLineEdit* field) { return field->placeholderText() != "Optional"; });
+    ASSERT_EQ(fields.size(), 1);
+    fields[0]->setText("key");
+    emit fields[0]->editingFinished();
+    EXPECT_TRUE(Shows(refused));
+
+    ASSERT_TRUE(QDir(hx::platform::credentials::FallbackFilePath()).removeRecursively());
+    fields[0]->setText("other key");
+    emit fields[0]->editingFinished();
+    EXPECT_FALSE(Shows(refused));
 }
 
 // After a start failed on a port that was taken, choosing another port did nothing.

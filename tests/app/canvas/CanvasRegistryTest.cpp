@@ -97,12 +97,12 @@ TEST_F(CanvasRegistry, TheRubberBandSkipsEdges)
     edge->setProperty("fromItemUid", left->GetUID());
     edge->setProperty("toItemUid", right->GetUID());
 
-    canvas.UpdateSelectionArea({-50, -50, 100, 200}, false);
-    canvas.UpdateSelectionArea({110, -50, 400, 200}, true);
+    canvas.UpdateSelectionArea({-50, -50, 100, 200});
+    canvas.UpdateSelectionArea({110, -50, 400, 200}, SelectedUids().values());
     EXPECT_EQ(SelectedUids(), QSet({left->GetUID(), right->GetUID()}));
     EXPECT_EQ(canvas.GetSelectionShapeRect(), QRectF(0, 0, 400, 100));
 
-    canvas.UpdateSelectionArea({110, -50, 400, 200}, false);
+    canvas.UpdateSelectionArea({110, -50, 400, 200});
     EXPECT_EQ(SelectedUids(), QSet{right->GetUID()});
     EXPECT_EQ(canvas.GetSelectionShapeRect(), QRectF(300, 0, 100, 100));
 }
@@ -146,7 +146,7 @@ TEST_F(CanvasRegistry, WhatTheSelectionHoldsFollowsEveryChangeOfIt)
         {"one more", [&] { picture->setSelected(true); }, {.pictures = true, .webLinks = true, .overlayHosts = true}},
         {"a rubber band",
          [&] {
-             canvas.UpdateSelectionArea({550, -50, 100, 200}, false);
+             canvas.UpdateSelectionArea({550, -50, 100, 200});
          },
          {.solePortal = portal}},
         {"clearing", [&] { canvas.scene()->clearSelection(); }, {}},

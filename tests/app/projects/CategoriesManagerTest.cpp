@@ -148,3 +148,51 @@ TEST(CategoriesManager, GivesCategoriesWithoutAnIdOrWithATakenOneTheirOwn)
     }
     EXPECT_EQ(DisplayedNames(CategoriesManager(file)), QStringList{"First"});
 }
+
+// A change that could not be written stayed in the list until quitting, and was then gone without a word.
+TEST(CategoriesManager, TakesBackEveryChangeThatCannotBeSavedAndSaysWhy)
+{
+    const QString file = test::ScratchPath("categories.json");
+    const QString project = QFileInfo(test::WriteFile("project/main.tessary", "{}")).path();
+    CategoriesManager store(file);
+    const Category first = store.CreateCategory("First", Qt::red, "star");
+    const Category second = store.CreateCategory("Second", Qt::blue, "star");
+    store.AssignProjectToCategory(project, first.id);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    const QSignalSpy failures(&store, &CategoriesManager::SaveFailed);
+    const QSignalSpy changes[] = {
+        QSignalSpy(&store, &CategoriesManager::CategoryAdded),
+        QSignalSpy(&store, &CategoriesManager::CategoryUpdated),
+        QSignalSpy(&store, &CategoriesManager::CategoryRemoved),
+        QSignalSpy(&store, &CategoriesManager::CategoryOrderChanged),
+        QSignalSpy(&store, &CategoriesManager::ProjectCategoryChanged),
+    };
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"create", [&] { EXPECT_TRUE(store.CreateCategory("Third", Qt::green, "star").id.isNull()); }},
+        {"update", [&] { store.UpdateCategory({.id = first.id, .name = "Renamed", .iconName = "car"}); }},
+        {"delete", [&] { store.DeleteCategory(second.id); }},
+        {"move", [&] { store.MoveCategory(0, 1); }},
+        {"order",
+         [&] {
+             store.UpdateCategoriesSortOrder({second.id, first.id});
+         }},
+        {"assign", [&] { store.AssignProjectToCategory(project, second.id); }},
+        {"remove", [&] { store.RemoveProjectFromCategory(project); }},
+    };
+    for (const auto& [change, make] : cases) {
+        const qsizetype failed = failures.size();
+        make();
+        EXPECT_EQ(failures.size(), failed + 1) << change;
+        EXPECT_FALSE(failures.value(failed).value(0).toString().isEmpty()) << change;
+        EXPECT_EQ(DisplayedNames(store), (QStringList{"First", "Second"})) << change;
+        EXPECT_EQ(store.GetCategory(first.id).iconName, "star") << change;
+        EXPECT_EQ(store.GetProjectCategory(project), first.id) << change;
+    }
+    for (const QSignalSpy& spy : changes)
+        EXPECT_EQ(spy.size(), 0);
+}

@@ -258,3 +258,37 @@ TEST_F(PlaybackSection, AMutedItemShowsSilenceAndUnmutesToItsVolume)
 }
 
 } // namespace
+
+namespace {
+
+// Muting or turning the volume from the bar changed the stored sound of the items with nothing to mark the board,
+// so closing it lost the change without a question.
+TEST_F(PlaybackSection, MutingAndTheVolumeFromTheBarAreStepsOfTheirOwn)
+{
+    AudioItem* audio = AddAudio();
+    audio->SetVolume(0.6f);
+    audio->SetMuted(true);
+    undoStack.clear();
+    SelectAndFill({audio});
+    Panel().SetPlaybackControlsStateFromItem(audio);
+
+    Speaker().click();
+    ASSERT_FALSE(audio->IsMuted());
+    EXPECT_EQ(undoStack.count(), 1);
+    emit Bar().volumeChanged(0.3f);
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.3f);
+    EXPECT_FALSE(undoStack.isClean());
+
+    while (undoStack.canUndo())
+        undoStack.undo();
+    EXPECT_TRUE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.6f);
+
+    canvas.SetReadOnly(true);
+    Panel().SetPlaybackControlsStateFromItem(audio);
+    Speaker().click();
+    EXPECT_FALSE(audio->IsMuted());
+    EXPECT_EQ(undoStack.index(), 0);
+}
+
+} // namespace

@@ -94,6 +94,36 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// A Shift band drawn back kept what it had passed over, and a Control band drawn back left what it had uncovered
+// deselected.
+TEST_F(PointerStatesTest, ABandDrawnBackGivesUpWhatItNoLongerCovers)
+{
+    const QUuid a = AddBox({100, 100, 60, 60})->GetUID();
+    const QUuid b = AddBox({300, 100, 60, 60})->GetUID();
+    const QUuid c = AddBox({500, 100, 60, 60})->GetUID();
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        QSet<QUuid> before, over, back;
+    } bands[] = {
+        {Qt::ShiftModifier, {c}, {a, b, c}, {a, c}},
+        {Qt::ControlModifier, {a, b, c}, {c}, {b, c}},
+    };
+    for (const auto& [modifiers, before, over, back] : bands) {
+        Select(QList<BaseRectItem*>{});
+        for (const QUuid& uid : before)
+            Find(uid)->setSelected(true);
+        mouse.HoldModifiers(modifiers);
+        mouse.Press({50, 250});
+        mouse.MoveTo({400, 50});
+        EXPECT_EQ(SelectedUids(), over) << modifiers;
+        mouse.MoveTo({200, 50});
+        EXPECT_EQ(SelectedUids(), back) << modifiers;
+        mouse.Release({200, 50});
+        mouse.HoldModifiers({});
+        EXPECT_EQ(SelectedUids(), back) << modifiers;
+    }
+}
+
 // A Shift band dropped the edges selected before it, and close up a band rounded to whole scene units missed an item
 // whose side it visibly covered.
 TEST_F(PointerStatesTest, AShiftBandAddsWhatItCoversCloseUpAndKeepsSelectedEdges)

@@ -372,6 +372,21 @@ TEST_F(SettingsWindow, SavingTakesANewSnapshotSoThatEditingBackIsWrittenOnClose)
     EXPECT_EQ(FileValue("canvas", "title"), "Elsewhere");
 }
 
+// A save that did not reach the file was taken as the saved state, so hiding the window never tried again.
+TEST_F(SettingsWindow, WhatCouldNotBeWrittenStaysUnsavedAndHidingTriesAgain)
+{
+    const QString path = preferences.FilePath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EditorOf<QLineEdit>("title")->setText("Kept");
+    editor->OnSaveSettings();
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    editor->hide();
+    EXPECT_EQ(FileValue("canvas", "title"), "Kept");
+}
+
 TEST_F(SettingsWindow, ResettingARowPutsTheDefaultIntoItsEditorAndSurvivesARebuild)
 {
     auto* size = EditorOf<components::EnumDropdown>("size");

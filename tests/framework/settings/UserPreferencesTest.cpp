@@ -206,6 +206,28 @@ TEST_F(Preferences, ASecretThatTheStoreRefusesIsNotLost)
     EXPECT_TRUE(test::ReadFile(path).contains("mcp_token=old"));
 }
 
+// A write that failed was only logged, so every caller took the preferences for saved.
+TEST_F(Preferences, AWriteThatFailsSaysSoWithTheReason)
+{
+    prefs.LoadSettings();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QSignalSpy failures(&prefs, &UserPreferences::saveFailed);
+    prefs.SetSettingValue("look", "snap", false);
+    QString error;
+    EXPECT_FALSE(prefs.SaveSettings(&error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.first().first().toString(), error);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(prefs.GetSettingValue("look", "snap"), false);
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_TRUE(prefs.SaveSettings());
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_TRUE(test::ReadFile(path).contains("snap=false"));
+}
+
 TEST_F(Preferences, ACategoryAddedLaterIsSavedAtOnceButFoundOnlyAfterTheNextFinalize)
 {
     auto* late = new SettingsCategory(&prefs, "late", {});

@@ -4,6 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/projects/ProjectLayout.h"
@@ -24,6 +25,14 @@
 using hx::ui::widgets::MessageBoxDialog;
 
 namespace {
+
+/// Whether a step may still come that records what a save has written: a run's step is open, or a text is being typed,
+/// which becomes a step when its edit ends.
+bool StepStillOpen(BoardCanvas& canvas)
+{
+    return tessary::scripting::undosteps::IsComposing(*canvas.GetUndoStack()) ||
+           canvas.GetCurrentStateId() == stateids::TEXT_EDITING;
+}
 
 bool IsTabSavable(const BoardTab* tab)
 {
@@ -124,7 +133,7 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
 
     const QString path = target.absoluteFilePath();
     const QJsonObject document = SnapshotOf(*tab->canvas);
-    const bool inStep = tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack());
+    const bool inStep = StepStillOpen(*tab->canvas);
     auto finish = [this, path, id = tab->id, revision = tab->revision, document = QJsonObject(document), inStep,
                    autosave, projectPath = tab->project.GetMainBoardFilePath(),
                    done = std::move(done)](const std::optional<QString>& failure) mutable {
@@ -214,11 +223,15 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
         tab->thumbnailLoaded = false;
         tab->writtenInStep.reset();
         tab->reportedSaveFailure.reset();
-        if (writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack())) {
+        if (writtenInStep || StepStillOpen(*tab->canvas)) {
             tab->writtenInStep = written;
+            // The file no longer holds the state that the stack calls clean, so undoing back to it is no save.
+            tab->changedWithoutStep = true;
             SettleSaveInStep(tab);
         } else if (tab->revision == savedRevision) {
             tab->MarkSaved();
+        } else {
+            tab->changedWithoutStep = true;
         }
     }
     UpdateRecentFilesActions(path);
@@ -228,14 +241,14 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
 
 void BoardWindow::SettleSaveInStep(BoardTab* tab)
 {
+    // An edit that ends pushes its step before the canvas is idle again: whether it has ended is seen later.
     if (!tab->writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack()))
         return;
     // Later: a step that closes empty is dropped from the history right after, and a clean state set on top of it
     // would go with it.
     QTimer::singleShot(0, this, [this, id = tab->id] {
         BoardTab* settled = TabForId(id);
-        if (!settled || !settled->writtenInStep ||
-            tessary::scripting::undosteps::IsComposing(*settled->canvas->GetUndoStack()))
+        if (!settled || !settled->writtenInStep || StepStillOpen(*settled->canvas))
             return;
         const QJsonObject written = *std::exchange(settled->writtenInStep, std::nullopt);
         if (SnapshotOf(*settled->canvas) != written)

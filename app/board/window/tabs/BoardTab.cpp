@@ -45,11 +45,17 @@ QDir BoardTab::SharedNotesDir()
 
 bool BoardTab::IsBlank() const
 {
-    return filePath.isEmpty() && !project.IsValid() && !modified && canvas->GetUndoStack()->isClean();
+    return filePath.isEmpty() && !project.IsValid() && !changedWithoutStep && canvas->GetUndoStack()->isClean();
+}
+
+bool BoardTab::IsModified() const
+{
+    // While it loads, the canvas does not yet hold the board that its stack will be clean at.
+    return changedWithoutStep || (!loading && !canvas->GetUndoStack()->isClean());
 }
 
 void BoardTab::MarkSaved()
 {
-    modified = false;
+    changedWithoutStep = false;
     canvas->GetUndoStack()->setClean();
 }

@@ -30,6 +30,9 @@ public:
     static QDir SharedNotesDir();
     /// Whether nothing would be lost if another board took the tab.
     bool IsBlank() const;
+    /// Whether the board holds what its file does not: its undo stack is away from the saved state, or a change
+    /// was made that the stack does not tell of.
+    bool IsModified() const;
     void MarkSaved();
 
     const QUuid id = QUuid::createUuid();
@@ -46,8 +49,9 @@ public:
     int fileVersion = 0;
     /// The canvas does not hold the whole board, and so must not be saved.
     bool loading = false;
-    /// Undoing back to the saved state does not clear it.
-    bool modified = false;
+    /// A change that the undo stack's clean state does not tell of: one made without a step, or a save of another
+    /// state than the one that the stack calls clean. Undoing back to the saved state does not clear it.
+    bool changedWithoutStep = false;
     /// Counts the changes, so that a save can tell whether the board has moved on since its snapshot.
     quint64 revision = 0;
     /// What a save wrote while an undo step was open on the board's stack, which cannot be called clean until the

@@ -7,6 +7,8 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/search/SearchResult.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ProjectLayout.h"
@@ -62,6 +64,12 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
             [this, canvas] { OnCanvasSelectionChanged(canvas); });
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this,
             [this, canvas] { OnCanvasUndoIndexChanged(canvas); });
+    connect(canvas->GetUndoStack(), &QUndoStack::cleanChanged, this, [this, canvas] { OnCanvasCleanChanged(canvas); });
+    // A save made while an edit was open is settled once the edit has ended, with a step or without one.
+    connect(canvas->GetStateMachine(), &CanvasStateMachine::stateChanged, this, [this, canvas](const QString& id) {
+        if (BoardTab* tab = TabForCanvas(canvas); tab && id == stateids::IDLE)
+            SettleSaveInStep(tab);
+    });
 
     connect(canvas, &Canvas::searchBarActivated, this, [this, canvas] { SetSearchActive(canvas, true); });
     connect(canvas, &Canvas::searchBarDeactivated, this, [this, canvas] { SetSearchActive(canvas, false); });

@@ -40,17 +40,21 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
         return;
     ++tab->revision;
     SettleSaveInStep(tab);
-    if (tab != ActiveTab())
-        return;
-
-    if (!tab->loading) {
-        if (!std::exchange(tab->modified, true)) {
-            RebuildTabBar();
-            UpdateWindowTitle();
-        }
+    // Every board, not only the one shown: a step that reaches a board in the background (an answer that comes
+    // after its user changed tabs) is a change to autosave like any other.
+    if (!tab->loading)
         ScheduleAutoSave();
+    if (tab == ActiveTab())
+        emit scriptUndoChanged(tab->id);
+}
+
+void BoardWindow::OnCanvasCleanChanged(BoardCanvas* canvas)
+{
+    // The mark follows the stack, so that undoing back to the saved state takes it away.
+    if (TabForCanvas(canvas)) {
+        RebuildTabBar();
+        UpdateWindowTitle();
     }
-    emit scriptUndoChanged(tab->id);
 }
 
 void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
@@ -65,7 +69,7 @@ void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
         return;
     // A board in the background is marked too: nothing on its undo stack would tell of the change when it comes back.
     ++tab->revision;
-    if (!std::exchange(tab->modified, true)) {
+    if (!std::exchange(tab->changedWithoutStep, true)) {
         RebuildTabBar();
         UpdateWindowTitle();
     }
@@ -89,22 +93,15 @@ void BoardWindow::OnCanvasSelectionChanged(BoardCanvas* canvas)
     emit scriptSelectionChanged(GetCanvasId(canvas));
 }
 
-void BoardWindow::CaptureActiveTabState()
-{
-    if (BoardTab* tab = ActiveTab(); tab && !tab->loading && !tab->canvas->GetUndoStack()->isClean())
-        tab->modified = true;
-}
-
 bool BoardWindow::IsActiveTabDirty() const
 {
     const BoardTab* tab = ActiveTab();
-    return tab && tab->modified;
+    return tab && tab->IsModified();
 }
 
 bool BoardWindow::HasUnsavedChanges(const BoardTab& tab) const
 {
-    // A board in the background hears of its undo steps only once it shows.
-    return !tab.readOnly && (tab.modified || (!tab.loading && !tab.canvas->GetUndoStack()->isClean()));
+    return !tab.readOnly && tab.IsModified();
 }
 
 QList<BoardTab*> BoardWindow::BoardsAwaitingAutosave() const
@@ -112,7 +109,7 @@ QList<BoardTab*> BoardWindow::BoardsAwaitingAutosave() const
     // Every one of them, not only the one shown: a board left for another tab would otherwise wait for good.
     QList<BoardTab*> due;
     for (BoardTab* tab : std::as_const(m_self->tabs)) {
-        if (tab->modified && !tab->readOnly && !tab->loading && !tab->filePath.isEmpty())
+        if (tab->IsModified() && !tab->readOnly && !tab->loading && !tab->filePath.isEmpty())
             due.append(tab);
     }
     return due;
@@ -177,7 +174,7 @@ void BoardWindow::UpdateWindowTitle()
     QString subject = tr("Projects");
     if (tab && m_self->pageStack->currentWidget() != m_self->projectsPage) {
         subject = tab->Title();
-        if (tab->modified)
+        if (tab->IsModified())
             subject += '*';
         if (tab->readOnly)
             subject += tr(" (Read-only)");

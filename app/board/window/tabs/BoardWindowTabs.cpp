@@ -41,7 +41,6 @@ void CommitOpenEdits(BoardCanvas& canvas)
 
 BoardTab* BoardWindow::AppendTab()
 {
-    CaptureActiveTabState();
     auto* tab = new BoardTab;
     tab->canvas = m_self->tabs.isEmpty() ? m_self->defaultCanvas : CreateBoardCanvas(tab->notes.get());
     m_self->tabs.append(tab);
@@ -54,7 +53,7 @@ void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
     tab.project = Project(QDir(folder.absolutePath()));
     tab.filePath = tab.project.GetMainBoardFilePath();
     tab.readOnly = false;
-    tab.modified = false;
+    tab.changedWithoutStep = false;
     tab.thumbnail = {};
     tab.thumbnailLoaded = false;
     tab.notes->SetNotesDir(tab.NotesDir().absolutePath());
@@ -82,7 +81,6 @@ bool BoardWindow::ActivateTab(int index)
 
     if (!ConfirmNoAiEditRunning())
         return false;
-    CaptureActiveTabState();
     m_self->activeTabIndex = index;
     EnterActiveTab();
     return true;
@@ -91,8 +89,6 @@ bool BoardWindow::ActivateTab(int index)
 void BoardWindow::EnterActiveTab()
 {
     BoardTab* tab = ActiveTab();
-    // A download may have added items while the board was in the background.
-    CaptureActiveTabState();
     Project::SetCurrentProject(tab->project);
     SetupProjectSubsystems(tab);
     ShowTabContent(tab);

@@ -39,7 +39,7 @@ QList<BoardTabInfo> BoardWindow::TabInfos(bool withThumbnails) const
 {
     QList<BoardTabInfo> infos;
     for (BoardTab* tab : std::as_const(m_self->tabs))
-        infos.append({tab->Title(), tab->ToolTip(), tab->modified, withThumbnails ? TabThumbnail(tab) : QPixmap()});
+        infos.append({tab->Title(), tab->ToolTip(), tab->IsModified(), withThumbnails ? TabThumbnail(tab) : QPixmap()});
     return infos;
 }
 

@@ -77,6 +77,8 @@ void CategoryListView::ConnectSignals()
     connect(store, &CategoriesManager::CategoryUpdated, this, &CategoryListView::RefreshCategories);
     connect(store, &CategoriesManager::CategoryRemoved, this, &CategoryListView::RefreshCategories);
     connect(store, &CategoriesManager::CategoryOrderChanged, this, &CategoryListView::RefreshCategories);
+    // An order dragged into the list that could not be saved is taken back.
+    connect(store, &CategoriesManager::SaveFailed, this, &CategoryListView::RefreshCategories);
 }
 
 void CategoryListView::RefreshCategories()

@@ -3,6 +3,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/structure/PortalItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
@@ -154,23 +155,54 @@ TEST_F(BoardTabs, OnlyAnotherBoardBringsAFreshSetOfProjectServices)
     EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
 }
 
-TEST_F(BoardTabs, ABoardInTheBackgroundMarksNothingUntilItIsShown)
+// A step that reached a board in the background (an answer that came after its user changed tabs) left the board
+// unmarked and out of the autosave until it was shown again.
+TEST_F(BoardTabs, AStepOnABoardInTheBackgroundMarksItAndIsAutosaved)
 {
-    const QList<BoardCanvas*> boards = ThreeBlankBoards();
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir background = OpenNewProject("Background", 1);
+    BoardCanvas& backgroundCanvas = ActiveCanvas();
+    OpenNewProject("Shown", 1);
+    ASSERT_NE(&ActiveCanvas(), &backgroundCanvas);
     QSignalSpy undoChanges(&window, &BoardWindow::scriptUndoChanged);
-    ASSERT_TRUE(window.ActivateTab(0));
+
+    const QUuid uid = QUuid::createUuid();
+    backgroundCanvas.PushCommand(new AddItemToCanvasCommand(
+        &backgroundCanvas, uid, PortalItem::CreateJsonData(uid, {}, PortalItem::PortalVariantA, {}), false));
+    EXPECT_TRUE(window.TabForCanvas(&backgroundCanvas)->IsModified());
+    EXPECT_EQ(window.windowTitle(), Title("Shown"));
+    // Scripts hear of the steps of the board shown.
+    EXPECT_EQ(undoChanges.count(), 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(background)) == 2; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !window.TabForCanvas(&backgroundCanvas)->IsModified(); }));
+}
+
+// Undoing back to the saved state left the title's mark, and the question on closing, as if the board had changed.
+TEST_F(BoardTabs, TheMarkFollowsTheUndoHistoryBackToTheSavedState)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
+    OpenNewProject("Saved", 1);
+    QUndoStack& stack = *ActiveCanvas().GetUndoStack();
     Edit();
-    ASSERT_EQ(undoChanges.count(), 1);
-    EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+    Edit();
+    EXPECT_EQ(window.windowTitle(), Title("Saved*"));
+    stack.undo();
+    EXPECT_EQ(window.windowTitle(), Title("Saved*"));
+    stack.undo();
+    EXPECT_EQ(window.windowTitle(), Title("Saved"));
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
+    stack.redo();
+    EXPECT_EQ(window.windowTitle(), Title("Saved*"));
+    stack.undo();
+    EXPECT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_TRUE(boxes.Titles().isEmpty());
 
-    ASSERT_TRUE(window.ActivateTab(1));
-    boards[2]->GetUndoStack()->push(new QUndoCommand("elsewhere"));
-    EXPECT_EQ(undoChanges.count(), 1);
-    EXPECT_FALSE(window.TabForCanvas(boards[2])->modified);
-    EXPECT_EQ(window.windowTitle(), Title("Untitled"));
-
-    ASSERT_TRUE(window.ActivateTab(2));
-    EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+    // A change that no step records stays a change whatever the history does.
+    OpenNewProject("Unrecorded", 1);
+    Edit();
+    ActiveCanvas().MarkBoardModified();
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(window.windowTitle(), Title("Unrecorded*"));
 }
 
 TEST_F(BoardTabs, EachAnswerToTheUnsavedChangesQuestionIsHonoured)
@@ -257,6 +289,27 @@ TEST_F(BoardTabs, WhatIsTypedIsAutosavedWhileTheEditIsStillOpen)
     }
 }
 
+// A save while a text was still being typed holds the text, which the step that ends the edit records: undoing that
+// step is no way back to what the file holds.
+TEST_F(BoardTabs, UndoingAnEditThatASaveCaughtOpenLeavesTheBoardModified)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
+    for (const auto& [name, startEditing] : kEditsInItems) {
+        SCOPED_TRACE(name);
+        OpenNewProject(name);
+        BaseRectItem* item = startEditing(ActiveCanvas());
+        QTest::keyClicks(&ActiveCanvas(), "kept words");
+        ASSERT_TRUE(SaveAndWait());
+        ActiveCanvas().CommitAllTextItemsEditing(false);
+        if (auto* todo = qobject_cast<TodoItem*>(item))
+            todo->CommitEditing();
+        ASSERT_EQ(ActiveCanvas().GetUndoStack()->count(), 1);
+        ASSERT_TRUE(test::WaitUntil([&] { return window.windowTitle() == Title(name); }));
+        ActiveCanvas().GetUndoStack()->undo();
+        EXPECT_EQ(window.windowTitle(), Title(QString(name) + "*"));
+    }
+}
+
 TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
 {
     ASSERT_TRUE(window.OpenProject(MakeProject("One", 1)));
@@ -330,7 +383,7 @@ TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
     ASSERT_EQ(window.TabForCanvas(&ActiveCanvas())->Title(), "Shown");
     // The file is written on a worker thread before the window hears of it: wait for both.
     const BoardTab& leftTab = *window.TabForCanvas(window.GetCanvases().first());
-    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(left)) == 2 && !leftTab.modified; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(left)) == 2 && !leftTab.IsModified(); }));
 
     Edit();
     boxes.Answer("Cancel");

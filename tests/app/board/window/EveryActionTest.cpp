@@ -138,7 +138,7 @@ protected:
             .tabs = window.GetCanvases().size(),
             .opacity = window.windowOpacity(),
             .flags = window.windowFlags(),
-            .modified = window.ActiveTab() && window.ActiveTab()->modified,
+            .modified = window.ActiveTab() && window.ActiveTab()->IsModified(),
             .readOnly = window.ActiveTab() && window.ActiveTab()->readOnly,
             .page = CurrentPage(),
             .prompts = desktop.Prompts().size(),

@@ -7,11 +7,13 @@
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -268,6 +270,27 @@ TEST_F(SavesThatFail, AnAnnotationKeepsItsFileWithTheReason)
         ASSERT_TRUE(reader);
         EXPECT_EQ(reader->MediaFrameCount(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Preferences that could not be written looked saved: only the log knew.
+TEST_F(SavesThatFail, PreferencesThatCannotBeWrittenAreToldOfWithTheReason)
+{
+    hx::ui::UserPreferences& preferences = *hx::ui::UserPreferences::Get();
+    const QString path = preferences.FilePath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    QString reason;
+    EXPECT_FALSE(preferences.SaveSettings(&reason));
+    const QString told = QStringLiteral("Preferences not saved: The preferences could not be written to %1: %2. They "
+                                        "apply until the program ends.")
+                             .arg(QDir::toNativeSeparators(path), reason);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }))
+        << test::ShownToasts().join('\n').toStdString();
+    QDir(path).removeRecursively();
 }
 
 } // namespace

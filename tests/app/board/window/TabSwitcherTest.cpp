@@ -160,7 +160,7 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
 {
     OpenBoards(12);
     Edit();
-    ASSERT_TRUE(window.ActiveTab()->modified);
+    ASSERT_TRUE(window.ActiveTab()->IsModified());
     desktop.HoldModifiers(Qt::AltModifier);
     window.ShowTabSwitcher(1, QKeySequence("Alt+Tab"));
     ASSERT_TRUE(PopupOpen());

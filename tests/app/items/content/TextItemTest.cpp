@@ -124,6 +124,38 @@ TEST_F(TextItemTest, CancellingOrRemovingEndsTheEditWithoutAStep)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// Undoing or cancelling an edit put the text back but kept the room that typing had grown the box to.
+TEST_F(TextItemTest, TheTextPutBackTakesBackTheRoomTypingGaveIt)
+{
+    TextItem* text = AddText("one", {100, 100, 300, 20});
+    const float oneLine = text->GetHeight();
+    const auto typeLines = [&] {
+        Edit(text, false);
+        Key(Qt::Key_End);
+        for (const char* line : {"two", "three", "four"}) {
+            Key(Qt::Key_Return);
+            Type(line);
+        }
+    };
+    typeLines();
+    text->CommitEditing();
+    const float fourLines = text->GetHeight();
+    ASSERT_GT(fourLines, oneLine * 2);
+
+    undoStack.undo();
+    EXPECT_EQ(text->ToPlainText(), "one");
+    EXPECT_EQ(text->GetHeight(), oneLine);
+    undoStack.redo();
+    EXPECT_EQ(text->GetHeight(), fourLines);
+
+    undoStack.undo();
+    typeLines();
+    ASSERT_GT(text->GetHeight(), oneLine * 2);
+    text->CancelEditing();
+    EXPECT_EQ(text->ToPlainText(), "one");
+    EXPECT_EQ(text->GetHeight(), oneLine);
+}
+
 TEST_F(TextItemTest, ShortcutsToggleFormatsWhichOutliveDeletingEverything)
 {
     TextItem* text = AddText("<span style='font-weight:600; color:#ff0000'>word</span>");

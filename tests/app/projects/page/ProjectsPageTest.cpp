@@ -529,6 +529,27 @@ TEST_F(ProjectsPageTest, WhatTheUserChangedIsReadBackAfterARestart)
 }
 
 // The categories vanished from the sidebar without a word when their file could not be read.
+// A category made while its file could not be written showed in the list, and was gone after quitting unannounced.
+TEST_F(ProjectsPageTest, ACategoryThatCannotBeSavedIsNotListedAndTheUserIsTold)
+{
+    Show();
+    QFile::remove(store.StoragePath());
+    ASSERT_TRUE(QDir().mkpath(store.StoragePath()));
+    boxes.Answer("OK", [](MessageBoxDialog& box) { box.findChild<QLineEdit*>("name_edit")->setText("Cars"); });
+    sidebar.parentWidget()->findChild<QAbstractButton*>()->click();
+
+    EXPECT_EQ(RowTexts(sidebar), QStringList{"All"});
+    const QString told = QStringLiteral("Categories: The change to the categories was taken back, because %1 could "
+                                        "not be written: ")
+                             .arg(QDir::toNativeSeparators(store.StoragePath()));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return std::ranges::any_of(test::ShownToasts(), [&](const QString& toast) {
+            return toast.startsWith(told) && toast.size() > told.size();
+        });
+    })) << test::ShownToasts().join('\n').toStdString();
+    QDir(store.StoragePath()).removeRecursively();
+}
+
 TEST_F(ProjectsPageTest, SaysSoWhenTheCategoriesCouldNotBeRead)
 {
     const QString file =

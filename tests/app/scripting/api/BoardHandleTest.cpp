@@ -134,8 +134,8 @@ TEST_F(BoardHandles, SaveTheirOwnBoardInTheBackground)
         end
     )")
              .arg(background));
-    EXPECT_TRUE(window.TabForCanvas(&backgroundCanvas)->modified);
-    EXPECT_FALSE(window.TabForCanvas(&ActiveCanvas())->modified);
+    EXPECT_TRUE(window.TabForCanvas(&backgroundCanvas)->IsModified());
+    EXPECT_FALSE(window.TabForCanvas(&ActiveCanvas())->IsModified());
 
     // Saving it through its handle writes that board, not the one shown.
     Eval(QString(R"(
@@ -144,7 +144,7 @@ TEST_F(BoardHandles, SaveTheirOwnBoardInTheBackground)
         end
     )")
              .arg(background));
-    ASSERT_TRUE(WaitUntil([&] { return !window.TabForCanvas(&backgroundCanvas)->modified; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window.TabForCanvas(&backgroundCanvas)->IsModified(); }));
     EXPECT_EQ(SavedItemCount(backgroundPath), 1);
     EXPECT_TRUE(ReadFile(backgroundPath).contains(backgroundBox->GetUID().toString(QUuid::WithoutBraces).toUtf8()));
     EXPECT_TRUE(window.TabForCanvas(&ActiveCanvas())->filePath.isEmpty());
@@ -181,7 +181,7 @@ TEST_F(BoardHandles, LeaveTheBoardSavedWhenTheRunThatSavedItEnds)
     EXPECT_TRUE(Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(path)).toBool());
     ASSERT_TRUE(UndoStack().isClean());
     const BoardTab& tab = *window.TabForCanvas(&ActiveCanvas());
-    const auto saved = [&] { return UndoStack().isClean() && !tab.modified; };
+    const auto saved = [&] { return UndoStack().isClean() && !tab.IsModified(); };
 
     // The write ends while the run waits in its step, or after the run.
     EXPECT_TRUE(Eval(QString("%1.x = 5; return tessary.boards.active():saveAs('%2'):await()").arg(HandleOf(box), path))
@@ -203,7 +203,7 @@ TEST_F(BoardHandles, LeaveTheBoardSavedWhenTheRunThatSavedItEnds)
     QTimer::singleShot(0, &window, [&] { settled = true; });
     ASSERT_TRUE(WaitUntil([&] { return settled; }));
     EXPECT_FALSE(UndoStack().isClean());
-    EXPECT_TRUE(tab.modified);
+    EXPECT_TRUE(tab.IsModified());
 }
 
 TEST_F(BoardHandles, UndoAndFrameWhatTheyAreGiven)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUndoStack>
 
@@ -435,12 +436,25 @@ TEST_F(ScriptApi, EndsOnlyTheCallersOwnSubscriptions)
     EXPECT_FALSE(Eval(off, PluginRun(false)).toBool());
 }
 
+// Saving the store used to answer true whether or not the file was written; a set or a remove that could not be
+// written reported nothing and read back as done, and a failed save gave no reason.
 TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
 {
-    // Saving the store used to answer true whether or not the file was written.
-    QDir().mkpath(QDir(service.PluginDataDirectory("test.plugin")).filePath("storage.json"));
-    EXPECT_FALSE(Eval("tessary.storage.set('k', 1); return tessary.storage.save()", PluginRun(true)).toBool());
-    EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toInt(), 1);
+    Eval("tessary.storage.set('k', 'kept')", PluginRun(true));
+    const QString file = QDir(service.PluginDataDirectory("test.plugin")).filePath("storage.json");
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+
+    for (const char* change : {"tessary.storage.set('k', 2)", "tessary.storage.remove('k')"}) {
+        const QString error = ErrorOf(change, PluginRun(true));
+        EXPECT_TRUE(error.contains(QRegularExpression("could not write the storage: \\S"))) << change << " " << error;
+        EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toString(), "kept") << change;
+    }
+    EXPECT_EQ(Eval("local ok, why = tessary.storage.save(); return tostring(ok) .. ' ' .. tostring(why ~= nil and "
+                   "#why > 0)",
+                   PluginRun(true))
+                  .toString(),
+              "false true");
 }
 
 // A value past the conversion's limits was stored or set as "<truncated>" without a word, and read back as the

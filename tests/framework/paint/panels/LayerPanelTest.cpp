@@ -2,6 +2,7 @@
 #include "framework/paint/layers/GroupLayer.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QComboBox>
@@ -130,6 +131,34 @@ TEST_F(LayerPanelTest, SelectingShowsTheLayersValuesWithoutAnUndoStep)
     ItemNamed("L1")->setCheckState(0, Qt::Unchecked);
     EXPECT_FALSE(l1->IsVisible());
     EXPECT_EQ(document.Steps(), steps + 1);
+}
+
+// While the timeline plays, the document refuses edits of its layers, and the controls went on showing the refused
+// values.
+TEST_F(LayerPanelTest, ARefusedChangeLeavesTheControlsShowingWhatTheLayerHolds)
+{
+    tree->setCurrentItem(ItemNamed("L1"));
+    document.SetEditable(false);
+    const int steps = document.Steps();
+    auto* slider = panel.findChild<QSlider*>();
+    auto* blend = panel.findChild<QComboBox*>();
+    QAbstractButton* lock = ButtonNamed("Lock");
+    ASSERT_NE(lock, nullptr);
+
+    slider->setValue(300);
+    EXPECT_EQ(slider->value(), 1000);
+    blend->setCurrentIndex(blend->findText(BlendName(PaintBlendMode::Multiply)));
+    EXPECT_EQ(blend->currentText(), BlendName(PaintBlendMode::Normal));
+    ItemNamed("L1")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(ItemNamed("L1")->checkState(0), Qt::Checked);
+    lock->click();
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_EQ(document.Steps(), steps);
+
+    document.SetEditable(true);
+    slider->setValue(300);
+    EXPECT_EQ(l1->Opacity(), 0.3);
+    EXPECT_EQ(slider->value(), 300);
 }
 
 TEST_F(LayerPanelTest, SelectingAGroupLeavesNoActiveLayerAndTheLockFollowsTheGroup)
@@ -424,7 +453,8 @@ TEST_F(LayerPanelDragTest, TheDraggedLayerStaysActive)
     EXPECT_EQ(document.ActiveLayer(), l1);
 }
 
-TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
+// A drop into or out of a group sprang back without a word.
+TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroupAndSaysWhy)
 {
     GroupLayer* group = document.AddGroupLayerUndoable("G");
     document.AddPaintLayerUndoable("Inner", group, -1);
@@ -440,6 +470,9 @@ TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
     ASSERT_EQ(group->Children().size(), 1);
     EXPECT_EQ(group->Children().first()->Name(), "Inner");
     EXPECT_EQ(ItemNamed("Inner")->parent(), ItemNamed("G"));
+    EXPECT_TRUE(test::ShownToasts().contains(
+        "Layer not moved: A layer keeps its group: it can be moved among its neighbours only."))
+        << test::ShownToasts().join('\n').toStdString();
 }
 
 } // namespace
