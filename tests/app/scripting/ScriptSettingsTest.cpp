@@ -256,7 +256,7 @@ TEST_F(ScriptSettings, AStorageSaveThatCannotBeWrittenSaysWhy)
     QString error;
     EXPECT_FALSE(service.StorageSave("locked", {{"a", 2}}, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(service.StorageLoad("locked"), (QJsonObject{{"a", 2}})) << "kept for the session";
+    EXPECT_EQ(service.StorageLoad("locked"), (QJsonObject{{"a", 1}})) << "what the store holds";
     EXPECT_FALSE(service.StorageSave("unborn", {{"b", 1}}, &error)) << "its folder cannot be made";
 }
 

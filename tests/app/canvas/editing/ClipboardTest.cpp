@@ -90,7 +90,8 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
     Select({});
     EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
 
-    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere.
+    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere. A place beyond
+    // what a board holds is refused now, and the copy comes in at the origin, where it can be seen.
     Select({AddBox({-100, 0, 100, 100})});
     canvas.CopySelectionToClipboard(false);
     QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
@@ -101,7 +102,7 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
     SetText(copy);
     const auto far = LiveItems(canvas.PasteFromClipboard({}));
     ASSERT_EQ(far.size(), 1);
-    EXPECT_EQ(far[0]->sceneTransform(), QTransform::fromTranslate(1e308, -1e308));
+    EXPECT_EQ(far[0]->sceneTransform(), QTransform());
 }
 
 TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
