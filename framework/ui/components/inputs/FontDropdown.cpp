@@ -3,8 +3,31 @@
 #include "framework/ui/components/inputs/FontItemDelegate.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStandardItemModel>
 
 namespace hx::ui::components {
+namespace {
+
+/// The installed families, listed once for every box: each formatting bar filling a list of its own, a few hundred
+/// entries, was most of the cost of making the bar. Fonts added while the program runs go into a new list for the
+/// boxes made after; a box keeps the list it was made with, as it did when it held its own.
+QStandardItemModel* InstalledFamilies()
+{
+    static QPointer<QStandardItemModel> families;
+    if (!families) {
+        families = new QStandardItemModel(qApp);
+        for (const QString& family : QFontDatabase::families())
+            families->appendRow(new QStandardItem(family));
+        QObject::connect(
+            qApp, &QGuiApplication::fontDatabaseChanged, families, [] { families = nullptr; },
+            Qt::SingleShotConnection);
+    }
+    return families;
+}
+
+} // namespace
 
 FontDropdown::FontDropdown(QWidget* parent)
     : Dropdown(parent)
@@ -25,7 +48,7 @@ void FontDropdown::SetCurrentFontFamily(const QString& family)
 
 void FontDropdown::InitFontList()
 {
-    addItems(QFontDatabase::families());
+    setModel(InstalledFamilies());
 }
 
 } // namespace hx::ui::components
