@@ -76,6 +76,16 @@ QWidget* AbstractBlock::CreateToolbar(QWidget* /*parent*/)
     return nullptr;
 }
 
+bool AbstractBlock::TakeOverToolbar(QWidget* /*toolbar*/)
+{
+    return false;
+}
+
+void AbstractBlock::ReleaseToolbar(QWidget* toolbar)
+{
+    toolbar->disconnect(this);
+}
+
 void AbstractBlock::PopulateContextMenu(QMenu* menu)
 {
     connect(menu->addAction(tr("Delete block")), &QAction::triggered, this, &AbstractBlock::deleteBlockRequested);

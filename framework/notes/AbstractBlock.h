@@ -30,6 +30,11 @@ public:
     virtual void Deserialize(const QJsonObject& data) = 0;
     /// The block's own strip in the editor's toolbar, owned by `parent`; null for none.
     virtual QWidget* CreateToolbar(QWidget* parent);
+    /// Shows this block in `toolbar`, which `CreateToolbar` of a block of the same type made and which that block gave
+    /// up; false when this block cannot, and makes its own.
+    virtual bool TakeOverToolbar(QWidget* toolbar);
+    /// The block stops showing itself in `toolbar` and acting on what it reports. Overrides call this too.
+    virtual void ReleaseToolbar(QWidget* toolbar);
     /// Appends "Delete block", "Move up" and "Move down".
     virtual void PopulateContextMenu(QMenu* menu);
     /// Overrides call these first.

@@ -20,21 +20,27 @@ void BlockToolbar::SetActiveBlock(AbstractBlock* block)
     m_block = block;
     if (!block)
         return;
-    if (QWidget* toolbar = block->CreateToolbar(this)) {
-        m_toolbar = toolbar;
-        m_layout->addWidget(toolbar, 0);
-        toolbar->show();
+    if (m_toolbar && m_toolbarType == block->GetBlockType() && block->TakeOverToolbar(m_toolbar)) {
+        m_toolbar->show();
+        return;
+    }
+    if (m_toolbar)
+        m_toolbar->deleteLater();
+    m_toolbar = block->CreateToolbar(this);
+    m_toolbarType = block->GetBlockType();
+    if (m_toolbar) {
+        m_layout->addWidget(m_toolbar, 0);
+        m_toolbar->show();
     }
 }
 
 void BlockToolbar::Clear()
 {
     if (m_toolbar) {
-        m_layout->removeWidget(m_toolbar);
+        if (m_block)
+            m_block->ReleaseToolbar(m_toolbar);
         m_toolbar->hide();
-        m_toolbar->deleteLater();
     }
-    m_toolbar = nullptr;
     m_block = nullptr;
 }
 

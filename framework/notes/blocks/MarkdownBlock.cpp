@@ -247,6 +247,31 @@ void MarkdownBlock::focusInEvent(QFocusEvent* event)
 QWidget* MarkdownBlock::CreateToolbar(QWidget* parent)
 {
     auto* toolbar = new TextFormatEditor(parent);
+    ShowInToolbar(toolbar);
+    return toolbar;
+}
+
+bool MarkdownBlock::TakeOverToolbar(QWidget* toolbar)
+{
+    auto* bar = qobject_cast<TextFormatEditor*>(toolbar);
+    if (!bar)
+        return false;
+    bar->ForgetEnteredFontSizes();
+    ShowInToolbar(bar);
+    return true;
+}
+
+void MarkdownBlock::ReleaseToolbar(QWidget* toolbar)
+{
+    AbstractBlock::ReleaseToolbar(toolbar);
+    if (toolbar == m_toolbar) {
+        m_toolbar = nullptr;
+        disconnect(m_editor, &QTextEdit::cursorPositionChanged, this, &MarkdownBlock::UpdateToolbarFormat);
+    }
+}
+
+void MarkdownBlock::ShowInToolbar(TextFormatEditor* toolbar)
+{
     m_toolbar = toolbar;
     toolbar->SetFillColorButtonVisible(false);
     toolbar->SetDefaultCharFormat(m_defaultFormat);
@@ -261,8 +286,8 @@ QWidget* MarkdownBlock::CreateToolbar(QWidget* parent)
         m_toolbar = nullptr;
         disconnect(m_editor, &QTextEdit::cursorPositionChanged, this, &MarkdownBlock::UpdateToolbarFormat);
     });
-    connect(m_editor, &QTextEdit::cursorPositionChanged, this, &MarkdownBlock::UpdateToolbarFormat);
-    return toolbar;
+    connect(m_editor, &QTextEdit::cursorPositionChanged, this, &MarkdownBlock::UpdateToolbarFormat,
+            Qt::UniqueConnection);
 }
 
 void MarkdownBlock::UpdateToolbarFormat()

@@ -28,6 +28,8 @@ public:
     /// HTML without any text leaves the block as it is.
     void Deserialize(const QJsonObject& data) override;
     QWidget* CreateToolbar(QWidget* parent) override;
+    bool TakeOverToolbar(QWidget* toolbar) override;
+    void ReleaseToolbar(QWidget* toolbar) override;
 
     void SetContent(const QString& html);
     QString GetContent() const;
@@ -66,6 +68,8 @@ protected:
 private:
     bool HandleKeyEvent(QKeyEvent* event);
     bool HandleBackspace();
+    /// Shows the block in `toolbar` as a bar made for it, and acts on what the bar reports.
+    void ShowInToolbar(TextFormatEditor* toolbar);
 
     QPointer<TextFormatEditor> m_toolbar;
     TextEdit* m_editor;

@@ -2,6 +2,7 @@
 
 #include "framework/notes/AbstractBlock.h"
 #include "framework/notes/BasicBlocks.h"
+#include "framework/notes/BlockToolbar.h"
 #include "framework/notes/blocks/CheckListBlock.h"
 #include "framework/notes/blocks/CheckListItemRow.h"
 #include "framework/notes/blocks/ImageBlock.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -304,6 +306,37 @@ TEST_F(NoteEditorWidgetTest, ShowsTheHeaderOnlyWhileThePointerIsInside)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(block, &leave);
     EXPECT_TRUE(block->GetAddButton()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// The formatting bar is one for the editor's text blocks: a block that was active before no longer takes its formats.
+TEST_F(NoteEditorWidgetTest, TheFormattingBarActsOnlyOnTheActiveBlock)
+{
+    Load({Text("one"), Text("two")});
+    const auto formatByBar = [this](int index, const char* toolTip) {
+        MarkdownBlock* block = TextAt(index);
+        QTest::mouseClick(block->GetEditor()->viewport(), Qt::LeftButton);
+        test::FlushEvents();
+        QTextCursor all = block->GetContentCursor();
+        all.select(QTextCursor::Document);
+        block->SetContentCursor(all);
+        QWidget* bar = editor.GetBlockToolbar()->GetToolbarWidget();
+        ASSERT_TRUE(bar && bar->isVisible());
+        QTest::mouseClick(test::ByToolTip(*bar, toolTip), Qt::LeftButton);
+        test::FlushEvents();
+    };
+    const auto format = [this](int index) {
+        QTextCursor probe(TextAt(index)->GetEditor()->document());
+        probe.setPosition(2);
+        const QTextCharFormat shown = probe.charFormat();
+        return QString(shown.fontWeight() == QFont::Bold ? "b" : "") + (shown.fontItalic() ? "i" : "") +
+               (shown.fontUnderline() ? "u" : "");
+    };
+    formatByBar(0, "Bold");
+    EXPECT_EQ(format(0) + "|" + format(1), "b|");
+    formatByBar(1, "Italic");
+    EXPECT_EQ(format(0) + "|" + format(1), "b|i");
+    formatByBar(0, "Underline");
+    EXPECT_EQ(format(0) + "|" + format(1), "bu|i");
 }
 
 } // namespace

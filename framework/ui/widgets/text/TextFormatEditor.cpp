@@ -228,6 +228,12 @@ void TextFormatEditor::SetFillColorButtonVisible(bool visible)
     m_self->fillButton->setVisible(visible);
 }
 
+void TextFormatEditor::ForgetEnteredFontSizes()
+{
+    while (m_self->sizeBox->count() > int(std::size(kListedFontSizesPt)))
+        m_self->sizeBox->removeItem(m_self->sizeBox->count() - 1);
+}
+
 void TextFormatEditor::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)

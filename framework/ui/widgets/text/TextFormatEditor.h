@@ -30,6 +30,8 @@ public:
     /// A paragraph's alignment; one without a horizontal alignment of its own lies to the left.
     void SetHorizontalAlignment(Qt::Alignment alignment);
     void SetFillColorButtonVisible(bool visible);
+    /// Leaves the size list with only its own sizes, without those the user entered, as a new bar has it.
+    void ForgetEnteredFontSizes();
 
 signals:
     /// Carries only the property that changed, for the owner to merge.
