@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -375,6 +376,19 @@ TEST_F(PointerStatesTest, TheSamplerKeyTurnsOneClickIntoTheColourSampler)
     sampler()->CancelAndExit();
     mouse.Release({300, 300});
 
+    mouse.Press({300, 300});
+    EXPECT_FALSE(sampler());
+    mouse.Release({300, 300});
+
+    // A key let go while a menu has the keyboard is no longer held: the next plain click must not sample.
+    QTest::keyPress(&canvas, Qt::Key_S);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(canvas.mapToGlobal(QPoint(100, 100)));
+    QTRY_VERIFY(menu.isVisible());
+    QTest::keyRelease(&menu, Qt::Key_S);
+    menu.close();
+    QTRY_VERIFY(!menu.isVisible());
     mouse.Press({300, 300});
     EXPECT_FALSE(sampler());
 }
