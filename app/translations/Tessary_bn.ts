@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI সম্পাদনা শেষ হওয়ার আগেই বোর্ডটি বন্ধ করা হয়েছে।</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>পেস্ট করা ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
     </message>
 </context>
 <context>

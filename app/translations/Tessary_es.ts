@@ -183,6 +183,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board was closed before the AI edit finished.</source>
         <translation>El tablero se cerró antes de que terminara la edición con IA.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>El tablero es de solo lectura.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>No se pudo descargar nada de la dirección pegada</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>El tablero es de solo lectura.</translation>
     </message>
 </context>
 <context>

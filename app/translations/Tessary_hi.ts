@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI संपादन पूरा होने से पहले बोर्ड बंद कर दिया गया।</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>बोर्ड केवल-पठन है।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>चिपकाए गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>बोर्ड केवल-पठन है।</translation>
     </message>
 </context>
 <context>

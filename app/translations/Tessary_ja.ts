@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI 編集が終わる前にボードが閉じられました。</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>ボードは読み取り専用です。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -677,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>貼り付けたアドレスから何もダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>ボードは読み取り専用です。</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board was closed before the AI edit finished.</source>
         <translation>O quadro foi fechado antes de a edição com IA terminar.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>O quadro é somente leitura.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>Não foi possível baixar nada do endereço colado</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>O quadro é somente leitura.</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>Доска была закрыта до завершения ИИ-правки.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Доска открыта только для чтения.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -683,6 +687,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>По вставленному адресу ничего не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Доска открыта только для чтения.</translation>
     </message>
 </context>
 <context>

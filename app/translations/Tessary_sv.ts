@@ -183,6 +183,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board was closed before the AI edit finished.</source>
         <translation>Tavlan stängdes innan AI-redigeringen var klar.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Tavlan är skrivskyddad.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>Ingenting kunde hämtas från den inklistrade adressen</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Tavlan är skrivskyddad.</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>画板在 AI 编辑完成前已关闭。</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>画板为只读。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -677,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>无法从粘贴的地址下载任何内容</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>画板为只读。</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>畫板在 AI 編輯完成前已關閉。</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>畫板為唯讀。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -677,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>無法從貼上的地址下載任何內容</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>畫板為唯讀。</translation>
     </message>
 </context>
 <context>

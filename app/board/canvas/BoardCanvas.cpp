@@ -117,6 +117,8 @@ void BoardCanvas::Translate()
 
 QSharedPointer<BaseRectItem> BoardCanvas::AddSelectedItem(const QUuid& uid, const QJsonObject& record)
 {
+    if (IsReadOnly())
+        return {};
     PushCommand(new AddItemToCanvasCommand(this, uid, record, /*select=*/true));
     return GetItemByUuid(uid).lock();
 }
