@@ -702,6 +702,14 @@ TEST_F(ItemHandles, LeaveAloneWhatTheUserCannotDeleteOrChange)
               "Item cannot be deleted");
     EXPECT_TRUE(ActiveCanvas().FindItemByUuid(box->GetUID()));
     EXPECT_TRUE(ActiveCanvas().FindItemByUuid(card->GetUID()));
+
+    // Nor did the layouts leave the card where its work had put it.
+    box->setPos(500, 300);
+    for (const char* call :
+         {"tessary.items.arrange({%1.uid, %2.uid}, 'mer', 0)", "tessary.items.align({%1.uid, %2.uid}, 'right')",
+          "tessary.items.distribute({%1.uid, %2.uid}, 'vertical', 50)"})
+        EXPECT_EQ(ErrorOf(QString(call).arg(HandleOf(box), handle)), "Item cannot be changed") << call;
+    EXPECT_EQ(box->scenePos(), QPointF(500, 300));
     EXPECT_EQ(card->scenePos(), QPointF(0, 0));
     EXPECT_EQ(UndoStack().count(), 0);
 }
