@@ -6770,11 +6770,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>No se puede comparar &quot;%1&quot;:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6864,6 +6859,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Botón del lápiz %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7004,14 +7007,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Ajustes del pincel (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Capas (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Apariencia del lienzo</translation>
     </message>
@@ -7032,8 +7027,16 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Acercar</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Color (C)</translation>
+        <source>Brush settings</source>
+        <translation>Ajustes del pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>

@@ -6770,11 +6770,6 @@ Projects in this category will become uncategorized.</source>
         <translation>&quot;%1&quot; की तुलना नहीं की जा सकती:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6864,6 +6859,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>पेन बटन %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7004,14 +7007,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>ब्रश सेटिंग्स (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>लेयर (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>कैनवस का रूप-रंग</translation>
     </message>
@@ -7032,8 +7027,16 @@ Projects in this category will become uncategorized.</source>
         <translation>ज़ूम इन करें</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>रंग (C)</translation>
+        <source>Brush settings</source>
+        <translation>ब्रश सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>लेयर</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>रंग</translation>
     </message>
 </context>
 <context>

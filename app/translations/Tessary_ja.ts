@@ -6751,11 +6751,6 @@ Projects in this category will become uncategorized.</source>
         <translation>「%1」を比較できません:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6845,6 +6840,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>ペンボタン %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6985,14 +6988,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>ブラシ設定 (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>レイヤー (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>キャンバスの外観</translation>
     </message>
@@ -7013,8 +7008,16 @@ Projects in this category will become uncategorized.</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>色 (C)</translation>
+        <source>Brush settings</source>
+        <translation>ブラシ設定</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>

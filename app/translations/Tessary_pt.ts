@@ -6770,11 +6770,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Não é possível comparar &quot;%1&quot;:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6864,6 +6859,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Botão da caneta %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7004,14 +7007,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Configurações do pincel (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Camadas (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Aparência da tela</translation>
     </message>
@@ -7032,8 +7027,16 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Cor (C)</translation>
+        <source>Brush settings</source>
+        <translation>Configurações do pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
     </message>
 </context>
 <context>

@@ -6789,11 +6789,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Невозможно сравнить «%1»:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6883,6 +6878,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>Кнопка пера %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7023,14 +7026,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Параметры кисти (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Слои (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Вид холста</translation>
     </message>
@@ -7051,8 +7046,16 @@ Projects in this category will become uncategorized.</source>
         <translation>Увеличить</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Цвет (C)</translation>
+        <source>Brush settings</source>
+        <translation>Параметры кисти</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>

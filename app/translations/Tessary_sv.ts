@@ -6770,11 +6770,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Det går inte att jämföra ”%1”:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6864,6 +6859,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Pennknapp %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7004,14 +7007,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Penselinställningar (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Lager (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Arbetsytans utseende</translation>
     </message>
@@ -7032,8 +7027,16 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Zooma in</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Färg (C)</translation>
+        <source>Brush settings</source>
+        <translation>Penselinställningar</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
     </message>
 </context>
 <context>

@@ -6751,11 +6751,6 @@ Projects in this category will become uncategorized.</source>
         <translation>无法比较“%1”：
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6845,6 +6840,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>笔按键 %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6985,14 +6988,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>画笔设置 (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>图层 (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>画布外观</translation>
     </message>
@@ -7013,8 +7008,16 @@ Projects in this category will become uncategorized.</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>颜色 (C)</translation>
+        <source>Brush settings</source>
+        <translation>画笔设置</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Slider.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
+#include "framework/ui/widgets/color/ColorButton.h"
 #include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
 
@@ -122,6 +123,32 @@ TEST(PainterWidget, TheStatusLineFollowsTheActiveLayerAndShowsItsNameAsTyped)
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->sizeHint().height(), 2 * label->fontMetrics().lineSpacing());
     EXPECT_GT(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(prefix + "<b>Ink</b>"));
+}
+
+// The top bar's tips named the default keys, "Color (C)", which no longer worked once the user had bound others.
+TEST(PainterWidget, TheTopBarsTipsNameTheKeysTheActionsHaveNow)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    const EditorTopBar* bar = editor.TopBar();
+    const struct {
+        const QString& id;
+        const QWidget* button;
+        const char* tip;
+    } rows[] = {
+        {action_ids::COLOR_POPUP, bar->ColorButton(), "Color"},
+        {action_ids::BRUSH_SETTINGS, bar->Button(EditorTopBar::BrushSettings), "Brush settings"},
+        {action_ids::LAYERS, bar->Button(EditorTopBar::Layers), "Layers"},
+    };
+    for (const auto& [id, button, tip] : rows) {
+        QAction* action = editor.ActionSet()->Action(id);
+        ASSERT_TRUE(action) << id.toStdString();
+        EXPECT_EQ(button->toolTip(), QString("%1 (%2)").arg(tip, action->shortcut().toString())) << tip;
+        action->setShortcut(QKeySequence("Ctrl+J"));
+        EXPECT_EQ(button->toolTip(), QString(tip) + " (Ctrl+J)");
+        action->setShortcut({});
+        EXPECT_EQ(button->toolTip(), tip);
+    }
 }
 
 TEST(PainterWidget, CachesOneToolPerIdAndIgnoresUnknownOnes)
