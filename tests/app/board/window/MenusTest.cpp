@@ -17,6 +17,7 @@
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
@@ -91,6 +92,27 @@ TEST_F(BoardMenus, ARebindingTakesEffectAtOnce)
     QTest::keyClick(&ActiveCanvas(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(ItemCount(), 0) << added.toString();
     SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Z");
+}
+
+// The corners of the top bar showed the slots' numbers, which no longer did anything once the user had bound other
+// keys.
+TEST_F(BoardMenus, TheTopBarShowsTheKeysTheSlotsHaveNow)
+{
+    OpenNewProject("board");
+    const hx::ui::widgets::HotbarConfig* hotbar = hx::ui::widgets::HotbarConfig::Get();
+    ASSERT_EQ(hotbar->GetActionNameForSlot(2), actions::ACTION_CROP);
+    const auto corner = [&] {
+        for (const auto* button : ActiveCanvas().GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+            if (!button->isHidden() && button->text() == Action(actions::ACTION_CROP)->text())
+                return button->CornerText();
+        }
+        return QString("no button");
+    };
+    EXPECT_EQ(corner(), "3");
+    SetPreference(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(2), "Y");
+    EXPECT_EQ(corner(), "Y");
+    SetPreference(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(2), "3");
+    EXPECT_EQ(corner(), "3");
 }
 
 TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)
