@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <numbers>
 
@@ -222,6 +223,23 @@ TEST_F(PointerStatesTest, AltZoomsAndPansInsideAnItemAStepEach)
     mouse.Drag({200, 200}, {240, 200}, Qt::MiddleButton);
     EXPECT_TRUE(item->GetLocalZoomPanTr().isIdentity());
     EXPECT_EQ(undoStack.index(), 0);
+}
+
+// The zoom inside an item took the item and the point under the pointer of the moment, not those of the wheel's event:
+// an event that waited while the pointer moved on zoomed another item, or none.
+TEST_F(PointerStatesTest, AltAndTheWheelZoomAboutTheWheelsOwnPoint)
+{
+    auto* item = Add<PannableItem>({0, 0, 100, 100});
+    item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
+    const QPoint viewportPos = canvas.mapFromScene(QPointF(200, 200));
+    QCursor::setPos(canvas.viewport()->mapToGlobal(QPoint(700, 550)));
+    QWheelEvent wheel(viewportPos, canvas.viewport()->mapToGlobal(viewportPos), {}, {0, 250}, Qt::NoButton,
+                      Qt::AltModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas.viewport(), &wheel);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    EXPECT_FALSE(item->GetLocalZoomPanTr().isIdentity());
+    // About the wheel's point, which stays where it was in the item.
+    EXPECT_EQ(item->GetLocalZoomPanTr().map(QPointF(50, 50)), QPointF(50, 50));
 }
 
 // As after Alt+Tab, when another window takes the focus, and the release of Alt with it.
