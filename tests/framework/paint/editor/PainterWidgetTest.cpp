@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -149,6 +150,23 @@ TEST(PainterWidget, TheTopBarsTipsNameTheKeysTheActionsHaveNow)
         action->setShortcut({});
         EXPECT_EQ(button->toolTip(), tip);
     }
+}
+
+// The braces stepped the brush only while the canvas had the keyboard, where the brackets work from anywhere in the
+// editor: after a click on the top bar or the timeline they did nothing.
+TEST(PainterWidget, BracesStepTheBrushFromAnywhereInTheEditor)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(32, 32));
+    canvas->StrokeBrush()->SetDiameter(30);
+    QWidget* elsewhere = editor.TopBar()->Button(EditorTopBar::Fit);
+    QTest::keyClick(elsewhere, Qt::Key_BraceRight, Qt::ShiftModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 40);
+    QTest::keyClick(elsewhere, Qt::Key_BraceLeft, Qt::ShiftModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 30);
+    QTest::keyClick(elsewhere, Qt::Key_BraceLeft, Qt::ControlModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 30) << "with Control";
 }
 
 TEST(PainterWidget, CachesOneToolPerIdAndIgnoresUnknownOnes)
