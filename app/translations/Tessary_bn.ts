@@ -4718,6 +4718,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>আইটেম বা বোর্ডের মেথড।</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>যোগ করার আইটেম বা UID। খালি তালিকা নির্বাচন যেমন আছে তেমনই রাখে।</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>সরানোর আইটেম বা UID। খালি তালিকা নির্বাচন যেমন আছে তেমনই রাখে।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4718,6 +4718,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Item or board method.</source>
         <translation>Método de elemento o tablero.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Elementos o UID que añadir. Una lista vacía deja la selección como está.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Elementos o UID que quitar. Una lista vacía deja la selección como está.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4718,6 +4718,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>आइटम या बोर्ड का मेथड।</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>जोड़ने के लिए आइटम या UID। खाली सूची चयन को जैसा है वैसा ही छोड़ देती है।</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>हटाने के लिए आइटम या UID। खाली सूची चयन को जैसा है वैसा ही छोड़ देती है।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4699,6 +4699,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>アイテムまたはボードのメソッド。</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>追加するアイテムまたは UID。空のリストでは選択は変わりません。</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>外すアイテムまたは UID。空のリストでは選択は変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4718,6 +4718,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Item or board method.</source>
         <translation>Método de item ou quadro.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Itens ou UIDs a adicionar. Uma lista vazia deixa a seleção como está.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Itens ou UIDs a remover. Uma lista vazia deixa a seleção como está.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

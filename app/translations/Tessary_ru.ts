@@ -4737,6 +4737,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>Метод элемента или доски.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Элементы или UID для добавления. Пустой список оставляет выделение как есть.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Элементы или UID для удаления из выделения. Пустой список оставляет выделение как есть.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4718,6 +4718,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Item or board method.</source>
         <translation>Metod för objekt eller tavla.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Objekt eller UID:er att lägga till. En tom lista lämnar markeringen som den är.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Objekt eller UID:er att ta bort. En tom lista lämnar markeringen som den är.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

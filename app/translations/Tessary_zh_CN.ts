@@ -4699,6 +4699,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>元素或画板的方法。</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>要添加的元素或 UID。空列表不会改变选择。</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>要移除的元素或 UID。空列表不会改变选择。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

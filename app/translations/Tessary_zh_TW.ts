@@ -4699,6 +4699,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>項目或畫板的方法。</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>要加入的項目或 UID。空白清單不會變更選取範圍。</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>要移除的項目或 UID。空白清單不會變更選取範圍。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

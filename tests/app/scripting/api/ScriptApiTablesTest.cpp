@@ -128,6 +128,9 @@ TEST_F(ScriptApi, SelectsWithoutUndoSteps)
     EXPECT_EQ(Eval("return #tessary.selection.items()").toInt(), 2);
     Eval(QString("tessary.selection.remove({'%1', 'unknown'})").arg(uidB));
     EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
+    // As their help says: an empty list adds and removes nothing, where one given to set clears the selection.
+    Eval("tessary.selection.add({}); tessary.selection.remove({})");
+    EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
     Eval("tessary.selection.clear()");
     EXPECT_EQ(Eval("return #tessary.selection.uids()").toInt(), 0);
 
