@@ -5175,10 +5175,6 @@ Projects in this category will become uncategorized.</source>
         <translation>বোর্ড ট্যাব দেখান</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও Ctrl+Tab কাজ করে।</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>পয়েন্টারের ডান দিকে</translation>
     </message>
@@ -6029,6 +6025,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>ওয়ার্কস্পেস লোড হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও "পরের ট্যাব" দিয়ে বোর্ড বদলানো যায়।</translation>
     </message>
 </context>
 <context>

@@ -5175,10 +5175,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Mostrar pestañas de tableros</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. Ctrl+Tab sigue funcionando aunque las pestañas estén ocultas.</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>A la derecha del puntero</translation>
     </message>
@@ -6029,6 +6025,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Loading workspace...</source>
         <translation>Cargando el espacio de trabajo...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. «Pestaña siguiente» sigue cambiando de tablero aunque las pestañas estén ocultas.</translation>
     </message>
 </context>
 <context>

@@ -5175,10 +5175,6 @@ Projects in this category will become uncategorized.</source>
         <translation>बोर्ड टैब दिखाएँ</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी Ctrl+Tab काम करता है।</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>पॉइंटर के दाईं ओर</translation>
     </message>
@@ -6029,6 +6025,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>वर्कस्पेस लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी "अगला टैब" से बोर्ड बदले जा सकते हैं।</translation>
     </message>
 </context>
 <context>

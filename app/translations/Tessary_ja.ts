@@ -5156,10 +5156,6 @@ Projects in this category will become uncategorized.</source>
         <translation>ボードのタブを表示</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>複数のボードを開いているときに、開いているボードのタブを表示します。タブを非表示にしても Ctrl+Tab は使えます。</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>ポインターの右側</translation>
     </message>
@@ -6010,6 +6006,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>ワークスペースを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>複数のボードを開いているときに、開いているボードのタブを表示します。タブを非表示にしても「次のタブ」でボードを切り替えられます。</translation>
     </message>
 </context>
 <context>

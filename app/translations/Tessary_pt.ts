@@ -5175,10 +5175,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Mostrar guias dos quadros</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. Ctrl+Tab continua funcionando quando as guias estão ocultas.</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>À direita do ponteiro</translation>
     </message>
@@ -6029,6 +6025,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Loading workspace...</source>
         <translation>Carregando o espaço de trabalho...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. "Próxima guia" continua trocando de quadro quando as guias estão ocultas.</translation>
     </message>
 </context>
 <context>

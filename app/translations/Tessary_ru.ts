@@ -5194,10 +5194,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Показывать вкладки досок</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Показывать вкладки открытых досок, если открыто больше одной доски. Ctrl+Tab работает и при скрытых вкладках.</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>Справа от указателя</translation>
     </message>
@@ -6048,6 +6044,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>Загрузка рабочей среды...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Показывать вкладки открытых досок, если открыто больше одной доски. «Следующая вкладка» переключает доски и при скрытых вкладках.</translation>
     </message>
 </context>
 <context>

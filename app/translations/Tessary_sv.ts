@@ -5175,10 +5175,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Visa tavelflikar</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Visa flikar för öppna tavlor när fler än en tavla är öppen. Ctrl+Tab fungerar även när flikarna är dolda.</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>Till höger om pekaren</translation>
     </message>
@@ -6029,6 +6025,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Loading workspace...</source>
         <translation>Läser in arbetsmiljön...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Visa flikar för öppna tavlor när fler än en tavla är öppen. ”Nästa flik” byter tavla även när flikarna är dolda.</translation>
     </message>
 </context>
 <context>

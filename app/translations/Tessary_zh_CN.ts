@@ -5156,10 +5156,6 @@ Projects in this category will become uncategorized.</source>
         <translation>显示画板标签页</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时 Ctrl+Tab 仍然可用。</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>指针右侧</translation>
     </message>
@@ -6010,6 +6006,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>正在加载工作区...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时，“下一个标签页”仍可切换画板。</translation>
     </message>
 </context>
 <context>

@@ -5156,10 +5156,6 @@ Projects in this category will become uncategorized.</source>
         <translation>顯示畫板分頁</translation>
     </message>
     <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>開啟多個畫板時，為每個開啟的畫板顯示分頁。隱藏分頁時，仍可使用 Ctrl+Tab。</translation>
-    </message>
-    <message>
         <source>To the right of the pointer</source>
         <translation>在指標右側</translation>
     </message>
@@ -6010,6 +6006,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Loading workspace...</source>
         <translation>正在載入工作區...</translation>
+    </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>開啟多個畫板時，為每個開啟的畫板顯示分頁。隱藏分頁時，「下一個分頁」仍可切換畫板。</translation>
     </message>
 </context>
 <context>
