@@ -119,6 +119,26 @@ TEST_F(ItemMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
     EXPECT_EQ(ItemCount(), count);
 }
 
+// Crop was offered with nothing to crop, a locked picture or a shape alone, and then did nothing.
+TEST_F(ItemMenus, CropIsOfferedOnlyForAPictureItCanCrop)
+{
+    const QUuid shape = QUuid::createUuid();
+    ActiveCanvas().AddItem(ActiveCanvas().CreateItem(ShapeItem::CreateDataFromShapeId(shape, "rectangle", {0, 600})));
+    BaseRectItem* image = AddImage("a.png", {400, 600});
+    const QUuid locked = AddImage("b.png", {800, 600})->GetUID();
+    ActiveCanvas().GetItemByUuid(locked).lock()->SetLocked(true);
+    const struct {
+        QList<QUuid> selection;
+        bool offered;
+    } cases[] = {
+        {{}, false}, {{shape}, false}, {{locked}, false}, {{image->GetUID()}, true}, {{shape, image->GetUID()}, true},
+    };
+    for (const auto& [selection, offered] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        EXPECT_EQ(Action(ACTION_CROP)->isEnabled(), offered) << selection.size();
+    }
+}
+
 // Composition overlays used to be offered for shapes, which never draw them.
 TEST_F(ItemMenus, CompositionOverlaysAreOfferedForItemsThatDrawThem)
 {
