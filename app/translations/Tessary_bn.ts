@@ -4054,22 +4054,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>বড় ছবিগুলোর আকার পরিবর্তন করা হচ্ছে...</translation>
     </message>
@@ -6028,7 +6012,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
-        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও "পরের ট্যাব" দিয়ে বোর্ড বদলানো যায়।</translation>
+        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও &quot;পরের ট্যাব&quot; দিয়ে বোর্ড বদলানো যায়।</translation>
     </message>
 </context>
 <context>

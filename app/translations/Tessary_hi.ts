@@ -4054,22 +4054,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>बड़ी छवियों का आकार बदला जा रहा है...</translation>
     </message>
@@ -6028,7 +6012,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
-        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी "अगला टैब" से बोर्ड बदले जा सकते हैं।</translation>
+        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी &quot;अगला टैब&quot; से बोर्ड बदले जा सकते हैं।</translation>
     </message>
 </context>
 <context>

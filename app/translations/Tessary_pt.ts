@@ -4054,22 +4054,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Redimensionando imagens grandes...</translation>
     </message>
@@ -6028,7 +6012,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
-        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. "Próxima guia" continua trocando de quadro quando as guias estão ocultas.</translation>
+        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. &quot;Próxima guia&quot; continua trocando de quadro quando as guias estão ocultas.</translation>
     </message>
 </context>
 <context>

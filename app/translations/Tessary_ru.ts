@@ -4072,22 +4072,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 КБ</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Уменьшение больших изображений...</translation>
     </message>

@@ -4054,22 +4054,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Ändrar storlek på stora bilder...</translation>
     </message>

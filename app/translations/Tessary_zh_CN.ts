@@ -4036,22 +4036,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>正在调整大图像尺寸...</translation>
     </message>

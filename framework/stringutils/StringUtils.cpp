@@ -1,5 +1,6 @@
 #include "framework/stringutils/StringUtils.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -81,6 +82,11 @@ QString GetAbbreviation(const QString& text, int maxLength)
         }
     }
     return initials;
+}
+
+QString FormatDataSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 } // namespace hx::stringutils
