@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace hx::stringutils {
 namespace {
 
@@ -87,6 +89,16 @@ QString GetAbbreviation(const QString& text, int maxLength)
 QString FormatDataSize(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString FormatMediaDuration(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(0, milliseconds) / 1000;
+    const qint64 minutes = seconds / 60;
+    const auto twoDigits = [](qint64 count) { return QString::number(count % 60).rightJustified(2, u'0'); };
+    if (minutes < 60)
+        return QStringLiteral("%1:%2").arg(minutes).arg(twoDigits(seconds));
+    return QStringLiteral("%1:%2:%3").arg(minutes / 60).arg(twoDigits(minutes), twoDigits(seconds));
 }
 
 } // namespace hx::stringutils
