@@ -5,6 +5,7 @@
 #include "app/projects/Project.h"
 #include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/components/buttons/Button.h"
 
 #include <QAction>
@@ -179,7 +180,7 @@ int AiAttachmentsWidget::AddPaths(const QList<QString>& paths)
         const QFileInfo info(path);
         if (info.exists() && info.size() > kMaxFileBytes) {
             emit mediaRejected(tr("Skipped \"%1\" — %2 exceeds the %3 MB media limit.")
-                                   .arg(info.fileName(), ai::FormatBytes(info.size()),
+                                   .arg(info.fileName(), hx::stringutils::FormatDataSize(info.size()),
                                         QString::number(kMaxFileBytes / (qint64{1024} * 1024))));
             continue;
         }

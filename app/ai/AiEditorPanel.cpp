@@ -6,6 +6,7 @@
 #include "app/ai/AiInferenceClient.h"
 #include "app/ai/AiModelInfo.h"
 #include "app/shell/Notifications.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Popup.h"
@@ -544,7 +545,7 @@ void AiEditorPanel::OnRunRequested()
     }
     if (missing.isEmpty() && encodedBytes > AiInferenceClient::kMaxPayloadBytes) {
         ShowMediaLimit(QCoreApplication::translate("AiInferenceClient", "Request payload is %1 — max allowed is %2 MB.")
-                           .arg(ai::FormatBytes(encodedBytes),
+                           .arg(hx::stringutils::FormatDataSize(encodedBytes),
                                 QString::number(AiInferenceClient::kMaxPayloadBytes / (qint64{1024} * 1024))));
         return;
     }

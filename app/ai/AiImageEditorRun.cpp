@@ -256,6 +256,12 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
                 FailIfRunBoardClosed();
                 return;
             }
+            if (m_canvas && m_canvas->IsReadOnly()) {
+                // Made read-only while the job ran: the board stays as the user left it.
+                QFile::remove(result.filePath);
+                FinishJobFailure(tr("The board is read-only."));
+                return;
+            }
             RemoveProgressItem();
             EndRun();
             m_running = false;

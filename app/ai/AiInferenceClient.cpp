@@ -4,27 +4,10 @@
 #include "app/shell/services/NetworkAccess.h"
 #include "framework/network/NetworkAccessManager.h"
 #include "framework/network/NetworkReply.h"
+#include "framework/stringutils/StringUtils.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace ai {
-
-QString FormatBytes(qint64 bytes)
-{
-    constexpr qint64 kKiB = 1024;
-    constexpr qint64 kMiB = kKiB * 1024;
-    constexpr qint64 kGiB = kMiB * 1024;
-    if (bytes >= kGiB)
-        return QObject::tr("%1 GB").arg(QString::number(double(bytes) / kGiB, 'f', 1));
-    if (bytes >= kMiB)
-        return QObject::tr("%1 MB").arg(QString::number(double(bytes) / kMiB, 'f', 1));
-    if (bytes >= kKiB)
-        return QObject::tr("%1 KB").arg(QString::number(double(bytes) / kKiB, 'f', 0));
-    return QObject::tr("%1 B").arg(bytes);
-}
-
-} // namespace ai
 
 namespace {
 
@@ -63,7 +46,8 @@ void AiInferenceClient::Infer(const QString& modelId, const QJsonObject& input, 
     if (body.size() > kMaxPayloadBytes) {
         if (onError)
             onError(tr("Request payload is %1 — max allowed is %2 MB.")
-                        .arg(ai::FormatBytes(body.size()), QString::number(kMaxPayloadBytes / (qint64{1024} * 1024))),
+                        .arg(hx::stringutils::FormatDataSize(body.size()),
+                             QString::number(kMaxPayloadBytes / (qint64{1024} * 1024))),
                     413);
         return;
     }

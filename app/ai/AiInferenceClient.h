@@ -17,13 +17,6 @@ class NetworkReply;
 class NetworkRequest;
 } // namespace hx::net
 
-namespace ai {
-
-/// A byte count as a short text in powers of 1024: "1023 B", "1 KB", "81.1 MB".
-QString FormatBytes(qint64 bytes);
-
-} // namespace ai
-
 /// The REST client of the AI platform. Every request waits for `AuthManager::EnsureAuthorized`, carries the access
 /// token, and is sent once more after a forced refresh when the platform answers 401.
 ///

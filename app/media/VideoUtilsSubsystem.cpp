@@ -5,10 +5,12 @@
 #include "app/media/av/FrameDecoder.h"
 #include "app/media/jobs/JobCallbacks.h"
 #include "framework/async/Background.h"
+#include "framework/fileutils/FileStamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QMutex>
 #include <QtConcurrentMap>
 
@@ -28,16 +30,27 @@ constexpr int kMaxDecodesPerThumbnail = 128;
 constexpr int kMaxShownFrameEdgePx = 8192;
 
 QMutex g_skipped_mutex;
-QSet<QString> g_skipped_paths;
+/// With the version of the file that had the codec: another file put at the path, re-encoded say, is read again.
+QHash<QString, hx::fileutils::FileStamp> g_skipped_paths;
 
 /// Remembers the path when the codec is a bad one.
 bool NoteIfSkipped(const QString& path, const VideoInfo& info)
 {
     if (!kBadCodecs.contains(info.codec))
         return false;
+    const hx::fileutils::FileStamp stamp = hx::fileutils::FileStamp::Of(path);
     const QMutexLocker lock(&g_skipped_mutex);
-    g_skipped_paths.insert(path);
+    g_skipped_paths.insert(path, stamp);
     return true;
+}
+
+/// Whether the file now at the path is the one noted.
+bool IsNotedAsSkipped(const QString& path)
+{
+    const hx::fileutils::FileStamp stamp = hx::fileutils::FileStamp::Of(path);
+    const QMutexLocker lock(&g_skipped_mutex);
+    const auto noted = g_skipped_paths.constFind(path);
+    return noted != g_skipped_paths.cend() && *noted == stamp;
 }
 
 /// The height is kept even, as video encoders want it.
@@ -52,7 +65,7 @@ QImage ScaleFrameToWidth(const QImage& image, int width)
 template <typename Decode>
 QImage DecodeUnlessSkipped(const QString& path, int width, Decode decode)
 {
-    if (VideoUtilsSubsystem::GetSkippedCodecs().contains(path))
+    if (IsNotedAsSkipped(path))
         return {};
     FrameDecoder decoder(path);
     if (!decoder.Open() || NoteIfSkipped(path, decoder.GetInfo()))
@@ -233,7 +246,7 @@ QImage VideoUtilsSubsystem::ExtractFrameAtTimeMsScaled(const QString& path, qint
 
 bool VideoUtilsSubsystem::IsCodecSkipped(const QString& path)
 {
-    if (GetSkippedCodecs().contains(path))
+    if (IsNotedAsSkipped(path))
         return true;
     FrameDecoder decoder(path);
     return decoder.Open() && NoteIfSkipped(path, decoder.GetInfo());
@@ -242,5 +255,6 @@ bool VideoUtilsSubsystem::IsCodecSkipped(const QString& path)
 QSet<QString> VideoUtilsSubsystem::GetSkippedCodecs()
 {
     const QMutexLocker lock(&g_skipped_mutex);
-    return g_skipped_paths;
+    const QList<QString> paths = g_skipped_paths.keys();
+    return {paths.cbegin(), paths.cend()};
 }

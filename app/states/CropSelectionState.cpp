@@ -223,6 +223,15 @@ void CropSelectionState::Draw(QPainter* painter, const QRectF& area)
     all.addRect(area);
     QPainterPath kept;
     kept.addRect(GetCropRect());
+    // A selected picture that will not be cropped, a locked one, stays dimmed inside the rectangle too.
+    const Canvas* canvas = GetCanvas();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCanvasItems(true))) {
+        if (item->inherits("ImageItem") && !m_savedRecords.contains(item->GetUID())) {
+            QPainterPath left;
+            left.addPolygon(canvas->mapFromScene(item->mapToScene(item->boundingRect())));
+            kept = kept.subtracted(left);
+        }
+    }
     painter->fillPath(all.subtracted(kept), kCropDimColor);
 }
 

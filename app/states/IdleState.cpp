@@ -100,11 +100,13 @@ IdleState::~IdleState() = default;
 void IdleState::Enter()
 {
     qDebug("IdleState::Enter");
+    GetCanvas()->installEventFilter(this);
 }
 
 void IdleState::Exit()
 {
     qDebug("IdleState::Exit");
+    GetCanvas()->removeEventFilter(this);
     m_heldKeys.clear();
     m_reconnect.reset();
 }
@@ -123,6 +125,14 @@ bool IdleState::Update(QEvent* event)
     if (const auto* key = dynamic_cast<QKeyEvent*>(event))
         HandleKey(*key);
     return false;
+}
+
+bool IdleState::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu, a dialog or another window that takes the keyboard also takes the releases of the keys held here.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate)
+        m_heldKeys.clear();
+    return CanvasState::eventFilter(watched, event);
 }
 
 bool IdleState::HandleMouse(QMouseEvent* event)

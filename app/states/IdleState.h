@@ -33,6 +33,8 @@ public:
     void Enter() override;
     void Exit() override;
     bool Update(QEvent* event) override;
+    /// Forgets the held keys when the canvas loses the keyboard: their releases go elsewhere.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The window's edit actions
 

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI সম্পাদনা শেষ হওয়ার আগেই বোর্ডটি বন্ধ করা হয়েছে।</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>পেস্ট করা ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
     </message>
 </context>
 <context>
@@ -4046,22 +4054,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>বড় ছবিগুলোর আকার পরিবর্তন করা হচ্ছে...</translation>
     </message>
@@ -4710,6 +4702,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>আইটেম বা বোর্ডের মেথড।</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>যোগ করার আইটেম বা UID। খালি তালিকা নির্বাচন যেমন আছে তেমনই রাখে।</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>সরানোর আইটেম বা UID। খালি তালিকা নির্বাচন যেমন আছে তেমনই রাখে।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5157,10 +5157,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show board tabs</source>
         <translation>বোর্ড ট্যাব দেখান</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও Ctrl+Tab কাজ করে।</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6014,6 +6010,10 @@ Projects in this category will become uncategorized.</source>
         <source>Loading workspace...</source>
         <translation>ওয়ার্কস্পেস লোড হচ্ছে...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও &quot;পরের ট্যাব&quot; দিয়ে বোর্ড বদলানো যায়।</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6762,11 +6762,6 @@ Projects in this category will become uncategorized.</source>
         <translation>&quot;%1&quot; তুলনা করা যাচ্ছে না:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6856,6 +6851,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>কলমের বোতাম %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6996,14 +6999,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>ব্রাশ সেটিংস (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>লেয়ার (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>ক্যানভাসের চেহারা</translation>
     </message>
@@ -7024,8 +7019,16 @@ Projects in this category will become uncategorized.</source>
         <translation>জুম ইন করুন</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>রং (C)</translation>
+        <source>Brush settings</source>
+        <translation>ব্রাশ সেটিংস</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>লেয়ার</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>রং</translation>
     </message>
 </context>
 <context>

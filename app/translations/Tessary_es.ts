@@ -183,6 +183,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board was closed before the AI edit finished.</source>
         <translation>El tablero se cerró antes de que terminara la edición con IA.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>El tablero es de solo lectura.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>No se pudo descargar nada de la dirección pegada</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>El tablero es de solo lectura.</translation>
     </message>
 </context>
 <context>
@@ -4046,22 +4054,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Cambiando el tamaño de las imágenes grandes...</translation>
     </message>
@@ -4710,6 +4702,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Item or board method.</source>
         <translation>Método de elemento o tablero.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Elementos o UID que añadir. Una lista vacía deja la selección como está.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Elementos o UID que quitar. Una lista vacía deja la selección como está.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5157,10 +5157,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Show board tabs</source>
         <translation>Mostrar pestañas de tableros</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. Ctrl+Tab sigue funcionando aunque las pestañas estén ocultas.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6014,6 +6010,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Loading workspace...</source>
         <translation>Cargando el espacio de trabajo...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. «Pestaña siguiente» sigue cambiando de tablero aunque las pestañas estén ocultas.</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6762,11 +6762,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>No se puede comparar &quot;%1&quot;:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6856,6 +6851,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Botón del lápiz %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6996,14 +6999,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Ajustes del pincel (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Capas (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Apariencia del lienzo</translation>
     </message>
@@ -7024,8 +7019,16 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Acercar</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Color (C)</translation>
+        <source>Brush settings</source>
+        <translation>Ajustes del pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI संपादन पूरा होने से पहले बोर्ड बंद कर दिया गया।</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>बोर्ड केवल-पठन है।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>चिपकाए गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>बोर्ड केवल-पठन है।</translation>
     </message>
 </context>
 <context>
@@ -4046,22 +4054,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>बड़ी छवियों का आकार बदला जा रहा है...</translation>
     </message>
@@ -4710,6 +4702,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>आइटम या बोर्ड का मेथड।</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>जोड़ने के लिए आइटम या UID। खाली सूची चयन को जैसा है वैसा ही छोड़ देती है।</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>हटाने के लिए आइटम या UID। खाली सूची चयन को जैसा है वैसा ही छोड़ देती है।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5157,10 +5157,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show board tabs</source>
         <translation>बोर्ड टैब दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी Ctrl+Tab काम करता है।</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6014,6 +6010,10 @@ Projects in this category will become uncategorized.</source>
         <source>Loading workspace...</source>
         <translation>वर्कस्पेस लोड हो रहा है...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी &quot;अगला टैब&quot; से बोर्ड बदले जा सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6762,11 +6762,6 @@ Projects in this category will become uncategorized.</source>
         <translation>&quot;%1&quot; की तुलना नहीं की जा सकती:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6856,6 +6851,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>पेन बटन %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6996,14 +6999,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>ब्रश सेटिंग्स (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>लेयर (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>कैनवस का रूप-रंग</translation>
     </message>
@@ -7024,8 +7019,16 @@ Projects in this category will become uncategorized.</source>
         <translation>ज़ूम इन करें</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>रंग (C)</translation>
+        <source>Brush settings</source>
+        <translation>ब्रश सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>लेयर</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>रंग</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>AI 編集が終わる前にボードが閉じられました。</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>ボードは読み取り専用です。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -677,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>貼り付けたアドレスから何もダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>ボードは読み取り専用です。</translation>
     </message>
 </context>
 <context>
@@ -4028,22 +4036,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>大きな画像のサイズを変更中...</translation>
     </message>
@@ -4691,6 +4683,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>アイテムまたはボードのメソッド。</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>追加するアイテムまたは UID。空のリストでは選択は変わりません。</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>外すアイテムまたは UID。空のリストでは選択は変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5138,10 +5138,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show board tabs</source>
         <translation>ボードのタブを表示</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>複数のボードを開いているときに、開いているボードのタブを表示します。タブを非表示にしても Ctrl+Tab は使えます。</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -5995,6 +5991,10 @@ Projects in this category will become uncategorized.</source>
         <source>Loading workspace...</source>
         <translation>ワークスペースを読み込み中...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>複数のボードを開いているときに、開いているボードのタブを表示します。タブを非表示にしても「次のタブ」でボードを切り替えられます。</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6743,11 +6743,6 @@ Projects in this category will become uncategorized.</source>
         <translation>「%1」を比較できません:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6837,6 +6832,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>ペンボタン %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6977,14 +6980,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>ブラシ設定 (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>レイヤー (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>キャンバスの外観</translation>
     </message>
@@ -7005,8 +7000,16 @@ Projects in this category will become uncategorized.</source>
         <translation>拡大</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>色 (C)</translation>
+        <source>Brush settings</source>
+        <translation>ブラシ設定</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board was closed before the AI edit finished.</source>
         <translation>O quadro foi fechado antes de a edição com IA terminar.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>O quadro é somente leitura.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>Não foi possível baixar nada do endereço colado</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>O quadro é somente leitura.</translation>
     </message>
 </context>
 <context>
@@ -4046,22 +4054,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Redimensionando imagens grandes...</translation>
     </message>
@@ -4710,6 +4702,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Item or board method.</source>
         <translation>Método de item ou quadro.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Itens ou UIDs a adicionar. Uma lista vazia deixa a seleção como está.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Itens ou UIDs a remover. Uma lista vazia deixa a seleção como está.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5157,10 +5157,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Show board tabs</source>
         <translation>Mostrar guias dos quadros</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. Ctrl+Tab continua funcionando quando as guias estão ocultas.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6014,6 +6010,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Loading workspace...</source>
         <translation>Carregando o espaço de trabalho...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. &quot;Próxima guia&quot; continua trocando de quadro quando as guias estão ocultas.</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6762,11 +6762,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Não é possível comparar &quot;%1&quot;:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6856,6 +6851,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Botão da caneta %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6996,14 +6999,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Configurações do pincel (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Camadas (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Aparência da tela</translation>
     </message>
@@ -7024,8 +7019,16 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Ampliar</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Cor (C)</translation>
+        <source>Brush settings</source>
+        <translation>Configurações do pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>Доска была закрыта до завершения ИИ-правки.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Доска открыта только для чтения.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -683,6 +687,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>По вставленному адресу ничего не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Доска открыта только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -4064,22 +4072,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 КБ</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Уменьшение больших изображений...</translation>
     </message>
@@ -4729,6 +4721,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>Метод элемента или доски.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Элементы или UID для добавления. Пустой список оставляет выделение как есть.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Элементы или UID для удаления из выделения. Пустой список оставляет выделение как есть.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5176,10 +5176,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show board tabs</source>
         <translation>Показывать вкладки досок</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Показывать вкладки открытых досок, если открыто больше одной доски. Ctrl+Tab работает и при скрытых вкладках.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6033,6 +6029,10 @@ Projects in this category will become uncategorized.</source>
         <source>Loading workspace...</source>
         <translation>Загрузка рабочей среды...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Показывать вкладки открытых досок, если открыто больше одной доски. «Следующая вкладка» переключает доски и при скрытых вкладках.</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6781,11 +6781,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Невозможно сравнить «%1»:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6875,6 +6870,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>Кнопка пера %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7015,14 +7018,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Параметры кисти (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Слои (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Вид холста</translation>
     </message>
@@ -7043,8 +7038,16 @@ Projects in this category will become uncategorized.</source>
         <translation>Увеличить</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Цвет (C)</translation>
+        <source>Brush settings</source>
+        <translation>Параметры кисти</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board was closed before the AI edit finished.</source>
         <translation>Tavlan stängdes innan AI-redigeringen var klar.</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Tavlan är skrivskyddad.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -680,6 +684,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>Ingenting kunde hämtas från den inklistrade adressen</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>Tavlan är skrivskyddad.</translation>
     </message>
 </context>
 <context>
@@ -4046,22 +4054,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>Ändrar storlek på stora bilder...</translation>
     </message>
@@ -4710,6 +4702,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Item or board method.</source>
         <translation>Metod för objekt eller tavla.</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>Objekt eller UID:er att lägga till. En tom lista lämnar markeringen som den är.</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>Objekt eller UID:er att ta bort. En tom lista lämnar markeringen som den är.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5157,10 +5157,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Show board tabs</source>
         <translation>Visa tavelflikar</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>Visa flikar för öppna tavlor när fler än en tavla är öppen. Ctrl+Tab fungerar även när flikarna är dolda.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -6014,6 +6010,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Loading workspace...</source>
         <translation>Läser in arbetsmiljön...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>Visa flikar för öppna tavlor när fler än en tavla är öppen. ”Nästa flik” byter tavla även när flikarna är dolda.</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6762,11 +6762,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Det går inte att jämföra ”%1”:
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6856,6 +6851,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Pen button %1</source>
         <translation>Pennknapp %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6996,14 +6999,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>Penselinställningar (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>Lager (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>Arbetsytans utseende</translation>
     </message>
@@ -7024,8 +7019,16 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Zooma in</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>Färg (C)</translation>
+        <source>Brush settings</source>
+        <translation>Penselinställningar</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
     </message>
 </context>
 <context>

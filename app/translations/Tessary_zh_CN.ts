@@ -183,6 +183,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board was closed before the AI edit finished.</source>
         <translation>画板在 AI 编辑完成前已关闭。</translation>
     </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>画板为只读。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -677,6 +681,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the pasted address</source>
         <translation>无法从粘贴的地址下载任何内容</translation>
+    </message>
+    <message>
+        <source>The board is read-only.</source>
+        <translation>画板为只读。</translation>
     </message>
 </context>
 <context>
@@ -4028,22 +4036,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>Resizing large images...</source>
         <translation>正在调整大图像尺寸...</translation>
     </message>
@@ -4691,6 +4683,14 @@ Projects in this category will become uncategorized.</source>
         <source>Item or board method.</source>
         <translation>元素或画板的方法。</translation>
     </message>
+    <message>
+        <source>Items or UIDs to add. An empty list leaves the selection as it is.</source>
+        <translation>要添加的元素或 UID。空列表不会改变选择。</translation>
+    </message>
+    <message>
+        <source>Items or UIDs to remove. An empty list leaves the selection as it is.</source>
+        <translation>要移除的元素或 UID。空列表不会改变选择。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
@@ -5138,10 +5138,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show board tabs</source>
         <translation>显示画板标签页</translation>
-    </message>
-    <message>
-        <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时 Ctrl+Tab 仍然可用。</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
@@ -5995,6 +5991,10 @@ Projects in this category will become uncategorized.</source>
         <source>Loading workspace...</source>
         <translation>正在加载工作区...</translation>
     </message>
+    <message>
+        <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
+        <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时，“下一个标签页”仍可切换画板。</translation>
+    </message>
 </context>
 <context>
     <name>TodoItem</name>
@@ -6743,11 +6743,6 @@ Projects in this category will become uncategorized.</source>
         <translation>无法比较“%1”：
 %2</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
@@ -6837,6 +6832,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Pen button %1</source>
         <translation>笔按键 %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::ToolTipWithKey</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tool tip, then the key of its action.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6977,14 +6980,6 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
-        <source>Brush settings (F5)</source>
-        <translation>画笔设置 (F5)</translation>
-    </message>
-    <message>
-        <source>Layers (F7)</source>
-        <translation>图层 (F7)</translation>
-    </message>
-    <message>
         <source>Canvas appearance</source>
         <translation>画布外观</translation>
     </message>
@@ -7005,8 +7000,16 @@ Projects in this category will become uncategorized.</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Color (C)</source>
-        <translation>颜色 (C)</translation>
+        <source>Brush settings</source>
+        <translation>画笔设置</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "framework/compare/ComparisonController.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutContext.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/Separator.h"
@@ -502,11 +503,8 @@ void MediaComparisonWindow::UpdateToolTips()
     for (const auto& row : rows) {
         if (!row.button)
             continue;
-        // The key is the action's of now: the user may have bound it anew.
-        const QAction* action = actionSet ? actionSet->Action(row.actionId) : nullptr;
-        const QString key = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
-        //: A button's tool tip, then the key of its action.
-        row.button->setToolTip(key.isEmpty() ? row.text : tr("%1 (%2)").arg(row.text, key));
+        row.button->setToolTip(
+            hx::input::ToolTipWithKey(row.text, actionSet ? actionSet->Action(row.actionId) : nullptr));
     }
 }
 

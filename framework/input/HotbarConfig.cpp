@@ -75,6 +75,17 @@ QKeySequence HotbarConfig::GetSlotKey(int index, const UserPreferences* preferen
     return {text, QKeySequence::NativeText};
 }
 
+bool HotbarConfig::IsSlotKeySetting(const QString& category, const QString& key) const
+{
+    if (m_settingsCategory.isEmpty() || category != m_settingsCategory)
+        return false;
+    for (int index = 0; index < kSlotCount; ++index) {
+        if (key == SlotKeyPreferenceKey(index))
+            return true;
+    }
+    return false;
+}
+
 void HotbarConfig::SetSlotAction(int index, const QString& id)
 {
     if (IsHotbarSlot(index))

@@ -41,6 +41,8 @@ public:
     QString SlotKeyPreferenceKey(int index) const;
     /// The slot's key from the preferences (which may be null), else its digit.
     QKeySequence GetSlotKey(int index, const UserPreferences* preferences) const;
+    /// Whether that setting holds the key of a slot.
+    bool IsSlotKeySetting(const QString& category, const QString& key) const;
 
     // Slots. Changing them neither saves nor signals.
     QString GetActionNameForSlot(int index) const { return m_slots.value(index); }

@@ -1,5 +1,6 @@
 #include "framework/input/ShortcutKeys.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -178,6 +179,13 @@ QList<QKeySequence> ShortcutKeys(const QString& text)
 QString ShortcutText(const QList<QKeySequence>& keys)
 {
     return QKeySequence::listToString(keys, QKeySequence::PortableText);
+}
+
+QString ToolTipWithKey(const QString& text, const QAction* action)
+{
+    const QString key = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+    //: A button's tool tip, then the key of its action.
+    return key.isEmpty() ? text : QCoreApplication::translate("hx::input::ToolTipWithKey", "%1 (%2)").arg(text, key);
 }
 
 void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QKeySequenceEdit;
 
 namespace hx::input {
@@ -12,6 +13,10 @@ namespace hx::input {
 /// written as "Del; Backspace", in portable text. Text that names no key gives no keys.
 QList<QKeySequence> ShortcutKeys(const QString& text);
 QString ShortcutText(const QList<QKeySequence>& keys);
+
+/// A button's tool tip `text` with the key that `action` has now, "Swap A and B (S)", or `text` alone when the action
+/// has no key or there is none. Build the tip again when the action changes: the user may bind it anew.
+QString ToolTipWithKey(const QString& text, const QAction* action);
 
 /// The key that `keys` is on a US or UK keyboard: there Shift with a key of the number row or a punctuation key types
 /// another symbol, and a shortcut written either way takes that keystroke, so "Shift+[" and "{" are one key and two

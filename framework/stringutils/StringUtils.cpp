@@ -1,7 +1,10 @@
 #include "framework/stringutils/StringUtils.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace hx::stringutils {
 namespace {
@@ -81,6 +84,21 @@ QString GetAbbreviation(const QString& text, int maxLength)
         }
     }
     return initials;
+}
+
+QString FormatDataSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString FormatMediaDuration(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(0, milliseconds) / 1000;
+    const qint64 minutes = seconds / 60;
+    const auto twoDigits = [](qint64 count) { return QString::number(count % 60).rightJustified(2, u'0'); };
+    if (minutes < 60)
+        return QStringLiteral("%1:%2").arg(minutes).arg(twoDigits(seconds));
+    return QStringLiteral("%1:%2:%3").arg(minutes / 60).arg(twoDigits(minutes), twoDigits(seconds));
 }
 
 } // namespace hx::stringutils

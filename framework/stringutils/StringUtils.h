@@ -28,4 +28,12 @@ float TokenBasedSimilarity(const QString& query, const QString& text);
 /// The initials of the words that begin with a letter, at most `maxLength` of them.
 QString GetAbbreviation(const QString& text, int maxLength);
 
+// Numbers
+
+/// A size of a file or a download, in powers of 1024 and in the words and digits of the interface's language:
+/// "1.5 MB", "1,5 МБ". Every size the program shows goes through this.
+QString FormatDataSize(qint64 bytes);
+/// The length of a recording in whole seconds, as every media item shows it: "0:05", "12:34", "1:15:00".
+QString FormatMediaDuration(qint64 milliseconds);
+
 } // namespace hx::stringutils

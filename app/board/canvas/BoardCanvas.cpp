@@ -17,6 +17,7 @@
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "framework/input/HotbarConfig.h"
+#include "framework/settings/UserPreferences.h"
 
 #include <QMetaMethod>
 #include <QTimer>
@@ -30,6 +31,12 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
     RegisterDropHandlers();
     connect(this, &Canvas::propertiesWidgetCreated, this, &BoardCanvas::ConnectPropertiesPanel);
     connect(HotbarConfig::Get(), &HotbarConfig::configChanged, this, &BoardCanvas::ConfigureTopBar);
+    // The corners of the top bar's buttons show the slots' keys. A bar not built yet waits for the actions to be made.
+    connect(preferences, &hx::ui::UserPreferences::settingChanged, this,
+            [this](const QString& category, const QString& key) {
+                if (HotbarConfig::Get()->IsSlotKeySetting(category, key) && !GetTopToolbar()->actions().isEmpty())
+                    ConfigureTopBar();
+            });
     connect(GetUndoStack(), &QUndoStack::indexChanged, this, [this] { m_self->contentFileNamesInUse.reset(); });
 }
 
@@ -117,6 +124,8 @@ void BoardCanvas::Translate()
 
 QSharedPointer<BaseRectItem> BoardCanvas::AddSelectedItem(const QUuid& uid, const QJsonObject& record)
 {
+    if (IsReadOnly())
+        return {};
     PushCommand(new AddItemToCanvasCommand(this, uid, record, /*select=*/true));
     return GetItemByUuid(uid).lock();
 }

@@ -199,7 +199,8 @@ protected:
 private:
     // BoardCanvas.cpp
     void RegisterDropHandlers();
-    /// Pushes the command that creates the item and selects it. Null when the record gives no item.
+    /// Pushes the command that creates the item and selects it. Null when the record gives no item, or when the board
+    /// is read-only: work that ends after the user made it so (a trim, a download, an AI result) leaves it as it is.
     QSharedPointer<BaseRectItem> AddSelectedItem(const QUuid& uid, const QJsonObject& record);
 
     // import/BoardCanvasAddItems.cpp

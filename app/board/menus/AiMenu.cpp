@@ -429,7 +429,7 @@ void BoardWindow::OnTagSelectedImages()
             if (tags.isEmpty() || merged == current)
                 return;
             Canvas* board = Canvas::FromItem(item);
-            if (!board)
+            if (!board || board->IsReadOnly())
                 return;
             auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("tags"), current, merged);
             command->setText(tr("Auto-tag image"));
@@ -473,7 +473,7 @@ void BoardWindow::OnCaptionSelectedItems()
                 return;
             // The item's own board: the user may have gone to another tab while the answers came.
             Canvas* board = Canvas::FromItem(item);
-            if (!board)
+            if (!board || board->IsReadOnly())
                 return;
             auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("label"), current, caption);
             command->setText(tr("Auto-caption item"));

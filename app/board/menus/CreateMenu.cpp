@@ -2,6 +2,7 @@
 #include "framework/ui/icons/Icons.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/import/LargeImages.h"
 #include "app/board/menus/ActiveBoard.h"
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -183,8 +185,17 @@ void BoardWindow::OnDownloadWithYtdlp()
     const auto onFinished = [canvas, cancelled, close](const QString& path) {
         // The board may have been closed, or made read-only by a script, while the tool ran.
         if (!*cancelled && !path.isEmpty() && canvas && !canvas->IsReadOnly()) {
+            // Scaled to the user's limit, as the same address dropped would be.
+            const ImagePreprocessResult scaled =
+                PreprocessLargeImagesParallel({path}, canvas->EffectiveContentFolder(), canvas);
+            if (scaled.cancelled || !canvas || canvas->IsReadOnly()) {
+                close();
+                return;
+            }
+            if (scaled.paths.first() != path)
+                QFile::remove(path);
             const QPointF centre = canvas->GetViewportCenterSceneSpace();
-            const QUuid uid = canvas->AddItemFromlocalFile(path, centre, false);
+            const QUuid uid = canvas->AddItemFromlocalFile(scaled.paths.first(), centre, false);
             if (!uid.isNull())
                 PlaceDownloadedItem(canvas, uid, centre.toPoint());
         }

@@ -55,6 +55,11 @@ void BoardWindow::CreateToolsMenu()
     const auto window = [this](void (BoardWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     menus::ActionOptions crop = idle;
     crop.changesCanvasState = true;
+    // Only pictures that are not locked are cropped: with none selected, the entry would do nothing.
+    crop.available = [this] {
+        const Canvas* canvas = GetActiveCanvas();
+        return canvas && !canvas->GetCroppableSelection().isEmpty();
+    };
     menus::ActionOptions download = idle;
     download.autoRepeat = false;
     menus::ActionOptions overlays = idle;

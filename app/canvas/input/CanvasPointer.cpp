@@ -39,7 +39,7 @@ bool IsSecondButton(const QMouseEvent& press)
 class HandledPointer
 {
 public:
-    HandledPointer(std::optional<QPoint>& handled, const QMouseEvent& event)
+    HandledPointer(std::optional<QPoint>& handled, const QSinglePointEvent& event)
         : m_handled(handled)
         , m_outer(std::exchange(handled, event.position().toPoint()))
     {
@@ -165,6 +165,8 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 
 void Canvas::wheelEvent(QWheelEvent* event)
 {
+    // A zoom inside an item is about the wheel's own point, and of the item there, wherever the pointer is by now.
+    const HandledPointer pointer(m_self->handledPointerPos, *event);
     NotifyPanelsOfMouseActivity();
     if (m_self->touch.activeTouchCount > 0) {
         DiscardPendingZoom();

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "framework/input/HotbarConfig.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/theme/AppCursors.h"
@@ -186,8 +187,12 @@ void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, QAction* acti
         const int textWidth = iconButton->fontMetrics().horizontalAdvance(action->text()) + kTextButtonPaddingPx;
         iconButton->setFixedWidth(std::max(iconButton->height(), textWidth));
     }
-    if (const QVariant slot = action->property(kHotbarSlotProperty); iconButton && slot.isValid())
-        iconButton->SetCornerText(QString::number((slot.toInt() + 1) % hx::ui::widgets::HotbarConfig::kSlotCount));
+    if (const QVariant slot = action->property(kHotbarSlotProperty); iconButton && slot.isValid()) {
+        // The key that the slot has now, which the user may have bound anew.
+        const QKeySequence key =
+            hx::ui::widgets::HotbarConfig::Get()->GetSlotKey(slot.toInt(), hx::ui::UserPreferences::Get());
+        iconButton->SetCornerText(key.toString(QKeySequence::NativeText));
+    }
 }
 
 void CanvasFloatingToolbar::Clear()

@@ -17,7 +17,7 @@ class CanvasFloatingToolbar : public hx::ui::components::Panel
     Q_PROPERTY(int slideOffsetY READ GetSlideOffsetY WRITE SetSlideOffsetY NOTIFY SlideOffsetYChanged)
 
 public:
-    /// Dynamic property of an action: its hotbar slot, whose number key the button shows in its corner.
+    /// Dynamic property of an action: its hotbar slot, whose key the button shows in its corner.
     static constexpr const char* kHotbarSlotProperty = "hotbar_slot_index";
 
     CanvasFloatingToolbar(QWidget* parent, Qt::Orientation orientation, bool shadow);

@@ -3,6 +3,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemType.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/SvgRendererFactory.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -32,16 +33,6 @@ constexpr struct {
     {itemtype::kColorSwatch, QT_TRANSLATE_NOOP("Canvas", "Color Swatch")},
     {itemtype::kSvg, QT_TRANSLATE_NOOP("Canvas", "Svg")},
 };
-
-QString DurationText(qint64 durationMs)
-{
-    const qint64 seconds = durationMs / 1000;
-    const qint64 minutes = seconds / 60;
-    const auto twoDigits = [](qint64 count) { return QString::number(count % 60).rightJustified(2, u'0'); };
-    if (minutes < 60)
-        return QStringLiteral("%1:%2").arg(minutes).arg(twoDigits(seconds));
-    return QStringLiteral("%1:%2:%3").arg(minutes / 60).arg(twoDigits(minutes), twoDigits(seconds));
-}
 
 QString BitrateText(qint64 bitsPerSecond)
 {
@@ -92,7 +83,7 @@ QStringList DetailLines(const VideoDetails& video)
     if (video.frameCount > 1)
         lines << Canvas::tr("%1 frames").arg(video.frameCount);
     if (video.durationMs > 0)
-        lines << DurationText(video.durationMs);
+        lines << hx::stringutils::FormatMediaDuration(video.durationMs);
     if (video.bitsPerSecond > 0)
         lines << BitrateText(video.bitsPerSecond);
     return lines;

@@ -1,14 +1,17 @@
 #include "app/items/media/PdfItem.h"
 
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemHost.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
+#include "framework/input/InputManager.h"
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -295,6 +298,12 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
         if (onPageChosen)
             onPageChosen(page);
     });
+    // It stays open, and holds the keyboard, while each page chosen is a step of the board's history: undo and redo
+    // work in it too, as in the undo history, where the other keys of the board do not.
+    for (const QString& id : {actions::ACTION_UNDO, actions::ACTION_REDO}) {
+        if (QAction* action = hx::input::InputManager::Get()->GetAction(id))
+            dialog->addAction(action);
+    }
     connect(dialog, &QObject::destroyed, this, [] { qDebug() << "Mark pdf selector closed"; });
     // A tool window with no place of its own opens in the screen's corner: it goes over the board instead.
     const QWidget* view = canvas ? canvas->GetView() : nullptr;

@@ -388,11 +388,14 @@ bool WriteSceneCoordinate(lua_State* L, ScriptingService* service, BoardCanvas* 
 bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double value,
                bool width)
 {
-    // A side of 0 leaves an item that is neither drawn nor hit, and a negative one was silently made positive.
-    if (!(value > 0))
+    // A side of 0 leaves an item that is neither drawn nor hit, and a negative one was silently made positive. Nor
+    // does a side go below the least of the handles, thinner than which an item can hardly be seen or grabbed; what is
+    // thinner to begin with may keep its own.
+    const QSizeF size(item.GetWidth(), item.GetHeight());
+    const qreal least = std::min(qreal(BaseRectItem::MIN_SIZE), width ? size.width() : size.height());
+    if (!(value > 0) || value < least)
         Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.")
                      .arg(width ? QStringLiteral("width") : QStringLiteral("height")));
-    const QSizeF size(item.GetWidth(), item.GetHeight());
     const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
     if (resized == size)
         return true;

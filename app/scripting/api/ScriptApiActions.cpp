@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -73,6 +74,30 @@ int ActionsRun(lua_State* L)
     return 1;
 }
 
+/// Raises when another action or setting of an overlapping context holds `shortcut`, as the preferences ask before
+/// they keep such a key: two holders leave the key doing nothing.
+void RequireFreeShortcut(lua_State* L, const QAction& action, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return;
+    const QString text = shortcut.toString(QKeySequence::PortableText);
+    const QString context = action.property(hx::input::kActionShortcutContextProperty).toString();
+    QStringList holders;
+    if (const auto input = hx::input::InputManager::Get()) {
+        for (const QAction* other : input->FindConflictingActionsFor(text, action.objectName(), context))
+            holders.append(other->text().isEmpty() ? other->objectName() : other->text());
+    }
+    if (const auto preferences = hx::ui::UserPreferences::Get()) {
+        for (const hx::ui::SettingItem* other :
+             preferences->FindConflictingShortcutSettings(shortcut, action.objectName(), context))
+            holders.append(other->Name().isEmpty() ? other->Key() : other->Name());
+    }
+    holders.removeDuplicates();
+    if (!holders.isEmpty())
+        luaL_error(L, "Shortcut %s is already used by: %s", text.toUtf8().constData(),
+                   holders.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
 int ActionsSetShortcut(lua_State* L)
 {
     // A shortcut is the user's preference, which a run that may not change anything must leave alone.
@@ -88,6 +113,7 @@ int ActionsSetShortcut(lua_State* L)
         known = known && shortcut[i].key() != Qt::Key_unknown;
     if (!known)
         luaL_error(L, "Unknown shortcut: %s", text.toUtf8().constData());
+    RequireFreeShortcut(L, *action, shortcut);
     action->setShortcut(shortcut);
     if (const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get()) {
         preferences->SetSettingValue(Settings::Categories::SHORTCUTS, id,

@@ -379,6 +379,17 @@ int ItemsUngroup(lua_State* L)
     return 0;
 }
 
+/// The listed items that exist, after refusing the whole list if it names an item that work under way owns.
+QList<QWeakPointer<BaseRectItem>> ItemsToLayOut(lua_State* L, BoardCanvas* canvas, const QList<QUuid>& uids)
+{
+    const QList<QWeakPointer<BaseRectItem>> existing = ExistingItems(canvas, uids);
+    for (const QWeakPointer<BaseRectItem>& item : existing) {
+        if (const QSharedPointer<BaseRectItem> strong = item.toStrongRef())
+            RequireUserItem(L, *strong, false);
+    }
+    return existing;
+}
+
 int ItemsArrange(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
@@ -388,10 +399,11 @@ int ItemsArrange(lua_State* L)
     const double spacing = LuaSpacing(L, 3);
     const boardtypes::EArrangementType arrangement = ArrangementByName(L, mode);
     CheckSceneWritable(L, service, canvas);
-    if (ExistingItems(canvas, uids).isEmpty())
+    const QList<QWeakPointer<BaseRectItem>> items = ItemsToLayOut(L, canvas, uids);
+    if (items.isEmpty())
         return 0;
     EnsureSceneWritable(L, service, canvas);
-    canvas->ArrangeItems(uids, arrangement, spacing);
+    canvas->ArrangeItems(items, arrangement, spacing);
     return 0;
 }
 
@@ -399,9 +411,10 @@ int ItemsAlign(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
+    const QList<QUuid> uids = LuaUidList(L, 1);
     const Qt::Alignment alignment = AlignmentByName(L, LuaOptionalString(L, 2, QStringLiteral("left")));
     CheckSceneWritable(L, service, canvas);
+    const QList<QWeakPointer<BaseRectItem>> items = ItemsToLayOut(L, canvas, uids);
     if (items.isEmpty())
         return 0;
     EnsureSceneWritable(L, service, canvas);
@@ -413,10 +426,11 @@ int ItemsDistribute(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
+    const QList<QUuid> uids = LuaUidList(L, 1);
     const Qt::Orientation orientation = OrientationByName(L, LuaOptionalString(L, 2, QStringLiteral("horizontal")));
     const double spacing = LuaSpacing(L, 3);
     CheckSceneWritable(L, service, canvas);
+    const QList<QWeakPointer<BaseRectItem>> items = ItemsToLayOut(L, canvas, uids);
     if (items.isEmpty())
         return 0;
     EnsureSceneWritable(L, service, canvas);

@@ -82,8 +82,8 @@ void TessaryApplication::BuildWindowCategory(hx::ui::SettingsCategory* category)
                     QT_TR_NOOP("Automatically hide title bar when mouse is not near it"))
             .Hidden(),
         Row::Toggle(SHOW_BOARD_TABS, true, QT_TR_NOOP("Show board tabs"),
-                    QT_TR_NOOP("Show tabs for open boards when more than one board is open. Ctrl+Tab still works when "
-                               "tabs are hidden.")),
+                    QT_TR_NOOP("Show tabs for open boards when more than one board is open. Next Tab still switches "
+                               "boards when tabs are hidden.")),
         Row::Choice(CONTEXT_MENU_POSITION, Side::ToTheRightOfThePointer,
                     {{Side::ToTheRightOfThePointer, QT_TR_NOOP("To the right of the pointer")},
                      {Side::ToTheLeftOfThePointer, QT_TR_NOOP("To the left of the pointer")}},

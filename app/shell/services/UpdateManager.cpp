@@ -9,6 +9,7 @@
 #include "framework/network/NetworkAccessManager.h"
 #include "framework/network/NetworkReply.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
@@ -269,7 +270,7 @@ void UpdateManager::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
         m_progressDialog->setValue(int(bytesReceived * 100 / bytesTotal));
         m_progressDialog->setLabelText(
             tr("Downloaded %1 of %2")
-                .arg(updateoffer::FormatFileSize(bytesReceived), updateoffer::FormatFileSize(bytesTotal)));
+                .arg(hx::stringutils::FormatDataSize(bytesReceived), hx::stringutils::FormatDataSize(bytesTotal)));
     }
     emit downloadProgress(bytesReceived, bytesTotal);
 }

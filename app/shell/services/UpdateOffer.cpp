@@ -2,6 +2,7 @@
 
 #include "app/shell/services/UpdateInfo.h"
 #include "app/shell/services/UpdateManager.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/text/TextResources.h"
 
@@ -11,7 +12,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <array>
 #include <utility>
 
 namespace updateoffer {
@@ -28,7 +28,8 @@ QString DetailsLine(const UpdateInfo& info)
     // Rich text for the critical mark; what the service sent is shown as it is.
     QString line = QStringLiteral("%1: %2").arg(UpdateManager::tr("Release date"), info.releaseDate.toHtmlEscaped());
     if (info.installerSize > 0)
-        line += QStringLiteral(" | %1: %2").arg(UpdateManager::tr("Size"), FormatFileSize(info.installerSize));
+        line += QStringLiteral(" | %1: %2")
+                    .arg(UpdateManager::tr("Size"), hx::stringutils::FormatDataSize(info.installerSize));
     if (info.critical)
         line += QStringLiteral(" | <b style='color:#ef4444;'>%1</b>").arg(UpdateManager::tr("Critical Update"));
     return line;
@@ -122,18 +123,6 @@ EAnswer Ask(const UpdateInfo& info)
     default:
         return EAnswer::Later;
     }
-}
-
-QString FormatFileSize(qint64 bytes)
-{
-    static constexpr std::array kUnits = {"B", "KB", "MB", "GB"};
-    constexpr double kUnitStep = 1024;
-
-    double value = double(bytes);
-    size_t unit = 0;
-    for (; value >= kUnitStep && unit + 1 < kUnits.size(); ++unit)
-        value /= kUnitStep;
-    return QStringLiteral("%1 %2").arg(value, 0, 'f', 1).arg(kUnits[unit]);
 }
 
 } // namespace updateoffer

@@ -12,7 +12,4 @@ enum class EAnswer { UpdateNow, SkipVersion, Later };
 /// Shows the update with its change log in a modal dialog.
 EAnswer Ask(const UpdateInfo& info);
 
-/// 1536 gives "1.5 KB".
-QString FormatFileSize(qint64 bytes);
-
 } // namespace updateoffer

@@ -110,6 +110,11 @@ void PainterWidget::BuildCanvasArea()
     m_topBar->AttachPopup(m_topBar->Button(EditorTopBar::Layers), m_layerPanel);
     m_topBar->AttachPopup(m_topBar->Button(EditorTopBar::CanvasAppearance), m_appearancePanel);
 
+    m_topBar->SetKeyAction(m_topBar->ColorButton(), m_actionSet->Action(action_ids::COLOR_POPUP));
+    m_topBar->SetKeyAction(m_topBar->Button(EditorTopBar::BrushSettings),
+                           m_actionSet->Action(action_ids::BRUSH_SETTINGS));
+    m_topBar->SetKeyAction(m_topBar->Button(EditorTopBar::Layers), m_actionSet->Action(action_ids::LAYERS));
+
     m_topBar->ColorButton()->setVisible(m_config.allowColor);
     m_topBar->Button(EditorTopBar::BrushSettings)->setVisible(m_config.allowBrushSettings);
     m_topBar->Button(EditorTopBar::Layers)->setVisible(m_config.allowLayers);

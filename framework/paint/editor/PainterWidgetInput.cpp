@@ -24,6 +24,11 @@ constexpr int kMaxBorderStyle = 2;
 
 void PainterWidget::keyPressEvent(QKeyEvent* event)
 {
+    // What a child of the editor left, the canvas's own keys among it, as the brackets are from anywhere.
+    if (PaintCanvasView::StepBrushByBrace(ActiveCanvas(), *event)) {
+        event->accept();
+        return;
+    }
     const bool altAlone = !(event->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier));
     if (event->key() == Qt::Key_Alt && altAlone && !event->isAutoRepeat()) {
         MaybeStartColorSampling();

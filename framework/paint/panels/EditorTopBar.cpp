@@ -1,10 +1,12 @@
 #include "framework/paint/panels/EditorTopBar.h"
 
+#include "framework/input/ShortcutKeys.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Popup.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,8 +35,8 @@ struct ButtonRow {
 // In layout order; the colour button comes first and the zoom buttons last.
 constexpr ButtonRow kButtonRows[] = {
     {EditorTopBar::BrushSettings, ":/resources/icons/settings.svg",
-     QT_TRANSLATE_NOOP("hx::paint::EditorTopBar", "Brush settings (F5)"), false},
-    {EditorTopBar::Layers, ":/resources/icons/layers.svg", QT_TRANSLATE_NOOP("hx::paint::EditorTopBar", "Layers (F7)"),
+     QT_TRANSLATE_NOOP("hx::paint::EditorTopBar", "Brush settings"), false},
+    {EditorTopBar::Layers, ":/resources/icons/layers.svg", QT_TRANSLATE_NOOP("hx::paint::EditorTopBar", "Layers"),
      false},
     {EditorTopBar::CanvasAppearance, ":/resources/icons/palette.svg",
      QT_TRANSLATE_NOOP("hx::paint::EditorTopBar", "Canvas appearance"), false},
@@ -160,12 +162,22 @@ void EditorTopBar::SetInfoText(const QString& text)
 
 void EditorTopBar::Translate()
 {
-    m_colorButton->setToolTip(tr("Color (C)"));
+    m_colorButton->setToolTip(input::ToolTipWithKey(tr("Color"), m_keyActions.value(m_colorButton)));
     for (const ButtonRow& row : kButtonRows) {
         QAbstractButton* button = IsZoom(row.role) ? ZoomButton(row.role) : Button(row.role);
         if (button)
-            button->setToolTip(tr(row.toolTip));
+            button->setToolTip(input::ToolTipWithKey(tr(row.toolTip), m_keyActions.value(button)));
     }
+}
+
+void EditorTopBar::SetKeyAction(QAbstractButton* button, const QAction* action)
+{
+    if (!button)
+        return;
+    m_keyActions.insert(button, action);
+    if (action)
+        connect(action, &QAction::changed, this, &EditorTopBar::Translate, Qt::UniqueConnection);
+    Translate();
 }
 
 void EditorTopBar::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAction;
 class QHBoxLayout;
 class QLabel;
 
@@ -49,6 +50,8 @@ public:
     void AddLeftWidget(QWidget* widget);
     void SetInfoText(const QString& text);
     void Translate();
+    /// The tool tip of `button` names the key that `action` has, and follows its changes.
+    void SetKeyAction(QAbstractButton* button, const QAction* action);
 
     // Popups. Those of hidden buttons do not open; one that is showing is hidden.
     /// `content` moves into a popup that the button toggles. A button keeps its first popup.
@@ -69,6 +72,7 @@ private:
     QHash<Role, ui::components::IconButton*> m_buttons;
     QHash<Role, QAbstractButton*> m_zoomButtons;
     QHash<QAbstractButton*, QPointer<QWidget>> m_popups;
+    QHash<QAbstractButton*, QPointer<const QAction>> m_keyActions;
 };
 
 } // namespace hx::paint

@@ -39,6 +39,9 @@ public:
     explicit PaintCanvasView(PaintCanvas* canvas, QWidget* parent = nullptr);
     ~PaintCanvasView() override;
 
+    /// Steps the brush of `canvas`, which may be null, when the key is a brace as typed; true when it did.
+    static bool StepBrushByBrace(PaintCanvas* canvas, const QKeyEvent& event);
+
     // Document and tool
     PaintCanvas* Canvas() const;
     void SetCurrentTool(PaintTool* tool);

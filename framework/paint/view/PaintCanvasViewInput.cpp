@@ -254,14 +254,23 @@ void PaintCanvasView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Most layouts type a brace with Shift or AltGr: those are part of the key, any other modifier is not.
-    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::GroupSwitchModifier | Qt::KeypadModifier;
-    if (m_canvas && !repeat && !(modifiers & ~typing) && (key == Qt::Key_BraceLeft || key == Qt::Key_BraceRight)) {
-        StepBrush(*m_canvas, key == Qt::Key_BraceLeft ? -kBraceDiameterStep : kBraceDiameterStep);
+    if (StepBrushByBrace(m_canvas, *event)) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool PaintCanvasView::StepBrushByBrace(PaintCanvas* canvas, const QKeyEvent& event)
+{
+    // Most layouts type a brace with Shift or AltGr: those are part of the key, any other modifier is not.
+    const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::GroupSwitchModifier | Qt::KeypadModifier;
+    const int key = event.key();
+    if (!canvas || event.isAutoRepeat() || (event.modifiers() & ~typing) ||
+        (key != Qt::Key_BraceLeft && key != Qt::Key_BraceRight))
+        return false;
+    StepBrush(*canvas, key == Qt::Key_BraceLeft ? -kBraceDiameterStep : kBraceDiameterStep);
+    return true;
 }
 
 void PaintCanvasView::focusOutEvent(QFocusEvent* event)

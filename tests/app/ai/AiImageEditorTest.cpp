@@ -429,6 +429,31 @@ TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
     EXPECT_FALSE(ToastTitles().contains("AI edit complete: The generated image was added to your board."));
 }
 
+// A result that came after the board was made read-only was added to it all the same.
+TEST_F(AiEditor, AResultForABoardMadeReadOnlyIsNotAdded)
+{
+    const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
+    cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
+    cloud.holdJobReplies = true;
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "later");
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+
+    board.SetReadOnly(true);
+    const int steps = board.GetUndoStack()->count();
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
+    EXPECT_TRUE(test::WaitUntil([] { return ToastTitles().contains("AI edit failed: The board is read-only."); }))
+        << ToastTitles().join('\n').toStdString();
+    EXPECT_TRUE(Results().isEmpty());
+    EXPECT_EQ(board.GetUndoStack()->count(), steps);
+}
+
 TEST_F(AiEditor, AFailedJobsMessageIsShownWithinBounds)
 {
     const QString endless = "Job trouble " + QString(2 << 20, u'x');

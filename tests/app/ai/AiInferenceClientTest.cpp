@@ -223,16 +223,3 @@ TEST_F(AiClientTest, ARequestAfterTheNetworkShutdownGoesThroughTheNewManager)
     ASSERT_TRUE(test::WaitUntil([&] { return outcomes.size() == 1; }));
     EXPECT_TRUE(outcomes[0].succeeded) << outcomes[0].error;
 }
-
-TEST(AiFormatBytes, UsesPowersOf1024)
-{
-    const struct {
-        qint64 bytes;
-        const char* text;
-    } cases[] = {
-        {0, "0 B"},          {1023, "1023 B"},       {1024, "1 KB"},         {1048575, "1024 KB"},
-        {1048576, "1.0 MB"}, {1073741824, "1.0 GB"}, {1610612736, "1.5 GB"},
-    };
-    for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(ai::FormatBytes(bytes), text) << bytes;
-}

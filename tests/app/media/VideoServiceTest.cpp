@@ -154,11 +154,11 @@ TEST(VideoService, RefusesAv1WhateverItsDecoderIsCalled)
     EXPECT_EQ(ExtractedFrames(services.Video(), path, {0}), QStringList{"Unsupported codec - re-encode to H.264"});
     EXPECT_TRUE(VideoUtilsSubsystem::ExtractFrameScaled(path, 0, -1).isNull());
 
+    // A file put in its place, re-encoded say, stayed refused until the project was opened again.
     QFile::remove(path);
     test::MakeVideo("clip.mkv");
-    EXPECT_TRUE(VideoUtilsSubsystem::IsCodecSkipped(path));
-    services.Video().ClearCache();
     EXPECT_FALSE(VideoUtilsSubsystem::IsCodecSkipped(path));
+    EXPECT_FALSE(VideoUtilsSubsystem::ExtractFrameScaled(path, 0, -1).isNull());
 }
 
 TEST(VideoService, ReportsFilesThatAreNoVideo)

@@ -84,6 +84,11 @@ TEST_F(CropSelectionStateTest, ALockedPictureIsLeftAsItIs)
     mouse.Drag({200, 200}, {780, 580});
     const QRect crop = CropRect().toRect();
     ASSERT_FALSE((upright & crop).isEmpty());
+    // Inside the rectangle the locked picture stays dimmed, as it will not be cropped; it was lit like the other.
+    ASSERT_TRUE(test::WaitUntil([&] { return canvas.grab().toImage().pixelColor(300, 300) == kPicture; }));
+    const QPoint insideLocked = canvas.mapFromScene(locked->sceneBoundingRect().center());
+    ASSERT_TRUE(crop.contains(insideLocked));
+    EXPECT_LT(canvas.grab().toImage().pixelColor(insideLocked).red(), kPicture.red() / 2);
     QTest::keyClick(&canvas, Qt::Key_Return);
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_EQ(image->sceneBoundingRect().toRect(), upright & crop);

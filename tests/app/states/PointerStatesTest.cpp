@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <numbers>
 
@@ -223,6 +225,23 @@ TEST_F(PointerStatesTest, AltZoomsAndPansInsideAnItemAStepEach)
     EXPECT_EQ(undoStack.index(), 0);
 }
 
+// The zoom inside an item took the item and the point under the pointer of the moment, not those of the wheel's event:
+// an event that waited while the pointer moved on zoomed another item, or none.
+TEST_F(PointerStatesTest, AltAndTheWheelZoomAboutTheWheelsOwnPoint)
+{
+    auto* item = Add<PannableItem>({0, 0, 100, 100});
+    item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
+    const QPoint viewportPos = canvas.mapFromScene(QPointF(200, 200));
+    QCursor::setPos(canvas.viewport()->mapToGlobal(QPoint(700, 550)));
+    QWheelEvent wheel(viewportPos, canvas.viewport()->mapToGlobal(viewportPos), {}, {0, 250}, Qt::NoButton,
+                      Qt::AltModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas.viewport(), &wheel);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    EXPECT_FALSE(item->GetLocalZoomPanTr().isIdentity());
+    // About the wheel's point, which stays where it was in the item.
+    EXPECT_EQ(item->GetLocalZoomPanTr().map(QPointF(50, 50)), QPointF(50, 50));
+}
+
 // As after Alt+Tab, when another window takes the focus, and the release of Alt with it.
 TEST_F(PointerStatesTest, TheWheelAndTheKeysComeBackToTheBoardWhenAltIsLetGoElsewhere)
 {
@@ -375,6 +394,19 @@ TEST_F(PointerStatesTest, TheSamplerKeyTurnsOneClickIntoTheColourSampler)
     sampler()->CancelAndExit();
     mouse.Release({300, 300});
 
+    mouse.Press({300, 300});
+    EXPECT_FALSE(sampler());
+    mouse.Release({300, 300});
+
+    // A key let go while a menu has the keyboard is no longer held: the next plain click must not sample.
+    QTest::keyPress(&canvas, Qt::Key_S);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(canvas.mapToGlobal(QPoint(100, 100)));
+    QTRY_VERIFY(menu.isVisible());
+    QTest::keyRelease(&menu, Qt::Key_S);
+    menu.close();
+    QTRY_VERIFY(!menu.isVisible());
     mouse.Press({300, 300});
     EXPECT_FALSE(sampler());
 }

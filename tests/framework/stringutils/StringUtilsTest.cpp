@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include <QBuffer>
+#include <QLocale>
 
 namespace {
 
@@ -105,6 +106,39 @@ TEST(StringUtils, AbbreviatesWithWholeCharacters)
     };
     for (const auto& [text, initials] : cases)
         EXPECT_EQ(GetAbbreviation(QString::fromUtf8(text), 2), QString::fromUtf8(initials)) << text;
+}
+
+// The duplicates, the AI's limits and the updates each wrote a size their own way: "1.46 MiB", "1.5 MB" and "1.5 MB",
+// the last two with a point in every language.
+TEST(FormatDataSize, CountsInPowersOf1024InTheLanguageOfTheInterface)
+{
+    const QLocale before;
+    const struct {
+        const char* locale;
+        qint64 bytes;
+        const char* text;
+    } cases[] = {
+        {"en_US", 0, "0 bytes"},        {"en_US", 1023, "1,023 bytes"},   {"en_US", 1536, "1.5 kB"},
+        {"en_US", 1'572'864, "1.5 MB"}, {"en_US", 85'000'000, "81.1 MB"}, {"en_US", 1'610'612'736, "1.5 GB"},
+        {"de_DE", 1'572'864, "1,5 MB"},
+    };
+    for (const auto& [locale, bytes, text] : cases) {
+        QLocale::setDefault(QLocale(locale));
+        EXPECT_EQ(hx::stringutils::FormatDataSize(bytes), text) << locale << " " << bytes;
+    }
+    QLocale::setDefault(before);
+}
+
+// The same 75-minute recording read "1:15:00" in the item type hints and "75:00" on the audio item itself.
+TEST(FormatMediaDuration, ShowsHoursOnlyFromAnHour)
+{
+    const struct {
+        qint64 ms;
+        const char* text;
+    } cases[] = {{0, "0:00"},          {5'999, "0:05"},        {754'000, "12:34"},
+                 {3'599'000, "59:59"}, {4'500'000, "1:15:00"}, {-5, "0:00"}};
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(hx::stringutils::FormatMediaDuration(ms), text) << ms;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/board/canvas/import/ImportRules.h"
+#include "app/board/canvas/import/LargeImages.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -127,7 +128,8 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
 
 QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)
 {
-    return AddItemFromlocalFile(StoreImageAsPng(image, WritableContentFolder(), ContentFileNamesInUse()), scenePos);
+    return AddItemFromlocalFile(
+        StoreImageAsPng(ScaledToSizeLimit(image), WritableContentFolder(), ContentFileNamesInUse()), scenePos);
 }
 
 QUuid BoardCanvas::AddImageFromMimeData(const QMimeData* data, const QPointF& scenePos)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -63,6 +64,15 @@ private:
 QDebug DownscaleLog()
 {
     return qDebug() << "[PreprocessLargeImages]";
+}
+
+/// The largest side that an imported picture keeps, or none when large images are not scaled.
+std::optional<int> SizeLimitPx()
+{
+    using Settings::Categories::PERFORMANCE;
+    if (!hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, true))
+        return std::nullopt;
+    return hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, kDefaultMaxImageSidePx);
 }
 
 bool ExceedsLimit(const QSize& size, int maxSidePx)
@@ -192,16 +202,14 @@ bool WaitBehindProgressDialog(QFuture<bool> future, int count, QWidget* parent, 
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
                                                     QWidget* dialogParent)
 {
-    using Settings::Categories::PERFORMANCE;
     const QStringList images = importrules::PossibleImages(paths);
     DownscaleLog() << "Starting with" << images.size() << "images";
-    if (!hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, true) ||
-        !contentfileutils::HasContentFolder(contentFolder)) {
+    const std::optional<int> limit = SizeLimitPx();
+    if (!limit || !contentfileutils::HasContentFolder(contentFolder)) {
         DownscaleLog() << "Auto downscale disabled";
         return {paths};
     }
-    const int maxSidePx =
-        hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, kDefaultMaxImageSidePx);
+    const int maxSidePx = *limit;
     DownscaleLog() << "MAX_DIMENSION:" << maxSidePx;
 
     const QStringList large = SelectLargeImages(images, contentFolder, maxSidePx);
@@ -237,4 +245,13 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     for (const QString& path : paths)
         result.paths.append(copies.value(path, path));
     return result;
+}
+
+QImage ScaledToSizeLimit(const QImage& image)
+{
+    const std::optional<int> limit = SizeLimitPx();
+    if (!limit || !ExceedsLimit(image.size(), *limit))
+        return image;
+    DownscaleLog() << "Resizing a picture in memory from" << image.size();
+    return image.scaled(*limit, *limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

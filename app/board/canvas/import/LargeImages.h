@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QDir;
+class QImage;
 class QWidget;
 
 struct ImagePreprocessResult {
@@ -17,3 +18,7 @@ struct ImagePreprocessResult {
 /// behind.
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
                                                     QWidget* dialogParent);
+
+/// `image` scaled down to the user's size limit, as the copies above are, or `image` itself when it is within the
+/// limit or large images are not scaled. For a picture that comes in memory, such as a pasted one.
+QImage ScaledToSizeLimit(const QImage& image);

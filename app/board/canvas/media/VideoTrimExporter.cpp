@@ -155,6 +155,9 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
 
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)
 {
+    // The board refuses the items, and the step would stay behind empty.
+    if (m_canvas->IsReadOnly())
+        return;
     QList<QUuid> uids;
     {
         const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));

@@ -133,6 +133,12 @@ void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& n
 {
     if (!QFileInfo::exists(path))
         return;
+    if (m_canvas->IsReadOnly()) {
+        // The recorder keeps the memo, to be saved once the board can take it.
+        ShowFailure(QStringLiteral("voice_memo_save_failed"), BoardCanvas::tr("Could not save the voice memo"),
+                    BoardCanvas::tr("The board is read-only."));
+        return;
+    }
     if (auto* edited = qobject_cast<AudioItem*>(m_canvas->GetItemByUuid(m_target.uid).lock().data())) {
         if (!ReplaceSound(*edited, path, name))
             return; // The recorder keeps the memo for another try.

@@ -1,4 +1,5 @@
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/icons/Icons.h"
 
@@ -21,11 +22,6 @@ constexpr int kCheckAllIconSizePx = 32;
 constexpr int kDuplicatePathRole = Qt::UserRole;
 constexpr int kKeeperPathRole = Qt::UserRole + 1;
 
-QString FormatFileSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-}
-
 QString SummaryOfDuplicates(const QList<DuplicateFileGroup>& groups)
 {
     qint64 count = 0;
@@ -38,7 +34,7 @@ QString SummaryOfDuplicates(const QList<DuplicateFileGroup>& groups)
                        "references updated to the kept file. File removal is not undoable! Only files inside this "
                        "board's content folder are scanned; files referenced outside it are never modified or removed.",
                        nullptr, int(count))
-        .arg(FormatFileSize(bytes));
+        .arg(hx::stringutils::FormatDataSize(bytes));
 }
 
 void ShowFileInRow(QTreeWidgetItem* row, const QString& path, const QString& text)
@@ -83,7 +79,8 @@ void DuplicateFilesDialog::AddGroup(const DuplicateFileGroup& group, const QHash
     auto* keeperRow = new QTreeWidgetItem(m_tree);
     keeperRow->setFlags(Qt::ItemIsEnabled);
     ShowFileInRow(keeperRow, group.keeper,
-                  QObject::tr("Keep: %1  (%2)").arg(QFileInfo(group.keeper).fileName(), FormatFileSize(group.size)));
+                  QObject::tr("Keep: %1  (%2)")
+                      .arg(QFileInfo(group.keeper).fileName(), hx::stringutils::FormatDataSize(group.size)));
 
     for (const QString& path : group.duplicates) {
         const QFileInfo file(path);
@@ -92,10 +89,10 @@ void DuplicateFilesDialog::AddGroup(const DuplicateFileGroup& group, const QHash
         row->setCheckState(0, Qt::Checked);
         row->setData(0, kDuplicatePathRole, path);
         row->setData(0, kKeeperPathRole, group.keeper);
-        ShowFileInRow(
-            row, path,
-            QObject::tr("%1  (%2, referenced by %3)")
-                .arg(file.fileName(), FormatFileSize(file.size()), QString::number(referenceCounts.value(path))));
+        ShowFileInRow(row, path,
+                      QObject::tr("%1  (%2, referenced by %3)")
+                          .arg(file.fileName(), hx::stringutils::FormatDataSize(file.size()),
+                               QString::number(referenceCounts.value(path))));
         m_duplicateRows.append(row);
     }
     keeperRow->setExpanded(true);

@@ -1,6 +1,7 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/projects/Project.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QFileInfo>
@@ -31,14 +32,6 @@ constexpr qreal kOutlineWidthPx = 2;
 
 constexpr QColor kLengthTextColor(180, 180, 190);
 constexpr QColor kSelectedOutlineColor(100, 150, 255);
-
-QString MinutesAndSeconds(qint64 ms)
-{
-    const qint64 seconds = ms / 1000;
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -105,7 +98,7 @@ void AudioItem::DrawHeader(QPainter* painter) const
     const qreal inset = kCardRadius * scaleX + m_headerMargin;
     const qreal baseline = m_headerMargin + qreal(metrics.ascent());
 
-    const QString length = MinutesAndSeconds(m_durationMs);
+    const QString length = hx::stringutils::FormatMediaDuration(m_durationMs);
     const qreal lengthLeft = widthPx - inset - metrics.horizontalAdvance(length);
     QString name = m_originalFileName.isEmpty() ? QFileInfo(m_filePath).fileName() : m_originalFileName;
     if (const qreal room = lengthLeft - inset - kNameToLengthGapPx; room > kMinElidedNameWidthPx)

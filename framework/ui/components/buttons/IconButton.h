@@ -29,6 +29,7 @@ public:
     void SetCheckedIcon(const QIcon& icon);
     void UpdateIcon();
     void SetCornerText(const QString& text);
+    QString CornerText() const { return m_cornerText; }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/canvas/LiveItems.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -15,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -236,6 +238,21 @@ TEST_F(BoardPaste, APictureNeverTakesTheNameOfAMissingFileThatAnItemNames)
     ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
     EXPECT_NE(pasteVariant(3)->GetFilePath(), missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A pasted picture was stored whole, while the same picture dropped was scaled down to the user's limit first.
+TEST_F(BoardPaste, APastedPictureIsScaledToTheLimitLikeADroppedOne)
+{
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (const bool scales : {true, false}) {
+        SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, scales);
+        clipboard.setImage(picture);
+        const auto* item = Paste<ImageItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(QImageReader(item->GetFilePath()).size(), scales ? QSize(100, 66) : QSize(300, 200)) << scales;
+    }
 }
 
 TEST_F(BoardPaste, APictureThatCannotBeSavedAddsNothing)

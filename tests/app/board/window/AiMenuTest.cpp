@@ -219,6 +219,29 @@ TEST_F(AiMenu, AnswersGoToTheBoardOfTheirItemsWhicheverTabShows)
     EXPECT_EQ(own->GetUndoStack()->text(own->GetUndoStack()->index() - 1), "Auto-caption item");
 }
 
+// Captions and tags that came after the board was made read-only changed it all the same, with undo steps.
+TEST_F(AiMenu, AnswersThatComeAfterTheBoardWasMadeReadOnlyChangeNothing)
+{
+    SignIn();
+    BaseRectItem* picture = AddPicture(58);
+    hold = true;
+    const QUndoStack* stack = ActiveCanvas().GetUndoStack();
+    for (const QString& id : {ACTION_AI_CAPTION_SELECTED, ACTION_AI_TAG_SELECTED}) {
+        Select({picture});
+        Entry(id)->trigger();
+        ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; })) << id.toStdString();
+        window.SetReadOnlyMode(true);
+        const int steps = stack->count();
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        cloud.Http().ReleaseHeld();
+        ASSERT_TRUE(test::WaitUntil([&] { return !test::ShownToasts().isEmpty(); })) << id.toStdString();
+        EXPECT_EQ(stack->count(), steps) << id.toStdString();
+        window.SetReadOnlyMode(false);
+    }
+    EXPECT_TRUE(picture->GetLabel().isEmpty());
+    EXPECT_TRUE(picture->GetTags().isEmpty());
+}
+
 TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
 {
     SignIn();

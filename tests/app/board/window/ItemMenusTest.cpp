@@ -1,6 +1,7 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/content/ShapeItem.h"
@@ -12,6 +13,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/HttpServer.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -114,6 +117,26 @@ TEST_F(ItemMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
     Trigger(ACTION_YTDLP_DOWNLOAD);
     EXPECT_TRUE(boxes.Shown().isEmpty());
     EXPECT_EQ(ItemCount(), count);
+}
+
+// Crop was offered with nothing to crop, a locked picture or a shape alone, and then did nothing.
+TEST_F(ItemMenus, CropIsOfferedOnlyForAPictureItCanCrop)
+{
+    const QUuid shape = QUuid::createUuid();
+    ActiveCanvas().AddItem(ActiveCanvas().CreateItem(ShapeItem::CreateDataFromShapeId(shape, "rectangle", {0, 600})));
+    BaseRectItem* image = AddImage("a.png", {400, 600});
+    const QUuid locked = AddImage("b.png", {800, 600})->GetUID();
+    ActiveCanvas().GetItemByUuid(locked).lock()->SetLocked(true);
+    const struct {
+        QList<QUuid> selection;
+        bool offered;
+    } cases[] = {
+        {{}, false}, {{shape}, false}, {{locked}, false}, {{image->GetUID()}, true}, {{shape, image->GetUID()}, true},
+    };
+    for (const auto& [selection, offered] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        EXPECT_EQ(Action(ACTION_CROP)->isEnabled(), offered) << selection.size();
+    }
 }
 
 // Composition overlays used to be offered for shapes, which never draw them.
@@ -373,6 +396,22 @@ TEST_F(BoardMenusDownload, ADownloadedVideoIsCentredOnceAndThenLeftWhereItIsPut)
     emit video->OnVideoSizeChanged();
     EXPECT_EQ(video->sceneBoundingRect().center(), moved);
     EXPECT_TRUE(boxes.Titles().size() == 1);
+}
+
+// A picture that yt-dlp brought was added whole, while the same address dropped was scaled to the user's limit.
+TEST_F(BoardMenusDownload, ADownloadedPictureIsScaledToTheLimitLikeADroppedOne)
+{
+    hx::ui::UserPreferences::Get()->SetSettingValue(Settings::Categories::PERFORMANCE,
+                                                    Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    server.Serve("/wide.png", test::ReadFile(test::MakeImage("wide.png", {300, 200})), "image/png");
+    boxes.AnswerWithText(server.Url("/wide.png").toString());
+    Trigger(ACTION_YTDLP_DOWNLOAD);
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return !ActiveCanvas().GetCanvasItems<ImageItem>(false).isEmpty() || boxes.Shown().size() > 1; },
+        4 * test::kDefaultTimeoutMs));
+    ASSERT_EQ(boxes.Shown().size(), 1) << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+    const ImageItem* picture = ActiveCanvas().GetCanvasItems<ImageItem>(false).first();
+    EXPECT_EQ(QImageReader(picture->GetFilePath()).size(), QSize(100, 66));
 }
 
 // The board's clean-up of empty content folders, which follows its load, once took the download's working folder after

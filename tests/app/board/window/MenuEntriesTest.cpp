@@ -150,10 +150,10 @@ TEST_F(MenuEntries, AReadOnlyBoardKeepsExactlyTheEntriesThatChangeNothing)
         ACTION_PACK_BOARD,
     };
     // Teleport is kept too, but only offered while a linked portal is selected; the overlays wait for an item that
-    // draws them.
+    // draws them, and crop for a picture it can crop.
     const QSet<QString> forTheSelection = {ACTION_TELEPORT_TO_PORTAL, ACTION_APPLY_COMPOSITION_OVERLAY,
                                            ACTION_CYCLE_COMPOSITION_OVERLAYS,
-                                           ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD};
+                                           ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD, ACTION_CROP};
     for (QAction* entry : MenuEntryActions()) {
         if (!forTheSelection.contains(entry->objectName())) {
             EXPECT_EQ(entry->isEnabled(), kept.contains(entry->objectName())) << entry->objectName().toStdString();

@@ -15,8 +15,10 @@
 #include "framework/input/ShortcutKeys.h"
 #include "framework/platform/Platform.h"
 #include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -91,6 +94,52 @@ TEST_F(BoardMenus, ARebindingTakesEffectAtOnce)
     QTest::keyClick(&ActiveCanvas(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(ItemCount(), 0) << added.toString();
     SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Z");
+}
+
+// The corners of the top bar showed the slots' numbers, which no longer did anything once the user had bound other
+// keys.
+TEST_F(BoardMenus, TheTopBarShowsTheKeysTheSlotsHaveNow)
+{
+    OpenNewProject("board");
+    const hx::ui::widgets::HotbarConfig* hotbar = hx::ui::widgets::HotbarConfig::Get();
+    ASSERT_EQ(hotbar->GetActionNameForSlot(2), actions::ACTION_CROP);
+    const auto corner = [&] {
+        for (const auto* button : ActiveCanvas().GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+            if (!button->isHidden() && button->text() == Action(actions::ACTION_CROP)->text())
+                return button->CornerText();
+        }
+        return QString("no button");
+    };
+    EXPECT_EQ(corner(), "3");
+    SetPreference(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(2), "Y");
+    EXPECT_EQ(corner(), "Y");
+    SetPreference(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(2), "3");
+    EXPECT_EQ(corner(), "3");
+}
+
+// "Ctrl+Tab still works when tabs are hidden": the key of Next Tab, which the user may bind anew and which is another
+// on macOS. The descriptions of the preferences name actions, never the keys they have.
+TEST_F(BoardMenus, PreferencesDescribeNoKeyThatAnActionHas)
+{
+    QStringList keys;
+    for (const QAction* action : hx::input::InputManager::Get()->GetActions()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::NativeText);
+            // Single letters and digits are words too; keys with modifiers and function keys are not.
+            if (text.contains('+') || QRegularExpression("^F\\d+$").match(text).hasMatch())
+                keys << text;
+        }
+    }
+    ASSERT_TRUE(keys.contains("Ctrl+Tab") || keys.contains("Alt+Tab"));
+    for (const hx::ui::SettingsCategory* category : hx::ui::UserPreferences::Get()->Categories()) {
+        for (const hx::ui::SettingItem* setting : category->Settings()) {
+            for (const QString& key : std::as_const(keys)) {
+                const QRegularExpression named("(^|[^\\w+])" + QRegularExpression::escape(key) + "($|[^\\w+])");
+                EXPECT_FALSE(named.match(setting->Description()).hasMatch())
+                    << setting->Key().toStdString() << " names " << key.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)

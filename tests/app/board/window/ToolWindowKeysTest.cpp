@@ -1,13 +1,17 @@
 #include "app/ai/AiEditorPanel.h"
 #include "app/ai/AiModelInfo.h"
 #include "app/ai/ImageQueueViews.h"
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/media/PdfItem.h"
 #include "framework/Application.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
+#include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -139,6 +143,38 @@ TEST_F(ToolWindowKeys, KeysPressedInAToolWindowLeaveTheBoardAlone)
     ActiveCanvas().SelectAllItems();
     QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
     EXPECT_EQ(ItemCount(), 0);
+}
+
+// The page picker stays open, and holds the keyboard, while each page chosen in it is a step of the board's history:
+// the board's Undo did nothing there, and the board behind could not be reached to undo it.
+TEST_F(ToolWindowKeys, ThePagePickerLetsTheBoardsUndoAndRedoThrough)
+{
+    OpenNewProject("board");
+    auto* board = qobject_cast<BoardCanvas*>(&ActiveCanvas());
+    ASSERT_TRUE(board);
+    const QUuid uid = board->AddItemFromlocalFile(test::MakePdf("pages.pdf", 3), {0, 0});
+    auto* pdf = qobject_cast<PdfItem*>(board->GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(pdf && test::WaitUntil([&] { return pdf->GetNumFrames() == 3; }));
+    board->ReplaceSelectionWith(QList<QUuid>{uid});
+    board->StartSelectingPdfPageOnSelection();
+    auto* picker = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(picker);
+    picker->activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return picker->isActiveWindow(); }));
+    emit picker->pageChanged(2);
+    ASSERT_EQ(pdf->GetCurrentFrame(), 2);
+
+    const auto press = [&](const QString& id) {
+        QTest::keySequence(picker, hx::input::InputManager::Get()->GetAction(id)->shortcut());
+    };
+    press(actions::ACTION_UNDO);
+    EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+    press(actions::ACTION_REDO);
+    EXPECT_EQ(pdf->GetCurrentFrame(), 2);
+    // Keys of the board's that are no steps of its history still stay in the picker.
+    QTest::keyClick(picker, Qt::Key_Delete);
+    EXPECT_EQ(ItemCount(), 1);
+    picker->close();
 }
 
 } // namespace

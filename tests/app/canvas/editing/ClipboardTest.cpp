@@ -90,8 +90,8 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
     Select({});
     EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
 
-    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere. A place beyond
-    // what a board holds is refused now, and the copy comes in at the origin, where it can be seen.
+    // Moved by a centre beyond what numbers hold, a copy was saved with no place and read back elsewhere. A place
+    // beyond what a board holds is refused now, and the copy comes in at the origin, where it can be seen.
     Select({AddBox({-100, 0, 100, 100})});
     canvas.CopySelectionToClipboard(false);
     QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();

@@ -282,6 +282,28 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
     EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
 }
 
+// A script could make an item thinner than the handles ever leave it, 0.5 units say, which the board then drew as next
+// to nothing and the pointer could hardly grab; the handles keep every side at least 10 units.
+TEST_F(ItemHandles, KeepASideNoSmallerThanTheHandlesDo)
+{
+    BaseRectItem* box = AddBox({}, {100, 80});
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.width = 0.5", "Property 'width' is out of range."},
+                                      {"item:setProperties({height = 9.5})", "Property 'height' is out of range."},
+                                  });
+    EXPECT_EQ(box->GetWidth(), 100);
+    EXPECT_EQ(box->GetHeight(), 80);
+    EXPECT_EQ(UndoStack().count(), 0);
+    Eval(QString("local item = %1; item.width = 10; item.height = 10").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetWidth(), 10);
+
+    // What is thinner to begin with may keep its own side.
+    BaseRectItem* thin = AddBox({}, {100, 4});
+    Eval(QString("local item = %1; item.height = 4; item.width = 50").arg(HandleOf(thin)));
+    EXPECT_EQ(thin->GetWidth(), 50);
+    EXPECT_EQ(thin->GetHeight(), 4);
+}
+
 // A script could give an item a rating of 1000 stars, or of -3, which the MCP server's tool and the rating editor
 // refuse.
 TEST_F(ItemHandles, KeepARatingToTheStarsThereAre)
@@ -680,6 +702,14 @@ TEST_F(ItemHandles, LeaveAloneWhatTheUserCannotDeleteOrChange)
               "Item cannot be deleted");
     EXPECT_TRUE(ActiveCanvas().FindItemByUuid(box->GetUID()));
     EXPECT_TRUE(ActiveCanvas().FindItemByUuid(card->GetUID()));
+
+    // Nor did the layouts leave the card where its work had put it.
+    box->setPos(500, 300);
+    for (const char* call :
+         {"tessary.items.arrange({%1.uid, %2.uid}, 'mer', 0)", "tessary.items.align({%1.uid, %2.uid}, 'right')",
+          "tessary.items.distribute({%1.uid, %2.uid}, 'vertical', 50)"})
+        EXPECT_EQ(ErrorOf(QString(call).arg(HandleOf(box), handle)), "Item cannot be changed") << call;
+    EXPECT_EQ(box->scenePos(), QPointF(500, 300));
     EXPECT_EQ(card->scenePos(), QPointF(0, 0));
     EXPECT_EQ(UndoStack().count(), 0);
 }

@@ -128,6 +128,9 @@ TEST_F(ScriptApi, SelectsWithoutUndoSteps)
     EXPECT_EQ(Eval("return #tessary.selection.items()").toInt(), 2);
     Eval(QString("tessary.selection.remove({'%1', 'unknown'})").arg(uidB));
     EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
+    // As their help says: an empty list adds and removes nothing, where one given to set clears the selection.
+    Eval("tessary.selection.add({}); tessary.selection.remove({})");
+    EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
     Eval("tessary.selection.clear()");
     EXPECT_EQ(Eval("return #tessary.selection.uids()").toInt(), 0);
 
@@ -305,6 +308,16 @@ TEST_F(ScriptApi, RefusesPreferencesToRunsThatMayNotWrite)
     EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+Shift+F9"));
     Eval(QString("tessary.actions.setShortcut('%1', '')").arg(id));
     EXPECT_TRUE(action->shortcut().isEmpty());
+
+    // A key that another action holds left both without one: the key did nothing, and the script was told it worked.
+    QAction other("Other");
+    other.setObjectName("test.other");
+    other.setShortcut(QKeySequence("Ctrl+Shift+F8"));
+    hx::input::InputManager::Get()->RegisterAction(&other);
+    EXPECT_EQ(ErrorOf(QString("tessary.actions.setShortcut('%1', 'Ctrl+Shift+F8')").arg(id)),
+              "Shortcut Ctrl+Shift+F8 is already used by: Other");
+    EXPECT_TRUE(action->shortcut().isEmpty());
+    hx::input::InputManager::Get()->UnregisterAction(&other);
 }
 
 // Values read from the preferences file are text: a script read "true" and "5" where it had written true and 5, an

@@ -320,7 +320,10 @@ TEST(ScriptCompletions, DescribeTheParametersThatHaveADescription)
         {"tessary.items.arrange", "mode",
          "Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or "
          "file_name."},
-        {"tessary.selection.remove", "items", "Items or UIDs. An empty list clears the selection."},
+        {"tessary.selection.set", "items", "Items or UIDs. An empty list clears the selection."},
+        // The help of add and remove was that of set, though an empty list changes nothing there.
+        {"tessary.selection.add", "items", "Items or UIDs to add. An empty list leaves the selection as it is."},
+        {"tessary.selection.remove", "items", "Items or UIDs to remove. An empty list leaves the selection as it is."},
         {"moveBy", "dx", "Horizontal scene offset or position."},
         {"moveTo", "x", "Horizontal scene offset or position."},
         {"moveBy", "dy", "Vertical scene offset or position."},

@@ -2,6 +2,7 @@
 
 #include "app/identifiers/Settings.h"
 #include "app/shell/services/UpdateOffer.h"
+#include "framework/stringutils/StringUtils.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
@@ -102,7 +103,7 @@ TEST_F(UpdateManagerTest, OffersDownloadsVerifiesAndStartsTheInstaller)
     CheckAndAnswer({QMessageBox::Ok, QMessageBox::Yes});
     EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
 
-    EXPECT_TRUE(boxes[0].contains("Release date: 2027-01-15 | Size: 1.5 KB"));
+    EXPECT_TRUE(boxes[0].contains("Release date: 2027-01-15 | Size: 1.5 kB"));
     EXPECT_EQ(server.Requests()[0].headers["user-agent"], "Tessary/1.3.0");
     EXPECT_EQ(QJsonDocument::fromJson(server.Requests()[0].body).object(),
               (QJsonObject{{"currentVersion", "1.3.0"}, {"platform", "macos"}}));
@@ -255,7 +256,7 @@ TEST_F(UpdateManagerTest, ShowsTheVersionAndDateThatTheServiceSentAsText)
     response["releaseDate"] = "<a href='https://example.com'>2027</a>";
     const QString text = CheckAndAnswer({QMessageBox::Cancel});
     EXPECT_TRUE(text.contains("New Version <h1>1.4.0</h1> is Available!")) << text;
-    EXPECT_TRUE(text.contains("Release date: <a href='https://example.com'>2027</a> | Size: 1.5 KB")) << text;
+    EXPECT_TRUE(text.contains("Release date: <a href='https://example.com'>2027</a> | Size: 1.5 kB")) << text;
 }
 
 // The download's progress was glued from "Downloaded", a size, "of" and a size, in English word order.
@@ -283,6 +284,6 @@ TEST_F(UpdateManagerTest, TellsTheDownloadsProgressInOneSentenceOfTheLanguage)
         }
     });
     CheckAndAnswer({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok});
-    const QString size = updateoffer::FormatFileSize(installer.size());
+    const QString size = hx::stringutils::FormatDataSize(installer.size());
     EXPECT_TRUE(shown.contains(size + " in all, " + size + " so far")) << shown.join('\n').toStdString();
 }

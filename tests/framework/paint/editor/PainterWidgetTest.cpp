@@ -11,6 +11,7 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Slider.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
+#include "framework/ui/widgets/color/ColorButton.h"
 #include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -122,6 +124,49 @@ TEST(PainterWidget, TheStatusLineFollowsTheActiveLayerAndShowsItsNameAsTyped)
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->sizeHint().height(), 2 * label->fontMetrics().lineSpacing());
     EXPECT_GT(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(prefix + "<b>Ink</b>"));
+}
+
+// The top bar's tips named the default keys, "Color (C)", which no longer worked once the user had bound others.
+TEST(PainterWidget, TheTopBarsTipsNameTheKeysTheActionsHaveNow)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    const EditorTopBar* bar = editor.TopBar();
+    const struct {
+        const QString& id;
+        const QWidget* button;
+        const char* tip;
+    } rows[] = {
+        {action_ids::COLOR_POPUP, bar->ColorButton(), "Color"},
+        {action_ids::BRUSH_SETTINGS, bar->Button(EditorTopBar::BrushSettings), "Brush settings"},
+        {action_ids::LAYERS, bar->Button(EditorTopBar::Layers), "Layers"},
+    };
+    for (const auto& [id, button, tip] : rows) {
+        QAction* action = editor.ActionSet()->Action(id);
+        ASSERT_TRUE(action) << id.toStdString();
+        EXPECT_EQ(button->toolTip(), QString("%1 (%2)").arg(tip, action->shortcut().toString())) << tip;
+        action->setShortcut(QKeySequence("Ctrl+J"));
+        EXPECT_EQ(button->toolTip(), QString(tip) + " (Ctrl+J)");
+        action->setShortcut({});
+        EXPECT_EQ(button->toolTip(), tip);
+    }
+}
+
+// The braces stepped the brush only while the canvas had the keyboard, where the brackets work from anywhere in the
+// editor: after a click on the top bar or the timeline they did nothing.
+TEST(PainterWidget, BracesStepTheBrushFromAnywhereInTheEditor)
+{
+    MemorySettings settings;
+    PainterWidget editor(&settings, {});
+    PaintCanvas* canvas = editor.AddDocument("Doc", Sized(32, 32));
+    canvas->StrokeBrush()->SetDiameter(30);
+    QWidget* elsewhere = editor.TopBar()->Button(EditorTopBar::Fit);
+    QTest::keyClick(elsewhere, Qt::Key_BraceRight, Qt::ShiftModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 40);
+    QTest::keyClick(elsewhere, Qt::Key_BraceLeft, Qt::ShiftModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 30);
+    QTest::keyClick(elsewhere, Qt::Key_BraceLeft, Qt::ControlModifier);
+    EXPECT_EQ(canvas->StrokeBrushDiameter(), 30) << "with Control";
 }
 
 TEST(PainterWidget, CachesOneToolPerIdAndIgnoresUnknownOnes)

@@ -108,7 +108,7 @@ TEST_F(EditorTopBarTest, RolesNameTheirButtons)
     EXPECT_EQ(bar->ZoomButton(EditorTopBar::Fit), nullptr);
     EXPECT_EQ(bar->ZoomButton(EditorTopBar::ZoomIn)->toolTip(), "Zoom in");
     EXPECT_TRUE(bar->Button(EditorTopBar::Timeline)->isCheckable());
-    EXPECT_EQ(bar->ColorButton()->toolTip(), "Color (C)");
+    EXPECT_EQ(bar->ColorButton()->toolTip(), "Color");
 }
 
 } // namespace

@@ -197,6 +197,32 @@ TEST_F(BoardMedia, ClosingTheBoardStopsItsTrim)
         << content.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
+// Work that ended after its board was made read-only put its result there all the same, with an undo step.
+TEST_F(BoardMedia, AJobThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    for (const auto mode : {ETrimExportMode::Video, ETrimExportMode::Images}) {
+        board.OnVideoTrimFinished(clip, 200, 800, 80, mode, 3);
+        canvas.SetReadOnly(true);
+        const int steps = undoStack.count();
+        ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
+        EXPECT_TRUE(ItemsOf().isEmpty()) << int(mode);
+        EXPECT_EQ(undoStack.count(), steps);
+        canvas.SetReadOnly(false);
+    }
+
+    // The recorder keeps a memo that cannot go on the board, for the user to save once it can.
+    board.StartVoiceMemoRecording();
+    auto* recorder = board.findChild<Recorder*>();
+    canvas.SetReadOnly(true);
+    const QString take = test::MakeAudio(QDir::temp().filePath("take.wav"));
+    emit recorder->saved(take, "Idea");
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_TRUE(recorder->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(take));
+    QFile::remove(take);
+}
+
 TEST_F(BoardMedia, TheTrimEditorStaysWithinItsScreen)
 {
     board.StartTrimmingVideoFile(test::MakeVideo("clip.mp4"), nullptr);
