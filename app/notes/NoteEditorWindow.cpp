@@ -83,6 +83,20 @@ NoteEditorWindow* NoteEditorWindow::Find(const QUuid& id, const NoteStorage& sto
     return nullptr;
 }
 
+QList<QJsonObject> NoteEditorWindow::OpenBlocks(const NoteStorage& storage)
+{
+    const QString folder = QDir(storage.GetNotesDir()).absolutePath();
+    QList<QJsonObject> blocks;
+    for (const NoteEditorWindow* window : std::as_const(s_instances)) {
+        if (window->m_closed || !window->m_storage || QDir(window->m_storage->GetNotesDir()).absolutePath() != folder)
+            continue;
+        for (const auto& block : window->m_editor->SaveToDocument().GetBlocks())
+            blocks.append(block.data);
+        blocks += window->m_editor->BlocksWithinHistory();
+    }
+    return blocks;
+}
+
 void NoteEditorWindow::OpenNote(const QUuid& id, NoteStorage* storage)
 {
     m_storage = storage;

@@ -31,6 +31,9 @@ public:
     static void CloseAll();
     /// The open window of this note, or null.
     static NoteEditorWindow* Find(const QUuid& id, const NoteStorage& storage);
+    /// The data of every block that the open windows of `storage`'s notes show, or would bring back with an undo or
+    /// redo: a window writes its own document back at its next save, whatever the store holds meanwhile.
+    static QList<QJsonObject> OpenBlocks(const NoteStorage& storage);
 
     void OpenNote(const QUuid& id, NoteStorage* storage);
     void CreateNewNote(NoteStorage* storage);

@@ -40,6 +40,8 @@ public:
     void undo() override;
 
     QUuid GetBlockId() const { return m_blockId; }
+    /// What the block holds, as of the last time it was taken out.
+    const QJsonObject& GetBlockData() const { return m_data; }
 
 private:
     NoteEditorWidget* m_editor;
@@ -57,6 +59,9 @@ public:
 
     void redo() override;
     void undo() override;
+
+    /// What the block holds, as of the last time it was taken out.
+    const QJsonObject& GetBlockData() const { return m_data; }
 
 private:
     NoteEditorWidget* m_editor;

@@ -229,6 +229,22 @@ void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
         SetActiveBlock(m_blocks.last());
 }
 
+QList<QJsonObject> NoteEditorWidget::BlocksWithinHistory() const
+{
+    QList<QJsonObject> blocks;
+    const auto collect = [&blocks](const auto& self, const QUndoCommand& command) -> void {
+        if (const auto* insert = dynamic_cast<const InsertBlockCommand*>(&command))
+            blocks.append(insert->GetBlockData());
+        else if (const auto* remove = dynamic_cast<const RemoveBlockCommand*>(&command))
+            blocks.append(remove->GetBlockData());
+        for (int child = 0; child < command.childCount(); ++child)
+            self(self, *command.child(child));
+    };
+    for (int index = 0; index < m_undoStack->count(); ++index)
+        collect(collect, *m_undoStack->command(index));
+    return blocks;
+}
+
 NoteDocument NoteEditorWidget::SaveToDocument() const
 {
     NoteDocument document;

@@ -54,6 +54,8 @@ public:
     /// Replaces title, blocks and history. A document without blocks gets one empty text block.
     void LoadFromDocument(const NoteDocument& document);
     NoteDocument SaveToDocument() const;
+    /// The data of the blocks that an undo or redo would bring back, such as a removed image block that names a file.
+    QList<QJsonObject> BlocksWithinHistory() const;
 
     // The blocks; none of these is a step of the history.
     void ClearBlocks();

@@ -24,6 +24,7 @@ class QMenu;
 class QPixmap;
 class TabSwitcherPopup;
 class UndoView;
+enum class BoardReferences;
 struct BoardTab;
 struct BoardTabInfo;
 struct SearchResult;
@@ -171,7 +172,7 @@ public:
     /// board, as absolute paths.
     QSet<QString> FindUnusedProjectContentFiles() const;
     /// How often the open boards and their notes name each file, by absolute path.
-    QHash<QString, int> CountContentFileReferences() const;
+    QHash<QString, int> CountContentFileReferences(BoardReferences references) const;
     void OnRemoveUnusedProjectFiles();
     void OnRemoveDuplicateFiles();
     /// Points items, in one undo step, and notes from each key to its value. Gives the number of references changed.

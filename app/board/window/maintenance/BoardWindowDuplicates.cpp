@@ -6,6 +6,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/undo/ItemUndoCommand.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -126,16 +127,14 @@ int RemapNote(NoteStorage& notes, const QUuid& id, const PathRemap& remap, const
 
 } // namespace
 
-QHash<QString, int> BoardWindow::CountContentFileReferences() const
+QHash<QString, int> BoardWindow::CountContentFileReferences(BoardReferences references) const
 {
     if (!Project::GetCurrent()->IsValid())
         return {};
     // Every open board: one of another project may name the files of this one, and would lose them with the copy.
     QHash<QString, int> counts;
     for (const BoardTab* tab : std::as_const(m_self->tabs)) {
-        const QDir contentFolder = tab->project.GetContentFolder();
-        for (const QString& path : FilesUsedByBoard(*tab->canvas, *tab->notes)) {
-            const QString resolved = ResolveContentPath(path, contentFolder);
+        for (const QString& resolved : FilesNamedByBoard(*tab, references)) {
             ++counts[resolved];
             if (const QString target = LinkTargetOf(resolved); !target.isEmpty() && target != resolved)
                 ++counts[target];
@@ -164,7 +163,7 @@ void BoardWindow::OnRemoveDuplicateFiles()
         MessageBoxDialog::Info(this, tr("Remove Duplicate Files"), tr("No duplicate files were found."));
         return;
     }
-    const QHash<QString, int> referenceCounts = CountContentFileReferences();
+    const QHash<QString, int> referenceCounts = CountContentFileReferences(BoardReferences::Stored);
     for (DuplicateFileGroup& group : *groups)
         KeepMostReferenced(group, referenceCounts);
 
@@ -175,8 +174,9 @@ void BoardWindow::OnRemoveDuplicateFiles()
         [&](PathRemap::iterator pair) { return !IsStillDuplicate(pair.key(), pair.value(), contentFolder); }));
     ApplyDuplicateFileRemap(remap);
 
-    // A note that could not be saved still needs its file, and so does a link that something still uses.
-    const QHash<QString, int> stillUsed = CountContentFileReferences();
+    // A note that could not be saved still needs its file, and so does a link that something still uses, a note window
+    // that shows the copy, and an undo on another board.
+    const QHash<QString, int> stillUsed = CountContentFileReferences(BoardReferences::AlsoWhatMayReturn);
     const QHash<QString, QStringList> linksTo = LinksInFolder(contentFolder);
     int kept = 0;
     for (const QString& duplicate : remap.keys()) {
@@ -208,7 +208,10 @@ int BoardWindow::ApplyDuplicateFileRemap(const QHash<QString, QString>& remap)
     ItemUndoCommand::RewriteRestorablePathsIn(*GetActiveCanvas()->GetUndoStack(), [&](const QString& stored) {
         return RemappedPath(stored, remap, contentFolder);
     });
-    for (const QUuid& id : CurrentNoteStorage()->ListNoteIds())
-        count += RemapNote(*CurrentNoteStorage(), id, remap, contentFolder);
+    // An open window would write its own document back over the rewritten note; its copies stay in use instead.
+    for (const QUuid& id : CurrentNoteStorage()->ListNoteIds()) {
+        if (!NoteEditorWindow::Find(id, *CurrentNoteStorage()))
+            count += RemapNote(*CurrentNoteStorage(), id, remap, contentFolder);
+    }
     return count;
 }

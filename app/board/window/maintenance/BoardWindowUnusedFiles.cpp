@@ -4,29 +4,9 @@
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/UnusedFilesDialog.h"
 #include "app/board/window/tabs/BoardTab.h"
-#include "app/items/undo/ItemUndoCommand.h"
-#include "app/notes/NoteStorage.h"
 #include "app/projects/Project.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
-
-#include <QUndoStack>
-
-namespace {
-
-/// What a board and its notes name, and what an undo or redo of it would bring back: the item that it returns would
-/// miss its file.
-QList<QString> FilesUsedWithHistory(const BoardCanvas& canvas, const NoteStorage& notes)
-{
-    QList<QString> used = FilesUsedByBoard(canvas, notes);
-    const QUndoStack& history = *canvas.GetUndoStack();
-    for (int index = 0; index < history.count(); ++index)
-        used += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
-    used.removeAll(QString());
-    return used;
-}
-
-} // namespace
 
 QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
 {
@@ -37,21 +17,22 @@ QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
     // By name alone, which errs on the side of keeping a file.
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
     QSet<QString> usedNames;
-    for (const QString& path : FilesUsedWithHistory(*GetActiveBoardCanvas(), *CurrentNoteStorage())) {
+    const BoardTab* activeTab = TabForCanvas(GetActiveBoardCanvas());
+    if (!activeTab)
+        return {};
+    for (const QString& path : FilesNamedByBoard(*activeTab, BoardReferences::AlsoWhatMayReturn)) {
         usedNames.insert(QFileInfo(path).fileName());
-        if (const QString target = LinkTargetOf(ResolveContentPath(path, contentFolder)); !target.isEmpty())
+        if (const QString target = LinkTargetOf(path); !target.isEmpty())
             usedNames.insert(QFileInfo(target).fileName());
     }
     // Another open board may name a file of this folder by its whole path, and would lose it with the cleanup.
     const QString folder = QDir::cleanPath(contentFolder.absolutePath());
     for (const BoardTab* tab : std::as_const(m_self->tabs)) {
-        if (tab->canvas == GetActiveBoardCanvas())
+        if (tab == activeTab)
             continue;
         if (tab->loading || tab->canvas->IsDeserializing())
             return {};
-        const QDir theirFolder = tab->project.GetContentFolder();
-        for (const QString& path : FilesUsedWithHistory(*tab->canvas, *tab->notes)) {
-            const QString resolved = ResolveContentPath(path, theirFolder);
+        for (const QString& resolved : FilesNamedByBoard(*tab, BoardReferences::AlsoWhatMayReturn)) {
             for (const QString& named : {resolved, LinkTargetOf(resolved)}) {
                 if (!named.isEmpty() && QFileInfo(named).absolutePath() == folder)
                     usedNames.insert(QFileInfo(named).fileName());

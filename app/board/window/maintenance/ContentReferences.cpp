@@ -1,9 +1,13 @@
 #include "app/board/window/maintenance/ContentReferences.h"
 
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/Canvas.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/undo/ItemUndoCommand.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
 #include "framework/fileutils/FileUtils.h"
@@ -11,6 +15,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QUndoStack>
 
 const QList<const char*>& ContentPathPropertyNames()
 {
@@ -59,6 +64,24 @@ QList<QString> FilesUsedByBoard(const Canvas& canvas, const NoteStorage& notes)
     }
     paths.removeAll(QString());
     return paths;
+}
+
+QList<QString> FilesNamedByBoard(const BoardTab& tab, BoardReferences references, const QSet<QUuid>& leftOut)
+{
+    QList<QString> named = FilesUsedByBoard(*tab.canvas, *tab.notes);
+    if (references == BoardReferences::AlsoWhatMayReturn) {
+        for (const QJsonObject& block : NoteEditorWindow::OpenBlocks(*tab.notes))
+            named << block.value(kNoteBlockFileKey).toString();
+        const QSet<QUuid> deleted = leftOut + tab.deletedWithFiles;
+        const QUndoStack& history = *tab.canvas->GetUndoStack();
+        for (int index = 0; index < history.count(); ++index)
+            named += ItemUndoCommand::RestorablePathsWithin(*history.command(index), deleted);
+    }
+    named.removeAll(QString());
+    const QDir contentFolder = tab.project.GetContentFolder();
+    for (QString& path : named)
+        path = ResolveContentPath(path, contentFolder);
+    return named;
 }
 
 void DiscardContentFile(const QString& path, const QDir& contentFolder)

@@ -1,8 +1,10 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/Project.h"
+#include "framework/notes/NoteEditorWidget.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace {
@@ -248,6 +251,38 @@ TEST_F(ContentMaintenance, CleanupKeepsWhatAnotherOpenBoardUses)
     ASSERT_TRUE(window.ActivateTab(0));
 
     EXPECT_EQ(window.FindUnusedProjectContentFiles(), QSet<QString>{unused});
+}
+
+// An open note window kept its own document: Remove Duplicate Files trashed the copy that it showed, and the window
+// wrote it back; Cleanup trashed the file of a block that the window's undo brought back.
+TEST_F(ContentMaintenance, AnOpenNoteWindowKeepsTheFilesItShowsOrCanBringBack)
+{
+    const QString kept = test::MakeImage(Content("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("copy.png");
+    QFile::copy(kept, copy);
+    const QString removed = test::MakeImage(Content("removed.png"), {40, 30}, Qt::green);
+    AddImage(kept);
+    AddImage(kept);
+    const QUuid id = AddNote({"copy.png", "removed.png"});
+    QUndoGroup undoGroup;
+    const QPointer note = new NoteEditorWindow(&undoGroup);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->OpenNote(id, window.CurrentNoteStorage());
+    note->show();
+    auto& editor = *note->findChild<hx::ui::widgets::NoteEditorWidget*>();
+    editor.OnDeleteBlock(editor.GetBlockAt(1));
+    note->OnContentChanged();
+    ASSERT_EQ(NoteFiles(id).size(), 1);
+
+    EXPECT_FALSE(window.FindUnusedProjectContentFiles().contains(removed));
+    boxes.Answer("Remove");
+    window.OnRemoveDuplicateFiles();
+    EXPECT_EQ(boxes.Last().text, "1 file was kept because a board still uses it.");
+    editor.GetUndoStack()->undo();
+    note->close();
+    for (const QString& file : NoteFiles(id))
+        EXPECT_TRUE(QFileInfo::exists(content.absoluteFilePath(file))) << file.toStdString();
+    EXPECT_EQ(NoteFiles(id).size(), 2);
 }
 
 // The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,
