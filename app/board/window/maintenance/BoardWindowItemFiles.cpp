@@ -9,7 +9,6 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/download/BulkRedownloader.h"
-#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/projects/page/ProjectsPage.h"
@@ -24,7 +23,6 @@
 
 #include <QFile>
 #include <QStackedWidget>
-#include <QUndoStack>
 
 #include <utility>
 
@@ -124,16 +122,15 @@ void BoardWindow::OnDeleteWithFile()
         canvas != GetActiveBoardCanvas())
         return;
 
-    // The items go first: one that the canvas refuses to delete must keep its file.
-    QList<QString> boardFiles = FilesUsedByBoard(*canvas, *CurrentNoteStorage());
-    // An undo or redo may bring back another item that names one of the files, which would come back without it.
+    // Every open board, since one of another project may name the file where it lies; and an undo or redo may bring
+    // back another item that names one of the files, which would come back without it.
     BoardTab* tab = TabForCanvas(canvas);
-    QSet<QUuid> deleted(filesByItem.keyBegin(), filesByItem.keyEnd());
-    if (tab)
-        deleted += tab->deletedWithFiles;
-    const QUndoStack& history = *canvas->GetUndoStack();
-    for (int index = 0; index < history.count(); ++index)
-        boardFiles += ItemUndoCommand::RestorablePathsWithin(*history.command(index), deleted);
+    const QSet<QUuid> deleted(filesByItem.keyBegin(), filesByItem.keyEnd());
+    QList<QString> boardFiles;
+    for (const BoardTab* open : std::as_const(m_self->tabs))
+        boardFiles +=
+            FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn, open == tab ? deleted : QSet<QUuid>());
+    // The items go first: one that the canvas refuses to delete must keep its file.
     canvas->DeleteSelectedItems();
     QList<QString> releasedFiles;
     for (const auto& [uid, files] : filesByItem.asKeyValueRange()) {

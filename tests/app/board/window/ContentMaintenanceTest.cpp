@@ -253,6 +253,22 @@ TEST_F(ContentMaintenance, CleanupKeepsWhatAnotherOpenBoardUses)
     EXPECT_EQ(window.FindUnusedProjectContentFiles(), QSet<QString>{unused});
 }
 
+// Delete with File trashed a file that another open board named where it lay: only the active board counted.
+TEST_F(ContentMaintenance, DeleteWithFileKeepsWhatAnotherOpenBoardUses)
+{
+    const QString shared = test::MakeImage(Content("shared.png"), {10, 10}, Qt::blue);
+    const QUuid here = AddImage(shared);
+    OpenNewProject("other");
+    const QUuid link = AddImage(test::MakeImage(test::ScratchPath("elsewhere.png"), {10, 10}, Qt::red));
+    ActiveCanvas().GetItemByUuid(link).lock()->setProperty("filePath", shared);
+    ASSERT_TRUE(window.ActivateTab(0));
+
+    Select({here});
+    window.OnDeleteWithFile();
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(shared));
+}
+
 // An open note window kept its own document: Remove Duplicate Files trashed the copy that it showed, and the window
 // wrote it back; Cleanup trashed the file of a block that the window's undo brought back.
 TEST_F(ContentMaintenance, AnOpenNoteWindowKeepsTheFilesItShowsOrCanBringBack)
