@@ -3796,6 +3796,10 @@ Projects in this category will become uncategorized.</source>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>বিভাগের পরিবর্তনটি ফিরিয়ে নেওয়া হয়েছে, কারণ %1 লেখা যায়নি: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>&quot;%1&quot; একটি ট্যাবে খোলা আছে। আগে এর ট্যাবটি বন্ধ করুন।</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

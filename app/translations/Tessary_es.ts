@@ -3796,6 +3796,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>Se deshizo el cambio de las categorías porque no se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>&quot;%1&quot; está abierto en una pestaña. Cierre antes su pestaña.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

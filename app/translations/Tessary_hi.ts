@@ -3796,6 +3796,10 @@ Projects in this category will become uncategorized.</source>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>श्रेणियों का बदलाव वापस ले लिया गया, क्योंकि %1 लिखी नहीं जा सकी: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>&quot;%1&quot; एक टैब में खुला है। पहले उसका टैब बंद करें।</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

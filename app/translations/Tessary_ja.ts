@@ -3778,6 +3778,10 @@ Projects in this category will become uncategorized.</source>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>%1 に書き込めなかったため、カテゴリの変更は取り消されました: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>「%1」はタブで開かれています。先にそのタブを閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

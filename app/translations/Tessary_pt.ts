@@ -3796,6 +3796,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>A alteração das categorias foi desfeita, porque não foi possível escrever %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>&quot;%1&quot; está aberto em uma aba. Feche a aba primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

@@ -3814,6 +3814,10 @@ Projects in this category will become uncategorized.</source>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>Изменение категорий отменено, так как не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>«%1» открыт во вкладке. Сначала закройте его вкладку.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

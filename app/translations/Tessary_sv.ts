@@ -3796,6 +3796,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>Ändringen av kategorierna togs tillbaka, eftersom %1 inte kunde skrivas: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>”%1” är öppen i en flik. Stäng dess flik först.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

@@ -3778,6 +3778,10 @@ Projects in this category will become uncategorized.</source>
         <source>The change to the categories was taken back, because %1 could not be written: %2</source>
         <translation>由於無法寫入 %1，對類別的更改已撤回：%2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a tab. Close its tab first.</source>
+        <translation>「%1」已在分頁中開啟。請先關閉它的分頁。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesWidget</name>

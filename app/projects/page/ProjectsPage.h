@@ -37,6 +37,11 @@ public:
     /// The tile that stands in for a thumbnail: the name's initials on a colour that the seed picks.
     static QPixmap RenderItemCell(const QString& name, int seed);
 
+    // ProjectsPageActions.cpp
+    /// Whether a tab shows the project or board at `path`. The page neither renames nor deletes one, since its board
+    /// would go on saving into a folder that has gone.
+    void SetOpenCheck(std::function<bool(const QString& path)> isOpen);
+
 public slots:
     // ProjectsPageActions.cpp
     void OnChangeRootFolder();
@@ -111,6 +116,8 @@ private:
     void OnNewProjectRequested();
     void OnProjectDoubleClicked(const QModelIndex& index);
     bool DeleteProjectFolder(const QString& path);
+    /// Says why when a tab shows the project at `path`.
+    bool RefusedWhileOpen(const QString& path);
     void ShowError(const QString& text);
 
     // Categories (ProjectsPageCategories.cpp)

@@ -105,6 +105,19 @@ void ProjectsPage::ShowError(const QString& text)
     MessageBoxDialog::Error(this, tr("Error"), text);
 }
 
+void ProjectsPage::SetOpenCheck(std::function<bool(const QString& path)> isOpen)
+{
+    m_self->isOpen = std::move(isOpen);
+}
+
+bool ProjectsPage::RefusedWhileOpen(const QString& path)
+{
+    if (!m_self->isOpen || !m_self->isOpen(path))
+        return false;
+    ShowError(tr("\"%1\" is open in a tab. Close its tab first.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
 bool ProjectsPage::IsStillThere(const QString& path)
 {
     if (QFileInfo(path).isDir())
@@ -173,7 +186,7 @@ void ProjectsPage::OnFocusSearch()
 void ProjectsPage::OnRenameFirstSelectedProject()
 {
     const QString path = SelectedPaths().value(0);
-    if (path.isEmpty())
+    if (path.isEmpty() || RefusedWhileOpen(path))
         return;
     const QFileInfo folder(path);
     const auto [name, button] =
@@ -252,6 +265,8 @@ void ProjectsPage::OnDeleteSelectedProjects()
 
 bool ProjectsPage::DeleteProjectFolder(const QString& path)
 {
+    if (RefusedWhileOpen(path))
+        return false;
     const bool hasTrash = hx::platform::SupportsMoveToTrash();
     if (!hasTrash) {
         const QString question = tr("Your system does not support trash. Delete project permanently?") + '\n' + path;

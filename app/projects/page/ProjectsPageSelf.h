@@ -53,4 +53,7 @@ struct ProjectsPage::Self {
         EShownFor shownFor;
     };
     QList<MenuEntry> menuEntries;
+
+    // The host
+    std::function<bool(const QString& path)> isOpen;
 };

@@ -8,6 +8,8 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QAction>
+#include <QListView>
 #include <QTimer>
 
 namespace {
@@ -147,6 +149,47 @@ TEST_F(ProjectsInWindow, SaveProjectAsOfABoardWithoutProjectBringsInItsOwnFilesA
     EXPECT_FALSE(files.join(' ').contains(otherBoardsNote.toString(QUuid::WithoutBraces)));
     EXPECT_EQ(ImagePaths(), QStringList{target + "/content/outside.png"});
     EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+// The projects page renamed, or trashed, the folder of a project that a tab still showed: the board went on saving into
+// a folder that had gone.
+TEST_F(ProjectsInWindow, AProjectThatATabShowsIsNeitherRenamedNorDeleted)
+{
+    const QDir open = OpenNewProject("open");
+    OpenNewProject("closing");
+    window.GoToHomePage();
+    ASSERT_EQ(CurrentPage(), window.findChild<ProjectsPage*>());
+    ASSERT_EQ(TabTitles(), QStringList{"open"});
+    QListView& grid = *window.findChild<QListView*>("projectsView");
+    const auto rowOf = [&](const QString& name) {
+        for (int row = 0; row < grid.model()->rowCount(); ++row) {
+            if (grid.model()->index(row, 0).data().toString() == name)
+                return grid.model()->index(row, 0);
+        }
+        return QModelIndex();
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return rowOf("open").isValid() && rowOf("closing").isValid(); }));
+    const auto trigger = [&](const QString& name, const QString& text) {
+        grid.setCurrentIndex(rowOf(name));
+        for (QAction* action : grid.actions()) {
+            if (action->text() == text && action->isVisible())
+                return action->trigger();
+        }
+        ADD_FAILURE() << "not offered: " << qPrintable(text);
+    };
+
+    trigger("open", "Rename project");
+    EXPECT_EQ(boxes.Last().text, "\"open\" is open in a tab. Close its tab first.");
+    boxes.Answer("Yes");
+    trigger("open", "Delete selected projects");
+    EXPECT_EQ(boxes.Last().text, "\"open\" is open in a tab. Close its tab first.");
+    EXPECT_TRUE(QFileInfo::exists(BoardPath(open)));
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("renamed")));
+
+    // A project whose tab has closed is the page's to rename.
+    boxes.AnswerWithText("renamed");
+    trigger("closing", "Rename project");
+    EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("renamed/main.tessary")));
 }
 
 } // namespace
