@@ -2440,6 +2440,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>পছন্দসমূহ %1-এ লেখা যায়নি: %2। প্রোগ্রাম বন্ধ হওয়া পর্যন্ত এগুলো কার্যকর থাকবে।</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>বোর্ডটি সংরক্ষণ করা যায়নি, তাই এর ফাইলগুলো যেখানে ছিল সেখানেই থাকছে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

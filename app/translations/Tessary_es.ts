@@ -2440,6 +2440,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>No se pudieron escribir las preferencias en %1: %2. Se aplican hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>No se pudo guardar el tablero, así que sus archivos se quedan donde están.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2440,6 +2440,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>प्राथमिकताएँ %1 में नहीं लिखी जा सकीं: %2। प्रोग्राम बंद होने तक ये लागू रहेंगी।</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>बोर्ड सहेजा नहीं जा सका, इसलिए उसकी फ़ाइलें जहाँ हैं वहीं रहेंगी।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2426,6 +2426,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>環境設定を %1 に書き込めませんでした: %2。環境設定はプログラムを終了するまで有効です。</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>ボードを保存できなかったため、ファイルはそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2440,6 +2440,10 @@ Deseja pular a cópia deles?</numerusform>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>Não foi possível gravar as preferências em %1: %2. Elas valem até o programa ser fechado.</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>Não foi possível salvar o quadro, então os arquivos ficam onde estão.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2454,6 +2454,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>Не удалось записать настройки в %1: %2. Они действуют до закрытия программы.</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>Не удалось сохранить доску, поэтому её файлы остаются на месте.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

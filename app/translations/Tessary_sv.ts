@@ -2440,6 +2440,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>Inställningarna kunde inte skrivas till %1: %2. De gäller tills programmet avslutas.</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>Tavlan kunde inte sparas, så dess filer ligger kvar där de är.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2426,6 +2426,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>无法将首选项写入 %1：%2。这些首选项在程序退出前有效。</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>无法保存画板，因此其文件保留在原处。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

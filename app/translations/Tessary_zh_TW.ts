@@ -2426,6 +2426,10 @@ Do you want to skip copying them?</source>
         <source>The preferences could not be written to %1: %2. They apply until the program ends.</source>
         <translation>無法將偏好設定寫入 %1：%2。這些偏好設定在程式結束前有效。</translation>
     </message>
+    <message>
+        <source>The board could not be saved, so its files stay where they are.</source>
+        <translation>無法儲存畫板，因此其檔案保留在原處。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

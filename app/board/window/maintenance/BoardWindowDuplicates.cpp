@@ -173,6 +173,13 @@ void BoardWindow::OnRemoveDuplicateFiles()
     const auto skipped = int(remap.removeIf(
         [&](PathRemap::iterator pair) { return !IsStillDuplicate(pair.key(), pair.value(), contentFolder); }));
     ApplyDuplicateFileRemap(remap);
+    // The copies go only once the board that names the kept file in their place is saved: a kill, or closing without
+    // saving, would leave the saved board naming copies that are gone.
+    if (!SaveTabBlocking(ActiveTab())) {
+        MessageBoxDialog::Warning(this, tr("Remove Duplicate Files"),
+                                  tr("The board could not be saved, so its files stay where they are."));
+        return;
+    }
 
     // A note that could not be saved still needs its file, and so does a link that something still uses, a note window
     // that shows the copy, and an undo on another board.

@@ -140,8 +140,18 @@ void BoardWindow::OnDeleteWithFile()
         if (tab)
             tab->deletedWithFiles.insert(uid);
     }
-    for (const QString& path :
-         contentfileutils::PathsToRemoveWithSelectedItems(boardFiles, releasedFiles, contentFolder))
+    const QSet<QString> unused =
+        contentfileutils::PathsToRemoveWithSelectedItems(boardFiles, releasedFiles, contentFolder);
+    // Only once the board without the items is saved: a kill, or closing without saving, would leave the saved board
+    // naming files that are gone.
+    if (unused.isEmpty())
+        return;
+    if (!tab || !SaveTabBlocking(tab)) {
+        hx::ui::widgets::MessageBoxDialog::Warning(
+            this, tr("Delete with File"), tr("The board could not be saved, so its files stay where they are."));
+        return;
+    }
+    for (const QString& path : unused)
         DiscardContentFile(path, contentFolder);
 }
 

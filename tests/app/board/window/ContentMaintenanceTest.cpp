@@ -301,6 +301,46 @@ TEST_F(ContentMaintenance, AnOpenNoteWindowKeepsTheFilesItShowsOrCanBringBack)
     EXPECT_EQ(NoteFiles(id).size(), 2);
 }
 
+// Remove Duplicate Files and Delete with File trashed the files before the board that no longer named them was
+// saved: a kill, or closing without saving, left the saved board naming files that were gone.
+TEST_F(ContentMaintenance, FilesGoOnlyOnceTheBoardWithoutThemIsSaved)
+{
+    const QString kept = test::MakeImage(Content("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("copy.png");
+    QFile::copy(kept, copy);
+    const QString own = test::MakeImage(Content("own.png"), {40, 30}, Qt::green);
+    AddImage(kept);
+    AddImage(kept);
+    AddImage(copy);
+    const QUuid onOwn = AddImage(own);
+    ASSERT_TRUE(SaveAndWait());
+    const QString board = BoardPath(project);
+    ASSERT_TRUE(test::ReadFile(board).contains("copy.png") && test::ReadFile(board).contains("own.png"));
+
+    boxes.Answer("Remove");
+    window.OnRemoveDuplicateFiles();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(test::ReadFile(board).contains("copy.png"));
+    Select({onOwn});
+    window.OnDeleteWithFile();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_FALSE(test::ReadFile(board).contains("own.png"));
+    EXPECT_FALSE(window.IsActiveTabDirty());
+}
+
+// And where the board cannot be saved, the files stay and the user is told.
+TEST_F(ContentMaintenance, FilesStayWhenTheBoardCannotBeSaved)
+{
+    const QString own = test::MakeImage(Content("own.png"), {40, 30}, Qt::green);
+    Select({AddImage(own)});
+    QFile::remove(BoardPath(project));
+    QDir(project).mkpath("main.tessary");
+    window.OnDeleteWithFile();
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(boxes.Last().text, "The board could not be saved, so its files stay where they are.");
+}
+
 // The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,
 // without its file.
 TEST_F(ContentMaintenance, RemovingDuplicatesLeavesNoRemovedCopyInTheHistory)
