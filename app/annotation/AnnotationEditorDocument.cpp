@@ -10,6 +10,7 @@
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "framework/paint/document/PaintCanvas.h"
@@ -313,9 +314,15 @@ bool AnnotationEditorWindow::Save()
         return !AnnotationFileWriter::IsImageEmpty(frame.Image());
     });
     if (empty && data.tags.isEmpty()) {
-        if (QFile::exists(path))
-            QFile::remove(path);
-        SetItemAnnotationPath(QString());
+        // As Remove Annotation does, so that a board undo brings the drawing back with its name.
+        if (m_boardCanvas && !m_item->GetAnnotationPath().isEmpty()) {
+            m_boardCanvas->GetUndoStack()->push(new RemoveAnnotationCommand(m_boardCanvas, *m_item));
+            RepaintBoard();
+        } else {
+            if (QFile::exists(path))
+                QFile::remove(path);
+            SetItemAnnotationPath(QString());
+        }
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
         emit annotationSaved(m_itemUuid);

@@ -9,27 +9,17 @@
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
-#include "app/items/undo/SetItemPropertyCommand.h"
-#include "app/projects/ContentFileUtils.h"
-#include "app/projects/Project.h"
-#include "framework/fileutils/AtomicFile.h"
-#include "framework/fileutils/FileUtils.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "framework/overlay/CompositionOverlayPickerDialog.h"
-#include "framework/platform/Platform.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QClipboard>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUndoStack>
-
-#include <optional>
 
 namespace {
 
 constexpr QRectF kDefaultOverlayTargetRect(0, 0, 160, 100);
-constexpr char kAnnotationSuffix[] = "tsann";
 
 using hx::ui::widgets::MessageBoxDialog;
 
@@ -45,66 +35,6 @@ QSharedPointer<BaseRectItem> LastSelectedItem(const Canvas& canvas)
     const Canvas::ItemList selection = canvas.GetCanvasItems(true);
     return selection.isEmpty() ? nullptr : selection.last().lock();
 }
-
-/// Only what is evidently an annotation may go: a file in the board's own content folder, or one of our own format.
-bool MayDeleteAnnotationFile(const QString& path)
-{
-    const Project* project = Project::GetCurrent();
-    if (project && project->IsValid() && contentfileutils::HasContentFolder(project->GetContentFolder()) &&
-        hx::fileutils::IsPathInsideFolder(project->GetContentFolder().absolutePath(), path))
-        return true;
-    return QFileInfo(path).suffix().compare(QLatin1String(kAnnotationSuffix), Qt::CaseInsensitive) == 0;
-}
-
-/// A failure is not reported: the reference goes all the same.
-void DeleteAnnotationFile(const QString& path)
-{
-    if (hx::platform::SupportsMoveToTrash())
-        (void)hx::platform::MoveToTrash(path);
-    else
-        QFile::remove(path);
-}
-
-/// Clears an item's annotation and deletes its file, which undo writes back with the reference, so that the drawing
-/// returns with it rather than an item naming a file in the trash.
-class RemoveAnnotationCommand : public QUndoCommand
-{
-public:
-    RemoveAnnotationCommand(Canvas* canvas, const ImageItem& image)
-        : m_file(image.ResolvedAnnotationPath())
-    {
-        new SetItemPropertyCommand(canvas, image.GetUID(), QStringLiteral("annotationPath"), image.GetAnnotationPath(),
-                                   QString(), this);
-        setText(child(0)->text());
-        if (!m_file.isEmpty() && !MayDeleteAnnotationFile(m_file))
-            m_file.clear();
-    }
-
-    void redo() override
-    {
-        QUndoCommand::redo();
-        if (m_file.isEmpty())
-            return;
-        // Read again at every redo: the editor may have saved the drawing since.
-        QFile file(m_file);
-        m_bytes.reset();
-        if (file.open(QIODevice::ReadOnly))
-            m_bytes = file.readAll();
-        file.close();
-        DeleteAnnotationFile(m_file);
-    }
-
-    void undo() override
-    {
-        if (m_bytes && !QFileInfo::exists(m_file))
-            (void)hx::fileutils::WriteFileAtomically(m_file, *m_bytes);
-        QUndoCommand::undo();
-    }
-
-private:
-    QString m_file;
-    std::optional<QByteArray> m_bytes;
-};
 
 } // namespace
 

@@ -279,9 +279,15 @@ TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
     EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
     EXPECT_FALSE(ShowsInk(image));
 
-    // Each save is a board step of its own: undo goes back to the first save's reference, then to none.
+    // Each save is a board step of its own: undo goes back to the first save's reference, then to none. The erased
+    // file was deleted for good, and the undo named a file that no longer existed.
     board.GetUndoStack()->undo();
     EXPECT_EQ(image->GetAnnotationPath(), AnnotationFileNameForItem(image->GetUID()));
+    EXPECT_TRUE(QFile::exists(FileOf(image)));
+    EXPECT_TRUE(test::WaitUntil([&] { return ShowsInk(image); }));
+    board.GetUndoStack()->redo();
+    EXPECT_FALSE(QFile::exists(FileOf(image)));
+    board.GetUndoStack()->undo();
     board.GetUndoStack()->undo();
     EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 }

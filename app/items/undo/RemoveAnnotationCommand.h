@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUndoCommand>
+
+#include <optional>
+
+class ImageItem;
+class ItemHost;
+
+/// Clears an item's annotation and moves its file to the trash; undo writes the file back with the reference, so that
+/// the drawing returns with it rather than an item naming a file in the trash. A file that is not evidently an
+/// annotation, one outside the board's content folder and not of the annotation format, is left where it is.
+class RemoveAnnotationCommand : public QUndoCommand
+{
+public:
+    RemoveAnnotationCommand(ItemHost* host, const ImageItem& image);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    QString m_file;
+    std::optional<QByteArray> m_bytes;
+};
