@@ -14,6 +14,11 @@ inline constexpr bool kIsMacOS = true;
 #else
 inline constexpr bool kIsMacOS = false;
 #endif
+#ifdef Q_OS_LINUX
+inline constexpr bool kIsLinux = true;
+#else
+inline constexpr bool kIsLinux = false;
+#endif
 
 /// Asks the system for dark native decorations where Qt can, and makes `palette` the application's.
 void ApplyDarkColorScheme(const QPalette& palette);

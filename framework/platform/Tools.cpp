@@ -9,6 +9,10 @@
 #include <csignal>
 #include <unistd.h>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace hx::platform {
 namespace {
 
@@ -44,7 +48,18 @@ QString BundledYtDlpPath()
 
 void StartTool(QProcess& process, const QString& program, const QStringList& arguments)
 {
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        // A tool whose program was killed would run on without it, writing into a folder that nothing cleans.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(EXIT_FAILURE);
+#else
+        (void)parent;
+#endif
+    });
     process.start(program, arguments);
 }
 

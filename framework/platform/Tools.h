@@ -16,7 +16,8 @@ QString BundledToolsFolder();
 /// The file need not exist.
 QString BundledYtDlpPath();
 
-/// Starts `program` in a process group of its own, so that KillTool() also ends the processes that it starts.
+/// Starts `program` in a process group of its own, so that KillTool() also ends the processes that it starts. On Linux
+/// the tool also dies with the program.
 void StartTool(QProcess& process, const QString& program, const QStringList& arguments);
 void KillTool(QProcess& process);
 

@@ -5,6 +5,7 @@
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Media.h"
 #include "framework/platform/Memory.h"
+#include "framework/platform/Tools.h"
 #include "framework/platform/Viewport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
@@ -13,8 +14,11 @@
 #include "tests/support/Testing.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 
 namespace platform = hx::platform;
@@ -141,4 +145,31 @@ TEST(ProportionalMemory, CountsWhatTheProcessTouchesAndNoLongerWhatItFrees)
     if (!test::kSanitized) {
         EXPECT_LE(*freed - *before, kBufferBytes / 10);
     }
+}
+
+// A tool went on running after the program that started it was killed, writing into a folder that nothing cleans.
+TEST(Tools, DieWithTheProgramThatStartedThem)
+{
+    if (!hx::platform::kIsLinux)
+        GTEST_SKIP() << "only Linux lets a child follow its parent";
+    const QString pidFile = test::ScratchPath("tool.pid");
+    if (test::IsSecondProcess()) {
+        QProcess tool;
+        platform::StartTool(tool, "sleep", {"60"});
+        ASSERT_TRUE(tool.waitForStarted());
+        test::WriteFile("tool.pid", QByteArray::number(tool.processId()));
+        // As a kill would: no destructor ends the tool.
+        std::_Exit(EXIT_SUCCESS);
+    }
+    EXPECT_TRUE(test::RunSecondProcess());
+    const auto pid = pid_t(test::ReadFile(pidFile).toLongLong());
+    ASSERT_GT(pid, 0);
+    const auto gone = [pid] {
+        // A child that nobody has reaped yet is as good as gone.
+        return ::kill(pid, 0) != 0 || test::ReadFile(QString("/proc/%1/stat").arg(pid)).contains(") Z ");
+    };
+    const bool died = test::WaitUntil(gone);
+    if (!died)
+        ::kill(pid, SIGKILL);
+    EXPECT_TRUE(died);
 }
