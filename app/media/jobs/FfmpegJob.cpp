@@ -23,7 +23,8 @@ QString HiddenSiblingOf(const QString& path)
 {
     // The suffix chooses the container.
     const QFileInfo file(path);
-    return file.dir().absoluteFilePath(".partial_" + QUuid::createUuid().toString(QUuid::Id128) + '.' + file.suffix());
+    return file.dir().absoluteFilePath(kPartialFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + '.' +
+                                       file.suffix());
 }
 
 QString DescribeFfmpegFailure(const ToolOutcome& outcome)

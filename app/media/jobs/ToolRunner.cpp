@@ -1,14 +1,18 @@
 #include "app/media/jobs/ToolRunner.h"
 
+#include "framework/platform/FolderLock.h"
 #include "framework/platform/Tools.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -24,6 +28,10 @@ public:
         : QObject(owner)
         , m_run(std::move(run))
     {
+        // Shared with other runs and saves; a clean-up of cut-off output waits for the folder to be alone.
+        if (!m_run.partialOutput.isEmpty())
+            m_folderLock = std::make_unique<hx::platform::FolderLock>(QFileInfo(m_run.partialOutput).absolutePath(),
+                                                                      hx::platform::FolderLock::EMode::Shared);
         connect(&m_cancelPoll, &QTimer::timeout, this, &RunningTool::PollCancel);
         connect(&m_process, &QProcess::readyReadStandardError, this,
                 [this] { Receive(m_errorDecoder(m_process.readAllStandardError()), QProcess::StandardError); });
@@ -116,7 +124,11 @@ private:
 
     void RemovePartialOutput() const
     {
-        if (!m_run.partialOutput.isEmpty())
+        if (m_run.partialOutput.isEmpty())
+            return;
+        if (QFileInfo(m_run.partialOutput).isDir())
+            QDir(m_run.partialOutput).removeRecursively();
+        else
             QFile::remove(m_run.partialOutput);
     }
 
@@ -128,6 +140,7 @@ private:
     QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
     QTimer m_cancelPoll;
     QTimer m_timeLimit;
+    std::unique_ptr<hx::platform::FolderLock> m_folderLock;
     QProcess m_process;
 };
 
@@ -150,4 +163,19 @@ ToolOutcome RunToolInThisThread(ToolRun run)
     // The report is always queued behind the start, so it cannot come before the loop runs.
     loop.exec();
     return outcome;
+}
+
+void RemoveCutOffToolOutput(const QDir& folder)
+{
+    const hx::platform::FolderLock alone(folder.absolutePath(), hx::platform::FolderLock::EMode::Exclusive);
+    if (!alone.IsHeld())
+        return;
+    const auto entries = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QFileInfo& entry :
+         folder.entryInfoList({kPartialFilePrefix + u'*', kYtDlpWorkingFolderPrefix + u'*'}, entries)) {
+        if (entry.isDir() && entry.fileName().startsWith(kYtDlpWorkingFolderPrefix))
+            QDir(entry.filePath()).removeRecursively();
+        else if (entry.isFile() && entry.fileName().startsWith(kPartialFilePrefix))
+            QFile::remove(entry.filePath());
+    }
 }

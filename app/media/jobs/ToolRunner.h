@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDir;
+
 #include <chrono>
 
 struct ToolOutcome {
@@ -25,7 +27,8 @@ struct ToolOutcome {
 struct ToolRun {
     QString program;
     QStringList arguments;
-    /// A file that the tool writes. It is removed, before the report, unless the run succeeds.
+    /// A file, or a folder, that the tool writes. It is removed, before the report, unless the run succeeds; while the
+    /// tool runs, RemoveCutOffToolOutput() leaves its folder alone.
     QString partialOutput;
     /// Gets the output in the pieces in which it arrives, until the run is cancelled.
     std::function<void(const QString& text, QProcess::ProcessChannel channel)> onOutput;
@@ -44,3 +47,12 @@ void RunTool(ToolRun run);
 /// The same run for a thread of its own, which it blocks, running that thread's events, until the tool has ended.
 /// `onFinished` is not called: the outcome is returned.
 ToolOutcome RunToolInThisThread(ToolRun run);
+
+/// How the names of partial output begin: ffmpeg's hidden files beside their outputs, and yt-dlp's working folders.
+inline constexpr QLatin1StringView kPartialFilePrefix(".partial_");
+inline constexpr QLatin1StringView kYtDlpWorkingFolderPrefix(".ytdlp_");
+
+/// Removes what runs that a crash or a kill cut off left in `folder`: partial files and working folders, which are
+/// hidden, so that nothing else would offer them. Nothing is removed while a run of this or another process writes
+/// into the folder.
+void RemoveCutOffToolOutput(const QDir& folder);

@@ -134,7 +134,8 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
 
     // Hidden, so that the clean-up of empty folders that follows a board's load leaves it alone: yt-dlp makes it again
     // if it is missing, but it may be taken between then and yt-dlp's first write into it.
-    const auto workingFolder = std::make_shared<QTemporaryDir>(destination.absolutePath() + "/.ytdlp_XXXXXX");
+    const auto workingFolder = std::make_shared<QTemporaryDir>(destination.absolutePath() + '/' +
+                                                               kYtDlpWorkingFolderPrefix + QStringLiteral("XXXXXX"));
     if (!workingFolder->isValid())
         return mediajob::Notify(onError, QStringLiteral("Failed to create temporary directory"));
 
@@ -155,6 +156,7 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
     RunTool({
         .program = program,
         .arguments = DownloadArguments(url, workingFolder->filePath(key)),
+        .partialOutput = workingFolder->path(),
         .onOutput = [onProgress, percent = 0](const QString& text,
                                               auto) mutable { ReportDownloadOutput(text, onProgress, percent); },
         .isCancelled = std::move(isCancelled),

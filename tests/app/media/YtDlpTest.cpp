@@ -185,6 +185,40 @@ TEST(ToolRunner, EndsARunPastItsTimeLimitAndRemovesItsOutput)
     EXPECT_FALSE(QFileInfo::exists(output));
 }
 
+// A kill in the middle of a run left ffmpeg's hidden partial file or yt-dlp's working folder in the content folder for
+// good: hidden, nothing offered them.
+TEST(ToolRunner, CleansUpWhatCutOffRunsLeftButNotWhatARunStillWrites)
+{
+    const QDir folder(test::ScratchPath("content"));
+    test::WriteFile("content/.partial_0123abcd.mp4", "cut off");
+    test::WriteFile("content/.ytdlp_AbC123/clip.mp4.part", "cut off");
+    test::WriteFile("content/clip.mp4", "kept");
+    test::WriteFile("content/.partial notes.txt", "kept");
+    const QString live = folder.filePath(".ytdlp_Live42");
+    std::optional<ToolOutcome> outcome;
+    bool cancelled = false;
+    RunTool({
+        .program = "/bin/sh",
+        .arguments = {"-c", "mkdir -p \"$0\" && echo part > \"$0/clip.part\" && exec sleep 120", live},
+        .partialOutput = live,
+        .isCancelled = [&] { return cancelled; },
+        .onFinished = [&](const ToolOutcome& finished) { outcome = finished; },
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(live + "/clip.part"); }));
+
+    RemoveCutOffToolOutput(folder);
+    EXPECT_TRUE(QFileInfo::exists(live + "/clip.part")) << "a run still writes into the folder";
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(".partial_0123abcd.mp4")));
+    cancelled = true;
+    ASSERT_TRUE(test::WaitUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(QFileInfo::exists(live)) << "a cancelled run takes its working folder along";
+
+    RemoveCutOffToolOutput(folder);
+    QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{".partial notes.txt", "clip.mp4"}));
+}
+
 TEST(YtDlp, PrefersAVideoThenTheLargestFile)
 {
     const QString folder = test::ScratchPath("result");

@@ -5,6 +5,7 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/media/jobs/ToolRunner.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
@@ -272,8 +273,10 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
     tab.MarkSaved();
     projects_memory::AddKnownProject(tab.filePath);
     if (tab.project.IsValid()) {
-        QTimer::singleShot(kEmptyFolderCleanupDelayMs, this,
-                           [project = tab.project] { Project(project).RemoveEmptyFolders(); });
+        QTimer::singleShot(kEmptyFolderCleanupDelayMs, this, [project = tab.project] {
+            Project(project).RemoveEmptyFolders();
+            RemoveCutOffToolOutput(project.GetContentFolder());
+        });
     }
 
     if (&tab == ActiveTab()) {

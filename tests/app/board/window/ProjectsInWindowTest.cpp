@@ -192,4 +192,13 @@ TEST_F(ProjectsInWindow, AProjectThatATabShowsIsNeitherRenamedNorDeleted)
     EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("renamed/main.tessary")));
 }
 
+// What a kill in the middle of a video job or a download left in the content folder stayed there for good.
+TEST_F(ProjectsInWindow, OpeningAProjectCleansUpWhatCutOffToolsLeft)
+{
+    const QString partial = test::WriteFile("cut/content/.partial_0123abcd.mp4", "cut off");
+    const QString working = QFileInfo(test::WriteFile("cut/content/.ytdlp_AbC123/clip.part", "cut off")).path();
+    OpenNewProject("cut");
+    EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(partial) && !QFileInfo::exists(working); }));
+}
+
 } // namespace
