@@ -10,6 +10,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -18,18 +19,23 @@ namespace {
 
 constexpr int kMaxVideoWidthPx = 7680;
 
-/// Runs `onKnown` later, unless the canvas is gone by then. A failure is shown to the user.
-void QueryResolution(BoardCanvas* canvas, const QString& path, const std::function<void(QSize)>& onKnown)
+/// Runs `onKnown` later, unless the canvas is gone by then, else `onMissed`. A failure is shown to the user.
+void QueryResolution(
+    BoardCanvas* canvas, const QString& path, const std::function<void(QSize)>& onKnown,
+    const std::function<void()>& onMissed = [] {})
 {
     auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
     if (!service)
-        return;
+        return onMissed();
     const QPointer<BoardCanvas> alive(canvas);
-    const auto onDone = [alive, onKnown](VideoResolution resolution) {
+    const auto onDone = [alive, onKnown, onMissed](VideoResolution resolution) {
         if (alive)
             onKnown({resolution.width, resolution.height});
+        else
+            onMissed();
     };
-    service->ExtractVideoResolution(path, onDone, [alive](const QString& reason) {
+    service->ExtractVideoResolution(path, onDone, [alive, onMissed](const QString& reason) {
+        onMissed();
         if (alive)
             hx::ui::widgets::MessageBoxDialog::Error(alive, BoardCanvas::tr("Error"),
                                                      BoardCanvas::tr("Failed to get video info: %1").arg(reason));
@@ -70,13 +76,14 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
                             [dialog] { return !dialog || dialog->wasCanceled(); });
 }
 
-void ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString& newPath, const QSize& newSize,
+/// False when no item shows `oldPath` any more.
+bool ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString& newPath, const QSize& newSize,
                       const std::function<void()>& onShown)
 {
     const QList<VideoItem*> videos = canvas->GetCanvasItems<VideoItem>(false);
     const auto found = std::ranges::find(videos, oldPath, &VideoItem::GetFilePath);
     if (found == videos.end())
-        return;
+        return false;
     VideoItem* video = *found;
     const float position = video->GetNormalizedSeekPosition();
 
@@ -91,6 +98,7 @@ void ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString
     canvas->UpdateGizmoRect();
     video->Seek(position);
     video->ScheduleOnVideoSizeChanged(onShown);
+    return true;
 }
 
 } // namespace
@@ -138,8 +146,15 @@ void BoardCanvas::StartResizingVideoFile(const QString& path, std::function<void
     if (!QFileInfo::exists(path))
         return;
     const auto onWritten = [this, path, onResized = std::move(onResized)](const QString& newPath) {
-        QueryResolution(this, newPath,
-                        [=, this](QSize size) { ShowResizedVideo(this, path, newPath, size, onResized); });
+        // A copy that no item takes, as when the item went meanwhile, would stay in the folder with nothing naming it.
+        const auto discard = [newPath] { QFile::remove(newPath); };
+        QueryResolution(
+            this, newPath,
+            [=, this](QSize size) {
+                if (!ShowResizedVideo(this, path, newPath, size, onResized))
+                    discard();
+            },
+            discard);
     };
     QueryResolution(this, path, [this, path, onWritten](QSize size) {
         const auto [width, button] = hx::ui::widgets::MessageBoxDialog::GetIntLineEdit(

@@ -268,6 +268,24 @@ TEST_F(BoardMedia, ACancelledResizeLeavesTheVideoWithoutAWord)
     EXPECT_EQ(QDir(QFileInfo(original).absolutePath()).entryList(QDir::Files), QStringList{"long.mp4"});
 }
 
+// A resized copy that no item took, since the item went while the job ran, stayed in the folder named by nothing.
+TEST_F(BoardMedia, AResizeWhoseItemWentLeavesNoCopy)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.size = {640, 480}, .frames = 600}));
+    const QString original = video->GetFilePath();
+    boxes.AnswerWithText("320");
+    board.StartResizeFirstSelectedVideoItem();
+    const auto dialog = [&] { return board.findChild<hx::ui::widgets::ProgressDialog*>(); };
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() != nullptr; }));
+    Select({video});
+    canvas.DeleteSelectedItems();
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog() == nullptr; }));
+
+    const QDir folder(QFileInfo(original).absolutePath());
+    EXPECT_TRUE(test::WaitUntil([&] { return folder.entryList(QDir::Files) == QStringList{"long.mp4"}; }))
+        << folder.entryList(QDir::Files).join(", ").toStdString();
+}
+
 // The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.
 TEST_F(BoardMedia, AnEditedMemoGetsAFileOfItsOwnThatOneUndoTakesBack)
 {
