@@ -209,7 +209,10 @@ MediaState MediaStateOf(BaseRectItem& item)
         return audio->IsLengthKnown() ? MediaState::Shown : MediaState::Pending;
     }
     if (auto* image = dynamic_cast<ImageItem*>(&item)) {
-        if (image->IsUnreadable())
+        // A download that ended without a file leaves nothing to show.
+        const bool downloadFailed =
+            image->GetFilePath().isEmpty() && !image->GetDownloadUrl().isEmpty() && !image->IsDownloading();
+        if (image->IsUnreadable() || downloadFailed)
             return MediaState::Unreadable;
         // A PDF's page is waited for by its own prefetch, and a GIF decodes its first frame as it loads.
         if (dynamic_cast<PdfItem*>(image) || dynamic_cast<GifItem*>(image))
@@ -248,7 +251,7 @@ void SettleWhenShown(BaseRectItem& item, const QSharedPointer<ScriptFutureState>
         pdf->PrefetchHighRes(
             [pdf = QPointer(pdf), future] { future->Resolve(pdf && MediaStateOf(*pdf) == MediaState::Shown); });
     } else if (auto* image = dynamic_cast<ImageItem*>(&item)) {
-        SettleOn(image, future, &ImageItem::imageLoaded);
+        SettleOn(image, future, &ImageItem::imageLoaded, &BaseRectItem::downloadFailed);
     } else {
         future->Resolve(MediaStateOf(item) == MediaState::Shown);
     }

@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/scripting/api/ScriptFutureState.h"
 #include "tests/support/Files.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/MediaServices.h"
 
@@ -109,6 +110,25 @@ TEST_F(ScriptFutures, WaitUntilTheMediaShowsOrCannotBeRead)
             EXPECT_TRUE(audio->IsLengthKnown());
         }
     }
+}
+
+// The wait for a picture whose download failed never ended.
+TEST_F(ScriptFutures, APictureWhoseDownloadFailedIsNotReady)
+{
+    HttpServer server;
+    server.Route("/cut.png", {.body = ReadFile(MakeImage("whole.png", {200, 200})),
+                              .contentType = "image/png",
+                              .delivery = HttpResponse::EDelivery::Cut});
+    const QJsonObject result = Eval(QString(R"(
+        local item = tessary.items.importUrl('%1')
+        local first = item:awaitReady():await()
+        return {kind = item.type, first = first, again = item:awaitReady():await()}
+    )")
+                                        .arg(server.Url("/cut.png").toString()))
+                                   .toObject();
+    EXPECT_EQ(result["kind"].toString(), "image");
+    EXPECT_FALSE(result["first"].toBool(true));
+    EXPECT_FALSE(result["again"].toBool(true));
 }
 
 TEST_F(ScriptFutures, ArePushedOnTheCallersStack)
