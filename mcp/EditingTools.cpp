@@ -155,7 +155,14 @@ void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& 
     if (const QString label = StringArg(args, QStringLiteral("label")); !label.isEmpty())
         opts.insert(QStringLiteral("label"), label.left(kMaxLabelChars));
     const QString source = QString::fromUtf8(scripts::kGroup).arg(LuaTable(opts));
-    FinishScript(RunScript(source, QStringLiteral("mcp-group-items"), true, kEditTimeoutMs), source, callback);
+    const ScriptResult result = RunScript(source, QStringLiteral("mcp-group-items"), true, kEditTimeoutMs);
+    // The script names a grouping that could not be made, which is no success.
+    if (const QString error = result.ok ? result.value.toObject().value(QStringLiteral("error")).toString() : QString();
+        !error.isEmpty()) {
+        AnswerText(callback, error, true);
+        return;
+    }
+    FinishScript(result, source, callback);
 }
 
 void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback& callback)

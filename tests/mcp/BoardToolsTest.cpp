@@ -211,8 +211,9 @@ TEST(EditingTools, GroupAndUngroupBoundTheirUids)
     };
     const ToolAnswer grouped =
         rig.Call("group_items", {{"uids", QJsonArray{"a", " a", "b"}}, {"label", QString(250, u'L')}});
-    EXPECT_FALSE(grouped.isError);
-    EXPECT_EQ(grouped.Text(), R"({"error":"Could not group these items."})");
+    // A grouping that failed was answered as a success.
+    EXPECT_TRUE(grouped.isError);
+    EXPECT_EQ(grouped.Text(), "Could not group these items.");
     EXPECT_EQ(rig.LastOptions(), OptionsLine({{"label", QString(200, u'L')}, {"uids", QJsonArray{"a", "b"}}}));
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-group-items"}));
 
