@@ -4975,6 +4975,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>অজানা দিক &apos;%1&apos;; ব্যবহার করুন %2।</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 আমদানি করা হয়নি: বোর্ড এই ধরনের ফাইল নেয় না।</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 আমদানি করা হয়নি: এটি নেই।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

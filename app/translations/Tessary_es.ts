@@ -4975,6 +4975,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>Orientación desconocida &apos;%1&apos;; use %2.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 no se importó: un tablero no admite este tipo de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 no se importó: no existe.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

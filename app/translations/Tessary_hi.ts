@@ -4975,6 +4975,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>अज्ञात दिशा &apos;%1&apos;; %2 में से एक का उपयोग करें।</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 आयात नहीं हुई: बोर्ड इस तरह की फ़ाइल नहीं लेता।</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 आयात नहीं हुई: यह मौजूद नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

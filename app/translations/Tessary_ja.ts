@@ -4956,6 +4956,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>不明な方向 &apos;%1&apos; です。%2 のいずれかを使用してください。</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 は読み込まれませんでした: ボードはこの種類のファイルを扱えません。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 は読み込まれませんでした: 存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

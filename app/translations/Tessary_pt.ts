@@ -4975,6 +4975,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>Orientação desconhecida &apos;%1&apos;; use %2.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 não foi importado: um quadro não aceita este tipo de arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 não foi importado: ele não existe.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4994,6 +4994,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>Неизвестная ориентация &apos;%1&apos;; используйте %2.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 не импортирован: доска не принимает файлы такого типа.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 не импортирован: его не существует.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

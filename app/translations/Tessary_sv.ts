@@ -4975,6 +4975,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>Okänd riktning &apos;%1&apos;; använd %2.</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 importerades inte: en tavla tar inte emot den här sortens fil.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 importerades inte: den finns inte.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

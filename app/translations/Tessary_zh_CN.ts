@@ -4956,6 +4956,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>未知的方向 &apos;%1&apos;；请使用 %2。</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 未导入：画板不接受这种文件。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 未导入：它不存在。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

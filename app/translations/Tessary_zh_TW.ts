@@ -4956,6 +4956,14 @@ Projects in this category will become uncategorized.</source>
         <source>Unknown orientation &apos;%1&apos;; use %2.</source>
         <translation>未知的方向 &apos;%1&apos;；請使用 %2。</translation>
     </message>
+    <message>
+        <source>%1 was not imported: a board does not take this kind of file.</source>
+        <translation>%1 未匯入：畫板不接受這種檔案。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it does not exist.</source>
+        <translation>%1 未匯入：它不存在。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

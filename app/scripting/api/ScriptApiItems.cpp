@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "framework/scripting/LuaValueConversion.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "lua.h"
 #include "lualib.h"
 
@@ -255,8 +256,19 @@ int ItemsImport(lua_State* L)
         EnsureSceneWritable(L, service, canvas);
         const QPointF offset(count * spread, count * spread);
         const QUuid uid = canvas->AddItemFromlocalFile(path, start + offset, false);
-        if (uid.isNull())
+        if (uid.isNull()) {
+            // The list is shorter by it; without a word a script could not tell which, nor why.
+            if (hx::scripting::ScriptEngine* engine = service->Engine())
+                engine->AppendLog(
+                    hx::scripting::ScriptLogLevel::Warning,
+                    QFileInfo::exists(path)
+                        ? QCoreApplication::translate("ScriptingApi",
+                                                      "%1 was not imported: a board does not take this kind of file.")
+                              .arg(path)
+                        : QCoreApplication::translate("ScriptingApi", "%1 was not imported: it does not exist.")
+                              .arg(path));
             continue;
+        }
         PushItem(L, service, boardId, uid);
         lua_rawseti(L, -2, ++count);
     }

@@ -8,12 +8,15 @@
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUndoStack>
+
+#include <sys/stat.h>
 
 namespace test {
 namespace {
@@ -49,6 +52,20 @@ TEST_F(ScriptApi, RefusesToImportAFolder)
                                 QString("tessary.items.import({'%1', '%2'})").arg(picture, folder)})
         EXPECT_EQ(ErrorOf(call), folder + " is a folder: import the files in it instead.") << call.toStdString();
     EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+}
+
+// A missing file or a named pipe was left out of the list without a word.
+TEST_F(ScriptApi, SaysWhichFilesItCouldNotImport)
+{
+    const QString missing = ScratchPath("missing.png");
+    const QString pipe = ScratchPath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(
+        Eval(QString("return #tessary.items.import({'%1', '%2', '%3'})").arg(MakeImage("first.png"), missing, pipe))
+            .toInt(),
+        1);
+    EXPECT_EQ(LogLines(), (QStringList{missing + " was not imported: it does not exist.",
+                                       pipe + " was not imported: a board does not take this kind of file."}));
 }
 
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
