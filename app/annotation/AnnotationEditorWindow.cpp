@@ -424,10 +424,10 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     return window;
 }
 
-bool AnnotationEditorWindow::CloseAll()
+bool AnnotationEditorWindow::CloseAll(const BoardCanvas* board)
 {
     const QPointer<AnnotationEditorWindow> window = s_instance;
-    if (!window)
+    if (!window || (board && window->m_boardCanvas != board))
         return true;
     if (window->m_saving)
         return false;
@@ -436,6 +436,14 @@ bool AnnotationEditorWindow::CloseAll()
     if (window)
         window->close();
     return !window || !window->IsDirty();
+}
+
+bool AnnotationEditorWindow::SaveFor(const BoardCanvas* board)
+{
+    const QPointer<AnnotationEditorWindow> window = s_instance;
+    if (!window || window->m_boardCanvas != board)
+        return true;
+    return !window->m_saving && (!window->IsDirty() || window->Save());
 }
 
 bool AnnotationEditorWindow::HasOpenWindows()

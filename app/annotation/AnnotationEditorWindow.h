@@ -41,8 +41,11 @@ public:
     /// (the user has been told why, unless they cancelled).
     static AnnotationEditorWindow* Open(ImageItem* item, BoardCanvas* canvas, QWidget* parent);
     /// Saves unsaved work without asking, then closes. False when that work could not be saved and the window stays
-    /// open to keep it.
-    static bool CloseAll();
+    /// open to keep it. With `board`, only while it edits an item of that board.
+    static bool CloseAll(const BoardCanvas* board = nullptr);
+    /// Saves unsaved work of an item of `board` without asking, and stays open. False when that work could not be
+    /// saved.
+    static bool SaveFor(const BoardCanvas* board);
     /// Also while the window is hidden, as long as it holds an item's frames.
     static bool HasOpenWindows();
     static AnnotationEditorWindow* FindForItem(const QUuid& itemUuid);

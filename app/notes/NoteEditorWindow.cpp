@@ -60,9 +60,11 @@ NoteEditorWindow::~NoteEditorWindow()
     s_instances.removeOne(this);
 }
 
-void NoteEditorWindow::CloseAll()
+void NoteEditorWindow::CloseAll(const NoteStorage* storage)
 {
     for (NoteEditorWindow* window : QList(s_instances)) {
+        if (storage && window->m_storage != storage)
+            continue;
         window->close();
         // The user kept it open to rescue the note: it must not go on using a store that is about to go.
         if (s_instances.contains(window) && window->m_storage && window->m_storage != window->m_ownStorage.get()) {

@@ -26,9 +26,9 @@ public:
     explicit NoteEditorWindow(QUndoGroup* undoGroup, QWidget* parent = nullptr);
     ~NoteEditorWindow() override;
 
-    /// Closes, and so saves, every note. Call it before destroying a store: afterwards no window refers to one, not
-    /// even a window that the user kept open because its note could not be saved.
-    static void CloseAll();
+    /// Closes, and so saves, every note, or those of `storage`. Call it before destroying a store: afterwards no window
+    /// refers to it, not even a window that the user kept open because its note could not be saved.
+    static void CloseAll(const NoteStorage* storage = nullptr);
     /// The open window of this note, or null.
     static NoteEditorWindow* Find(const QUuid& id, const NoteStorage& storage);
     /// The data of every block that the open windows of `storage`'s notes show, or would bring back with an undo or

@@ -107,8 +107,9 @@ bool BoardWindow::CloseTab(int index, bool ask)
     const BoardTab* active = ActiveTab();
     const QUuid shownBefore = active && active != tab ? active->id : QUuid();
 
-    // Before the question: what an editor hands back on closing is a change like any other.
-    if (!CloseEditors())
+    // Before the question: what the annotation editor hands back is a change like any other. The editors themselves
+    // close only once the board does, and only those of this board: a Cancel keeps them with their histories.
+    if (!AnnotationEditorWindow::SaveFor(tab->canvas))
         return false;
     CommitOpenEdits(*tab->canvas);
     // Only a board with something to ask about is shown for the question; one with nothing to ask closes where it is,
@@ -116,6 +117,12 @@ bool BoardWindow::CloseTab(int index, bool ask)
     const bool asks = ask && HasUnsavedChanges(*tab);
     if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges()))
         return false;
+    if (const BoardTab* closing = TabForId(id)) {
+        NoteEditorWindow::CloseAll(closing->notes.get());
+        // A drawing that could not be saved would go with its item.
+        if (!AnnotationEditorWindow::CloseAll(closing->canvas))
+            return false;
+    }
 
     // The tabs may change while a question is open, and under a script's hands.
     if (TabForId(id))

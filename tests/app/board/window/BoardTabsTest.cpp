@@ -1,8 +1,10 @@
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
@@ -11,9 +13,12 @@
 #include "app/projects/page/ProjectsPage.h"
 #include "framework/input/InputManager.h"
 #include "framework/notes/NoteEditorWidget.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -238,6 +243,48 @@ TEST_F(BoardTabs, EachAnswerToTheUnsavedChangesQuestionIsHonoured)
             EXPECT_EQ(boxes.Last().title, "Unsaved changes");
         }
     }
+}
+
+// Closing a tab closed every note window, of every board, before the question; a Cancel left them closed.
+TEST_F(BoardTabs, NoteWindowsCloseOnlyWithTheirBoardAndOnlyOnceItCloses)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                  int(boardtypes::EUnsavedDocumentBehavior::Ask));
+    QUndoGroup undoGroup;
+    const auto openNote = [&] {
+        NoteStorage& notes = *window.CurrentNoteStorage();
+        auto* note = new NoteEditorWindow(&undoGroup);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->OpenNote(notes.CreateNote("Kept"), &notes);
+        note->show();
+        return QPointer(note);
+    };
+    OpenNewProject("staying");
+    const QPointer staying = openNote();
+    const QDir project = OpenNewProject("closing");
+    const QPointer closing = openNote();
+    // And the annotation editor, whose drawing becomes the board's before the question.
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_TRUE(closing && closing->isVisible());
+    EXPECT_TRUE(staying && staying->isVisible());
+    EXPECT_TRUE(annotation && annotation->isVisible());
+    EXPECT_FALSE(image->GetAnnotationPath().isEmpty());
+
+    boxes.Answer("No");
+    EXPECT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_TRUE(test::WaitUntil([&] { return !closing; }));
+    EXPECT_FALSE(annotation && annotation->isVisible());
+    EXPECT_TRUE(staying && staying->isVisible());
 }
 
 TEST_F(BoardTabs, TextStillBeingTypedIsPartOfTheSaveOnClosing)
