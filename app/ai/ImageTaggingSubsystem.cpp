@@ -119,6 +119,11 @@ void ImageTaggingSubsystem::OnResponseContent(const QUuid& id, const QString& co
 {
     const QList<QString> tags = imagetags::ParseTags(content, reasoningContent);
     qDebug() << "[ImageTagging] parsed tags:" << tags;
+    // The item would gain nothing, and the summary would count it as tagged.
+    if (tags.isEmpty()) {
+        FinishFailure(id, tr("Could not find tags for the image."));
+        return;
+    }
     emit taggingFinished(id, tags);
     FinishCompleted(id, QStringLiteral("image_tagging_complete"), tr("AI tagging complete"),
                     [](int completed) { return tr("%n image(s) tagged", nullptr, completed); });

@@ -23,7 +23,7 @@ public:
 
 signals:
     void taggingStarted(QUuid id);
-    /// From 0 to `kMaxTags` tags: an answer without tags is no failure.
+    /// From 1 to `kMaxTags` tags: an answer without tags fails.
     void taggingFinished(QUuid id, const QList<QString>& tags);
     void taggingFailed(QUuid id, const QString& message);
 

@@ -3390,6 +3390,10 @@ Do you want to skip copying them?</source>
             <numerusform>%nটি ছবিতে ট্যাগ দেওয়া হয়েছে</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>ছবিটির জন্য কোনো ট্যাগ পাওয়া যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3390,6 +3390,10 @@ Do you want to skip copying them?</source>
             <numerusform>%n imágenes etiquetadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>No se encontraron etiquetas para la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3390,6 +3390,10 @@ Do you want to skip copying them?</source>
             <numerusform>%n छवियाँ टैग की गईं</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>छवि के लिए कोई टैग नहीं मिले।</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3373,6 +3373,10 @@ Do you want to skip copying them?</source>
             <numerusform>%n 枚の画像にタグを付けました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>画像のタグが見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3390,6 +3390,10 @@ Deseja pular a cópia deles?</numerusform>
             <numerusform>%n imagens etiquetadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>Não foi possível encontrar etiquetas para a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

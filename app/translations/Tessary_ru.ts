@@ -3407,6 +3407,10 @@ Do you want to skip copying them?</source>
             <numerusform>Теги присвоены %n изображениям</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>Не удалось подобрать теги для изображения.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3390,6 +3390,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
             <numerusform>%n bilder taggade</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>Inga taggar kunde hittas för bilden.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

@@ -3373,6 +3373,10 @@ Do you want to skip copying them?</source>
             <numerusform>已为 %n 张图像添加标签</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>未能为该图像找到标签。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

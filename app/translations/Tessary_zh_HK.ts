@@ -3373,6 +3373,10 @@ Do you want to skip copying them?</source>
             <numerusform>已為 %n 張圖片加上標籤</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not find tags for the image.</source>
+        <translation>未能為該圖像找到標籤。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTaggingView</name>

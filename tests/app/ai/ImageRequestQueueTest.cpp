@@ -44,13 +44,14 @@ protected:
         auth = NewManager();
         captioning = std::make_unique<ImageCaptioningSubsystem>(auth.get(), ServiceAddresses::Current().aiApi);
         tagging = std::make_unique<ImageTaggingSubsystem>(auth.get(), ServiceAddresses::Current().aiApi);
-        // The stand-in model names each image by its width, so that a caption shows which request it answers.
+        // The stand-in model names each image by its width, so that a caption or a tag shows which request it
+        // answers.
         cloud.AddChatModel(kChatModel, [this](const QJsonObject& body) {
             bodies << body;
             test::HttpResponse answer =
                 answers.isEmpty()
-                    ? test::CloudServer::ChatReply(
-                          QStringLiteral(R"({"caption":"width %1"})").arg(test::CloudServer::ChatImage(body).width()))
+                    ? test::CloudServer::ChatReply(QStringLiteral(R"({"caption":"width %1","tags":["width %1"]})")
+                                                       .arg(test::CloudServer::ChatImage(body).width()))
                     : answers.takeFirst();
             if (hold)
                 answer.delivery = test::HttpResponse::EDelivery::Held;
@@ -292,12 +293,16 @@ TEST_F(ImageQueueTest, TaggingSendsItsSchemaAndDeliversTheTags)
     answers = {test::CloudServer::ChatReply(R"({"tags":["Sky","cloud"," sky "]})"),
                test::CloudServer::ChatReply(R"({"tags":[]})")};
     QSignalSpy finished(tagging.get(), &ImageTaggingSubsystem::taggingFinished);
+    QSignalSpy failed(tagging.get(), &ImageTaggingSubsystem::taggingFailed);
     tagging->EnqueueTagRequest(QueuedPicture(90));
-    tagging->EnqueueTagRequest(QueuedPicture(91));
-    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 2; }));
+    const QUuid empty = tagging->EnqueueTagRequest(QueuedPicture(91));
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() + failed.size() == 2; }));
+    ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished[0][1].value<QList<QString>>(), QList<QString>({"Sky", "cloud"}));
-    // An empty list is still a success, and no fragments of the answer become tags.
-    EXPECT_EQ(finished[1][1].value<QList<QString>>(), QList<QString>());
+    // An answer without tags was counted as an image tagged; no fragments of it become tags either.
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0][0].toUuid(), empty);
+    EXPECT_EQ(failed[0][1].toString(), "Could not find tags for the image.");
     const QJsonObject schema = SchemaOf(bodies[0]);
     EXPECT_EQ(schema["name"], "image_tags");
     EXPECT_EQ(schema["schema"]["properties"]["tags"]["maxItems"], 10);

@@ -255,8 +255,9 @@ TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
     boxes.Answer("OK");
     Entry(ACTION_AI_TAG_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    // The queue panel keeps no reasons, so the box gives the queue's own, and the count its singular.
-    EXPECT_EQ(boxes.Last().text, "1 image could not be tagged: Not enough credits for AI tagging.");
+    // The queue panel keeps no reasons, so the box gives the queue's own. An answer without tags is one of them.
+    EXPECT_EQ(boxes.Last().text,
+              "2 images could not be tagged: Could not find tags for the image.\nNot enough credits for AI tagging.");
     EXPECT_TRUE(pictures[0]->GetTags().isEmpty());
     EXPECT_TRUE(pictures[1]->GetTags().isEmpty());
     EXPECT_FALSE(pictures[2]->GetTags().isEmpty()) << "the box follows the last result";
