@@ -348,6 +348,8 @@ private:
     void RemoveTab(int index, const QUuid& next = {});
     /// False when an editor keeps unsaved work open.
     bool CloseEditors();
+    /// The same for the note windows and the annotation editor of one board.
+    bool CloseEditorsOf(const BoardTab& tab);
     void ShowTabContent(BoardTab* tab);
     void OnStackedWidgetIndexChanged();
     void UpdateActiveTabUi();

@@ -118,11 +118,10 @@ void BoardWindow::SaveAs()
 bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
 {
     const bool folderExisted = folder.exists();
-    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode() || !PrepareProjectFolder(folder))
-        return false;
-
-    // They work on the files that the board is about to leave behind.
-    if (!CloseEditors())
+    // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
+    // cannot be saved, stops it before anything is made.
+    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode() || !CloseEditorsOf(*ActiveTab()) ||
+        !PrepareProjectFolder(folder))
         return false;
     QList<QString> unresolved;
     if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved)) {

@@ -117,12 +117,8 @@ bool BoardWindow::CloseTab(int index, bool ask)
     const bool asks = ask && HasUnsavedChanges(*tab);
     if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges()))
         return false;
-    if (const BoardTab* closing = TabForId(id)) {
-        NoteEditorWindow::CloseAll(closing->notes.get());
-        // A drawing that could not be saved would go with its item.
-        if (!AnnotationEditorWindow::CloseAll(closing->canvas))
-            return false;
-    }
+    if (const BoardTab* closing = TabForId(id); closing && !CloseEditorsOf(*closing))
+        return false;
 
     // The tabs may change while a question is open, and under a script's hands.
     if (TabForId(id))
@@ -165,6 +161,13 @@ bool BoardWindow::CloseAllTabs(bool ask)
             return false;
     }
     return true;
+}
+
+bool BoardWindow::CloseEditorsOf(const BoardTab& tab)
+{
+    NoteEditorWindow::CloseAll(tab.notes.get());
+    // A drawing that could not be saved would go with its item.
+    return AnnotationEditorWindow::CloseAll(tab.canvas);
 }
 
 bool BoardWindow::CloseEditors()

@@ -1,9 +1,13 @@
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -124,6 +128,28 @@ TEST_F(ProjectsInWindow, ACancelledSaveProjectAsRemovesOnlyWhatItMade)
     EXPECT_EQ(test::ListFiles(target), QStringList{".mine"});
     EXPECT_EQ(window.CurrentBoardPath(), BoardPath(project));
     EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+// An annotation editor that kept its drawing open, since it could not be saved, stopped Save Project As after the new
+// folder was made, and the folder stayed.
+TEST_F(ProjectsInWindow, SaveProjectAsMakesNothingWhileAnEditorKeepsItsWorkOpen)
+{
+    const QDir project = OpenNewProject("drawn");
+    ImageItem* image = AddImage(test::MakeImage(project.filePath("content/still.png")));
+    ASSERT_TRUE(image);
+    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    // A folder where the drawing's file goes: its save fails.
+    QDir(project.filePath("content")).mkpath(AnnotationFileNameForItem(image->GetUID()));
+
+    const QString target = test::ScratchPath("drawn-copy");
+    EXPECT_FALSE(window.SaveAsProject(QDir(target), false));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(annotation && annotation->isVisible());
+    EXPECT_EQ(window.CurrentBoardPath(), BoardPath(project));
 }
 
 TEST_F(ProjectsInWindow, SaveProjectAsOfABoardWithoutProjectBringsInItsOwnFilesAndNotes)
