@@ -163,8 +163,8 @@ public:
     void OnPackCurrentProject();
     void OnPackProjectRequested(const QDir& folder);
     void OnImportBoardPackageRequested();
-    /// Asks for the package when `path` is empty.
-    void ImportBoardPackage(const QString& path);
+    /// Asks for the package when `path` is empty. True once the imported board is open.
+    bool ImportBoardPackage(const QString& path);
 
     // Tidying the content folder (maintenance/BoardWindowUnusedFiles.cpp, maintenance/BoardWindowDuplicates.cpp)
 

@@ -74,8 +74,7 @@ bool BoardWindow::OpenFileOrProjectInternal(const QString& path, bool newTab)
     if (file.isDir())
         return OpenProjectInternal(QDir(file.absoluteFilePath()), newTab);
     if (file.suffix().compare(BoardPackManifest::FileExtension(), Qt::CaseInsensitive) == 0) {
-        ImportBoardPackage(path);
-        return true;
+        return ImportBoardPackage(path);
     }
     if (path.isEmpty())
         return false;

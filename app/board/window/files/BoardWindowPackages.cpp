@@ -138,17 +138,17 @@ void BoardWindow::OnImportBoardPackageRequested()
     ImportBoardPackage({});
 }
 
-void BoardWindow::ImportBoardPackage(const QString& path)
+bool BoardWindow::ImportBoardPackage(const QString& path)
 {
     const QString title = tr("Import Board");
     const QString package =
         path.isEmpty() ? hx::platform::AskOpenFile(this, title, boardfile::DialogFolder(), PackageDialogFilter())
                        : path;
     if (package.isEmpty())
-        return;
+        return false;
     const BoardUnpackResult header = BoardUnpacker::ReadManifest(package);
     if (!CheckPackOutcome(this, title, header))
-        return;
+        return false;
 
     // Not made here: the unpacking makes the folders it needs, and takes them away again when it fails.
     const QDir imports(GetProjectsFolder().absoluteFilePath(projectlayout::kImportedBoardsFolderName));
@@ -156,13 +156,13 @@ void BoardWindow::ImportBoardPackage(const QString& path)
         imports, importfolder::SanitizedProjectFolderName(header.manifest.board_name));
     bool readOnly = false;
     if (!AskForImportTarget(target, readOnly))
-        return;
+        return false;
     if (!target.isEmpty()) {
         QDir parent = target;
         if (target.isRoot() || !parent.cdUp()) {
             MessageBoxDialog::Error(this, title,
                                     tr("Cannot import into the selected folder: %1").arg(target.absolutePath()));
-            return;
+            return false;
         }
         target = importfolder::MakeUniqueProjectDirectory(parent, target.dirName());
     }
@@ -171,13 +171,15 @@ void BoardWindow::ImportBoardPackage(const QString& path)
         return BoardUnpacker::Unpack(package, target, progress);
     });
     if (!CheckPackOutcome(this, title, result))
-        return;
+        return false;
 
     boardfile::SetDialogFolder(target.absolutePath());
     projects_memory::AddKnownProject(target.absoluteFilePath(projectlayout::MainBoardFileName()));
     m_self->projectsPage->UpdateProjectsList();
-    if (OpenProject(QDir(target.absolutePath())))
-        SetReadOnlyMode(readOnly);
+    if (!OpenProject(QDir(target.absolutePath())))
+        return false;
+    SetReadOnlyMode(readOnly);
+    return true;
 }
 
 bool BoardWindow::AskForImportTarget(QDir& target, bool& readOnly)

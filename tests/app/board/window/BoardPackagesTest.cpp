@@ -100,12 +100,13 @@ TEST_F(BoardPackages, AnImportGoesToTheFolderTypedOrProposed)
 
     // A refused import left an empty folder for the imports behind.
     const QDir imports(GetProjectsFolder().absoluteFilePath("ImportedBoards"));
+    // And opening the package said it was open.
     boxes.Answer("Cancel");
-    window.ImportBoardPackage(package);
+    EXPECT_FALSE(window.OpenFileOrProject(package));
     EXPECT_FALSE(imports.exists());
 
     boxes.Answer("OK");
-    window.ImportBoardPackage(package);
+    EXPECT_TRUE(window.OpenFileOrProject(package));
     const QString proposed = GetProjectsFolder().absolutePath() + "/ImportedBoards/Walk";
     EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), proposed);
     for (const QString& board : projects_memory::GetKnownProjects())
