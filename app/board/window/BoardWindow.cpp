@@ -15,7 +15,6 @@
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/compare/MediaComparisonWindow.h"
-#include "framework/fileutils/FileUtils.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/containers/Panel.h"
@@ -149,15 +148,7 @@ void BoardWindow::ConnectProjectsPage()
     connect(page, &ProjectsPage::packProjectRequested, this, &BoardWindow::OnPackProjectRequested);
     connect(page, &ProjectsPage::importBoardPackageRequested, this, &BoardWindow::OnImportBoardPackageRequested);
     connect(page, &ProjectsPage::importBoardPackageAtPathRequested, this, &BoardWindow::ImportBoardPackage);
-    m_self->projectsPage->SetOpenCheck([this](const QString& path) {
-        const QString asked = hx::fileutils::RealPath(path);
-        for (const BoardTab* tab : std::as_const(m_self->tabs)) {
-            if ((tab->project.IsValid() && hx::fileutils::RealPath(tab->project.GetFolder().absolutePath()) == asked) ||
-                (!tab->filePath.isEmpty() && hx::fileutils::RealPath(tab->filePath) == asked))
-                return true;
-        }
-        return false;
-    });
+    m_self->projectsPage->SetOpenCheck([this](const QString& path) { return TabIndexForProject(QDir(path)) >= 0; });
 }
 
 UndoView* BoardWindow::EnsureUndoView()

@@ -161,7 +161,9 @@ public:
     // Board packages (files/BoardWindowPackages.cpp)
 
     void OnPackCurrentProject();
+    /// Asks to save first when a tab holds the board with unsaved changes.
     void OnPackProjectRequested(const QDir& folder);
+    void PackProjectFolder(const QDir& folder);
     void OnImportBoardPackageRequested();
     /// Asks for the package when `path` is empty. True once the imported board is open.
     bool ImportBoardPackage(const QString& path);

@@ -38,8 +38,8 @@ public:
     static QPixmap RenderItemCell(const QString& name, int seed);
 
     // ProjectsPageActions.cpp
-    /// Whether a tab shows the project or board at `path`. The page neither renames nor deletes one, since its board
-    /// would go on saving into a folder that has gone.
+    /// Whether a tab shows the project at `path`. The page neither renames nor deletes one, since its board would go
+    /// on saving into a folder that has gone.
     void SetOpenCheck(std::function<bool(const QString& path)> isOpen);
 
 public slots:

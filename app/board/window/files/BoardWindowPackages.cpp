@@ -4,6 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/ImportFolder.h"
+#include "app/board/window/tabs/BoardTab.h"
 #include "app/projects/Project.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/ProjectsMemory.h"
@@ -77,25 +78,32 @@ void BoardWindow::OnPackCurrentProject()
         MessageBoxDialog::Info(this, tr("Pack Board"), tr("Open a board before packing it."));
         return;
     }
-    if (IsReadOnlyMode() || !IsActiveTabDirty()) {
-        OnPackProjectRequested(project.GetFolder());
+    OnPackProjectRequested(project.GetFolder());
+}
+
+void BoardWindow::OnPackProjectRequested(const QDir& folder)
+{
+    // The package holds the board's file: one that a tab holds with unsaved changes would go without them.
+    const BoardTab* tab = m_self->tabs.value(TabIndexForProject(folder));
+    if (!tab || tab->readOnly || !HasUnsavedChanges(*tab)) {
+        PackProjectFolder(folder);
         return;
     }
-
     // Another board may be shown by the time the question is answered, and must not be written over this one's file.
-    const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();
+    const QPointer<BoardCanvas> canvas = tab->canvas;
+    const QString boardFile = tab->project.GetMainBoardFilePath();
     const auto answer = MessageBoxDialog::Question(this, tr("Pack Board"),
                                                    tr("The board has unsaved changes. Save them before packing?"),
                                                    QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
     if (answer != QMessageBox::Save || !canvas)
         return;
-    SaveBoardToFile(canvas, QFileInfo(project.GetMainBoardFilePath()), [this, project](bool saved) {
+    SaveBoardToFile(canvas, QFileInfo(boardFile), [this, folder](bool saved) {
         if (saved)
-            OnPackProjectRequested(project.GetFolder());
+            PackProjectFolder(folder);
     });
 }
 
-void BoardWindow::OnPackProjectRequested(const QDir& folder)
+void BoardWindow::PackProjectFolder(const QDir& folder)
 {
     const QString title = tr("Pack Board");
     if (!Project::IsValidProjectFolder(folder)) {

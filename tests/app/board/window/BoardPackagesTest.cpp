@@ -2,6 +2,7 @@
 #include "app/projects/Project.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardUnpacker.h"
+#include "app/projects/page/ProjectsPage.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -128,6 +129,21 @@ TEST_F(BoardPackages, PackingAnEditedBoardWaitsForItsSave)
     window.OnPackCurrentProject();
     ASSERT_TRUE(test::WaitUntil([&] { return !desktop.Prompts().isEmpty(); }));
     EXPECT_EQ(SavedItemCount(BoardPath(project)), 2);
+    EXPECT_EQ(desktop.Prompts().last().title, "Pack Board");
+}
+
+// Packed from the projects page, a board that a tab held with unsaved changes went without them, as a success.
+TEST_F(BoardPackages, PackingFromThePageAsksToSaveABoardThatATabHoldsEdited)
+{
+    const QDir edited = OpenNewProject("Held", 1);
+    Edit();
+    OpenNewProject("Shown");
+
+    boxes.Answer("Save");
+    emit window.findChild<ProjectsPage*>()->packProjectRequested(edited);
+    EXPECT_EQ(boxes.Last().text, "The board has unsaved changes. Save them before packing?");
+    ASSERT_TRUE(test::WaitUntil([&] { return !desktop.Prompts().isEmpty(); }));
+    EXPECT_EQ(SavedItemCount(BoardPath(edited)), 2);
     EXPECT_EQ(desktop.Prompts().last().title, "Pack Board");
 }
 
