@@ -328,8 +328,10 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     EXPECT_EQ(item->GetLabelText(), "");
     EXPECT_EQ(Eval(QString("return tessary.items.get('%1').label").arg(group)).toString(), "");
 
-    EXPECT_EQ(Call("group_items", {{"uids", QJsonArray{"nothing"}}}).Text(),
-              R"({"error":"Could not group these items."})");
+    // A grouping that failed is answered as an error, not as a result that holds one.
+    const ToolAnswer refused = Call("group_items", {{"uids", QJsonArray{"nothing"}}});
+    EXPECT_TRUE(refused.isError);
+    EXPECT_EQ(refused.Text(), "Could not group these items.");
 
     // One group named twice, in two spellings, is one group ungrouped.
     answer = Call("ungroup_items", {{"uids", QJsonArray{"nothing", group, Uid(loose), "{" + group.toUpper() + "}"}}});
