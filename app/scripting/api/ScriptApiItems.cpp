@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/ScriptEngine.h"
@@ -125,6 +127,20 @@ double LuaSpacing(lua_State* L, int index)
     return spacing;
 }
 
+/// The value that `name` stands for in `table`; raises `unknown`, with the names it knows, for any other.
+template <typename Value, std::size_t Count>
+Value ValueByName(lua_State* L, const QString& name, const std::pair<QLatin1StringView, Value> (&table)[Count],
+                  const QString& unknown)
+{
+    QStringList names;
+    for (const auto& [known, value] : table) {
+        if (name == known)
+            return value;
+        names.append(known);
+    }
+    Raise(L, unknown.arg(name, names.join(QStringLiteral(", "))));
+}
+
 /// Raises for a name it does not know, rather than arranging some other way.
 boardtypes::EArrangementType ArrangementByName(lua_State* L, const QString& name)
 {
@@ -138,14 +154,8 @@ boardtypes::EArrangementType ArrangementByName(lua_State* L, const QString& name
         {QLatin1StringView("file_modification_date"), EArrangementType::FileModificationDate},
         {QLatin1StringView("file_name"), EArrangementType::FileName},
     };
-    QStringList names;
-    for (const auto& [known, arrangement] : kByName) {
-        if (name == known)
-            return arrangement;
-        names.append(known);
-    }
-    Raise(L, QCoreApplication::translate("ScriptingApi", "Unknown arrangement mode '%1'; use %2.")
-                 .arg(name, names.join(QStringLiteral(", "))));
+    return ValueByName(L, name, kByName,
+                       QCoreApplication::translate("ScriptingApi", "Unknown arrangement mode '%1'; use %2."));
 }
 
 /// Raises for a name it does not know, rather than aligning left.
@@ -159,14 +169,8 @@ Qt::Alignment AlignmentByName(lua_State* L, const QString& name)
         {QLatin1StringView("vertical_center"), Qt::AlignVCenter},
         {QLatin1StringView("horizontal_center"), Qt::AlignHCenter},
     };
-    QStringList names;
-    for (const auto& [known, alignment] : kByName) {
-        if (name == known)
-            return alignment;
-        names.append(known);
-    }
-    Raise(L, QCoreApplication::translate("ScriptingApi", "Unknown alignment '%1'; use %2.")
-                 .arg(name, names.join(QStringLiteral(", "))));
+    return ValueByName(L, name, kByName,
+                       QCoreApplication::translate("ScriptingApi", "Unknown alignment '%1'; use %2."));
 }
 
 /// Raises for a name it does not know, rather than distributing horizontally.

@@ -119,6 +119,22 @@ protected:
         return shown ? panel : nullptr;
     }
 
+    /// Runs an edit whose finished job's reply the server holds back until `cloud.Http().ReleaseHeld()`.
+    void StartAnEditWhoseResultIsHeld()
+    {
+        const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
+        cloud.models = {EditModel("edit")};
+        cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
+        cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
+        cloud.holdJobReplies = true;
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        MakeEditor();
+        AiEditorPanel* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        Run(*panel, "edit", "later");
+        ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+    }
+
     /// Picks the model, fills the prompt and clicks Run.
     static void Run(AiEditorPanel& panel, const QString& modelId, const QString& prompt)
     {
@@ -406,17 +422,7 @@ TEST_F(AiEditor, AnEmptyCatalogueIsAskedForAgainAtTheNextEdit)
 
 TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
 {
-    const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
-    cloud.models = {EditModel("edit")};
-    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
-    cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
-    cloud.holdJobReplies = true;
-    ASSERT_NO_FATAL_FAILURE(SignIn());
-    MakeEditor();
-    AiEditorPanel* panel = OpenPanel();
-    ASSERT_NE(panel, nullptr);
-    Run(*panel, "edit", "later");
-    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+    ASSERT_NO_FATAL_FAILURE(StartAnEditWhoseResultIsHeld());
 
     // The tab closes: its canvas is emptied, to show the next board or none.
     board.ClearBoard(false);
@@ -432,17 +438,7 @@ TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
 // A result that came after the board was made read-only was added to it all the same.
 TEST_F(AiEditor, AResultForABoardMadeReadOnlyIsNotAdded)
 {
-    const QString result = cloud.AddResultFile("late.png", PngBytes(Qt::cyan), "image/png");
-    cloud.models = {EditModel("edit")};
-    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "late"}});
-    cloud.AddJob("late", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
-    cloud.holdJobReplies = true;
-    ASSERT_NO_FATAL_FAILURE(SignIn());
-    MakeEditor();
-    AiEditorPanel* panel = OpenPanel();
-    ASSERT_NE(panel, nullptr);
-    Run(*panel, "edit", "later");
-    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("late") == 1; }));
+    ASSERT_NO_FATAL_FAILURE(StartAnEditWhoseResultIsHeld());
 
     board.SetReadOnly(true);
     const int steps = board.GetUndoStack()->count();

@@ -149,22 +149,34 @@ TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
     }
 }
 
-// Two separate picks of a text's fill colour, or Bold and then Italic for several texts, were one step: only what one
+// Two separate picks of a text's fill colour, or Bold and then Italic for several texts, were one step; so were two
+// pans of one picture, two clicks of Next page and two colours chosen apart for the same drawings. Only what one
 // gesture changes, such as a drag, merges.
 TEST_F(UndoCommands, ChangesMergeOnlyWithinOneGesture)
 {
-    const QUuid a = AddBox()->GetUID();
+    const QUuid a = Add<FramedItem>()->GetUID();
     const QUuid b = AddBox()->GetUID();
-    const std::function<QUndoCommand*(int)> edits[] = {
-        [&](int rating) { return new SetPropertyCommand(&canvas, a, "rating", rating - 1, rating); },
-        [&](int rating) {
-            return new BatchSetPropertiesCommand(&canvas, {{a, {"rating", rating - 1}}, {b, {"rating", rating - 1}}},
-                                                 {{a, {"rating", rating}}, {b, {"rating", rating}}});
-        },
+    const struct {
+        std::function<QUndoCommand*(int)> make;
+        bool rates;
+    } edits[] = {
+        {[&](int rating) { return new SetPropertyCommand(&canvas, a, "rating", rating - 1, rating); }, true},
+        {[&](int rating) {
+             return new BatchSetPropertiesCommand(&canvas, {{a, {"rating", rating - 1}}, {b, {"rating", rating - 1}}},
+                                                  {{a, {"rating", rating}}, {b, {"rating", rating}}});
+         },
+         true},
+        {[&](int step) { return new SetItemLocalPanAndZoomCommand(&canvas, a, Shift(step - 1), Shift(step)); }, false},
+        {[&](int step) {
+             return new BatchSetCurrentFrameCommand(&canvas, {{a, step - 1}}, {{a, step}});
+         },
+         false},
+        {[&](int) { return new RecolorDrawingsCommand(&canvas, {}, "Set Drawing Color", hx::input::GestureCount()); },
+         false},
     };
     QWidget elsewhere;
     elsewhere.show();
-    for (const auto& edit : edits) {
+    for (const auto& [edit, rates] : edits) {
         undoStack.clear();
         canvas.PushCommand(edit(1));
         canvas.PushCommand(edit(2));
@@ -176,32 +188,9 @@ TEST_F(UndoCommands, ChangesMergeOnlyWithinOneGesture)
         canvas.PushCommand(edit(4));
         EXPECT_EQ(undoStack.count(), 3);
         undoStack.undo();
-        EXPECT_EQ(Find(a)->GetRating(), 3);
-    }
-}
-
-// Two pans of one picture, two clicks of Next page and two colours chosen apart for the same drawings were one step
-// each time.
-TEST_F(UndoCommands, PansPagesAndDrawingColoursMergeOnlyWithinOneGesture)
-{
-    const QUuid a = Add<FramedItem>()->GetUID();
-    const std::function<QUndoCommand*(int)> edits[] = {
-        [&](int step) { return new SetItemLocalPanAndZoomCommand(&canvas, a, Shift(step - 1), Shift(step)); },
-        [&](int step) {
-            return new BatchSetCurrentFrameCommand(&canvas, {{a, step - 1}}, {{a, step}});
-        },
-        [&](int) { return new RecolorDrawingsCommand(&canvas, {}, "Set Drawing Color", hx::input::GestureCount()); },
-    };
-    QWidget elsewhere;
-    elsewhere.show();
-    for (const auto& edit : edits) {
-        undoStack.clear();
-        canvas.PushCommand(edit(1));
-        canvas.PushCommand(edit(2));
-        EXPECT_EQ(undoStack.count(), 1);
-        QTest::mouseClick(&elsewhere, Qt::LeftButton);
-        canvas.PushCommand(edit(3));
-        EXPECT_EQ(undoStack.count(), 2);
+        if (rates) {
+            EXPECT_EQ(Find(a)->GetRating(), 3);
+        }
     }
 }
 
