@@ -33,6 +33,11 @@ void AudioUtilsSubsystem::OnProjectClosing()
     ClearCache();
 }
 
+void AudioUtilsSubsystem::OnProjectChanged()
+{
+    ClearCache();
+}
+
 void AudioUtilsSubsystem::ClearCache()
 {
     m_cache.clear();

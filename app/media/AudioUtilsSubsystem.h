@@ -23,6 +23,8 @@ public:
     QString GetSubsystemName() const override { return QStringLiteral("AudioUtilsSubsystem"); }
     void Deinitialize() override;
     void OnProjectClosing() override;
+    /// Forgets what it knows of files; the work it was given goes on.
+    void OnProjectChanged() override;
 
     /// The loudness, 0 to 1, of each equal part of the clip. The duration only enters the cache key.
     /// A cached waveform and an invalid argument answer before this returns; a decode answers later, even if the

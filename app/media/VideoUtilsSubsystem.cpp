@@ -103,6 +103,11 @@ void VideoUtilsSubsystem::OnProjectClosing()
     ClearCache();
 }
 
+void VideoUtilsSubsystem::OnProjectChanged()
+{
+    ClearCache();
+}
+
 void VideoUtilsSubsystem::ClearCache()
 {
     m_probes->Clear();

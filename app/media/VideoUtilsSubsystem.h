@@ -35,6 +35,8 @@ public:
     QString GetSubsystemName() const override { return QStringLiteral("VideoUtilsSubsystem"); }
     void Deinitialize() override;
     void OnProjectClosing() override;
+    /// Forgets what it knows of files; the work it was given goes on.
+    void OnProjectChanged() override;
 
     /// Forgets the probes and the skipped files, and closes the files kept open for stepping.
     void ClearCache();

@@ -224,9 +224,14 @@ void ContextMenuBuilder::AddReencodingEntries()
         if (IsSingle()) {
             m_menu.addAction(IdleState::tr("Cancel Re-encoding"), selected.first(), &VideoItem::CancelReencode);
         } else {
-            m_menu.addAction(IdleState::tr("Cancel all Re-encoding"), [] {
-                if (auto* service = Project::GetSubsystem<VideoUtilsSubsystem>())
-                    service->CancelAllReencodes();
+            // Every re-encode of this board, the one running among them; the service also runs those of the boards
+            // in other tabs.
+            m_menu.addAction(IdleState::tr("Cancel all Re-encoding"), [board = QPointer<const Canvas>(&m_canvas)] {
+                auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+                if (!service || !board)
+                    return;
+                for (VideoItem* video : board->GetCanvasItems<VideoItem>(false))
+                    service->CancelReencodeItem(video);
             });
         }
     }

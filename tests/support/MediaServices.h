@@ -21,7 +21,7 @@ public:
         Project::SetSubsystemRegistry(m_previousRegistry);
     }
 
-    /// What a tab switch does.
+    /// What showing a board without a project does: the services of the project shown before end.
     void Rebuild()
     {
         m_registry.ClearProjectSubsystems();

@@ -44,6 +44,14 @@ void SubsystemRegistry::ClearProjectSubsystems()
         delete entry.subsystem;
 }
 
+void SubsystemRegistry::ChangeProject()
+{
+    const Table changing = m_projectSubsystems;
+    for (const Entry& entry : changing)
+        if (auto* projectSubsystem = qobject_cast<ProjectSubsystem*>(entry.subsystem))
+            projectSubsystem->OnProjectChanged();
+}
+
 void SubsystemRegistry::Adopt(Table& table, std::type_index type, TessarySubsystem* subsystem)
 {
     if (TessarySubsystem* replaced = Find(table, type)) {

@@ -51,6 +51,10 @@ public:
 
     /// Stops every project subsystem, in the order of registration, before any of them is deleted.
     void ClearProjectSubsystems();
+    /// Tells every project subsystem, in the order of registration, that another project is the current one; they
+    /// stay, with the work they hold.
+    void ChangeProject();
+    bool HasProjectSubsystems() const { return !m_projectSubsystems.empty(); }
 
 signals:
     /// The project subsystems still exist, but can no longer be found.

@@ -133,12 +133,19 @@ void BoardWindow::SetupProjectSubsystems(BoardTab* tab)
     if (!registry || !tab)
         return;
 
-    ClearProjectSubsystems();
-    if (tab->project.IsValid()) {
-        registry->RegisterProjectSubsystem<VideoUtilsSubsystem>();
-        registry->RegisterProjectSubsystem<AudioUtilsSubsystem>();
-        registry->RegisterProjectSubsystem<ImageTaggingSubsystem>(GetAuthManager(), AiApiBaseUrl());
-        registry->RegisterProjectSubsystem<ImageCaptioningSubsystem>(GetAuthManager(), AiApiBaseUrl());
+    if (tab->project.IsValid() && registry->HasProjectSubsystems()) {
+        // From one board's project to another's: the services carry on with what the board shown before asked of
+        // them (its queued re-encodes, its AI requests), for each job belongs to its item, wherever its board is. A
+        // job of a board that closes meanwhile finds its item gone.
+        registry->ChangeProject();
+    } else {
+        ClearProjectSubsystems();
+        if (tab->project.IsValid()) {
+            registry->RegisterProjectSubsystem<VideoUtilsSubsystem>();
+            registry->RegisterProjectSubsystem<AudioUtilsSubsystem>();
+            registry->RegisterProjectSubsystem<ImageTaggingSubsystem>(GetAuthManager(), AiApiBaseUrl());
+            registry->RegisterProjectSubsystem<ImageCaptioningSubsystem>(GetAuthManager(), AiApiBaseUrl());
+        }
     }
     AttachAiQueuePanels();
     emit scriptProjectChanged();

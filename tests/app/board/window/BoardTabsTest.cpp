@@ -1,3 +1,4 @@
+#include "app/ai/ImageTaggingSubsystem.h"
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -5,6 +6,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
@@ -134,30 +136,47 @@ TEST_F(BoardTabs, ClosingTheLastTabEmptiesTheDefaultCanvasAndEndsTheProject)
     EXPECT_FALSE(window.IsReadOnlyMode());
 }
 
-TEST_F(BoardTabs, OnlyAnotherBoardBringsAFreshSetOfProjectServices)
+// A change of tab used to end the services of the board shown before, and with them, without a word, the
+// re-encodes and AI requests that board was still waiting for.
+TEST_F(BoardTabs, ABoardInTheBackgroundKeepsTheWorkItAskedForAndOnlyABoardWithoutAProjectGoesWithout)
 {
     // The first takes the place of the blank board.
     OpenNewProject("First");
+    const QByteArray av1 =
+        test::ReadFile(test::MakeVideo("av1.mp4", {.size = {320, 128}, .frames = 6, .codec = "libaom-av1"}));
+    QList<VideoItem*> videos;
+    for (int i = 0; i < 2; ++i) {
+        videos << AddItemAt<VideoItem>({0, i * 150.0, 320, 128});
+        videos.last()->SetFilePath(test::WriteFile(QStringLiteral("First/content/%1.mp4").arg(i), av1));
+    }
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return videos[0]->GetCodecName() == "av1" && videos[1]->GetCodecName() == "av1"; }));
+    for (VideoItem* video : videos)
+        video->ReencodeToH264(true);
+    ASSERT_TRUE(videos[0]->IsReencoding());
+    const QPointer tagging = Project::GetSubsystem<ImageTaggingSubsystem>();
+    ASSERT_TRUE(tagging);
+    tagging->Pause();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    ASSERT_FALSE(tagging->EnqueueImageRequest(picture).isNull());
+
+    QSignalSpy changes(&window, &BoardWindow::scriptProjectChanged);
     OpenNewProject("Second");
     ASSERT_EQ(TabTitles(), (QStringList{"First", "Second"}));
-    QSignalSpy changes(&window, &BoardWindow::scriptProjectChanged);
-    const QPointer second = Project::GetSubsystem<VideoUtilsSubsystem>();
-    ASSERT_TRUE(second);
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(Project::GetSubsystem<ImageTaggingSubsystem>(), tagging.data());
+    EXPECT_EQ(tagging->PendingCount(), 1);
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return videos[0]->GetCodecName() == "h264" && videos[1]->GetCodecName() == "h264"; }));
 
     ASSERT_TRUE(window.ActivateTab(1));
-    EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), second.data());
-    EXPECT_EQ(changes.count(), 0);
-
-    ASSERT_TRUE(window.ActivateTab(0));
-    EXPECT_EQ(window.windowTitle(), Title("First"));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_FALSE(second);
-    EXPECT_NE(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
-
     window.NewBoard();
     ASSERT_TRUE(window.ActivateTab(0));
     ASSERT_TRUE(window.ActivateTab(2));
     EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+    EXPECT_FALSE(tagging);
 }
 
 // A step that reached a board in the background (an answer that came after its user changed tabs) left the board

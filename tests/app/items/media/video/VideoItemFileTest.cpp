@@ -1,3 +1,4 @@
+#include "app/canvas/statemachine/CanvasState.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/media/audio/AudioItem.h"
@@ -6,6 +7,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Toasts.h"
 
+#include <QMenu>
 #include <QThreadPool>
 
 class VideoFile : public VideoFixture
@@ -237,6 +239,37 @@ TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
     EXPECT_EQ(test::ReadFile(videos[0]->GetFilePath()), original);
     // What the user stopped is no failure to tell of.
     EXPECT_EQ(test::ShownToasts(), QStringList());
+}
+
+// "Cancel all Re-encoding" used to drop the waiting re-encodes and leave the one running, the one the user saw.
+TEST_F(VideoFile, CancelAllStopsEveryReencodeOfTheBoardTheRunningOneToo)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
+    const QByteArray original = test::ReadFile(MakeAv1("av1.mp4"));
+    QList<VideoItem*> videos;
+    for (int i = 0; i < 3; ++i) {
+        videos << Add<VideoItem>({0, i * 150.0, 320, 128});
+        videos.last()->SetFilePath(test::WriteFile(QStringLiteral("content/%1.mp4").arg(i), original));
+    }
+    for (VideoItem* video : videos)
+        video->ReencodeToH264(true);
+    ASSERT_TRUE(videos[0]->IsReencoding());
+
+    Select({videos[0], videos[1]});
+    QMenu menu;
+    ASSERT_TRUE(canvas.GetCurrentState()->BuildContextMenu(&menu, &canvas));
+    const QList<QAction*> entries = menu.actions();
+    const auto cancelAll = std::ranges::find(entries, QStringLiteral("Cancel all Re-encoding"), &QAction::text);
+    ASSERT_NE(cancelAll, entries.end());
+    (*cancelAll)->trigger();
+    QThreadPool::globalInstance()->waitForDone();
+    test::FlushEvents();
+
+    for (VideoItem* video : videos) {
+        EXPECT_FALSE(video->IsReencoding());
+        EXPECT_EQ(video->GetCodecName(), "av1");
+    }
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("content")), (QStringList{"0.mp4", "1.mp4", "2.mp4"}));
 }
 
 // A re-encode that the user asked for used to fail without a word: the overlay went, and the reason went to the log.
