@@ -140,6 +140,8 @@ TEST_F(BoardTabs, ClosingTheLastTabEmptiesTheDefaultCanvasAndEndsTheProject)
 // re-encodes and AI requests that board was still waiting for.
 TEST_F(BoardTabs, ABoardInTheBackgroundKeepsTheWorkItAskedForAndOnlyABoardWithoutAProjectGoesWithout)
 {
+    // The re-encodes start here, not when the videos' codecs are known.
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
     // The first takes the place of the blank board.
     OpenNewProject("First");
     const QByteArray av1 =
