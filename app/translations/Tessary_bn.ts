@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>ফলাফলটি বোর্ডে যোগ করা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,18 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>ট্রিমের ফলাফল যোগ করা হয়নি</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য, তাই ট্রিমের ফলাফল এতে যোগ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>বোর্ডটি ট্রিমের ফলাফল নিতে পারেনি।</translation>
     </message>
 </context>
 <context>
