@@ -705,6 +705,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>বোর্ডটি ট্রিমের ফলাফল নিতে পারেনি।</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>মেমোটি প্রজেক্টের কনটেন্ট ফোল্ডারে লেখা যায়নি (%1)।</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>বোর্ডটি মেমোটি নেয়নি।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

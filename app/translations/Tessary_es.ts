@@ -705,6 +705,14 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board could not take the result of the trim.</source>
         <translation>El tablero no pudo admitir el resultado del recorte.</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>No se pudo escribir la nota en la carpeta de contenido del proyecto (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>El tablero no admitió la nota.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

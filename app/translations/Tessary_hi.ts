@@ -705,6 +705,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>बोर्ड ट्रिम का परिणाम नहीं ले सका।</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>मेमो को प्रोजेक्ट के सामग्री फ़ोल्डर में नहीं लिखा जा सका (%1)।</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>बोर्ड ने मेमो नहीं लिया।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -702,6 +702,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>ボードにトリミングの結果を追加できませんでした。</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>メモをプロジェクトのコンテンツフォルダーに書き込めませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>ボードにメモを追加できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

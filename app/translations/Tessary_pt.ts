@@ -705,6 +705,14 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board could not take the result of the trim.</source>
         <translation>O quadro não pôde receber o resultado do recorte.</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Não foi possível gravar a nota na pasta de conteúdo do projeto (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>O quadro não aceitou a nota.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -708,6 +708,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>Доска не смогла принять результат обрезки.</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Не удалось записать заметку в папку содержимого проекта (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>Доска не приняла заметку.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

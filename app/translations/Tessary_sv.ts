@@ -705,6 +705,14 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board could not take the result of the trim.</source>
         <translation>Tavlan kunde inte ta emot trimningens resultat.</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Det gick inte att skriva memot till projektets innehållsmapp (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>Tavlan tog inte emot memot.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -702,6 +702,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>画板无法接收修剪结果。</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>无法将备忘录写入项目内容文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>画板未接收该备忘录。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -702,6 +702,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board could not take the result of the trim.</source>
         <translation>畫板無法接收修剪結果。</translation>
     </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>無法將備忘錄寫入專案內容資料夾（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>畫板未接收該備忘錄。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
