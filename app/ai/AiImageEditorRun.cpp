@@ -265,12 +265,15 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
             RemoveProgressItem();
             EndRun();
             m_running = false;
-            if (!m_canvas)
+            const QUuid uid = m_canvas ? m_canvas->AddItemFromlocalFile(result.filePath,
+                                                                        m_canvas->GetViewportCenterSceneSpace(), false)
+                                       : QUuid();
+            if (uid.isNull()) {
+                // Such as a result of a kind that no item shows: no board would name the file.
+                QFile::remove(result.filePath);
+                ReportError(tr("The result could not be added to the board."));
                 return;
-            const QUuid uid =
-                m_canvas->AddItemFromlocalFile(result.filePath, m_canvas->GetViewportCenterSceneSpace(), false);
-            if (uid.isNull())
-                return;
+            }
             m_canvas->ReplaceSelectionWith(QList<QUuid>{uid});
             m_canvas->BringSelectionToFront();
             ShowResultNotification(uid, isVideo);

@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>ফলাফলটি বোর্ডে যোগ করা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>বোর্ডটি শুধু পঠনযোগ্য।</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>ট্রিমের ফলাফল যোগ করা হয়নি</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য, তাই ট্রিমের ফলাফল এতে যোগ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>বোর্ডটি ট্রিমের ফলাফল নিতে পারেনি।</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>মেমোটি প্রজেক্টের কনটেন্ট ফোল্ডারে লেখা যায়নি (%1)।</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>বোর্ডটি মেমোটি নেয়নি।</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board is read-only.</source>
         <translation>El tablero es de solo lectura.</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>No se pudo añadir el resultado al tablero.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,26 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>The board is read-only.</source>
         <translation>El tablero es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>El recorte no se añadió</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>El tablero es de solo lectura, así que no se pudo añadir el resultado del recorte.</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>El tablero no pudo admitir el resultado del recorte.</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>No se pudo escribir la nota en la carpeta de contenido del proyecto (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>El tablero no admitió la nota.</translation>
     </message>
 </context>
 <context>

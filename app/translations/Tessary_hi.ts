@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>बोर्ड केवल-पठन है।</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>परिणाम बोर्ड में नहीं जोड़ा जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>बोर्ड केवल-पठन है।</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>ट्रिम का परिणाम नहीं जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>बोर्ड केवल-पठन है, इसलिए ट्रिम का परिणाम उसमें नहीं जोड़ा जा सका।</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>बोर्ड ट्रिम का परिणाम नहीं ले सका।</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>मेमो को प्रोजेक्ट के सामग्री फ़ोल्डर में नहीं लिखा जा सका (%1)।</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>बोर्ड ने मेमो नहीं लिया।</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>ボードは読み取り専用です。</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>結果をボードに追加できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -685,6 +689,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>ボードは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>トリミングの結果は追加されませんでした</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>ボードは読み取り専用のため、トリミングの結果を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>ボードにトリミングの結果を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>メモをプロジェクトのコンテンツフォルダーに書き込めませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>ボードにメモを追加できませんでした。</translation>
     </message>
 </context>
 <context>

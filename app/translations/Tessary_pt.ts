@@ -187,6 +187,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board is read-only.</source>
         <translation>O quadro é somente leitura.</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>Não foi possível adicionar o resultado ao quadro.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,26 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>The board is read-only.</source>
         <translation>O quadro é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>O recorte não foi adicionado</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>O quadro é somente leitura, por isso não foi possível adicionar o resultado do recorte.</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>O quadro não pôde receber o resultado do recorte.</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Não foi possível gravar a nota na pasta de conteúdo do projeto (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>O quadro não aceitou a nota.</translation>
     </message>
 </context>
 <context>

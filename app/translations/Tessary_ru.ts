@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>Доска открыта только для чтения.</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>Не удалось добавить результат на доску.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -691,6 +695,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>Доска открыта только для чтения.</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>Результат обрезки не добавлен</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>Доска открыта только для чтения, поэтому результат обрезки не удалось добавить на неё.</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>Доска не смогла принять результат обрезки.</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Не удалось записать заметку в папку содержимого проекта (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>Доска не приняла заметку.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board is read-only.</source>
         <translation>Tavlan är skrivskyddad.</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>Resultatet kunde inte läggas till på tavlan.</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -688,6 +692,26 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>The board is read-only.</source>
         <translation>Tavlan är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>Trimningens resultat lades inte till</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>Tavlan är skrivskyddad, så trimningens resultat kunde inte läggas till på den.</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>Tavlan kunde inte ta emot trimningens resultat.</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>Det gick inte att skriva memot till projektets innehållsmapp (%1).</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>Tavlan tog inte emot memot.</translation>
     </message>
 </context>
 <context>

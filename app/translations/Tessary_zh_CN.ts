@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>画板为只读。</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>无法将结果添加到画板。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -685,6 +689,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>画板为只读。</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>未添加修剪结果</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>画板为只读，因此无法将修剪结果添加到画板。</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>画板无法接收修剪结果。</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>无法将备忘录写入项目内容文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>画板未接收该备忘录。</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board is read-only.</source>
         <translation>畫板為唯讀。</translation>
     </message>
+    <message>
+        <source>The result could not be added to the board.</source>
+        <translation>無法將結果加入畫板。</translation>
+    </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
@@ -685,6 +689,26 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The board is read-only.</source>
         <translation>畫板為唯讀。</translation>
+    </message>
+    <message>
+        <source>Trim result not added</source>
+        <translation>未加入修剪結果</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the result of the trim could not be added to it.</source>
+        <translation>畫板為唯讀，因此無法將修剪結果加入畫板。</translation>
+    </message>
+    <message>
+        <source>The board could not take the result of the trim.</source>
+        <translation>畫板無法接收修剪結果。</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder (%1).</source>
+        <translation>無法將備忘錄寫入專案內容資料夾（%1）。</translation>
+    </message>
+    <message>
+        <source>The board did not take the memo.</source>
+        <translation>畫板未接收該備忘錄。</translation>
     </message>
 </context>
 <context>

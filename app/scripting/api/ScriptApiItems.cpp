@@ -1,6 +1,7 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/import/LargeImages.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
@@ -13,6 +14,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -253,14 +255,19 @@ int ItemsImport(lua_State* L)
     if (!BaseRectItem::IsPlaceOnBoard(last))
         RaiseOutOfRange(L);
 
+    // Scaled to the user's limit, as the same files dropped would be.
+    const QStringList files = PreprocessLargeImagesParallel(paths, canvas->EffectiveContentFolder(), nullptr).paths;
     const QUuid boardId = service->BoardId(canvas);
     hx::scripting::NewList(L, int(paths.size()));
     int count = 0;
-    for (const QString& path : paths) {
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const QString& path = paths[index];
         EnsureSceneWritable(L, service, canvas);
         const QPointF offset(count * spread, count * spread);
-        const QUuid uid = canvas->AddItemFromlocalFile(path, start + offset, false);
+        const QUuid uid = canvas->AddItemFromlocalFile(files[index], start + offset, false);
         if (uid.isNull()) {
+            if (files[index] != path)
+                QFile::remove(files[index]);
             // The list is shorter by it; without a word a script could not tell which, nor why.
             if (hx::scripting::ScriptEngine* engine = service->Engine())
                 engine->AppendLog(

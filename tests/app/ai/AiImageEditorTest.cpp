@@ -450,6 +450,28 @@ TEST_F(AiEditor, AResultForABoardMadeReadOnlyIsNotAdded)
     EXPECT_EQ(board.GetUndoStack()->count(), steps);
 }
 
+// A result of a kind that no item shows ended the run without a word, and its file stayed in the content folder with
+// nothing to name it.
+TEST_F(AiEditor, AResultThatNoItemTakesIsReportedAndLeavesNoFile)
+{
+    const QString result = cloud.AddResultFile("clip.m3u8", "#EXTM3U\n", "application/vnd.apple.mpegurl");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "completed"}, {"result", QJsonObject{{"video", result}}}});
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    const QStringList before = ContentFiles();
+    Run(*panel, "edit", "make it move");
+    EXPECT_TRUE(test::WaitUntil([] {
+        return ToastTitles().contains("AI edit failed: The result could not be added to the board.");
+    })) << ToastTitles().join('\n').toStdString();
+    EXPECT_FALSE(editor->IsRunning());
+    EXPECT_EQ(cloud.Http().RequestCount("/results/clip.m3u8"), 1);
+    EXPECT_EQ(ContentFiles(), before);
+    EXPECT_TRUE(ItemsOf<ProgressItem>().isEmpty());
+}
+
 TEST_F(AiEditor, AFailedJobsMessageIsShownWithinBounds)
 {
     const QString endless = "Job trouble " + QString(2 << 20, u'x');

@@ -166,9 +166,14 @@ bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget,
     return true;
 }
 
-/// False when the user gave up. No worker is running afterwards.
-bool WaitBehindProgressDialog(QFuture<bool> future, int count, QWidget* parent, std::atomic<bool>& cancelled)
+/// False when the user gave up. No worker is running afterwards. Without a parent nobody is asked, and no event is
+/// processed in the meantime.
+bool WaitForWorkers(QFuture<bool> future, int count, QWidget* parent, std::atomic<bool>& cancelled)
 {
+    if (!parent) {
+        future.waitForFinished();
+        return true;
+    }
     using hx::ui::widgets::ProgressDialog;
     const QPointer<ProgressDialog> dialog = new ProgressDialog(parent);
     dialog->setWindowModality(Qt::WindowModal);
@@ -228,7 +233,7 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     const QFuture<bool> written = QtConcurrent::mapped(work, [&, maxSidePx](const Downscale& one) {
         return WriteScaledCopy(one, maxSidePx, budget, cancelled, copiesWritten);
     });
-    if (!WaitBehindProgressDialog(written, int(work.size()), dialogParent, cancelled)) {
+    if (!WaitForWorkers(written, int(work.size()), dialogParent, cancelled)) {
         DownscaleLog() << "Cancelled by user";
         // Nothing is imported, so no item would ever name them.
         copiesWritten.RemoveAll();

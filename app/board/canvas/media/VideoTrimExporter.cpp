@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -109,7 +110,8 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     const QString output =
         m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
     if (QFileInfo::exists(output)) {
-        m_canvas->AddItemFromlocalFile(output, scenePos);
+        if (m_canvas->AddItemFromlocalFile(output, scenePos).isNull())
+            DropUntaken({output});
         return;
     }
 
@@ -128,8 +130,10 @@ void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
 {
     qDebug() << "Trimmed video:" << path;
     const QUuid uid = m_canvas->AddItemFromlocalFile(path, scenePos);
-    if (uid.isNull())
+    if (uid.isNull()) {
+        DropUntaken({path});
         return;
+    }
     AnnounceMediaResult(m_canvas, {QStringLiteral("trim_video_complete"),
                                    BoardCanvas::tr("Trim complete"),
                                    QFileInfo(path).fileName(),
@@ -156,22 +160,50 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)
 {
     // The board refuses the items, and the step would stay behind empty.
-    if (m_canvas->IsReadOnly())
+    if (m_canvas->IsReadOnly()) {
+        DropUntaken(paths);
         return;
+    }
     QList<QUuid> uids;
+    QStringList untaken;
     {
         const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
-        for (int index = 0; index < paths.size(); ++index)
-            uids << m_canvas->AddItemFromlocalFile(paths[index],
-                                                   scenePos + QPointF(index * (width + kGapBetweenFrames), 0));
+        for (int index = 0; index < paths.size(); ++index) {
+            const QUuid uid = m_canvas->AddItemFromlocalFile(
+                paths[index], scenePos + QPointF(index * (width + kGapBetweenFrames), 0));
+            if (uid.isNull())
+                untaken << paths[index];
+            else
+                uids << uid;
+        }
     }
-    uids.removeAll(QUuid());
+    if (!untaken.isEmpty())
+        DropUntaken(untaken);
     if (uids.isEmpty())
         return;
     m_canvas->ReplaceSelectionWith(uids);
     AnnounceMediaResult(m_canvas, {QStringLiteral("trim_frames_complete"), BoardCanvas::tr("Frames extracted"),
                                    BoardCanvas::tr("%n frame(s) extracted", nullptr, int(uids.size())),
                                    BoardCanvas::tr("Show result"), uids});
+}
+
+/// Results that no item took would stay in the content folder named by nothing, and the user would wait for them.
+void VideoTrimExporter::DropUntaken(const QStringList& paths)
+{
+    const QSet<QString> named = m_canvas->ContentFileNamesInUse();
+    for (const QString& path : paths) {
+        if (!named.contains(QFileInfo(path).fileName().toLower()))
+            QFile::remove(path);
+    }
+    ShowNotification(m_canvas, {
+                                   .id = QStringLiteral("trim_result_not_added"),
+                                   .title = BoardCanvas::tr("Trim result not added"),
+                                   .message = m_canvas->IsReadOnly()
+                                                  ? BoardCanvas::tr("The board is read-only, so the result of the "
+                                                                    "trim could not be added to it.")
+                                                  : BoardCanvas::tr("The board could not take the result of the trim."),
+                                   .role = hx::ui::ERole::WARNING,
+                               });
 }
 
 /// `stem`, or a numbered form of it, that with `ending` names either a free file or the result of this very request.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class BoardCanvas;
 class ProgressItem;
@@ -32,6 +33,8 @@ private:
     void ExportFrames(const Request& request, const QPointF& scenePos);
     void AddRange(const QString& path, const QPointF& scenePos);
     void AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width);
+    /// Removes those of `paths` that nothing on the board names, and tells the user that the result was not added.
+    void DropUntaken(const QStringList& paths);
     QString ClaimStem(const QString& stem, const QString& ending, const Request& request);
     ProgressItem* AddProgressCard(const QString& text, const QPointF& scenePos);
 

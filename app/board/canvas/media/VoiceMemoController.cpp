@@ -142,8 +142,8 @@ void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& n
     if (auto* edited = qobject_cast<AudioItem*>(m_canvas->GetItemByUuid(m_target.uid).lock().data())) {
         if (!ReplaceSound(*edited, path, name))
             return; // The recorder keeps the memo for another try.
-    } else {
-        AddNewMemo(path, name);
+    } else if (!AddNewMemo(path, name)) {
+        return; // The recorder keeps the memo for another try.
     }
     Forget();
     m_recorder->close();
@@ -175,20 +175,41 @@ bool VoiceMemoController::ReplaceSound(AudioItem& item, const QString& path, con
     return true;
 }
 
-void VoiceMemoController::AddNewMemo(const QString& path, const QString& name)
+bool VoiceMemoController::AddNewMemo(const QString& path, const QString& name)
 {
-    const QUuid uid = m_canvas->AddItemFromlocalFile(path, m_canvas->GetViewportCenterSceneSpace(),
-                                                     /*forceCopyToContentFolder=*/true);
+    // Into the project, as an edited memo is. An item that showed the memo from the temporary folder, where the
+    // recorder writes it, would lose it when the system empties that folder.
+    const Project& project = *m_canvas->EffectiveProject();
+    QString kept = path;
+    if (project.IsValid()) {
+        QString reason;
+        kept = contentfileutils::CopyFileToContentFolder(project.GetContentFolder().absolutePath(), path, &reason,
+                                                         m_canvas->ContentFileNamesInUse());
+        if (kept.isEmpty()) {
+            // The reason, such as a full disk, is the user's to mend before saving again.
+            ShowFailure(QStringLiteral("voice_memo_save_failed"), BoardCanvas::tr("Could not save the voice memo"),
+                        reason.isEmpty()
+                            ? BoardCanvas::tr("The memo could not be written to the project's content folder.")
+                            : BoardCanvas::tr("The memo could not be written to the project's content folder (%1).")
+                                  .arg(reason));
+            return false;
+        }
+    }
+    const QUuid uid = m_canvas->AddItemFromlocalFile(kept, m_canvas->GetViewportCenterSceneSpace());
     auto* memo = qobject_cast<AudioItem*>(m_canvas->GetItemByUuid(uid).lock().data());
-    if (!memo)
-        return;
+    if (!memo) {
+        if (kept != path && !m_canvas->ContentFileNamesInUse().contains(QFileInfo(kept).fileName().toLower()))
+            QFile::remove(kept);
+        ShowFailure(QStringLiteral("voice_memo_save_failed"), BoardCanvas::tr("Could not save the voice memo"),
+                    BoardCanvas::tr("The board did not take the memo."));
+        return false;
+    }
     memo->SetMuted(false);
     if (!name.isEmpty())
         memo->SetOriginalFileName(name);
-
-    const bool wasCopied = QFileInfo(memo->GetFilePath()) != QFileInfo(path);
-    if (wasCopied && hx::fileutils::IsPathInsideFolder(QDir::tempPath(), path))
+    if (kept != path && hx::fileutils::IsPathInsideFolder(QDir::tempPath(), path))
         QFile::remove(path);
+    return true;
 }
 
 void VoiceMemoController::ShowFailure(const QString& id, const QString& title, const QString& message)

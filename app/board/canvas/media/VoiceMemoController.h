@@ -34,7 +34,8 @@ private:
     void OnVoiceMemoSaved(const QString& path, const QString& name);
     /// False when the memo could not be put into the content folder; the user has been told.
     bool ReplaceSound(AudioItem& item, const QString& path, const QString& name);
-    void AddNewMemo(const QString& path, const QString& name);
+    /// False when the board did not take the memo, which the user is told of.
+    bool AddNewMemo(const QString& path, const QString& name);
     void ShowFailure(const QString& id, const QString& title, const QString& message);
 
     /// The audio item whose sound is in the recorder.

@@ -8,6 +8,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/download/BulkRedownloader.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -105,6 +106,19 @@ QString WithReason(const QString& failure, const QString& reason)
     return reason.isEmpty() ? failure : BoardWindow::tr("%1\n\nError: %2").arg(failure, reason);
 }
 
+/// `copy` is what the import made of `original`: a new file, one already there that stands in for it, or the original
+/// itself, which stays.
+void RemoveCopyThatNoBoardNames(const QString& copy, const QString& original, const QList<BoardTab*>& openTabs)
+{
+    if (copy == QDir::cleanPath(QFileInfo(original).absoluteFilePath()))
+        return;
+    for (const BoardTab* open : openTabs) {
+        if (FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn).contains(copy))
+            return;
+    }
+    QFile::remove(copy);
+}
+
 } // namespace
 
 void BoardWindow::OnDeleteWithFile()
@@ -181,16 +195,24 @@ void BoardWindow::OnRelinkMissingFile()
         return;
     }
     // Recorded as well as done, or the board would count as unchanged and the new path would never be saved.
+    const char* property = item->HasAttribute(QStringLiteral("svgPath")) ? "svgPath" : "filePath";
+    const QVariant earlier = item->property(property);
     PropertyChanges change;
-    change.Set(*item, item->HasAttribute(QStringLiteral("svgPath")) ? "svgPath" : "filePath", imported);
+    change.Set(*item, property, imported);
     fileItem->RelinkFile(imported);
-    change.Push(Canvas::FromItem(item), title);
-    if (fileItem->IsFileMissing()) {
-        QFile file(imported);
-        MessageBoxDialog::Error(this, title,
-                                WithReason(tr("Failed to relink the selected file."),
-                                           file.open(QIODevice::ReadOnly) ? QString() : file.errorString()));
+    // A file that is there but that the item cannot read, such as a GIF that holds no picture, mends nothing.
+    const auto* picture = qobject_cast<const ImageItem*>(item.data());
+    if (!fileItem->NeedsRelink() && !(picture && picture->IsUnreadable())) {
+        change.Push(Canvas::FromItem(item), title);
+        return;
     }
+    QFile file(imported);
+    const QString unreadable = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    file.close();
+    // As an undo would put it back.
+    item->setProperty(property, earlier);
+    RemoveCopyThatNoBoardNames(imported, chosen, m_self->tabs);
+    MessageBoxDialog::Error(this, title, WithReason(tr("Failed to relink the selected file."), unreadable));
 }
 
 void BoardWindow::OnRedownloadMissingFiles()

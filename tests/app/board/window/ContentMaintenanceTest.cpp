@@ -1,4 +1,5 @@
 #include "app/identifiers/Settings.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/notes/NoteEditorWindow.h"
@@ -512,6 +513,38 @@ TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOp
     ASSERT_EQ(desktop.Prompts().size(), 1);
     EXPECT_EQ(QDir(other.filePath("content")).entryList(QDir::Files), QStringList());
     EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), gone);
+}
+
+// A chosen file that copied in but that the item could not read left the copy in the content folder and the item
+// pointed at it, with a step to undo; a GIF that held no picture was not even reported.
+TEST_F(ContentMaintenance, ARelinkThatFailsLeavesNoCopyNoStepAndTheItemAsItWas)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_GIFS_TO_CONTENT, true);
+    const QString gone = test::ScratchPath("gone.gif");
+    const QSharedPointer<BaseRectItem> item =
+        ActiveCanvas().CreateItem(GifItem::CreateJsonFromLocalFile(QUuid::createUuid(), gone, {0, 0}));
+    ActiveCanvas().AddItem(item);
+    Select({item->GetUID()});
+    const int steps = ActiveCanvas().GetUndoStack()->count();
+
+    // Without the header of a GIF, and with one but nothing after it.
+    const QByteArray broken[] = {"no picture in here", "GIF89a and no picture after it"};
+    for (const QByteArray& bytes : broken) {
+        desktop.AnswerFileDialog(test::WriteFile("broken.gif", bytes));
+        window.OnRelinkMissingFile();
+        EXPECT_EQ(boxes.Last().text, "Failed to relink the selected file.") << bytes.constData();
+        EXPECT_EQ(qobject_cast<GifItem*>(item.data())->GetFilePath(), gone);
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
+        EXPECT_EQ(content.entryList(QDir::Files), QStringList());
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2);
+
+    // A readable one still relinks, as one step.
+    desktop.AnswerFileDialog(test::MakeGif("moving.gif", 2));
+    window.OnRelinkMissingFile();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(qobject_cast<GifItem*>(item.data())->GetFilePath(), Content("moving.gif"));
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps + 1);
 }
 
 } // namespace

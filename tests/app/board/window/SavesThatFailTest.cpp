@@ -4,11 +4,13 @@
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/audio/AudioItem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
@@ -140,6 +142,36 @@ TEST_F(SavesThatFail, RelinkingAFileThatCannotBeCopiedInSaysWhy)
             << boxes.Last().text.toStdString();
         EXPECT_TRUE(boxes.Last().text.contains(kReasons.value(name))) << boxes.Last().text.toStdString();
         EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), test::ScratchPath("gone.png"));
+    }
+}
+
+// A memo that the project's folder could not take was put on the board as it lay in the temporary folder, which the
+// system empties, so that the memo was lost at the next start.
+TEST_F(SavesThatFail, AMemoThatTheProjectCannotTakeStaysInTheRecorder)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    using Recorder = hx::ui::widgets::VoiceMemoRecorderWidget;
+    for (const auto& [disk, name] : MakeFailingFolders([](const QString& name) { MakeProject(name + "/board"); })) {
+        SCOPED_TRACE(disk);
+        OpenBoard(name + "/board");
+        BoardCanvas& canvas = ActiveCanvas();
+        canvas.StartVoiceMemoRecording();
+        auto* recorder = canvas.findChild<Recorder*>();
+        ASSERT_TRUE(recorder);
+        const QString take = test::MakeAudio(QDir::temp().filePath("take.wav"));
+        emit recorder->saved(take, "Idea");
+        EXPECT_TRUE(canvas.GetCanvasItems<AudioItem>(false).isEmpty());
+        EXPECT_TRUE(recorder->isVisible());
+        EXPECT_FALSE(test::ShownToasts()
+                         .filter("Could not save the voice memo: The memo could not be written to the project's "
+                                 "content folder")
+                         .isEmpty())
+            << test::ShownToasts().join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(take));
+        QFile::remove(take);
+        recorder->close();
     }
 }
 

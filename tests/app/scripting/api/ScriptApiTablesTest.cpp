@@ -1,15 +1,19 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -66,6 +70,37 @@ TEST_F(ScriptApi, SaysWhichFilesItCouldNotImport)
         1);
     EXPECT_EQ(LogLines(), (QStringList{missing + " was not imported: it does not exist.",
                                        pipe + " was not imported: a board does not take this kind of file."}));
+}
+
+// A script's import gave an item on the whole picture, where the same file dropped was scaled to the user's limit. It
+// must scale without a progress dialog: a remote caller's script has nobody at the screen, and the dialog's event loop
+// would let the caller's next request run inside this one.
+TEST_F(ScriptApi, ImportScalesLargePicturesLikeADropWithoutADialog)
+{
+    const QDir project = OpenNewProject("Scaled");
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    struct DialogCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<hx::ui::widgets::ProgressDialog*>(watched))
+                ++shown;
+            return false;
+        }
+    } dialogs;
+    qApp->installEventFilter(&dialogs);
+    for (const bool scales : {true, false}) {
+        SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, scales);
+        const QString wide = MakeImage(scales ? "wide.png" : "whole.png", {300, 200});
+        EXPECT_EQ(Eval(QString("return #tessary.items.import({'%1'})").arg(wide)).toInt(), 1);
+        const auto* picture = qobject_cast<ImageItem*>(ActiveCanvas().GetCanvasItems(true).value(0).lock().data());
+        ASSERT_TRUE(picture) << scales;
+        EXPECT_EQ(QImageReader(picture->GetFilePath()).size(), scales ? QSize(100, 66) : QSize(300, 200)) << scales;
+        EXPECT_TRUE(picture->GetFilePath().startsWith(project.filePath("content") + '/')) << scales;
+    }
+    qApp->removeEventFilter(&dialogs);
+    EXPECT_EQ(dialogs.shown, 0);
 }
 
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)

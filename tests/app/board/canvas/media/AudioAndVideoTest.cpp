@@ -6,12 +6,14 @@
 #include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/app/media/FakeTool.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAbstractButton>
@@ -197,10 +199,14 @@ TEST_F(BoardMedia, ClosingTheBoardStopsItsTrim)
         << content.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
-// Work that ended after its board was made read-only put its result there all the same, with an undo step.
+// Work that ended after its board was made read-only put its result there all the same, with an undo step. Then its
+// files stayed in the content folder, named by nothing, and the user waited for a result that never came.
 TEST_F(BoardMedia, AJobThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
 {
     const QString clip = test::MakeVideo("clip.mp4");
+    const QStringList before = ContentFiles();
+    const QString told =
+        "Trim result not added: The board is read-only, so the result of the trim could not be added to it.";
     for (const auto mode : {ETrimExportMode::Video, ETrimExportMode::Images}) {
         board.OnVideoTrimFinished(clip, 200, 800, 80, mode, 3);
         canvas.SetReadOnly(true);
@@ -208,6 +214,9 @@ TEST_F(BoardMedia, AJobThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
         ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
         EXPECT_TRUE(ItemsOf().isEmpty()) << int(mode);
         EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); })) << int(mode);
+        EXPECT_EQ(ContentFiles(), before) << int(mode);
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
         canvas.SetReadOnly(false);
     }
 
