@@ -197,18 +197,19 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_self->autosaveTimer.stop();
-    // A quit that stops short leaves boards open, and their edits are as much at risk as before.
-    if (!CloseEditors()) {
-        event->ignore();
-        ScheduleAutoSave();
-        return;
-    }
-    hx::compare::MediaComparisonWindow::CloseAll();
+    // Each board hands back what its editors hold before its question, and closes them only once it closes itself: a
+    // quit that stops short leaves the rest open with theirs, and their edits are as much at risk as before.
     if (!CloseAllTabs(true)) {
         event->ignore();
         ScheduleAutoSave();
         return;
     }
+    // Those of no open board, such as a note window kept open to rescue its note.
+    if (!CloseEditors()) {
+        event->ignore();
+        return;
+    }
+    hx::compare::MediaComparisonWindow::CloseAll();
 
     hx::ui::components::Panel::CloseWindowsOf(this);
     ModernMainWindow::closeEvent(event);

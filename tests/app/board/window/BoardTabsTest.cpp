@@ -399,6 +399,50 @@ TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
     EXPECT_EQ(SavedItemCount(BoardPath(two)), 2);
 }
 
+// Quitting closed the note windows and the annotation editor of every board before the first question: a Cancel left
+// the boards still open without them.
+TEST_F(BoardTabs, QuittingClosesTheEditorsOfEachBoardOnlyOnceThatBoardCloses)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                  int(boardtypes::EUnsavedDocumentBehavior::Ask));
+    QUndoGroup undoGroup;
+    const auto openNote = [&] {
+        NoteStorage& notes = *window.CurrentNoteStorage();
+        auto* note = new NoteEditorWindow(&undoGroup);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->OpenNote(notes.CreateNote("Kept"), &notes);
+        note->show();
+        return QPointer(note);
+    };
+    OpenNewProject("First", 1);
+    Edit();
+    const QPointer first = openNote();
+    const QDir project = OpenNewProject("Second", 1);
+    const QPointer second = openNote();
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+
+    // The first board closes unsaved; the question of the second is cancelled.
+    boxes.Answer("No");
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(TabTitles(), QStringList{"Second"});
+    EXPECT_TRUE(test::WaitUntil([&] { return !first; }));
+    EXPECT_TRUE(second && second->isVisible());
+    EXPECT_TRUE(annotation && annotation->isVisible());
+    EXPECT_FALSE(image->GetAnnotationPath().isEmpty());
+
+    boxes.Answer("No");
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(test::WaitUntil([&] { return !second; }));
+    EXPECT_FALSE(annotation && annotation->isVisible());
+}
+
 TEST_F(BoardTabs, GoingHomeWithUnsavedChangesCanBeCancelled)
 {
     ASSERT_TRUE(window.OpenProject(MakeProject("Stay", 1)));
