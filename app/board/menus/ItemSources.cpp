@@ -4,6 +4,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/editing/OverlayStyle.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/GifItem.h"
@@ -95,17 +96,19 @@ void BoardWindow::OnEditAnnotation()
 void BoardWindow::OnRemoveAnnotation()
 {
     Canvas* canvas = GetActiveCanvas();
-    int removed = 0;
+    QList<QSharedPointer<ImageItem>> annotated;
     for (const auto& weak : canvas->GetCanvasItems(true)) {
-        const auto image = weak.lock().objectCast<ImageItem>();
-        if (!image || !image->HasAnnotation())
-            continue;
-        // Each its own step.
-        canvas->GetUndoStack()->push(new RemoveAnnotationCommand(canvas, *image));
-        ++removed;
+        if (const auto image = weak.lock().objectCast<ImageItem>(); image && image->HasAnnotation())
+            annotated << image;
     }
-    if (removed == 0)
+    if (annotated.isEmpty()) {
         MessageBoxDialog::Warning(this, tr("Annotation"), tr("The selected items have no annotation."));
+        return;
+    }
+    // One step for the whole selection, as it was one action.
+    const UndoMacro macro(canvas->GetUndoStack(), tr("Remove Annotation"));
+    for (const QSharedPointer<ImageItem>& image : std::as_const(annotated))
+        canvas->GetUndoStack()->push(new RemoveAnnotationCommand(canvas, *image));
 }
 
 void BoardWindow::OnCompareMedia()

@@ -248,7 +248,8 @@ TEST_F(ItemMenus, SourceAddressesAreCopiedAllButOpenedForTheLastItemAndOnlyOnThe
     EXPECT_EQ(desktop.OpenedUrls().size(), 1);
 }
 
-TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
+// Removing the annotations of several pictures took one undo step for each picture.
+TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesInOneStep)
 {
     const QString own = test::WriteFile("elsewhere/frames.TSANN", "annotation");
     const QString foreign = test::MakeImage("elsewhere/drawing.png");
@@ -264,13 +265,13 @@ TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
     EXPECT_TRUE(QFileInfo::exists(foreign));
     EXPECT_FALSE(first->HasAnnotation());
     EXPECT_FALSE(second->HasAnnotation());
-    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + 2);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + 1);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->undoText(), "Remove Annotation");
 
     Trigger(ACTION_REMOVE_ANNOTATION);
     EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
 
     // Undo brings the drawing back with its reference, and redo removes it again.
-    ActiveCanvas().GetUndoStack()->undo();
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(first->GetAnnotationPath(), own);
     EXPECT_EQ(second->GetAnnotationPath(), foreign);
@@ -278,9 +279,9 @@ TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
     EXPECT_TRUE(first->HasAnnotation());
     EXPECT_EQ(first->ResolvedAnnotationPath(), own);
     ActiveCanvas().GetUndoStack()->redo();
-    ActiveCanvas().GetUndoStack()->redo();
     EXPECT_FALSE(QFileInfo::exists(own));
     EXPECT_FALSE(first->HasAnnotation());
+    EXPECT_FALSE(second->HasAnnotation());
     EXPECT_TRUE(QFileInfo::exists(foreign));
 }
 
