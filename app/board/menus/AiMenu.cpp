@@ -12,7 +12,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
-#include "app/items/undo/SetPropertyCommand.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/projects/Project.h"
 #include "app/shell/ServiceAddresses.h"
 #include "app/shell/services/NetworkAccess.h"
@@ -65,6 +65,25 @@ struct AiBatch {
     /// What the queue said of the failures, each reason once: its panel lists no failed request.
     QStringList reasons;
     QList<QMetaObject::Connection> connections;
+    /// The step that the answers so far went into: see BatchSetPropertiesCommand::Series.
+    std::shared_ptr<BatchSetPropertiesCommand::Series> step;
+
+    /// An answer's change of `item`, in one undo step with those before it while that step is its board's newest.
+    void Write(BaseRectItem& item, const char* property, const QVariant& value, const QString& stepText)
+    {
+        // The item's own board: the user may have gone to another tab while the answers came.
+        Canvas* board = Canvas::FromItem(&item);
+        if (!value.isValid() || !board || board->IsReadOnly())
+            return;
+        if (!step || !step->open)
+            step = std::make_shared<BatchSetPropertiesCommand::Series>();
+        const QUuid uid = item.GetUID();
+        using Values = BatchSetPropertiesCommand::Values;
+        auto* command = new BatchSetPropertiesCommand(board, Values{{uid, {property, item.property(property)}}},
+                                                      Values{{uid, {property, value}}}, step);
+        command->setText(stepText);
+        board->PushCommand(command);
+    }
 
     void Fail(const QString& reason)
     {
@@ -81,12 +100,22 @@ struct AiBatch {
     }
 };
 
-/// Queues one image per item on `queue` and applies each result of the batch with `apply`, then reports failures.
+/// What a result does to its item: the property that it writes, with the new value (none to change nothing), in an
+/// undo step of that name.
+template <typename Result>
+struct AnswerEffect {
+    const char* property;
+    const char* stepText;
+    std::function<QVariant(const BaseRectItem&, Result)> newValue;
+};
+
+/// Queues one image per item on `queue` and writes each result of the batch as `effect` says, all in one undo step
+/// while nothing comes between them, then reports failures.
 template <typename Queue, typename Result>
 void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& items,
               const std::function<QPixmap(BaseRectItem*)>& imageOf, QUuid (Queue::*enqueue)(const QPixmap&),
               void (Queue::*finished)(QUuid, Result), void (Queue::*failed)(QUuid, const QString&),
-              const std::function<void(BaseRectItem*, Result)>& apply,
+              const AnswerEffect<Result>& effect,
               const std::function<void(int failures, const QStringList& reasons)>& reportFailures,
               const std::function<void()>& reportNothingQueued)
 {
@@ -98,17 +127,18 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
         if (batch->failures > 0)
             reportFailures(batch->failures, batch->reasons);
     };
-    batch->connections << QObject::connect(queue, finished, window, [batch, apply, finishOne](QUuid id, Result result) {
-        const auto entry = batch->requests.constFind(id);
-        if (entry == batch->requests.cend())
-            return;
-        // A copy: removing the request takes the entry with it.
-        const QPointer<BaseRectItem> item = *entry; // NOLINT(performance-unnecessary-copy-initialization)
-        batch->requests.remove(id);
-        if (item)
-            apply(item, result);
-        finishOne();
-    });
+    batch->connections << QObject::connect(
+        queue, finished, window, [batch, effect, finishOne](QUuid id, Result result) {
+            const auto entry = batch->requests.constFind(id);
+            if (entry == batch->requests.cend())
+                return;
+            // A copy: removing the request takes the entry with it.
+            const QPointer<BaseRectItem> item = *entry; // NOLINT(performance-unnecessary-copy-initialization)
+            batch->requests.remove(id);
+            if (item)
+                batch->Write(*item, effect.property, effect.newValue(*item, result), BoardWindow::tr(effect.stepText));
+            finishOne();
+        });
     batch->connections << QObject::connect(queue, failed, window, [batch, finishOne](QUuid id, const QString& reason) {
         if (batch->enqueuing && !batch->requests.contains(id)) {
             batch->failedEarly.insert(id, reason);
@@ -423,18 +453,12 @@ void BoardWindow::OnTagSelectedImages()
         this, queue, items, [](BaseRectItem* item) { return QPixmap(static_cast<ImageItem*>(item)->GetFrame()); },
         &ImageTaggingSubsystem::EnqueueTagRequest, &ImageTaggingSubsystem::taggingFinished,
         &ImageTaggingSubsystem::taggingFailed,
-        [](BaseRectItem* item, const QList<QString>& tags) {
-            const QStringList current = item->GetTags();
-            const QStringList merged = MergeTags(current, tags);
-            if (tags.isEmpty() || merged == current)
-                return;
-            Canvas* board = Canvas::FromItem(item);
-            if (!board || board->IsReadOnly())
-                return;
-            auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("tags"), current, merged);
-            command->setText(tr("Auto-tag image"));
-            board->PushCommand(command);
-        },
+        {"tags", QT_TR_NOOP("Auto-tag image"),
+         [](const BaseRectItem& item, const QList<QString>& tags) {
+             const QStringList current = item.GetTags();
+             const QStringList merged = MergeTags(current, tags);
+             return tags.isEmpty() || merged == current ? QVariant() : QVariant(merged);
+         }},
         [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(
                 this, tr("AI"),
@@ -467,18 +491,10 @@ void BoardWindow::OnCaptionSelectedItems()
     RunBatch<ImageCaptioningSubsystem, const QString&>(
         this, queue, items, &imagecaption::GetCaptionSourcePixmap, &ImageCaptioningSubsystem::EnqueueCaptionRequest,
         &ImageCaptioningSubsystem::captioningFinished, &ImageCaptioningSubsystem::captioningFailed,
-        [](BaseRectItem* item, const QString& caption) {
-            const QString current = item->GetLabel();
-            if (caption.isEmpty() || caption == current)
-                return;
-            // The item's own board: the user may have gone to another tab while the answers came.
-            Canvas* board = Canvas::FromItem(item);
-            if (!board || board->IsReadOnly())
-                return;
-            auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("label"), current, caption);
-            command->setText(tr("Auto-caption item"));
-            board->PushCommand(command);
-        },
+        {"label", QT_TR_NOOP("Auto-caption item"),
+         [](const BaseRectItem& item, const QString& caption) {
+             return caption.isEmpty() || caption == item.GetLabel() ? QVariant() : QVariant(caption);
+         }},
         [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(
                 this, tr("AI"),

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QStringView kTransformProperty = u"itemTransform";
@@ -49,10 +51,25 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Value
     }
 }
 
+BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
+                                                     std::shared_ptr<Series> series)
+    : BatchSetPropertiesCommand(host, oldValues, newValues)
+{
+    m_series = std::move(series);
+}
+
 bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* newer = AsSameClass<BatchSetPropertiesCommand>(other);
-    if (!newer || newer->m_gesture != m_gesture || newer->m_oldValues.size() != m_oldValues.size() ||
+    if (!newer || newer->m_series != m_series)
+        return false;
+    if (m_series) {
+        if (!m_series->open)
+            return false;
+        Join(*newer);
+        return true;
+    }
+    if (newer->m_gesture != m_gesture || newer->m_oldValues.size() != m_oldValues.size() ||
         TargetsOf(newer->m_newValues) != TargetsOf(m_oldValues))
         return false;
     m_newValues = newer->m_newValues;
@@ -60,8 +77,45 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
+void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)
+{
+    const QSet<std::pair<QUuid, QString>> targets = TargetsOf(m_newValues);
+    for (const auto& [uid, property] : newer.m_newValues.asKeyValueRange()) {
+        if (targets.contains({uid, property.first})) {
+            for (auto entry = m_newValues.find(uid); entry != m_newValues.end() && entry.key() == uid; ++entry) {
+                if (entry->first == property.first)
+                    entry->second = property.second;
+            }
+            continue;
+        }
+        m_newValues.insert(uid, property);
+        for (const auto& [name, value] : newer.m_oldValues.values(uid)) {
+            if (name == property.first)
+                m_oldValues.insert(uid, {name, value});
+        }
+    }
+    // What an item was before the series is what its first change found.
+    for (const auto& [uid, sideEffects] : newer.m_oldSideEffects.asKeyValueRange()) {
+        PropertyValues& kept = m_oldSideEffects[uid];
+        for (const auto& [name, value] : sideEffects) {
+            const bool known =
+                std::any_of(kept.cbegin(), kept.cend(), [&](const auto& old) { return old.first == name; });
+            if (!known)
+                kept.append({name, value});
+        }
+    }
+    for (const auto& [uid, state] : newer.m_oldStates.asKeyValueRange()) {
+        if (!m_oldStates.contains(uid))
+            m_oldStates.insert(uid, state);
+    }
+    m_newStates.insert(newer.m_newStates);
+}
+
 void BatchSetPropertiesCommand::undo()
 {
+    // An undone step stays as it was: what comes of its series later is a step of its own.
+    if (m_series)
+        m_series->open = false;
     Apply(m_oldValues, m_oldStates);
     for (const auto& [uid, sideEffects] : m_oldSideEffects.asKeyValueRange()) {
         if (BaseRectItem* item = FindItem(uid))

@@ -6,6 +6,7 @@
 #include <QMultiHash>
 #include <QVariant>
 
+#include <memory>
 #include <utility>
 
 /// Writes properties of several items in one step. A run of changes to the same properties of the same items merges
@@ -16,8 +17,18 @@ public:
     /// From an item's uid to a property's name and value.
     using Values = QMultiHash<QUuid, std::pair<QString, QVariant>>;
 
+    /// The changes of one action of the user's that arrive one by one, such as the answers to a request for each
+    /// selected item. Each joins the step of those before it, whatever its items, while that step is the newest of
+    /// the board and has never been undone; after another step, or an undo, it starts a step of its own.
+    struct Series {
+        bool open = true;
+    };
+
     BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
                               QUndoCommand* parent = nullptr);
+    /// One change of `series`, which the caller keeps for the next: see Series.
+    BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
+                              std::shared_ptr<Series> series);
 
     int id() const override { return commandids::kBatchSetProperties; }
     void undo() override;
@@ -40,4 +51,8 @@ private:
     QHash<QUuid, PropertyValues> m_oldSideEffects;
     /// The user's gesture that made the change: see hx::input::GestureCount().
     quint64 m_gesture;
+    std::shared_ptr<Series> m_series;
+
+    /// Takes in the values of `newer`, a later change of the same series.
+    void Join(const BatchSetPropertiesCommand& newer);
 };

@@ -154,7 +154,8 @@ protected:
     QMainWindow* mainWindowBefore = nullptr;
 };
 
-TEST_F(AiMenu, CaptionsAndTagsTheSelectedImagesOneUndoStepEach)
+// Each answer of a caption or tag run over several pictures was an undo step of its own.
+TEST_F(AiMenu, CaptionsAndTagsTheSelectedImagesInOneUndoStepEachRun)
 {
     SignIn();
     QList<BaseRectItem*> pictures{AddPicture(41), AddPicture(42), AddPicture(43)};
@@ -171,13 +172,60 @@ TEST_F(AiMenu, CaptionsAndTagsTheSelectedImagesOneUndoStepEach)
 
     EXPECT_EQ(pictures[0]->GetTags(), QStringList({"Sky", "w41"}));
     EXPECT_EQ(pictures[1]->GetTags(), QStringList({"w42", "Sky"}));
-    EXPECT_EQ(UndoTexts().mid(undoBefore), QStringList({"Auto-caption item", "Auto-caption item", "Auto-caption item",
-                                                        "Auto-tag image", "Auto-tag image", "Auto-tag image"}));
-    // The topmost go first, so the last step is that of the lowest picture.
+    EXPECT_EQ(UndoTexts().mid(undoBefore), QStringList({"Auto-caption item", "Auto-tag image"}));
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(pictures[0]->GetTags(), QStringList({"Sky"}));
-    EXPECT_EQ(pictures[2]->GetTags(), QStringList({"w43", "Sky"}));
+    EXPECT_TRUE(pictures[1]->GetTags().isEmpty());
+    EXPECT_TRUE(pictures[2]->GetTags().isEmpty());
+    EXPECT_EQ(pictures[2]->GetLabel(), "width 43");
+    ActiveCanvas().GetUndoStack()->undo();
+    for (const BaseRectItem* picture : pictures)
+        EXPECT_TRUE(picture->GetLabel().isEmpty()) << picture->GetLabel().toStdString();
+    ActiveCanvas().GetUndoStack()->redo();
+    EXPECT_EQ(pictures[0]->GetLabel(), "width 41");
+    EXPECT_EQ(pictures[2]->GetLabel(), "width 43");
     EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+// The answers come one by one: one that follows a step of the user's, or the undo of its run's step, starts a step of
+// its own rather than change history under the user.
+TEST_F(AiMenu, AnAnswerJoinsItsRunsStepOnlyWhileThatStepIsTheNewest)
+{
+    SignIn();
+    const QList<BaseRectItem*> pictures{AddPicture(44), AddPicture(45), AddPicture(46), AddPicture(47)};
+    const qsizetype undoBefore = UndoTexts().size();
+    const auto captioned = [&] {
+        return std::count_if(pictures.cbegin(), pictures.cend(),
+                             [](const BaseRectItem* picture) { return !picture->GetLabel().isEmpty(); });
+    };
+    const auto answerOne = [&] {
+        const qsizetype before = captioned();
+        ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+        cloud.Http().ReleaseHeld();
+        ASSERT_TRUE(test::WaitUntil([&] { return captioned() == before + 1; }));
+    };
+    hold = true;
+    Select(pictures);
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    answerOne();
+    answerOne();
+    EXPECT_EQ(UndoTexts().mid(undoBefore), QStringList({"Auto-caption item"}));
+
+    Edit();
+    const QStringList afterEdit = UndoTexts().mid(undoBefore);
+    answerOne();
+    EXPECT_EQ(UndoTexts().mid(undoBefore), afterEdit + QStringList({"Auto-caption item"}));
+
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(captioned(), 2);
+    answerOne();
+    EXPECT_EQ(UndoTexts().mid(undoBefore), afterEdit + QStringList({"Auto-caption item"}));
+    EXPECT_EQ(captioned(), 3);
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(captioned(), 2);
+    ActiveCanvas().GetUndoStack()->undo();
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(captioned(), 0);
 }
 
 // Two batches on one queue: each counts its own requests, so the second still applies its result.
