@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <optional>
 #include <utility>
 
 namespace hx::input {
@@ -23,7 +24,14 @@ public:
 
     quint64 count = 0;
     bool dragging = false;
+    /// The key held down, by scan code where the platform gives one (its text may change with the modifiers before it
+    /// is let go). Modifiers do not count: one held for a shortcut may have its release taken by the window that the
+    /// shortcut opens. Only the last key pressed repeats, so a press of another key, or of a button, ends its hold
+    /// even when its release went astray.
+    std::optional<quint32> heldKey;
     QList<std::function<void()>> afterDrag;
+
+    bool Held() const { return dragging || heldKey.has_value(); }
 
     void RunAfterDrag()
     {
@@ -36,8 +44,23 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            count += !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                break;
+            ++count;
+            if (IsModifier(key->key()))
+                break;
+            const quint32 id = key->nativeScanCode() != 0 ? key->nativeScanCode() : quint32(key->key());
+            if (event->type() == QEvent::KeyPress)
+                SetHeldKey(id);
+            else if (heldKey == id)
+                SetHeldKey(std::nullopt);
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            // The releases go to the application that is active now.
+            SetHeldKey(std::nullopt);
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -45,6 +68,8 @@ protected:
         case QEvent::TabletPress:
         case QEvent::TabletRelease:
             ++count;
+            if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::TabletRelease)
+                SetHeldKey(std::nullopt);
             SetDragging(static_cast<const QSinglePointEvent*>(event)->buttons() != Qt::NoButton);
             break;
         case QEvent::TouchBegin:
@@ -59,10 +84,45 @@ protected:
     }
 
 private:
+    static bool IsModifier(int key)
+    {
+        switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void SetDragging(bool down)
     {
-        if (std::exchange(dragging, down) && !down && !afterDrag.isEmpty()) {
-            // After the release has reached its widget, which may make the drag's last change.
+        const bool wasHeld = Held();
+        dragging = down;
+        ReleasedIf(wasHeld);
+    }
+
+    void SetHeldKey(std::optional<quint32> key)
+    {
+        const bool wasHeld = Held();
+        heldKey = key;
+        ReleasedIf(wasHeld);
+    }
+
+    void ReleasedIf(bool wasHeld)
+    {
+        if (wasHeld && !Held() && !afterDrag.isEmpty()) {
+            // After the release has reached its widget, which may make the gesture's last change.
             QMetaObject::invokeMethod(this, &GestureCounter::RunAfterDrag, Qt::QueuedConnection);
         }
     }
@@ -95,7 +155,7 @@ quint64 GestureCount()
 void AfterDrag(std::function<void()> action)
 {
     GestureCounter* counter = Counter();
-    if (counter && counter->dragging)
+    if (counter && counter->Held())
         counter->afterDrag.append(std::move(action));
     else
         action();

@@ -3,7 +3,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -25,23 +27,59 @@ TEST(LastUsedValue, FalseAndBlackSurviveARestart)
     EXPECT_TRUE(test::RunSecondProcess());
 }
 
-// One drag across a colour field rewrote the settings file at every move.
-TEST(LastUsedValue, ADragWritesTheFileOnceItIsLetGo)
+// One drag across a colour field rewrote the settings file at every move, and so did each step of a held arrow key.
+TEST(LastUsedValue, ADragOrAHeldKeyWritesTheFileOnceItIsLetGo)
 {
-    StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::black));
-    const QString path = QSettings().fileName();
-    const QByteArray before = test::ReadFile(path);
+    const struct {
+        const char* name;
+        void (*press)(QWidget& field);
+        void (*release)(QWidget& field);
+    } gestures[] = {
+        {"drag", [](QWidget& field) { QTest::mousePress(&field, Qt::LeftButton); },
+         [](QWidget& field) { QTest::mouseRelease(&field, Qt::LeftButton); }},
+        {"held key",
+         [](QWidget& field) {
+             QTest::keyPress(&field, Qt::Key_Up);
+             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), /*autorep=*/true);
+             QApplication::sendEvent(&field, &repeat);
+         },
+         [](QWidget& field) { QTest::keyRelease(&field, Qt::Key_Up); }},
+    };
+    for (const auto& [name, press, release] : gestures) {
+        SCOPED_TRACE(name);
+        StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::black));
+        const QString path = QSettings().fileName();
+        const QByteArray before = test::ReadFile(path);
+        QWidget field;
+        field.show();
+        press(field);
+        for (const QColor colour : {Qt::red, Qt::green, Qt::blue})
+            StoreLastUsedValueToSettings(EDGE_COLOR, colour);
+        EXPECT_EQ(GetLastUsedValueFromSettings(EDGE_COLOR), QColor(Qt::blue));
+        EXPECT_EQ(test::ReadFile(path), before);
+
+        release(field);
+        ASSERT_TRUE(test::WaitUntil([&] { return test::ReadFile(path) != before; }));
+        EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::blue));
+    }
+}
+
+// Held for a shortcut, a modifier may have its release taken by the window that the shortcut opens; a key's release
+// may go astray the same way. Neither may keep what is stored from being written.
+TEST(LastUsedValue, AHeldModifierOrALostReleaseHoldsNothingBack)
+{
     QWidget field;
     field.show();
-    QTest::mousePress(&field, Qt::LeftButton);
-    for (const QColor colour : {Qt::red, Qt::green, Qt::blue})
-        StoreLastUsedValueToSettings(EDGE_COLOR, colour);
-    EXPECT_EQ(GetLastUsedValueFromSettings(EDGE_COLOR), QColor(Qt::blue));
-    EXPECT_EQ(test::ReadFile(path), before);
+    QTest::keyPress(&field, Qt::Key_Control);
+    StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::red));
+    EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::red));
+    QTest::keyRelease(&field, Qt::Key_Control);
 
-    QTest::mouseRelease(&field, Qt::LeftButton);
-    ASSERT_TRUE(test::WaitUntil([&] { return test::ReadFile(path) != before; }));
-    EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::blue));
+    QTest::keyPress(&field, Qt::Key_Up);
+    StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::green));
+    EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::red));
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_TRUE(test::WaitUntil([] { return QSettings().value("properties/" + EDGE_COLOR) == QColor(Qt::green); }));
 }
 
 } // namespace
