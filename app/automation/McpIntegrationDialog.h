@@ -74,6 +74,7 @@ private:
     void OnToggleEnabled(bool enabled);
     void OnToggleWrites(bool allowed);
     void OnPortChanged(int port);
+    void StorePort();
     void SaveVisionSettings();
     /// Says so under the vision fields while the credential store refuses the key, which then lasts for this run only.
     void ShowWhetherTheKeyIsKept();
@@ -88,6 +89,9 @@ private:
     QPointer<hx::ui::widgets::MessageBoxDialog> m_box;
     /// Made at the first test: it loads the servers' module.
     std::unique_ptr<servers::IVisionClient> m_vision;
+    /// The port box's value while a held arrow or a drag goes on: see OnPortChanged().
+    int m_pendingPort = 0;
+    bool m_portStoreAsked = false;
 
     // The controls, owned by the message box
     QLabel* m_intro = nullptr;

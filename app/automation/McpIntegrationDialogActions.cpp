@@ -5,6 +5,7 @@
 #include "app/automation/servers/ServersModule.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/input/InputGesture.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace tessary::scripting {
 namespace {
@@ -83,12 +86,26 @@ void McpIntegrationDialog::OnToggleWrites(bool allowed)
 
 void McpIntegrationDialog::OnPortChanged(int port)
 {
+    // A held arrow passes many ports on the way to the one meant: the file is written, and the server restarts, once
+    // it is let go.
+    m_pendingPort = port;
+    if (std::exchange(m_portStoreAsked, true))
+        return;
+    hx::input::AfterDrag([dialog = QPointer(this)] {
+        if (dialog)
+            dialog->StorePort();
+    });
+}
+
+void McpIntegrationDialog::StorePort()
+{
+    m_portStoreAsked = false;
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
     if (!preferences)
         return;
     // A running server restarts on the new port as the preference changes.
-    preferences->SetSettingValue(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_PORT, port);
-    preferences->SaveSettings();
+    if (Store(preferences, Settings::Scripting::MCP_PORT, m_pendingPort))
+        preferences->SaveSettings();
     // One that could not start, on a port that was taken, tries the new one.
     if (m_service && m_service->IsMcpEnabled() && !m_service->IsMcpServerRunning())
         m_service->StartMcpServer();

@@ -19,9 +19,11 @@
 #include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -29,6 +31,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +48,18 @@ quint16 FreePort()
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     return server.serverPort();
+}
+
+/// Where the box draws its up arrow.
+QPoint UpArrowOf(const QSpinBox& box)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.subControls = QStyle::SC_All;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = box.hasFrame();
+    option.buttonSymbols = box.buttonSymbols();
+    return box.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &box).center();
 }
 
 /// What the preferences file holds for a scripting setting.
@@ -324,7 +340,58 @@ TEST_F(McpDialogTest, TakesATypedPortOnceItIsTyped)
     EXPECT_EQ(service.McpPort(), before) << "restarted while typing";
     QTest::keyClicks(edit, wanted.right(1));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(service.McpPort(), wanted.toInt());
+    EXPECT_TRUE(WaitUntil([&] { return service.McpPort() == wanted.toInt(); }));
+}
+
+// A held arrow, of the keyboard or on the box, wrote the preferences file and restarted the server at every port on the
+// way to the one where it stopped.
+TEST_F(McpDialogTest, AHeldArrowRestartsTheServerOnceItIsLetGo)
+{
+    Titled("Enable MCP server")->click();
+    Port()->setValue(FreePort());
+    ASSERT_TRUE(WaitUntil([&] { return service.McpPort() == Port()->value(); }));
+    box->show();
+    const struct {
+        const char* name;
+        void (*hold)(hx::ui::components::SpinBox& port);
+        void (*release)(hx::ui::components::SpinBox& port);
+    } gestures[] = {
+        {"key",
+         [](hx::ui::components::SpinBox& port) {
+             QTest::keyPress(&port, Qt::Key_Up);
+             for (int step = 0; step < 3; ++step) {
+                 QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), /*autorep=*/true);
+                 QApplication::sendEvent(&port, &repeat);
+             }
+         },
+         [](hx::ui::components::SpinBox& port) { QTest::keyRelease(&port, Qt::Key_Up); }},
+        {"mouse",
+         [](hx::ui::components::SpinBox& port) {
+             const int from = port.value();
+             QTest::mousePress(&port, Qt::LeftButton, {}, UpArrowOf(port));
+             // The box steps again and again while the arrow is held.
+             ASSERT_TRUE(WaitUntil([&] { return port.value() >= from + 3; }));
+         },
+         [](hx::ui::components::SpinBox& port) { QTest::mouseRelease(&port, Qt::LeftButton, {}, UpArrowOf(port)); }},
+    };
+    for (const auto& [name, hold, release] : gestures) {
+        SCOPED_TRACE(name);
+        const quint16 before = service.McpPort();
+        QSignalSpy states(&service, &tessary::scripting::ScriptingService::mcpServerStateChanged);
+        hold(*Port());
+        EXPECT_GE(Port()->value(), before + 3);
+        EXPECT_EQ(service.McpPort(), before);
+        EXPECT_EQ(Saved(Scripting::MCP_PORT).toInt(), before);
+        EXPECT_TRUE(states.isEmpty());
+
+        release(*Port());
+        ASSERT_TRUE(WaitUntil([&] { return service.McpPort() == Port()->value(); }));
+        EXPECT_EQ(Saved(Scripting::MCP_PORT).toInt(), Port()->value());
+        const qsizetype starts =
+            std::count_if(states.cbegin(), states.cend(), [](const QVariantList& state) { return state[0].toBool(); });
+        EXPECT_EQ(starts, 1);
+    }
+    box->hide();
 }
 
 // Typed in the preferences, a port below 1024 or one in use stopped the automation server for good: later ports were
