@@ -202,6 +202,8 @@ void VideoTrimEditor::BuildHeader()
     self.frameCountSpinBox = new hx::ui::components::SpinBox(self.frameCountGroup);
     self.frameCountSpinBox->setRange(kMinFrameCount, kMaxFrameCount);
     self.frameCountSpinBox->setFixedWidth(kFrameCountSpinBoxWidthPx);
+    // The count is remembered: each digit on the way to the one meant would be written.
+    self.frameCountSpinBox->setKeyboardTracking(false);
     frameCountRow->addWidget(self.frameCountSpinBox);
     row->addWidget(self.frameCountGroup);
     row->addSpacing(8);
@@ -392,6 +394,8 @@ void VideoTrimEditor::OnExportModeChanged(int index)
 void VideoTrimEditor::OnComit()
 {
     const Self& self = *m_self;
+    // A count still being typed counts, also when the commit comes without the box losing the focus.
+    self.frameCountSpinBox->interpretText();
     // Without a length there is no range: ffmpeg would take one of no length for the whole file.
     if (!self.HasDuration() || self.AbsEndTrimTime() <= self.AbsStartTrimTime()) {
         hx::ui::widgets::MessageBoxDialog::Warning(

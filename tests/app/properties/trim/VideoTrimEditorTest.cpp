@@ -23,8 +23,10 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -549,6 +551,31 @@ TEST_F(TrimEditor, RemembersTheExportChoiceAndOffersTheVideosWidth)
     VideoTrimEditor next;
     EXPECT_EQ(next.findChild<hx::ui::components::Dropdown*>()->currentIndex(), 2);
     EXPECT_EQ(SpinBoxWithSuffix(next, "")->value(), 4);
+}
+
+// Each digit typed into the frame count was remembered on its own, the settings file written each time.
+TEST_F(TrimEditor, RemembersATypedFrameCountOnceAndExportsThatMany)
+{
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::LAST_TRIM_FRAME_COUNT, 4);
+    Open(clip);
+    QSignalSpy finished(editor, &VideoTrimEditor::finished);
+    editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(VideoTrimEditor::ExportMode::Images));
+    QSpinBox* count = SpinBoxWithSuffix(*editor, "");
+    const QString path = QSettings().fileName();
+    const QByteArray before = test::ReadFile(path);
+    count->selectAll();
+    QTest::keyClicks(count->findChild<QLineEdit*>(), "15");
+    test::FlushEvents();
+    EXPECT_EQ(test::ReadFile(path), before);
+
+    // Committed from its button while the count is still being typed: what shows is what counts.
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][5].toInt(), 15);
+    EXPECT_EQ(QSettings().value("properties/" + LastUsedValue::LAST_TRIM_FRAME_COUNT).toInt(), 15);
+    EXPECT_TRUE(test::WaitUntil([&] { return ContentFiles().filter("_frame_").size() == 15; }))
+        << ContentFiles().join(' ').toStdString();
 }
 
 TEST_F(TrimEditor, ClosingWhileThumbnailsDecodeDropsThem)
