@@ -1,6 +1,8 @@
 #include "app/TessaryApplication.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/BoardTypes.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/media/video/VideoItem.h"
 
 #include "framework/compare/ComparisonController.h"
@@ -54,6 +56,11 @@ TEST_F(BoardComparison, ComparesTwoSelectedMediaAndClosesWithTheBoard)
     for (compare::MediaComparisonWindow* open : OpenComparisons())
         EXPECT_EQ(open->Viewport()->GetViewMode(), hx::compare::ComparisonViewport::BOnly);
 
+    // A quit that the unsaved board stops leaves them open; one that ends the board closes them.
+    window.close();
+    EXPECT_EQ(OpenComparisons().size(), 2);
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                  int(boardtypes::EUnsavedDocumentBehavior::Discard));
     window.close();
     EXPECT_TRUE(OpenComparisons().isEmpty());
 }
