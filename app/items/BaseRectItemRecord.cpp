@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +93,31 @@ std::optional<int> TruncatedInt(const QJsonValue& json)
     return int(number);
 }
 
+/// The number a float or double property is given; none for other properties.
+std::optional<double> StoredReal(const QMetaProperty& property, const QVariant& value)
+{
+    const int type = property.metaType().id();
+    if (type != QMetaType::Float && type != QMetaType::Double)
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QJsonValue)
+        return value.toJsonValue().isDouble() ? std::optional(value.toJsonValue().toDouble()) : std::nullopt;
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// A float takes 1e300 as infinity, from which every place worked out with it comes out as NaN; and a side longer
+/// than the board's range reaches beyond it.
+bool IsRealItCanHold(const QMetaProperty& property, double number)
+{
+    if (!std::isfinite(number))
+        return false;
+    if (property.metaType().id() == QMetaType::Float && std::abs(number) > std::numeric_limits<float>::max())
+        return false;
+    const std::string_view name = property.name();
+    return (name != "width" && name != "height") || std::abs(number) <= BaseRectItem::kMaxPlace;
+}
+
 bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
 {
     // Such a matrix puts the item where nothing reaches it: not drawn, not hit, and written back so.
@@ -101,12 +127,18 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
         return false;
     }
     if (value.typeId() == QMetaType::QTransform) {
-        const QTransform transform = value.value<QTransform>();
-        if (!BaseRectItem::IsPlaceOnBoard({transform.dx(), transform.dy()})) {
+        // Where the item's corner lands, which for a projective matrix is not its translation.
+        if (!BaseRectItem::IsPlaceOnBoard(value.value<QTransform>().map(QPointF()))) {
             qWarning().nospace().noquote()
                 << "Refused property " << property.name() << ": it places the item beyond the range a board can hold";
             return false;
         }
+    }
+    if (const std::optional<double> number = StoredReal(property, value);
+        number && !IsRealItCanHold(property, *number)) {
+        qWarning().nospace().noquote() << "Refused property " << property.name() << ": " << *number
+                                       << " is not a value the item can hold";
+        return false;
     }
     if (!property.isEnumType()) {
         if (property.metaType().id() == QMetaType::Int && IsJsonNumber(value)) {

@@ -159,6 +159,31 @@ TEST_F(ItemRecord, RefusesAPlaceOffTheBoard)
     }
     portal.Deserialize(withPlace("-1e8", "1e8"));
     EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
+
+    // A projective matrix whose translation is small put the item at 2e10.
+    portal.Deserialize(Json(R"({"properties": [{"name": "itemTransform", "type": "QTransform", "value": )"
+                            R"({"m11": 1, "m22": 1, "m13": 0.01, "m33": 1e-9, "m31": 20}}]})")
+                           .toObject());
+    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
+}
+
+// A width or depth of 1e300 came in as infinity, from which Arrange worked out a place of NaN for every item.
+TEST_F(ItemRecord, RefusesANumberItCannotHold)
+{
+    PortalItem portal;
+    portal.SetZ(3);
+    portal.Deserialize(Json(R"({"properties": [
+        {"name": "width", "type": "float", "value": 1e300},
+        {"name": "height", "type": "float", "value": 100000001},
+        {"name": "zDepth", "type": "float", "value": -1e39},
+        {"name": "portalZoom", "type": "float", "value": 1e300}]})")
+                           .toObject());
+    EXPECT_EQ(portal.rect(), QRectF(0, 0, 160, 160));
+    EXPECT_EQ(portal.GetZ(), 3);
+    EXPECT_TRUE(std::isfinite(portal.GetPortalZoom()));
+
+    portal.Deserialize(Json(R"({"properties": [{"name": "width", "type": "float", "value": 1e8}]})").toObject());
+    EXPECT_EQ(portal.rect().width(), 1e8);
 }
 
 TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)
