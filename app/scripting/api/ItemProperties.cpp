@@ -393,7 +393,8 @@ bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, Bas
     // thinner to begin with may keep its own.
     const QSizeF size(item.GetWidth(), item.GetHeight());
     const qreal least = std::min(qreal(BaseRectItem::MIN_SIZE), width ? size.width() : size.height());
-    if (!(value > 0) || value < least)
+    // Nor beyond the range of a place, which the far side would leave.
+    if (!(value > 0) || value < least || value > BaseRectItem::kMaxPlace)
         Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.")
                      .arg(width ? QStringLiteral("width") : QStringLiteral("height")));
     const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
@@ -585,7 +586,7 @@ QVariant LuaToVariantForType(lua_State* L, int index, const QMetaType& type)
         // A table keyed by names became an empty list without a word; an empty table is an empty list.
         const QJsonValue value = WholeValue(L, index, "cannot set a property to");
         if (!value.isArray() && !(value.isObject() && value.toObject().isEmpty()))
-            return {};
+            Raise(L, QStringLiteral("cannot set a property that holds a list to a value that is no list"));
         return value.toArray();
     }
     case QMetaType::QColor:

@@ -53,7 +53,14 @@ bool CanHold(const BaseRectItem& item, const QTransform& transform)
         !BaseRectItem::IsPlaceOnBoard({scene.dx(), scene.dy()}))
         return false;
     const QRectF extent = transform.mapRect(item.rect());
-    return std::isfinite(float(extent.width())) && std::isfinite(float(extent.height()));
+    if (!std::isfinite(float(extent.width())) || !std::isfinite(float(extent.height())))
+        return false;
+    // A group carries its members, which must stay on the board too.
+    return std::ranges::all_of(item.childItems(), [&](const QGraphicsItem* child) {
+        const auto* member = dynamic_cast<const BaseRectItem*>(child);
+        return !member || CanHold(*member, member->transform() * transform * ParentSceneTransform(item) *
+                                               ParentSceneTransform(*member).inverted());
+    });
 }
 
 } // namespace

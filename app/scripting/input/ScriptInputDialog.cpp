@@ -100,7 +100,9 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
         spin->setDecimals(kFloatDecimals);
         spin->setSingleStep(kFloatStep);
         spin->setRange(std::min(lower, upper), std::max(lower, upper));
-        spin->setValue(field.defaultValue.toDouble());
+        // A default that is not a number counts as not given, as a bound does.
+        const double value = field.defaultValue.toDouble();
+        spin->setValue(std::isnan(value) ? 0 : value);
         return spin;
     }
     if (field.type == QLatin1String("bool")) {

@@ -123,6 +123,12 @@ TEST(ScriptInputDialog, AFloatBoundThatIsNotANumberCountsAsNotGiven)
     ASSERT_TRUE(spin);
     EXPECT_EQ(std::pair(spin->minimum(), spin->maximum()), std::pair(-1e9, 1e9));
     EXPECT_EQ(dialog.Values()["f"], 5.0);
+
+    // A default that is not a number came back as 1e9, a number the script never gave.
+    ScriptInputDialog unset;
+    form.fields = {Field("g", "float", std::nan(""))};
+    unset.SetForm(form);
+    EXPECT_EQ(unset.Values()["g"], 0.0);
 }
 
 TEST(ScriptInputDialog, SetsAChoiceByItsTextOrElseByItsNumberCountedFromOne)

@@ -271,15 +271,18 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
                              // A side of 0 was taken, and a negative one silently made positive.
                              {"item.width = 0", "Property 'width' is out of range."},
                              {"item:set('height', -100)", "Property 'height' is out of range."},
+                             // A side of 3e38, which a float holds, reached far beyond the range of a place.
+                             {"item.width = 3e38", "Property 'width' is out of range."},
+                             {"item.height = 100000001", "Property 'height' is out of range."},
                          });
     EXPECT_EQ(box->GetWidth(), 100);
     EXPECT_EQ(box->GetHeight(), 80);
     EXPECT_TRUE(std::isfinite(box->GetZ()));
     EXPECT_EQ(UndoStack().count(), 0);
 
-    // The largest a float holds is still taken.
-    Eval(QString("local item = %1; item.width = 3e38").arg(item));
-    EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
+    // A side as long as the range of a place is still taken.
+    Eval(QString("local item = %1; item.width = 1e8").arg(item));
+    EXPECT_FLOAT_EQ(box->GetWidth(), 1e8f);
 }
 
 // A script could make an item thinner than the handles ever leave it, 0.5 units say, which the board then drew as next
@@ -585,6 +588,16 @@ TEST_F(ItemHandles, RefuseAPlaceOffTheBoard)
     // The far edge of the board is still a place.
     Eval(item + ".x = -1e8");
     EXPECT_EQ(box->scenePos(), QPointF(-1e8, 50));
+
+    // A group's move or scale carried its members past the range, where the next load dropped them out of the group.
+    BaseRectItem* far = AddBox({9e7, 0});
+    BaseRectItem* near = AddBox({0, 0});
+    const QString group = QString("tessary.items.group({%1, %2})").arg(HandleOf(far), HandleOf(near));
+    for (const char* change : {":moveBy(2e7, 0)", ":scaleBy(2)"}) {
+        const QString code = QString("local group = %1; group%2").arg(group, change);
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+    }
+    EXPECT_EQ(far->scenePos(), QPointF(9e7, 0));
 }
 
 // The message for a refused name stopped at a NUL in it, naming another property than the one the script gave.
@@ -602,8 +615,11 @@ TEST_F(ItemHandles, RefuseAListPropertyATableThatIsNoList)
     const QJsonArray overlays = box->GetCompositionOverlays();
     ASSERT_EQ(overlays.size(), 1);
     const QString item = HandleOf(box);
-    EXPECT_EQ(ErrorOf(item + ".compositionOverlays = {kind = 'thirds'}"),
-              "Unknown or read-only property: compositionOverlays");
+    // Refused, but as a property that does not exist, which sent the writer looking for a typo.
+    for (const char* value : {"{kind = 'thirds'}", "'thirds'"})
+        EXPECT_EQ(ErrorOf(item + ".compositionOverlays = " + value),
+                  "cannot set a property that holds a list to a value that is no list")
+            << value;
     EXPECT_TRUE(ErrorOf(item + ".compositionOverlays = {function() end}")
                     .startsWith("cannot set a property to a value that would not read back as it is"));
     EXPECT_EQ(box->GetCompositionOverlays(), overlays);
