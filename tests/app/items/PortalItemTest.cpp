@@ -55,7 +55,7 @@ TEST_F(Portals, JumpKeepsTheViewWithinItsZoomRangeWhateverZoomThePartnerHolds)
         float expected;
     } cases[] = {
         {1e30, 30},
-        {1e300, 30},
+        {3e38, 30},
         {1e-30, 0.001f},
         {0.25, 0.25f},
     };
