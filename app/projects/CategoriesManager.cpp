@@ -100,8 +100,8 @@ void CategoriesManager::DeleteCategory(const QUuid& id)
         return;
     const bool removed = Commit([&] {
         m_categories.removeAt(index);
-        for (const QString& path : GetProjectsInCategory(id))
-            m_categoryByProject.remove(path);
+        // Also the boards on a disk that is away, which the lists leave out.
+        m_categoryByProject.removeIf([&id](const auto& mapping) { return mapping.value() == id; });
         ApplySortOrder(IdsOf(m_categories));
     });
     if (removed)
@@ -215,7 +215,7 @@ void CategoriesManager::LoadFromJson()
         const QUuid id = QUuid::fromString(mapping[kCategoryIdKey].toString());
         // A board on a disk that is away keeps its category for when it is back; one whose folder is gone is dropped.
         const bool kept = QFileInfo(path).isDir() || !projects_memory::IsPlaceOfProjectThere(path);
-        if (!path.isEmpty() && kept && !id.isNull())
+        if (!path.isEmpty() && kept && IndexOf(id) >= 0)
             m_categoryByProject.insert(path, id);
     }
 }

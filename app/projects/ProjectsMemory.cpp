@@ -106,7 +106,9 @@ void RemoveMissingProjects()
 
 bool IsPlaceOfProjectThere(const QString& folderPath)
 {
-    return QFileInfo(folderPath).dir().exists();
+    // An empty folder may be the mount point of a disk that is away.
+    const QDir place = QFileInfo(folderPath).dir();
+    return place.exists() && !place.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 void ForgetProject(const QString& folderPath)

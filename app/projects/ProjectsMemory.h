@@ -18,8 +18,8 @@ QList<QString> GetKnownProjects();
 /// Drops the known projects whose board file is gone, but not those whose project folder lies in a place that is not
 /// there at all, such as a disk that is not plugged in.
 void RemoveMissingProjects();
-/// Whether the folder that holds the project folder `folderPath` is there: when it is not, the project lies on a disk
-/// that is away, unplugged or not mounted yet, and is kept for when it is back.
+/// Whether the folder that holds the project folder `folderPath` is there and holds anything: when it does not, the
+/// project lies on a disk that is away, unplugged or not mounted yet, and is kept for when it is back.
 bool IsPlaceOfProjectThere(const QString& folderPath);
 
 void ForgetProject(const QString& folderPath);

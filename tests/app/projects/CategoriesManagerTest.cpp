@@ -74,22 +74,36 @@ TEST(CategoriesManager, KeepsTheCategoryOfABoardOnADiskThatIsAway)
     const QString project = QFileInfo(test::WriteFile("project/main.tessary", "{}")).path();
     const QString away = test::ScratchPath("unplugged-disk") + "/boards/alpha";
     ASSERT_TRUE(QDir(test::ScratchPath("unplugged-disk")).removeRecursively());
+    // Right under a mount point, whose folder is there, empty, while its disk is away: such a board was dropped.
+    const QString mountPoint = test::ScratchPath("mnt-usb");
+    ASSERT_TRUE(QDir(mountPoint).removeRecursively() && QDir().mkpath(mountPoint));
+    const QString underMountPoint = mountPoint + "/beta";
     QUuid id;
     {
         CategoriesManager store(file);
         id = store.CreateCategory("Kept", Qt::red, "star").id;
         store.AssignProjectToCategory(project, id);
         store.AssignProjectToCategory(away, id);
+        store.AssignProjectToCategory(underMountPoint, id);
     }
     for (int start = 0; start < 2; ++start) {
         CategoriesManager store(file);
         store.CreateCategory(QString("Later %1").arg(start), Qt::blue, "star");
         EXPECT_EQ(store.GetProjectsInCategory(id), QStringList{project}) << "only a board that is there is counted";
     }
+    ASSERT_TRUE(QDir().mkpath(away) && QDir().mkpath(underMountPoint));
+    {
+        CategoriesManager plugged(file);
+        EXPECT_EQ(plugged.GetProjectCategory(away), id);
+        EXPECT_EQ(plugged.GetProjectCategory(underMountPoint), id);
+        EXPECT_EQ(plugged.GetProjectsInCategory(id).size(), 3);
+    }
+
+    // Deleting the category while a disk was away kept that disk's boards assigned to a category that no longer is.
+    ASSERT_TRUE(QDir(test::ScratchPath("unplugged-disk")).removeRecursively());
+    CategoriesManager(file).DeleteCategory(id);
     ASSERT_TRUE(QDir().mkpath(away));
-    CategoriesManager plugged(file);
-    EXPECT_EQ(plugged.GetProjectCategory(away), id);
-    EXPECT_EQ(plugged.GetProjectsInCategory(id).size(), 2);
+    EXPECT_TRUE(CategoriesManager(file).GetProjectCategory(away).isNull());
 }
 
 TEST(CategoriesManager, LeavesADamagedFileAloneUntilSomethingChanges)

@@ -206,6 +206,7 @@ TEST(ProjectsMemory, KeepsTheProjectsOfADiskThatIsAway)
 {
     using namespace projects_memory;
     const QString board = test::WriteFile("disk/boards/Trip/main.tessary", "{}");
+    test::WriteFile("disk/boards/Other/main.tessary", "{}");
     projects_memory::AddKnownProject(board);
     ASSERT_TRUE(QDir().rename(test::ScratchPath("disk"), test::ScratchPath("away")));
     RemoveMissingProjects();
@@ -217,4 +218,12 @@ TEST(ProjectsMemory, KeepsTheProjectsOfADiskThatIsAway)
     ASSERT_TRUE(QDir(test::ScratchPath("disk/boards/Trip")).removeRecursively());
     RemoveMissingProjects();
     EXPECT_FALSE(IsKnownProject(board));
+
+    // An empty folder may be the mount point of a disk that is away: such a project was forgotten at the first start
+    // without its disk.
+    const QString mounted = test::WriteFile("mnt/usb/Alpha/main.tessary", "{}");
+    projects_memory::AddKnownProject(mounted);
+    ASSERT_TRUE(QDir(test::ScratchPath("mnt/usb/Alpha")).removeRecursively());
+    RemoveMissingProjects();
+    EXPECT_TRUE(IsKnownProject(mounted));
 }
