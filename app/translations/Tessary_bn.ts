@@ -8043,10 +8043,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>প্রোগ্রামের আরেকটি কপি ফাইলটি লিখছে</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>ফাইলটি লেখা যায়নি</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>অস্থায়ী ফোল্ডারে সেটিংস তৈরি করা যায়নি</translation>
     </message>
 </context>
 <context>

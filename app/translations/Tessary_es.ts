@@ -8043,10 +8043,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>Otra copia del programa está escribiendo el archivo</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>No se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>No se pudieron preparar los ajustes en la carpeta temporal</translation>
     </message>
 </context>
 <context>

@@ -8043,10 +8043,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>प्रोग्राम की एक और प्रति फ़ाइल लिख रही है</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>फ़ाइल नहीं लिखी जा सकी</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>अस्थायी फ़ोल्डर में सेटिंग्स तैयार नहीं की जा सकीं</translation>
     </message>
 </context>
 <context>

@@ -8024,10 +8024,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>プログラムの別のコピーがファイルに書き込んでいます</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>ファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>一時フォルダーで設定をまとめられませんでした</translation>
     </message>
 </context>
 <context>

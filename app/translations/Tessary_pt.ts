@@ -8043,10 +8043,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>Outra cópia do programa está gravando o arquivo</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>Não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>Não foi possível preparar as configurações na pasta temporária</translation>
     </message>
 </context>
 <context>

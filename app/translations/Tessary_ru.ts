@@ -8062,10 +8062,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>Файл записывает другая копия программы</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>Не удалось подготовить настройки во временной папке</translation>
     </message>
 </context>
 <context>

@@ -8043,10 +8043,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>En annan kopia av programmet skriver filen</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>Filen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>Inställningarna kunde inte sättas samman i den tillfälliga mappen</translation>
     </message>
 </context>
 <context>

@@ -8024,10 +8024,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>程序的另一个副本正在写入该文件</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>无法在临时文件夹中整理设置</translation>
     </message>
 </context>
 <context>

@@ -8024,10 +8024,18 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
-    <name>hx::ui::UserPreferences</name>
+    <name>hx::ui::SettingsFile</name>
+    <message>
+        <source>Another copy of the program is writing the file</source>
+        <translation>程式的另一個副本正在寫入該檔案</translation>
+    </message>
     <message>
         <source>The file could not be written</source>
         <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>The settings could not be put together in the temporary folder</source>
+        <translation>無法在暫存資料夾中整理設定</translation>
     </message>
 </context>
 <context>

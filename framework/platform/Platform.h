@@ -19,6 +19,12 @@ inline constexpr bool kIsLinux = true;
 #else
 inline constexpr bool kIsLinux = false;
 #endif
+// Elsewhere the application's own settings store is the registry or a property list.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+inline constexpr bool kNativeSettingsAreIniFiles = true;
+#else
+inline constexpr bool kNativeSettingsAreIniFiles = false;
+#endif
 
 /// Asks the system for dark native decorations where Qt can, and makes `palette` the application's.
 void ApplyDarkColorScheme(const QPalette& palette);

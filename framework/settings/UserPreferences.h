@@ -47,13 +47,15 @@ public:
     void ResetToDefaults();
 
     // The file (UserPreferencesFile.cpp)
-    /// Opens the file, writing one with all defaults first when it is missing.
+    /// Opens the file for reading, writing one with all defaults first when it is missing. Write it with
+    /// ChangeSettingsFile() on FilePath(): QSettings' own write can leave it empty when the disk is full.
     QSettings GetUserSettings() const;
     /// Reads the whole file without running set callbacks or emitting, then applies the theme overrides.
     void LoadSettings();
     /// Reads one category and its subcategories again; set callbacks run.
     void LoadCategoryFromIni(const QString& id);
-    void LoadCategory(QSettings& settings, const QString& id);
+    /// The same from `settings`; the keys of the secrets that went to the credential store join `movedSecrets`.
+    void LoadCategory(QSettings& settings, const QString& id, QStringList& movedSecrets);
     /// Writes every setting; false, with `saveFailed` emitted and the reason in `error`, when the file could not be
     /// written. The values stay as they are, in effect for this session only.
     bool SaveSettings(QString* error = nullptr);

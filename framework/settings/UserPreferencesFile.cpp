@@ -1,6 +1,7 @@
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/SettingsLock.h"
 #include "framework/settings/UserPreferences.h"
@@ -10,14 +11,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace hx::ui {
 namespace {
@@ -73,15 +72,30 @@ QVariant WithinLimits(const SettingItem& setting, const QVariant& value)
     return value;
 }
 
-/// Takes a secret out of the current group of the file. One that the credential store already holds wins, and the
-/// entry stays for the next run when the store refuses it.
-void MoveToCredentialStore(QSettings& file, SettingItem& setting)
+/// Gives a secret from the current group of the file to the credential store; whether its entry can go from the file.
+/// One that the store already holds wins, and the entry stays for the next run when the store refuses it.
+bool MoveToCredentialStore(const QSettings& file, SettingItem& setting)
 {
     const QString secret = file.value(setting.Key()).toString();
     if (!secret.isEmpty() && setting.Value().toString().isEmpty())
         setting.StoreValue(secret);
-    if (!setting.HasUnsavedSecret())
-        file.remove(setting.Key());
+    return !setting.HasUnsavedSecret();
+}
+
+/// Takes the entries of the secrets that the credential store now holds out of the file at `path`.
+void RemoveMovedSecrets(const QString& path, const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return;
+    QString error;
+    if (!ChangeSettingsFile(
+            path,
+            [&](QSettings& file) {
+                for (const QString& key : keys)
+                    file.remove(key);
+            },
+            &error))
+        qWarning() << "[Preferences] Cannot take the secrets out of" << path << error;
 }
 
 /// The file of the preferences called `name`, in a folder that exists.
@@ -90,21 +104,6 @@ QString FilePathOf(const QString& name)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(folder);
     return folder + QStringLiteral("/%1.ini").arg(name);
-}
-
-/// Writes what `file` holds; the reason when it could not.
-std::optional<QString> Flush(QSettings& file)
-{
-    file.sync();
-    if (file.status() != QSettings::AccessError)
-        return std::nullopt;
-    qWarning() << "[Preferences] Cannot write" << file.fileName();
-    // QSettings keeps the reason to itself; an attempt to write in its place gives the system's.
-    QSaveFile probe(file.fileName());
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.cancelWriting();
-    return UserPreferences::tr("The file could not be written");
 }
 
 } // namespace
@@ -129,28 +128,38 @@ void UserPreferences::LoadSettings()
 {
     // Before the defaults are written to a missing file, which would wait on a lock that a crash left.
     ReleaseAbandonedLock(FilePathOf(m_name));
-    QSettings file = GetUserSettings();
-    for (const QString& group : file.childGroups()) {
-        file.beginGroup(group);
-        for (const QString& key : file.allKeys()) {
-            SettingItem* setting = GetSetting(group, key);
-            if (setting && setting->IsSecret())
-                MoveToCredentialStore(file, *setting);
-            else if (setting)
-                setting->StoreValue(WithinLimits(*setting, file.value(key)));
+    QStringList movedSecrets;
+    {
+        QSettings file = GetUserSettings();
+        for (const QString& group : file.childGroups()) {
+            file.beginGroup(group);
+            for (const QString& key : file.allKeys()) {
+                SettingItem* setting = GetSetting(group, key);
+                if (setting && setting->IsSecret()) {
+                    if (MoveToCredentialStore(file, *setting))
+                        movedSecrets << group + u'/' + key;
+                } else if (setting) {
+                    setting->StoreValue(WithinLimits(*setting, file.value(key)));
+                }
+            }
+            file.endGroup();
         }
-        file.endGroup();
     }
+    RemoveMovedSecrets(FilePathOf(m_name), movedSecrets);
     ThemeManager::Get()->LoadFromUserPrefs(this);
 }
 
 void UserPreferences::LoadCategoryFromIni(const QString& id)
 {
-    QSettings file = GetUserSettings();
-    LoadCategory(file, id);
+    QStringList movedSecrets;
+    {
+        QSettings file = GetUserSettings();
+        LoadCategory(file, id, movedSecrets);
+    }
+    RemoveMovedSecrets(FilePathOf(m_name), movedSecrets);
 }
 
-void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
+void UserPreferences::LoadCategory(QSettings& settings, const QString& id, QStringList& movedSecrets)
 {
     const SettingsCategory* category = GetCategory(id);
     if (!category)
@@ -159,15 +168,17 @@ void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
     settings.beginGroup(id);
     for (const QString& key : settings.childKeys()) {
         SettingItem* setting = category->GetSetting(key);
-        if (setting && setting->IsSecret())
-            MoveToCredentialStore(settings, *setting);
-        else if (setting)
+        if (setting && setting->IsSecret()) {
+            if (MoveToCredentialStore(settings, *setting))
+                movedSecrets << id + u'/' + key;
+        } else if (setting) {
             setting->SetValue(WithinLimits(*setting, settings.value(key)));
+        }
     }
     settings.endGroup();
 
     for (const SettingsCategory* subcategory : category->Subcategories())
-        LoadCategory(settings, subcategory->id());
+        LoadCategory(settings, subcategory->id(), movedSecrets);
 }
 
 QString UserPreferences::FilePath() const
@@ -179,24 +190,34 @@ bool UserPreferences::SaveSettings(QString* error)
 {
     // Every setting is written, so a missing file needs no defaults first: a save cut off between the two would leave
     // them in place of the user's choice.
-    QSettings file(FilePathOf(m_name), QSettings::IniFormat);
-    for (const SettingsCategory* category : m_categories)
-        SaveCategory(file, category, false);
-    const std::optional<QString> failure = Flush(file);
-    if (!failure)
+    QString failure;
+    const bool written = ChangeSettingsFile(
+        FilePathOf(m_name),
+        [this](QSettings& file) {
+            for (const SettingsCategory* category : m_categories)
+                SaveCategory(file, category, false);
+        },
+        &failure);
+    if (written)
         return true;
+    qWarning() << "[Preferences] Cannot write" << FilePathOf(m_name) << failure;
     if (error)
-        *error = *failure;
-    emit saveFailed(*failure);
+        *error = failure;
+    emit saveFailed(failure);
     return false;
 }
 
 void UserPreferences::SaveDefaultSettings(const QString& path) const
 {
-    QSettings file(path, QSettings::IniFormat);
-    for (const SettingsCategory* category : m_categories)
-        SaveCategory(file, category, true);
-    Flush(file);
+    QString failure;
+    if (!ChangeSettingsFile(
+            path,
+            [this](QSettings& file) {
+                for (const SettingsCategory* category : m_categories)
+                    SaveCategory(file, category, true);
+            },
+            &failure))
+        qWarning() << "[Preferences] Cannot write" << path << failure;
 }
 
 void UserPreferences::SaveCategory(QSettings& settings, const SettingsCategory* category, bool defaults) const

@@ -10,6 +10,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/UiHelpers.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -227,10 +229,11 @@ void BoardWindow::MigrateStoredShortcuts()
 {
     // Once for each preferences file: at a later start an older default cannot be told from the user's own choice of
     // the same keys. A file without the mark was written by a version before the migrations, and has them now.
-    QSettings file = m_self->preferences->GetUserSettings();
-    if (file.value(kShortcutMigrationsKey, 0).toInt() >= menus::kShortcutMigrationsVersion)
+    if (m_self->preferences->GetUserSettings().value(kShortcutMigrationsKey, 0).toInt() >=
+        menus::kShortcutMigrationsVersion)
         return;
 
+    QHash<QString, QString> migrated;
     const QString& category = Settings::Categories::SHORTCUTS;
     for (const QString& id :
          {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB, actions::ACTION_DELETE,
@@ -240,13 +243,19 @@ void BoardWindow::MigrateStoredShortcuts()
         if (replacement.isEmpty())
             continue;
         m_self->preferences->SetSettingValue(category, id, replacement);
-        // Written with the mark: a marked file that kept the older keys would keep them for good.
-        file.setValue(category + u'/' + id, replacement);
+        migrated.insert(category + u'/' + id, replacement);
     }
-    file.setValue(kShortcutMigrationsKey, menus::kShortcutMigrationsVersion);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        qWarning() << "Could not note the shortcut migrations in" << file.fileName();
+    // Written with the mark: a marked file that kept the older keys would keep them for good.
+    QString error;
+    if (!hx::ui::ChangeSettingsFile(
+            m_self->preferences->FilePath(),
+            [&](QSettings& file) {
+                for (auto entry = migrated.cbegin(); entry != migrated.cend(); ++entry)
+                    file.setValue(entry.key(), entry.value());
+                file.setValue(kShortcutMigrationsKey, menus::kShortcutMigrationsVersion);
+            },
+            &error))
+        qWarning() << "Could not note the shortcut migrations in" << m_self->preferences->FilePath() << error;
 }
 
 hx::ui::widgets::SettingsEditor* BoardWindow::EnsureSettingsEditor()

@@ -1,7 +1,9 @@
 #include "framework/paint/editor/PainterSettings.h"
 
 #include "framework/input/InputGesture.h"
+#include "framework/settings/SettingsFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QHash>
 #include <QSettings>
@@ -28,13 +30,20 @@ void WriteUnwritten()
 {
     Unwritten& unwritten = TheUnwritten();
     unwritten.writeAsked = false;
-    for (auto file = unwritten.files.cbegin(); file != unwritten.files.cend(); ++file) {
-        QSettings settings(file.key(), QSettings::IniFormat);
-        for (auto value = file->cbegin(); value != file->cend(); ++value)
-            settings.setValue(value.key(), value.value());
-        settings.sync();
-    }
-    unwritten.files.clear();
+    // What could not be written is still read back for as long as the program runs, and goes with the next write.
+    unwritten.files.removeIf([](const std::pair<const QString&, QHash<QString, QVariant>&> file) {
+        QString error;
+        const bool written = hx::ui::ChangeSettingsFile(
+            file.first,
+            [&](QSettings& settings) {
+                for (auto value = file.second.cbegin(); value != file.second.cend(); ++value)
+                    settings.setValue(value.key(), value.value());
+            },
+            &error);
+        if (!written)
+            qWarning() << "Cannot write the painter's settings to" << file.first << error;
+        return written;
+    });
 }
 
 QString KeyInGroup(const QString& group, const QString& key)

@@ -27,7 +27,8 @@ public:
 
     QVariant Load(const QString& key, const QVariant& defaultValue) const override;
     /// Reaches the file before it returns, or, while a mouse button is held, once it is let go, so that a slider's
-    /// drag writes the file once; write errors are not reported.
+    /// drag writes the file once. A write that fails leaves the file as it was and is only logged; the value
+    /// reads back until the program ends.
     void Save(const QString& key, const QVariant& value) override;
 
     QString FilePath() const { return m_filePath; }

@@ -1,6 +1,7 @@
 #include "app/identifiers/LastUsedValue.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
@@ -80,6 +81,25 @@ TEST(LastUsedValue, AHeldModifierOrALostReleaseHoldsNothingBack)
     EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::red));
     QTest::keyClick(&field, Qt::Key_A);
     EXPECT_TRUE(test::WaitUntil([] { return QSettings().value("properties/" + EDGE_COLOR) == QColor(Qt::green); }));
+}
+
+// A remembered value written onto a full disk left the settings file empty, with the plug-ins' trust records in it.
+TEST(LastUsedValue, AWriteThatTheDiskRefusesKeepsTheFileAndTheValueForThisRun)
+{
+    StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::black));
+    const QString path = QSettings().fileName();
+    const QByteArray before = test::ReadFile(path);
+    const QString mode(2000, 'm');
+    {
+        const test::FileSizeLimit full(before.size() + 100);
+        StoreLastUsedValueToSettings(COMPARISON_VIEW_MODE, mode);
+    }
+    EXPECT_EQ(test::ReadFile(path), before);
+    EXPECT_EQ(GetLastUsedValueFromSettings(COMPARISON_VIEW_MODE), mode);
+
+    StoreLastUsedValueToSettings(EDGE_COLOR, QColor(Qt::blue));
+    EXPECT_EQ(QSettings().value("properties/" + COMPARISON_VIEW_MODE), mode);
+    EXPECT_EQ(QSettings().value("properties/" + EDGE_COLOR), QColor(Qt::blue));
 }
 
 } // namespace

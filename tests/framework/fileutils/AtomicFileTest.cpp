@@ -2,33 +2,26 @@
 #include "framework/platform/FolderLock.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Testing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QUuid>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 TEST(AtomicFile, KeepsTheOldFileWhenTheDiskFillsUp)
 {
     const QString path = test::WriteFile("full/board", "old");
 
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
     // The small write only fails when its buffer is flushed.
     for (const int size : {200, 200'000}) {
         QString error;
         {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limited{100, original.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &limited);
-            const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+            const test::FileSizeLimit full(100);
             EXPECT_FALSE(hx::fileutils::WriteFileAtomically(path, QByteArray(size, 'x'), &error));
         }
         EXPECT_FALSE(error.isEmpty());

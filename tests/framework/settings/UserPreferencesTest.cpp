@@ -6,6 +6,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/ui/theme/UiEnums.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Testing.h"
 
 #include <QColor>
@@ -226,6 +227,36 @@ TEST_F(Preferences, AWriteThatFailsSaysSoWithTheReason)
     EXPECT_TRUE(prefs.SaveSettings());
     EXPECT_EQ(failures.size(), 1);
     EXPECT_TRUE(test::ReadFile(path).contains("snap=false"));
+}
+
+// A save onto a full disk put an empty or cut file in the place of the preferences, through a link as well, and said
+// nothing: every preference was back at its default at the next start.
+TEST_F(Preferences, ASaveThatTheDiskCutsShortKeepsTheFileAndSaysWhy)
+{
+    prefs.LoadSettings();
+    const QString target = test::ScratchPath("elsewhere/trial.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    ASSERT_TRUE(QFile::rename(path, target));
+    ASSERT_TRUE(QFile::link(target, path));
+    const QByteArray before = test::ReadFile(path);
+    const QSignalSpy failures(&prefs, &UserPreferences::saveFailed);
+    const QStringList longPaths(20, QString(100, 'p'));
+    prefs.SetSettingValue("scripting", "search_paths", longPaths);
+    // Room for the old file but not for the new one, then not even for the old one.
+    for (const qint64 room : {before.size() + 200, qint64{10}}) {
+        QString error;
+        {
+            const test::FileSizeLimit full(room);
+            EXPECT_FALSE(prefs.SaveSettings(&error)) << room;
+        }
+        EXPECT_FALSE(error.isEmpty()) << room;
+        EXPECT_EQ(test::ReadFile(target), before) << room;
+    }
+    EXPECT_EQ(failures.size(), 2);
+
+    EXPECT_TRUE(prefs.SaveSettings());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("scripting/search_paths").toStringList(), longPaths);
 }
 
 TEST_F(Preferences, ACategoryAddedLaterIsSavedAtOnceButFoundOnlyAfterTheNextFinalize)

@@ -2,6 +2,7 @@
 #include "framework/paint/editor/BrushModes.h"
 #include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,25 @@ TEST(QSettingsPainterSettings, ADragWritesTheFileOnceItIsLetGo)
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("painter/radius").toInt(), 5);
     painter.Save("radius", 6);
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("painter/radius").toInt(), 6);
+}
+
+// A brush setting written onto a full disk left an empty or cut painter file in place of the old one.
+TEST(QSettingsPainterSettings, AWriteThatTheDiskRefusesKeepsTheFileAndTheValueForThisRun)
+{
+    const QString path = FreshIni("settings/full.ini");
+    QSettingsPainterSettings painter(path, "painter");
+    painter.Save("radius", 5);
+    const QByteArray before = test::ReadFile(path);
+    const QString preset(2000, 'b');
+    {
+        const test::FileSizeLimit full(before.size() + 100);
+        painter.Save("preset", preset);
+    }
+    EXPECT_EQ(test::ReadFile(path), before);
+    EXPECT_EQ(painter.Load("preset", QString()).toString(), preset);
+
+    painter.Save("radius", 6);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("painter/preset").toString(), preset);
 }
 
 TEST(QSettingsPainterSettings, DefaultsToThePainterFileOfTheConfigurationFolder)

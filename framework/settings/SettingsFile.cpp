@@ -1,0 +1,117 @@
+#include "framework/settings/SettingsFile.h"
+
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace hx::ui {
+namespace {
+
+/// Another running copy of the program holds the lock only while it writes the file.
+constexpr int kWriterLockWaitMs = 1000;
+
+bool FailBecause(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+/// Why the lock beside `path` could not be taken.
+QString LockFailure(const QLockFile& lock, const QString& path)
+{
+    if (lock.error() == QLockFile::LockFailedError)
+        return QCoreApplication::translate("hx::ui::SettingsFile", "Another copy of the program is writing the file");
+    // QLockFile keeps the system's reason to itself; an attempt to write in its place gives it.
+    QSaveFile probe(path + QStringLiteral(".lock"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return QCoreApplication::translate("hx::ui::SettingsFile", "The file could not be written");
+}
+
+/// Whether `bytes` hold every one of `keys`. QSettings does not notice when the disk cuts its write short, which
+/// leaves out the keys after the cut.
+bool HoldsEveryKey(const QByteArray& bytes, QStringList keys, const QTemporaryDir& scratch)
+{
+    // Read under another name: QSettings would answer from what it keeps of the file it wrote.
+    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
+    if (!fileutils::WriteFileAtomically(copy, bytes))
+        return false;
+    QStringList read = QSettings(copy, QSettings::IniFormat).allKeys();
+    read.sort();
+    keys.sort();
+    return read == keys;
+}
+
+} // namespace
+
+bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The lock that QSettings takes, so that no other copy of the program writes between the read and the write.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kWriterLockWaitMs))
+        return FailBecause(error, LockFailure(lock, path));
+
+    QByteArray before;
+    if (QFile file(path); file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return FailBecause(error, file.errorString());
+        before = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return FailBecause(error, file.errorString());
+    }
+
+    // QSettings writes the file format; here it writes a draft, which is checked before it goes in the file's place.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return FailBecause(error, scratch.errorString());
+    const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));
+    if (!fileutils::WriteFileAtomically(draftPath, before, error))
+        return false;
+    QStringList keys;
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        change(draft);
+        draft.sync();
+        keys = draft.allKeys();
+    }
+    QFile draftFile(draftPath);
+    if (!draftFile.open(QIODevice::ReadOnly))
+        return FailBecause(error, draftFile.errorString());
+    const QByteArray after = draftFile.readAll();
+    // Every line that QSettings writes ends in a line break, so that a write cut inside the last line shows too.
+    const bool unchanged = after == before;
+    if ((!unchanged && !after.isEmpty() && !after.endsWith('\n')) || !HoldsEveryKey(after, keys, scratch))
+        return FailBecause(
+            error, QCoreApplication::translate("hx::ui::SettingsFile",
+                                               "The settings could not be put together in the temporary folder"));
+
+    if (unchanged && QFileInfo::exists(path))
+        return true;
+    return fileutils::WriteFileAtomically(path, after, error);
+}
+
+bool ChangeSettings(const std::function<void(QSettings&)>& change, QString* error)
+{
+    if constexpr (platform::kNativeSettingsAreIniFiles) {
+        return ChangeSettingsFile(QSettings().fileName(), change, error);
+    } else {
+        QSettings settings;
+        change(settings);
+        settings.sync();
+        return settings.status() == QSettings::NoError ||
+               FailBecause(error, QCoreApplication::translate("hx::ui::SettingsFile", "The file could not be written"));
+    }
+}
+
+} // namespace hx::ui
