@@ -7,6 +7,7 @@
 #include "framework/network/NetworkReply.h"
 #include "framework/platform/CredentialStore.h"
 #include "framework/platform/Desktop.h"
+#include "framework/settings/SettingsFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -125,18 +126,18 @@ void AuthManager::PersistTokens(const QString& accessToken, const QString& refre
 {
     credentials::Write(kAccessTokenName, accessToken);
     credentials::Write(kRefreshTokenName, refreshToken);
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    settings.setValue(QStringLiteral("expires_at"), expiresAt);
-    settings.setValue(QStringLiteral("user_id"), m_user.id);
-    settings.setValue(QStringLiteral("user_email"), m_user.email);
-    settings.setValue(QStringLiteral("user_role"), m_user.role);
+    hx::ui::ChangeSettings([&](QSettings& settings) {
+        settings.beginGroup(kSettingsGroup);
+        settings.setValue(QStringLiteral("expires_at"), expiresAt);
+        settings.setValue(QStringLiteral("user_id"), m_user.id);
+        settings.setValue(QStringLiteral("user_email"), m_user.email);
+        settings.setValue(QStringLiteral("user_role"), m_user.role);
+    });
 }
 
 void AuthManager::ClearPersistedTokens()
 {
-    QSettings settings;
-    settings.remove(kSettingsGroup);
+    hx::ui::ChangeSettings([](QSettings& settings) { settings.remove(kSettingsGroup); });
     credentials::Delete(kAccessTokenName);
     credentials::Delete(kRefreshTokenName);
 }

@@ -3,7 +3,6 @@
 #include "framework/input/InputGesture.h"
 #include "framework/settings/SettingsFile.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QSettings>
 
@@ -30,20 +29,14 @@ void WriteUnwritten()
 {
     Unwritten& unwritten = TheUnwritten();
     unwritten.writeAsked = false;
-    QString error;
-    const bool written = hx::ui::ChangeSettings(
-        [&](QSettings& settings) {
+    // What could not be written is still read back for as long as the program runs, and goes with the next write.
+    if (hx::ui::ChangeSettings([&](QSettings& settings) {
             settings.beginGroup(kSettingsGroup);
             for (auto it = unwritten.values.cbegin(); it != unwritten.values.cend(); ++it)
                 settings.setValue(it.key(), it.value());
             settings.endGroup();
-        },
-        &error);
-    // What could not be written is still read back for as long as the program runs, and goes with the next write.
-    if (written)
+        }))
         unwritten.values.clear();
-    else
-        qWarning() << "Cannot remember the last used values:" << error;
 }
 
 } // namespace

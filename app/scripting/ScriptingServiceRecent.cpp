@@ -4,6 +4,7 @@
 
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/settings/SettingsFile.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -48,11 +49,11 @@ void ScriptingService::LoadRecentScripts()
 
 void ScriptingService::SaveRecentScripts()
 {
-    QSettings settings;
-    settings.beginGroup(kRecentGroup);
-    settings.setValue(kRecentKey, m_self->recentScripts);
-    settings.endGroup();
-    settings.sync();
+    hx::ui::ChangeSettings([this](QSettings& settings) {
+        settings.beginGroup(kRecentGroup);
+        settings.setValue(kRecentKey, m_self->recentScripts);
+        settings.endGroup();
+    });
 }
 
 void ScriptingService::AddRecentScript(const QString& path)

@@ -5,6 +5,7 @@
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "app/scripting/input/ScriptInputDialog.h"
 #include "framework/scripting/ScriptEngine.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QSettings>
@@ -80,9 +81,7 @@ bool ScriptingService::PromptPluginTrust(const QString& pluginId, const QString&
 
 void ScriptingService::SetPluginTrusted(const QString& pluginId, const QString& hash)
 {
-    QSettings settings;
-    settings.setValue(TrustKey(pluginId), hash);
-    settings.sync();
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(TrustKey(pluginId), hash); });
 }
 
 ScriptPluginManager* ScriptingService::PluginManager() const

@@ -1,5 +1,6 @@
 #include "framework/compare/ComparisonController.h"
 #include "framework/compare/MediaComparisonWindow.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -232,11 +233,11 @@ void MediaComparisonWindow::StoreViewSetting(const QString& key, const QVariant&
         settingsSetter(key, value);
         return;
     }
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
+    hx::ui::ChangeSettings([&](QSettings& settings) {
+        settings.beginGroup(kSettingsGroup);
+        settings.setValue(key, value);
+        settings.endGroup();
+    });
 }
 
 void MediaComparisonWindow::RestoreViewSettings()

@@ -4,6 +4,7 @@
 #include "framework/platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,9 +53,7 @@ bool HoldsEveryKey(const QByteArray& bytes, QStringList keys, const QTemporaryDi
     return read == keys;
 }
 
-} // namespace
-
-bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
+bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The lock that QSettings takes, so that no other copy of the program writes between the read and the write.
@@ -82,6 +81,9 @@ bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
     {
         QSettings draft(draftPath, QSettings::IniFormat);
         change(draft);
+        // Out of every group that `change` left open, so that the keys are whole.
+        while (!draft.group().isEmpty())
+            draft.endGroup();
         draft.sync();
         keys = draft.allKeys();
     }
@@ -101,6 +103,17 @@ bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
     return fileutils::WriteFileAtomically(path, after, error);
 }
 
+} // namespace
+
+bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
+{
+    QString reason;
+    if (WriteChanged(path, change, &reason))
+        return true;
+    qWarning() << "[Settings] Cannot write" << path << reason;
+    return FailBecause(error, reason);
+}
+
 bool ChangeSettings(const std::function<void(QSettings&)>& change, QString* error)
 {
     if constexpr (platform::kNativeSettingsAreIniFiles) {
@@ -109,8 +122,10 @@ bool ChangeSettings(const std::function<void(QSettings&)>& change, QString* erro
         QSettings settings;
         change(settings);
         settings.sync();
-        return settings.status() == QSettings::NoError ||
-               FailBecause(error, QCoreApplication::translate("hx::ui::SettingsFile", "The file could not be written"));
+        if (settings.status() == QSettings::NoError)
+            return true;
+        qWarning() << "[Settings] Cannot write" << settings.fileName();
+        return FailBecause(error, QCoreApplication::translate("hx::ui::SettingsFile", "The file could not be written"));
     }
 }
 

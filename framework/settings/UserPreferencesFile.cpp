@@ -87,15 +87,10 @@ void RemoveMovedSecrets(const QString& path, const QStringList& keys)
 {
     if (keys.isEmpty())
         return;
-    QString error;
-    if (!ChangeSettingsFile(
-            path,
-            [&](QSettings& file) {
-                for (const QString& key : keys)
-                    file.remove(key);
-            },
-            &error))
-        qWarning() << "[Preferences] Cannot take the secrets out of" << path << error;
+    ChangeSettingsFile(path, [&](QSettings& file) {
+        for (const QString& key : keys)
+            file.remove(key);
+    });
 }
 
 /// The file of the preferences called `name`, in a folder that exists.
@@ -200,7 +195,6 @@ bool UserPreferences::SaveSettings(QString* error)
         &failure);
     if (written)
         return true;
-    qWarning() << "[Preferences] Cannot write" << FilePathOf(m_name) << failure;
     if (error)
         *error = failure;
     emit saveFailed(failure);
@@ -209,15 +203,10 @@ bool UserPreferences::SaveSettings(QString* error)
 
 void UserPreferences::SaveDefaultSettings(const QString& path) const
 {
-    QString failure;
-    if (!ChangeSettingsFile(
-            path,
-            [this](QSettings& file) {
-                for (const SettingsCategory* category : m_categories)
-                    SaveCategory(file, category, true);
-            },
-            &failure))
-        qWarning() << "[Preferences] Cannot write" << path << failure;
+    ChangeSettingsFile(path, [this](QSettings& file) {
+        for (const SettingsCategory* category : m_categories)
+            SaveCategory(file, category, true);
+    });
 }
 
 void UserPreferences::SaveCategory(QSettings& settings, const SettingsCategory* category, bool defaults) const

@@ -246,16 +246,11 @@ void BoardWindow::MigrateStoredShortcuts()
         migrated.insert(category + u'/' + id, replacement);
     }
     // Written with the mark: a marked file that kept the older keys would keep them for good.
-    QString error;
-    if (!hx::ui::ChangeSettingsFile(
-            m_self->preferences->FilePath(),
-            [&](QSettings& file) {
-                for (auto entry = migrated.cbegin(); entry != migrated.cend(); ++entry)
-                    file.setValue(entry.key(), entry.value());
-                file.setValue(kShortcutMigrationsKey, menus::kShortcutMigrationsVersion);
-            },
-            &error))
-        qWarning() << "Could not note the shortcut migrations in" << m_self->preferences->FilePath() << error;
+    hx::ui::ChangeSettingsFile(m_self->preferences->FilePath(), [&](QSettings& file) {
+        for (auto entry = migrated.cbegin(); entry != migrated.cend(); ++entry)
+            file.setValue(entry.key(), entry.value());
+        file.setValue(kShortcutMigrationsKey, menus::kShortcutMigrationsVersion);
+    });
 }
 
 hx::ui::widgets::SettingsEditor* BoardWindow::EnsureSettingsEditor()

@@ -5,6 +5,7 @@
 
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/windows/WindowTitleBar.h"
 
 #include <QAction>
@@ -54,13 +55,13 @@ void ScriptConsoleWindow::ApplyEditorViewState()
 
 void ScriptConsoleWindow::SaveEditorViewState()
 {
-    QSettings settings;
-    settings.beginGroup(kViewStateGroup);
-    settings.setValue(kZoomKey, m_zoomPointSize);
-    settings.setValue(kWhitespaceKey, m_showWhitespace);
-    settings.setValue(kWrapKey, m_wrapOutput);
-    settings.endGroup();
-    settings.sync();
+    hx::ui::ChangeSettings([this](QSettings& settings) {
+        settings.beginGroup(kViewStateGroup);
+        settings.setValue(kZoomKey, m_zoomPointSize);
+        settings.setValue(kWhitespaceKey, m_showWhitespace);
+        settings.setValue(kWrapKey, m_wrapOutput);
+        settings.endGroup();
+    });
 }
 
 void ScriptConsoleWindow::SyncChecked(QAction* action, bool checked)

@@ -8,6 +8,7 @@
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/network/NetworkAccessManager.h"
 #include "framework/network/NetworkReply.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/stringutils/StringUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -46,9 +47,7 @@ QString UpdateStateKey(const QString& name)
 
 void RememberUpdateState(const QString& name, const QVariant& value)
 {
-    QSettings settings;
-    settings.setValue(UpdateStateKey(name), value);
-    settings.sync();
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(UpdateStateKey(name), value); });
 }
 
 QVariant RecallUpdateState(const QString& name)

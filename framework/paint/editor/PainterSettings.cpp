@@ -3,7 +3,6 @@
 #include "framework/input/InputGesture.h"
 #include "framework/settings/SettingsFile.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QHash>
 #include <QSettings>
@@ -32,17 +31,10 @@ void WriteUnwritten()
     unwritten.writeAsked = false;
     // What could not be written is still read back for as long as the program runs, and goes with the next write.
     unwritten.files.removeIf([](const std::pair<const QString&, QHash<QString, QVariant>&> file) {
-        QString error;
-        const bool written = hx::ui::ChangeSettingsFile(
-            file.first,
-            [&](QSettings& settings) {
-                for (auto value = file.second.cbegin(); value != file.second.cend(); ++value)
-                    settings.setValue(value.key(), value.value());
-            },
-            &error);
-        if (!written)
-            qWarning() << "Cannot write the painter's settings to" << file.first << error;
-        return written;
+        return hx::ui::ChangeSettingsFile(file.first, [&](QSettings& settings) {
+            for (auto value = file.second.cbegin(); value != file.second.cend(); ++value)
+                settings.setValue(value.key(), value.value());
+        });
     });
 }
 

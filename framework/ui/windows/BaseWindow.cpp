@@ -1,5 +1,6 @@
 #include "framework/ui/windows/BaseWindow.h"
 
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QDebug>
@@ -188,16 +189,16 @@ void BaseWindow::SaveWindowStateToSettings()
     if (isFullScreen())
         SetFullScreen(false);
 
-    QSettings settings;
-    settings.beginGroup(windowStateSettingsKey());
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kWindowStateKey, saveState());
-    settings.setValue(kFramelessKey, IsFrameless());
-    settings.setValue(kAlwaysOnTopKey, IsAlwaysOnTop());
-    settings.setValue(kOpacityKey, windowOpacity());
-    settings.setValue(kOpacityIndexKey, qint64{m_opacityIndex});
-    settings.endGroup();
-    settings.sync();
+    hx::ui::ChangeSettings([this](QSettings& settings) {
+        settings.beginGroup(windowStateSettingsKey());
+        settings.setValue(kGeometryKey, saveGeometry());
+        settings.setValue(kWindowStateKey, saveState());
+        settings.setValue(kFramelessKey, IsFrameless());
+        settings.setValue(kAlwaysOnTopKey, IsAlwaysOnTop());
+        settings.setValue(kOpacityKey, windowOpacity());
+        settings.setValue(kOpacityIndexKey, qint64{m_opacityIndex});
+        settings.endGroup();
+    });
 }
 
 void BaseWindow::RestoreWindowStateFromSettings()

@@ -5,6 +5,7 @@
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/shell/TessaryAppConfig.h"
+#include "framework/settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -216,7 +217,7 @@ QString DialogFolder()
 
 void SetDialogFolder(const QString& folder)
 {
-    QSettings().setValue(kLastSavedSceneFolderKey, folder);
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kLastSavedSceneFolderKey, folder); });
 }
 
 } // namespace boardfile

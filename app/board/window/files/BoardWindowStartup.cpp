@@ -11,6 +11,7 @@
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -132,7 +133,7 @@ void BoardWindow::UpdateRecentFilesActions(const QString& path)
     if (!path.isEmpty())
         stored.prepend(path);
     stored = stored.mid(0, Settings::SavingLoading::kMostRecentFiles);
-    QSettings().setValue(kRecentFilesKey, stored);
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kRecentFilesKey, stored); });
     QStringList files = stored;
     files.removeIf([](const QString& file) { return !QFile::exists(file); });
 

@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/color/ColorSwatches.h"
 
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 
@@ -88,9 +89,7 @@ QString SavedName(const QColor& color)
 
 void WriteSavedColors(const QStringList& names)
 {
-    QSettings settings;
-    settings.setValue(kCustomColorsKey, names);
-    settings.sync();
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kCustomColorsKey, names); });
 }
 
 } // namespace
