@@ -262,7 +262,8 @@ public:
 
     /// Invalid for a secret, a missing setting or without preferences.
     QVariant GetSettingValue(const QString& category, const QString& key) const;
-    /// Stores the value and writes the preferences once the event loop runs again.
+    /// Stores the value and writes the preferences. A file that cannot be written gives false and the reason; the value
+    /// then applies until the program ends.
     bool SetSettingValue(const QString& category, const QString& key, const QVariant& value, QString* error = nullptr);
     /// Writes the preferences once the event loop runs again, so that a script that changes many writes the file once.
     void SaveSettingsSoon();

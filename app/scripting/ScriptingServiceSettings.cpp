@@ -261,7 +261,12 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
     if (!stored)
         return false;
     preferences->SetSettingValue(category, key, *stored);
-    SaveSettingsSoon();
+    // Written before the call returns, so that the script hears of a file that cannot be written.
+    if (QString reason; !preferences->SaveSettings(&reason)) {
+        if (error)
+            *error = QStringLiteral("could not write the settings: %1").arg(reason);
+        return false;
+    }
     return true;
 }
 

@@ -59,6 +59,8 @@ public:
     /// Writes every setting; false, with `saveFailed` emitted and the reason in `error`, when the file could not be
     /// written. The values stay as they are, in effect for this session only.
     bool SaveSettings(QString* error = nullptr);
+    /// Whether the last save did not reach the file, which then holds older values than these.
+    bool IsFileBehind() const { return m_fileBehind; }
     /// The INI file, in a folder that exists.
     QString FilePath() const;
     void SaveCategory(QSettings& settings, const SettingsCategory* category, bool defaults) const;
@@ -79,6 +81,8 @@ signals:
     void settingChanged(const QString& category, const QString& key, const QVariant& value);
     /// A save that did not reach the file, for `reason`.
     void saveFailed(const QString& reason);
+    /// A save that reached the file: it holds every value now.
+    void saved();
 
 private:
     /// Every category, each followed by its subcategories.
@@ -93,6 +97,7 @@ private:
     QList<SettingsCategory*> m_categories;
     QHash<QString, SettingsCategory*> m_categoriesById;
     QString m_name;
+    bool m_fileBehind = false;
 };
 
 /// The current value of a setting of the process-wide tree; invalid when there is no tree or no such setting.

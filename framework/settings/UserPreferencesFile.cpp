@@ -141,6 +141,7 @@ void UserPreferences::LoadSettings()
         }
     }
     RemoveMovedSecrets(FilePathOf(m_name), movedSecrets);
+    m_fileBehind = false;
     ThemeManager::Get()->LoadFromUserPrefs(this);
 }
 
@@ -193,8 +194,11 @@ bool UserPreferences::SaveSettings(QString* error)
                 SaveCategory(file, category, false);
         },
         &failure);
-    if (written)
+    m_fileBehind = !written;
+    if (written) {
+        emit saved();
         return true;
+    }
     if (error)
         *error = failure;
     emit saveFailed(failure);

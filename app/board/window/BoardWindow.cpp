@@ -70,6 +70,7 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
 
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
     connect(preferences, &hx::ui::UserPreferences::saveFailed, this, &BoardWindow::TellOfUnsavedPreferences);
+    connect(preferences, &hx::ui::UserPreferences::saved, this, &BoardWindow::ForgetUnsavedPreferences);
     ReadAndApplyUserPreferences();
 
     CreateServices();

@@ -324,6 +324,8 @@ private:
     void OnSettingsChange(const QString& category, const QString& key, const QVariant& value);
     /// Whichever window saved them: the settings window, the MCP dialog or a remembered answer.
     void TellOfUnsavedPreferences(const QString& reason);
+    /// Takes the notice back once a save has reached the file.
+    void ForgetUnsavedPreferences();
     void ApplyWindowSetting(const QString& key);
 
     // tabs/BoardWindowBoards.cpp

@@ -12,6 +12,8 @@
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/NotificationTray.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QDir>
 
 namespace {
+
+const QString kUnsavedPreferencesNoticeId = QStringLiteral("preferences_not_saved");
 
 bool IsShortcutSetting(const hx::ui::UserPreferences& preferences, const QString& category, const QString& key)
 {
@@ -62,7 +66,7 @@ void BoardWindow::TellOfUnsavedPreferences(const QString& reason)
     QWidget* shown = QApplication::activeWindow();
     ShowNotification(shown ? shown : this,
                      {
-                         .id = QStringLiteral("preferences_not_saved"),
+                         .id = kUnsavedPreferencesNoticeId,
                          .title = tr("Preferences not saved"),
                          .message = tr("The preferences could not be written to %1: %2. They apply until the program "
                                        "ends.")
@@ -70,6 +74,15 @@ void BoardWindow::TellOfUnsavedPreferences(const QString& reason)
                          .durationMs = 0,
                      },
                      /*force=*/true);
+}
+
+void BoardWindow::ForgetUnsavedPreferences()
+{
+    hx::ui::widgets::ToastManager::Instance()->Dismiss(kUnsavedPreferencesNoticeId);
+    // Each failure told after the last notice was closed has an entry of its own.
+    hx::ui::widgets::NotificationTray* history = hx::ui::widgets::NotificationTray::Instance();
+    while (history->Contains(kUnsavedPreferencesNoticeId))
+        history->Remove(kUnsavedPreferencesNoticeId);
 }
 
 void BoardWindow::OnSettingsChange(const QString& category, const QString& key, const QVariant& value)

@@ -123,6 +123,9 @@ SettingsEditor::SettingsEditor(UserPreferences* preferences, QWidget* parent)
     m_self->conflictPopup = new ShortcutConflictPopup(this);
     connect(m_self->conflictPopup, &ShortcutConflictPopup::accepted, this, &SettingsEditor::OnConflictsAccepted);
     connect(m_self->conflictPopup, &ShortcutConflictPopup::rejected, this, &SettingsEditor::OnConflictsRejected);
+    // Whoever saves: an edit back to what the file held before is then a change again.
+    if (preferences)
+        connect(preferences, &UserPreferences::saved, this, &SettingsEditor::TakeSnapshot);
 
     GetResizeMoveFilter()->SetHeaderDragHeight(kHeaderDragHeightPx);
     resize(kWindowSizePx);
@@ -334,7 +337,10 @@ void SettingsEditor::showEvent(QShowEvent* event)
     if (!m_self->closedOnce && parentWidget())
         CentreOnParent();
     RefreshShortcutRows();
-    TakeSnapshot();
+    // The snapshot is what the file holds: values that a save could not write stay unsaved however often the window
+    // opens.
+    if (m_self->preferences && !m_self->preferences->IsFileBehind())
+        TakeSnapshot();
     UpdateLabels();
     QTimer::singleShot(0, this, &SettingsEditor::RefreshShortcutConflictWarnings);
 }
@@ -368,6 +374,8 @@ bool SettingsEditor::HasUnsavedChanges() const
 {
     if (!m_self->preferences)
         return false;
+    if (m_self->preferences->IsFileBehind())
+        return true;
     for (SettingsCategory* category : m_self->preferences->Categories()) {
         for (const SettingItem* item : m_self->settingsBelow.value(category->id(), category->Settings())) {
             const auto stored = m_self->snapshot.constFind(item->Key());
@@ -417,10 +425,8 @@ void SettingsEditor::OnSaveSettings()
 {
     if (!m_self->preferences)
         return;
-    // What is in the file now is what later edits are compared with; after a failed write, nothing is, and hiding the
-    // window tries again.
-    if (m_self->preferences->SaveSettings())
-        TakeSnapshot();
+    // A save that reaches the file takes a new snapshot; after a failed one, hiding the window tries again.
+    m_self->preferences->SaveSettings();
 }
 
 void SettingsEditor::changeEvent(QEvent* event)

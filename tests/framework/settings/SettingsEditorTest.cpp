@@ -387,6 +387,31 @@ TEST_F(SettingsWindow, WhatCouldNotBeWrittenStaysUnsavedAndHidingTriesAgain)
     EXPECT_EQ(FileValue("canvas", "title"), "Kept");
 }
 
+// Reopening the window counted what could not be written as saved: once the file could be written again, closing the
+// window wrote nothing. A save made elsewhere is what the file holds, so that an edit back to the old value is written.
+TEST_F(SettingsWindow, WhatCouldNotBeWrittenStaysUnsavedWhenTheWindowOpensAgain)
+{
+    const QString path = preferences.FilePath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EditorOf<QLineEdit>("title")->setText("Kept");
+    editor->hide();
+    editor->show();
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    editor->hide();
+    EXPECT_EQ(FileValue("canvas", "title"), "Kept");
+
+    editor->show();
+    preferences.SetSettingValue("canvas", "title", "Saved elsewhere");
+    ASSERT_TRUE(preferences.SaveSettings());
+    EditorOf<QLineEdit>("title")->setText("Middle");
+    EditorOf<QLineEdit>("title")->setText("Kept");
+    editor->hide();
+    EXPECT_EQ(FileValue("canvas", "title"), "Kept");
+}
+
 TEST_F(SettingsWindow, ResettingARowPutsTheDefaultIntoItsEditorAndSurvivesARebuild)
 {
     auto* size = EditorOf<components::EnumDropdown>("size");

@@ -10,6 +10,7 @@
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -322,7 +323,12 @@ TEST_F(SavesThatFail, PreferencesThatCannotBeWrittenAreToldOfWithTheReason)
                              .arg(QDir::toNativeSeparators(path), reason);
     EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }))
         << test::ShownToasts().join('\n').toStdString();
-    QDir(path).removeRecursively();
+
+    // The notice stayed, saying that the preferences apply only until the program ends, after they had been written.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_TRUE(preferences.SaveSettings());
+    EXPECT_TRUE(test::WaitUntil([&] { return !test::ShownToasts().contains(told); }));
+    EXPECT_FALSE(hx::ui::widgets::NotificationTray::Instance()->Contains("preferences_not_saved"));
 }
 
 } // namespace

@@ -522,6 +522,23 @@ TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
               "false true");
 }
 
+// A setting was written later, once the run had ended, so that the script was told it was stored while the file could
+// not be written.
+TEST_F(ScriptApi, TellsWhenASettingCouldNotBeWritten)
+{
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    const QString error = ErrorOf("tessary.settings.set('items', 'arrange_items_spacing', 7)");
+    EXPECT_TRUE(error.contains(QRegularExpression("could not write the settings: \\S"))) << error.toStdString();
+    // In effect until the program ends, as the user's notice says.
+    EXPECT_EQ(Eval("return tessary.settings.get('items', 'arrange_items_spacing')").toInt(), 7);
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    EXPECT_TRUE(Eval("return tessary.settings.set('items', 'arrange_items_spacing', 8)").toBool());
+    EXPECT_TRUE(test::ReadFile(file).contains("arrange_items_spacing=8\n"));
+}
+
 // A value past the conversion's limits was stored or set as "<truncated>" without a word, and read back as the
 // script's own.
 TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
