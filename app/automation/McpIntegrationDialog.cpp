@@ -176,8 +176,10 @@ void McpIntegrationDialog::BuildClientGroup(QWidget* parent, QVBoxLayout* layout
 
     m_urlLabel = NewLabel(body, "mcpUrlLabel", true, true);
     m_urlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_tokenNote = NewLabel(body, "mcpTokenNote", true, true);
     m_copyUrlButton = new hx::ui::components::Button(body);
     column->addWidget(m_urlLabel);
+    column->addWidget(m_tokenNote);
     column->addWidget(m_copyUrlButton, 0, Qt::AlignLeft);
 
     auto* headingRow = new QHBoxLayout;

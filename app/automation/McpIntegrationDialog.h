@@ -105,6 +105,8 @@ private:
     QLabel* m_portLabel = nullptr;
     hx::ui::components::SpinBox* m_portBox = nullptr;
     QLabel* m_urlLabel = nullptr;
+    /// Says that the URL works for this run only while the credential store refuses its token.
+    QLabel* m_tokenNote = nullptr;
     hx::ui::components::Button* m_copyUrlButton = nullptr;
     QLabel* m_firstClientHeading = nullptr;
     hx::ui::components::Badge* m_recommendedBadge = nullptr;

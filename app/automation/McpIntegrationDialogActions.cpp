@@ -185,6 +185,16 @@ void McpIntegrationDialog::UpdateDynamicText()
         m_status->setText(tr("MCP server is disabled."));
     }
     m_urlLabel->setText(running ? m_service->McpUrl() : tr("Enable the server to get the URL."));
+    // The next start makes a new token, and a client set up with this URL stops working.
+    const hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    const hx::ui::SettingItem* token =
+        preferences ? preferences->GetSetting(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_TOKEN)
+                    : nullptr;
+    const bool tokenRefused = running && token && token->HasUnsavedSecret();
+    m_tokenNote->setText(tokenRefused ? tr("The credential store refused the token of this URL, so the URL works only "
+                                           "until the program ends.")
+                                      : QString());
+    m_tokenNote->setVisible(tokenRefused);
     m_copyUrlButton->setEnabled(running);
     m_copyConfigButton->setEnabled(running);
     m_configBox->setPlainText(BuildMcpJson());

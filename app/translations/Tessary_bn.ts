@@ -9422,6 +9422,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>ক্রেডেনশিয়াল স্টোর API কী গ্রহণ করেনি, তাই এটি শুধু প্রোগ্রাম বন্ধ হওয়া পর্যন্ত রাখা হবে।</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>ক্রেডেনশিয়াল স্টোর এই URL-এর টোকেন গ্রহণ করেনি, তাই URL-টি শুধু প্রোগ্রাম বন্ধ হওয়া পর্যন্ত কাজ করবে।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

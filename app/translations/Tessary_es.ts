@@ -9422,6 +9422,10 @@ Haga doble clic para borrar</translation>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>El almacén de credenciales rechazó la clave de API, así que solo se conserva hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>El almacén de credenciales rechazó el token de esta URL, así que la URL solo funciona hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

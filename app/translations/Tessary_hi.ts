@@ -9422,6 +9422,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>क्रेडेंशियल स्टोर ने API कुंजी अस्वीकार कर दी, इसलिए यह केवल प्रोग्राम बंद होने तक रखी जाएगी।</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>क्रेडेंशियल स्टोर ने इस URL का टोकन अस्वीकार कर दिया, इसलिए यह URL केवल प्रोग्राम बंद होने तक काम करेगा।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9403,6 +9403,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>資格情報ストアが API キーを受け付けなかったため、キーはプログラムを終了するまでしか保持されません。</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>資格情報ストアがこの URL のトークンを受け付けなかったため、この URL はプログラムを終了するまでしか使えません。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

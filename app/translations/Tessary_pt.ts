@@ -9422,6 +9422,10 @@ Clique duas vezes para limpar</translation>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>O armazenamento de credenciais recusou a chave de API, então ela só é mantida até o programa ser fechado.</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>O armazenamento de credenciais recusou o token desta URL, então a URL só funciona até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9441,6 +9441,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>Хранилище учётных данных отклонило ключ API, поэтому он сохранится только до закрытия программы.</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>Хранилище учётных данных отклонило токен этого URL, поэтому URL будет работать только до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

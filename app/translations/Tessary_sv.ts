@@ -9422,6 +9422,10 @@ Dubbelklicka för att rensa</translation>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>Lagret för inloggningsuppgifter tog inte emot API-nyckeln, så den behålls bara tills programmet avslutas.</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>Lagret för inloggningsuppgifter tog inte emot token för den här URL:en, så URL:en fungerar bara tills programmet avslutas.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9403,6 +9403,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>凭据存储拒绝了 API 密钥，因此它只保留到程序退出为止。</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>凭据存储拒绝了此 URL 的令牌，因此此 URL 只在程序退出前有效。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -9403,6 +9403,10 @@ Double-click to clear</source>
         <source>The credential store refused the API key, so it is kept only until the program ends.</source>
         <translation>憑證儲存區拒絕了 API 金鑰，因此它只保留到程式結束為止。</translation>
     </message>
+    <message>
+        <source>The credential store refused the token of this URL, so the URL works only until the program ends.</source>
+        <translation>憑證儲存區拒絕了此 URL 的權杖，因此此 URL 只在程式結束前有效。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>

@@ -143,6 +143,8 @@ TEST_F(McpDialogTest, ShowsTheUrlOnceTheServerIsSwitchedOnAndKeepsItsToken)
     EXPECT_TRUE(url.startsWith(QString("http://127.0.0.1:%1/mcp/").arg(port))) << qPrintable(url);
     EXPECT_EQ(url.section('/', -1).size(), 72);
     EXPECT_EQ(Url(), url);
+    const QLabel* tokenNote = Named<QLabel>("mcpTokenNote");
+    EXPECT_TRUE(tokenNote && !tokenNote->isVisibleTo(box));
     EXPECT_TRUE(Config().contains(url));
     EXPECT_TRUE(Titled("Copy URL")->isEnabled());
     SaveScreenshot(box, "mcp-integration-running");
@@ -214,6 +216,25 @@ TEST_F(McpDialogTest, SaysSoWhenTheCredentialStoreRefusesTheKey)
     ASSERT_TRUE(QDir(hx::platform::credentials::FallbackFilePath()).removeRecursively());
     fields[0]->setText("other key");
     emit fields[0]->editingFinished();
+    EXPECT_FALSE(Shows(refused));
+}
+
+// The URL's token that the credential store refused lasted for this run only, and the next start made a new one that
+// the client set up with this URL did not know; the dialog showed and copied the URL as if it were kept.
+TEST_F(McpDialogTest, SaysSoWhenTheCredentialStoreRefusesTheToken)
+{
+    const QString refused =
+        "The credential store refused the token of this URL, so the URL works only until the program ends.";
+    ASSERT_TRUE(QDir().mkpath(hx::platform::credentials::FallbackFilePath()));
+    Titled("Enable MCP server")->click();
+    ASSERT_TRUE(service.IsMcpServerRunning());
+    EXPECT_EQ(Url(), service.McpUrl());
+    const QLabel* note = Named<QLabel>("mcpTokenNote");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), refused);
+    EXPECT_TRUE(note->isVisibleTo(box));
+
+    Titled("Enable MCP server")->click();
     EXPECT_FALSE(Shows(refused));
 }
 
