@@ -4,6 +4,7 @@
 #include "framework/platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,18 @@ bool HoldsEveryKey(const QByteArray& bytes, QStringList keys, const QTemporaryDi
     return read == keys;
 }
 
+/// Every QSettings of the process answers from one copy of the file, which it reads again only when the file's time
+/// or size differs from what it read: a file written past it, of the same size within the same millisecond, would
+/// leave them all answering from the old one.
+void TellQSettingsOfTheNewFile(const QString& path, const QDateTime& stampBefore)
+{
+    if (QFile file(path);
+        stampBefore.isValid() && QFileInfo(path).lastModified() <= stampBefore && file.open(QIODevice::ReadWrite))
+        file.setFileTime(stampBefore.addMSecs(1), QFileDevice::FileModificationTime);
+    // Reads the file again into that copy, which the QSettings of the program share.
+    QSettings(path, QSettings::IniFormat).sync();
+}
+
 bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -61,6 +74,8 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
     if (!lock.tryLock(kWriterLockWaitMs))
         return FailBecause(error, LockFailure(lock, path));
 
+    const QFileInfo stamped(path);
+    const QDateTime stampBefore = stamped.exists() ? stamped.lastModified() : QDateTime();
     QByteArray before;
     if (QFile file(path); file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
@@ -100,7 +115,10 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
 
     if (unchanged && QFileInfo::exists(path))
         return true;
-    return fileutils::WriteFileAtomically(path, after, error);
+    if (!fileutils::WriteFileAtomically(path, after, error))
+        return false;
+    TellQSettingsOfTheNewFile(path, stampBefore);
+    return true;
 }
 
 } // namespace
