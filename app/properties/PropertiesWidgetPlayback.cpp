@@ -246,14 +246,11 @@ void PropertiesWidget::OnPlaybackControlsMuteToggled(bool muted)
 
 void PropertiesWidget::SetSoundOfItems(const char* property, const QVariant& value)
 {
-    const auto playables = Playables(items_, {itemtype::kVideo, itemtype::kAudio});
-    // Volume and mute are stored with the board, as the Edit menu's sound steps record them; a board that must not
-    // change still plays as the bar says, unrecorded.
-    if (!canvas_ || !CanEdit()) {
-        for (const auto& [item, playback] : playables)
-            item->setProperty(property, value);
+    // Volume and mute are stored with the board, as the Edit menu's sound steps record them: a board that must not
+    // change refuses them, or the next save would write what no step recorded.
+    if (EditRefused())
         return;
-    }
+    const auto playables = Playables(items_, {itemtype::kVideo, itemtype::kAudio});
     // Unmuting also reports the volume it comes back to: that is no change, and no step of its own.
     PropertyChanges changes;
     for (const auto& [item, playback] : playables) {

@@ -25,6 +25,13 @@ bool IsComposing(const QUndoStack& stack)
     return stack.count() > stack.index() && !stack.canRedo();
 }
 
+bool AwayFromClean(const QUndoStack& stack)
+{
+    if (!IsComposing(stack))
+        return !stack.isClean();
+    return stack.cleanIndex() != stack.index() || HoldsChanges(*stack.command(stack.index()));
+}
+
 bool EndStep(QUndoStack& stack)
 {
     stack.endMacro();

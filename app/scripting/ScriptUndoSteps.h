@@ -12,6 +12,9 @@ namespace tessary::scripting::undosteps {
 bool HoldsChanges(const QUndoCommand& step);
 /// Whether a macro is being composed on the stack; it then sits at the stack's index.
 bool IsComposing(const QUndoStack& stack);
+/// Whether the stack stands away from its clean state. A step still open that holds nothing yet does not count, though
+/// the stack calls itself unclean while it is composed.
+bool AwayFromClean(const QUndoStack& stack);
 /// Closes the macro opened last on the stack. When that was the outermost one and it holds nothing, it is dropped
 /// from the history again, and the result is true.
 bool EndStep(QUndoStack& stack);

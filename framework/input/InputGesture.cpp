@@ -4,12 +4,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <optional>
 #include <utility>
 
 namespace hx::input {
 namespace {
+
+/// A wheel turns in clicks, with no press or release around them: it has come to rest once none came for this long.
+constexpr int kWheelRestMs = 400;
 
 class GestureCounter : public QObject
 {
@@ -18,6 +22,9 @@ public:
         : QObject(application)
     {
         application->installEventFilter(this);
+        wheelTurning.setSingleShot(true);
+        wheelTurning.setInterval(kWheelRestMs);
+        connect(&wheelTurning, &QTimer::timeout, this, [this] { ReleasedIf(true); });
     }
 
     ~GestureCounter() override { RunAfterDrag(); }
@@ -29,9 +36,11 @@ public:
     /// shortcut opens. Only the last key pressed repeats, so a press of another key, or of a button, ends its hold
     /// even when its release went astray.
     std::optional<quint32> heldKey;
+    /// Runs from each click of the wheel until it has come to rest.
+    QTimer wheelTurning;
     QList<std::function<void()>> afterDrag;
 
-    bool Held() const { return dragging || heldKey.has_value(); }
+    bool Held() const { return dragging || heldKey.has_value() || wheelTurning.isActive(); }
 
     void RunAfterDrag()
     {
@@ -58,6 +67,10 @@ protected:
                 SetHeldKey(std::nullopt);
             break;
         }
+        case QEvent::Wheel:
+            // Once for each widget that the click passes on its way up.
+            wheelTurning.start();
+            break;
         case QEvent::ApplicationDeactivate:
             // The releases go to the application that is active now.
             SetHeldKey(std::nullopt);

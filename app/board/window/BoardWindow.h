@@ -374,6 +374,7 @@ private:
     QList<BoardTab*> BoardsAwaitingAutosave() const;
     void ScheduleAutoSave();
     void OnAutoSave();
+    void AutoSaveDueBoards();
     /// Saves the active board if the user wants that. False when they cancel or the save fails.
     bool ResolveUnsavedChanges();
     void UpdateWindowTitle();

@@ -81,6 +81,8 @@ struct BoardWindow::Self {
 
     // Saving
     QTimer autosaveTimer;
+    /// An autosave that came during a drag, a held key or a turn of the wheel, and waits for it to end.
+    bool autosaveAfterGesture = false;
     /// One thread, so that writes reach the disk in the order of their snapshots.
     QThreadPool writer;
 

@@ -76,6 +76,7 @@ void NoteItemEditor::SetColor(const QColor& color)
     m_self->colorButton->blockSignals(true);
     m_self->colorButton->SetColor(color);
     m_self->colorButton->blockSignals(false);
+    hx::ui::widgets::ColorPicker::FollowOwnerColor(this, color);
 }
 
 void NoteItemEditor::SetEditingEnabled(bool enabled)

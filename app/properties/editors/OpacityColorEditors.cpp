@@ -90,6 +90,7 @@ void OpacityColorEditor::SetColor(const QColor& color)
 {
     const QSignalBlocker blocker(m_self->colorButton);
     m_self->colorButton->SetColor(color);
+    hx::ui::widgets::ColorPicker::FollowOwnerColor(this, color);
 }
 
 QHBoxLayout* OpacityColorEditor::Layout() const

@@ -89,6 +89,7 @@ void ColorPropertyEditor::SetEditorValueNoSignals(const QVariant& value)
         return;
     const QSignalBlocker blocker(m_button);
     m_button->SetColor(value.value<QColor>());
+    hx::ui::widgets::ColorPicker::FollowOwnerColor(this, value.value<QColor>());
 }
 
 // Enumerations

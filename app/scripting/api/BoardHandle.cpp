@@ -138,7 +138,7 @@ int BoardIndex(lua_State* L)
     else if (key == "readOnly")
         lua_pushboolean(L, board.canvas->IsReadOnly());
     else if (key == "dirty")
-        lua_pushboolean(L, IsBoardDirty(board.canvas->GetUndoStack()));
+        lua_pushboolean(L, IsBoardDirty(board.service, board.canvas));
     else
         lua_pushnil(L);
     return 1;

@@ -684,7 +684,7 @@ void PushBoardSnapshot(lua_State* L, ScriptingService* service, BoardCanvas* can
     lua_setfield(L, -2, "title");
     lua_pushboolean(L, canvas->IsReadOnly());
     lua_setfield(L, -2, "readOnly");
-    lua_pushboolean(L, IsBoardDirty(canvas->GetUndoStack()));
+    lua_pushboolean(L, IsBoardDirty(service, canvas));
     lua_setfield(L, -2, "dirty");
 
     const QList<QWeakPointer<BaseRectItem>> items = canvas->GetCanvasItems(false);

@@ -2,7 +2,6 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
-#include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/scripting/LuaUserdata.h"
 
@@ -201,16 +200,6 @@ void Raise(lua_State* L, const QString& message)
     lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
     lua_concat(L, 2);
     lua_error(L);
-}
-
-bool IsBoardDirty(const QUndoStack* stack)
-{
-    if (!stack)
-        return false;
-    // While a macro is composed the stack calls itself unclean.
-    if (!undosteps::IsComposing(*stack))
-        return !stack->isClean();
-    return stack->cleanIndex() != stack->index() || undosteps::HoldsChanges(*stack->command(stack->index()));
 }
 
 } // namespace tessary::scripting::api_detail

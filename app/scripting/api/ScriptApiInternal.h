@@ -106,9 +106,6 @@ bool IsWriteAllowed(ScriptingService* service);
 void RequireWriteAllowed(lua_State* L, ScriptingService* service, const char* message);
 /// Raises "%s" with the message, which may hold any text.
 [[noreturn]] void Raise(lua_State* L, const QString& message);
-/// True when the board has changes since its last save. A run's undo step that is still open and holds nothing does
-/// not count.
-bool IsBoardDirty(const QUndoStack* stack);
 
 // ---- Arguments (ScriptApiArguments.cpp) ----
 
@@ -208,6 +205,8 @@ void SaveBoard(ScriptingService* service, BoardCanvas* canvas, std::function<voi
 void SaveBoardToFile(ScriptingService* service, BoardCanvas* canvas, const QString& path,
                      std::function<void(bool saved)> done);
 QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas);
+/// Whether the board holds what its file does not, as its tab's mark says.
+bool IsBoardDirty(ScriptingService* service, BoardCanvas* canvas);
 bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas);
 /// Shows at once that the board has unsaved changes, in the background too.
 void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas);

@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/notifications/ToastManager.h"
@@ -48,6 +49,15 @@ QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas)
 {
     BoardWindow* window = service ? service->Window() : nullptr;
     return window ? window->GetCanvasFilePath(canvas) : QString();
+}
+
+bool IsBoardDirty(ScriptingService* service, BoardCanvas* canvas)
+{
+    BoardWindow* window = service ? service->Window() : nullptr;
+    if (const BoardTab* tab = window ? window->TabForCanvas(canvas) : nullptr)
+        return tab->IsModified();
+    // A board of no window has no mark but its history.
+    return canvas && undosteps::AwayFromClean(*canvas->GetUndoStack());
 }
 
 void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas)

@@ -3,6 +3,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QApplication>
 #include <QColor>
@@ -28,8 +29,9 @@ TEST(LastUsedValue, FalseAndBlackSurviveARestart)
     EXPECT_TRUE(test::RunSecondProcess());
 }
 
-// One drag across a colour field rewrote the settings file at every move, and so did each step of a held arrow key.
-TEST(LastUsedValue, ADragOrAHeldKeyWritesTheFileOnceItIsLetGo)
+// One drag across a colour field rewrote the settings file at every move, and so did each step of a held arrow key and
+// each click of a turn of the wheel.
+TEST(LastUsedValue, ADragAHeldKeyOrATurnOfTheWheelWritesTheFileOnceItEnds)
 {
     const struct {
         const char* name;
@@ -45,6 +47,14 @@ TEST(LastUsedValue, ADragOrAHeldKeyWritesTheFileOnceItIsLetGo)
              QApplication::sendEvent(&field, &repeat);
          },
          [](QWidget& field) { QTest::keyRelease(&field, Qt::Key_Up); }},
+        // The wheel has no release: the turn ends once it rests.
+        {"wheel",
+         [](QWidget& field) {
+             test::TurnWheel(&field, {5, 5}, 120);
+         },
+         [](QWidget& field) {
+             test::TurnWheel(&field, {5, 5}, 120);
+         }},
     };
     for (const auto& [name, press, release] : gestures) {
         SCOPED_TRACE(name);

@@ -284,11 +284,16 @@ TEST_F(PlaybackSection, MutingAndTheVolumeFromTheBarAreStepsOfTheirOwn)
     EXPECT_TRUE(audio->IsMuted());
     EXPECT_FLOAT_EQ(audio->GetVolume(), 0.6f);
 
+    // A board that must not change refuses them, as it refuses every edit from the bar: they used to change what the
+    // board stores with no step and no mark, and the next save wrote it.
     canvas.SetReadOnly(true);
     Panel().SetPlaybackControlsStateFromItem(audio);
     Speaker().click();
-    EXPECT_FALSE(audio->IsMuted());
+    emit Bar().volumeChanged(0.2f);
+    EXPECT_TRUE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.6f);
     EXPECT_EQ(undoStack.index(), 0);
+    EXPECT_TRUE(test::WaitUntil([&] { return Speaker().isChecked(); }));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
@@ -22,6 +24,7 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -193,6 +196,32 @@ TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
     QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() / 2, caption->height() / 2));
     EXPECT_TRUE(swatch->GetShowCaption());
     EXPECT_TRUE(test::WaitUntil([&] { return caption->isChecked(); }));
+    EXPECT_EQ(undoStack.count(), 0);
+    SelectAndFill({image});
+
+    // The open colour popup kept showing the colour it had refused until it was opened again.
+    auto* text = Add<TextItem>({0, 200, 300, 60});
+    text->SetBackgroundColor(Qt::darkBlue);
+    SelectAndFill({text});
+    auto* fill = test::ByToolTip<hx::ui::widgets::ColorButton>(*Panel().findChild<hx::ui::widgets::TextFormatEditor*>(),
+                                                               "Background color");
+    ASSERT_TRUE(fill && fill->isVisible());
+    QTest::mouseClick(fill, Qt::LeftButton);
+    hx::ui::widgets::ColorPicker* popup = nullptr;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* picker = qobject_cast<hx::ui::widgets::ColorPicker*>(window); picker && picker->isVisible())
+                popup = picker;
+        }
+        return popup != nullptr;
+    }));
+    ASSERT_EQ(popup->GetColor(), QColor(Qt::darkBlue));
+    popup->SetColor(Qt::magenta);
+    EXPECT_EQ(text->GetBackgroundColor(), QColor(Qt::darkBlue));
+    EXPECT_TRUE(test::WaitUntil([&] { return popup->GetColor() == QColor(Qt::darkBlue); }))
+        << popup->GetColor().name().toStdString();
+    EXPECT_EQ(fill->GetColor(), QColor(Qt::darkBlue));
+    popup->close();
     EXPECT_EQ(undoStack.count(), 0);
     SelectAndFill({image});
 

@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/scripting/ScriptUndoSteps.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,7 +52,7 @@ bool BoardTab::IsBlank() const
 bool BoardTab::IsModified() const
 {
     // While it loads, the canvas does not yet hold the board that its stack will be clean at.
-    return changedWithoutStep || (!loading && !canvas->GetUndoStack()->isClean());
+    return changedWithoutStep || (!loading && tessary::scripting::undosteps::AwayFromClean(*canvas->GetUndoStack()));
 }
 
 void BoardTab::MarkSaved()

@@ -5,11 +5,13 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/input/InputGesture.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QUndoStack>
 
@@ -124,6 +126,19 @@ void BoardWindow::ScheduleAutoSave()
 
 void BoardWindow::OnAutoSave()
 {
+    // A save marks the stack clean, and the stack merges nothing into the step at its clean state: a save in the middle
+    // of a drag would cut the drag's one step into several.
+    if (std::exchange(m_self->autosaveAfterGesture, true))
+        return;
+    hx::input::AfterDrag([window = QPointer(this)] {
+        if (window)
+            window->AutoSaveDueBoards();
+    });
+}
+
+void BoardWindow::AutoSaveDueBoards()
+{
+    m_self->autosaveAfterGesture = false;
     const QList<BoardTab*> due = BoardsAwaitingAutosave();
     if (due.isEmpty()) {
         qDebug("No changes to save! Or current file is empty!");

@@ -62,6 +62,7 @@ struct ColorPicker::Self {
     /// The slider has fewer steps than an alpha has values, so the exact alpha is kept until the slider is moved.
     int alpha = 255;
     QMetaObject::Connection callback; ///< of the latest opening as a popup
+    QPointer<const QObject> callbackContext;
 };
 
 ColorPicker::ColorPicker(QWidget* parent)
@@ -167,6 +168,7 @@ void ColorPicker::SpawnAsPopupAtSafePosition(QObject* context, const QPoint& anc
         popup->SetColorDiffCurrentColor(color);
         popup->SetOpacitySliderEnabled(opacityEnabled);
     }
+    popup->m_self->callbackContext = context;
     if (callback)
         popup->m_self->callback =
             connect(popup, &ColorPicker::colorChanged, context ? context : popup, std::move(callback));
@@ -178,12 +180,25 @@ void ColorPicker::SpawnAsPopupAtSafePosition(QObject* context, const QPoint& anc
     });
 }
 
-ColorPicker* ColorPicker::PopupFor(const QString& id)
+void ColorPicker::FollowOwnerColor(const QObject* context, const QColor& color, const QString& id)
+{
+    ColorPicker* popup = PopupFor(id, false);
+    if (!popup || !popup->isVisible() || !context || popup->m_self->callbackContext != context || !color.isValid() ||
+        popup->GetColor() == color)
+        return;
+    const QSignalBlocker blocker(popup);
+    popup->SetColor(color);
+    popup->SetColorDiffCurrentColor(color);
+}
+
+ColorPicker* ColorPicker::PopupFor(const QString& id, bool create)
 {
     const QString name = QStringLiteral("color_picker_%1").arg(id);
     QObject* host = PopupHost();
     if (const auto cached = host->property(name.toUtf8()).value<QPointer<ColorPicker>>())
         return cached;
+    if (!create)
+        return nullptr;
 
     auto* popup = new ColorPicker;
     popup->setObjectName(name);

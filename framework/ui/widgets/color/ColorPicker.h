@@ -29,6 +29,11 @@ public:
                                            const QString& id = QStringLiteral("default_color_picker"),
                                            bool opacityEnabled = true);
 
+    /// Shows `color` in the popup `id` while it is open for `context`, without reporting it: for the control that
+    /// opened it to follow what it shows, such as the value again after the one chosen was refused.
+    static void FollowOwnerColor(const QObject* context, const QColor& color,
+                                 const QString& id = QStringLiteral("default_color_picker"));
+
     /// Emits colorChanged().
     void SetColor(const QColor& color);
     QColor GetColor() const;
@@ -50,7 +55,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static ColorPicker* PopupFor(const QString& id);
+    /// Null when `create` is false and the popup was never opened.
+    static ColorPicker* PopupFor(const QString& id, bool create = true);
 
     void BuildHeader();
     void BuildControls();

@@ -47,6 +47,9 @@ void TextFormatEditor::Self::ApplyFormat()
     const QBrush highlight = format.background();
     highlightButton->SetColor(highlight.style() == Qt::NoBrush ? QColor() : highlight.color());
     fillButton->SetColor(fillColor);
+    // An open popup shows what its button does, also when the owner has refused the colour picked there.
+    for (const ColorButton* button : {textColorButton, highlightButton, fillButton})
+        ColorPicker::FollowOwnerColor(button, button->GetColor());
 
     const QFont font = format.font();
     if (font.pointSize() > 0) {
@@ -106,8 +109,9 @@ void TextFormatEditor::AddColorButtons()
     m_self->highlightButton = add(":/resources/icons/font.svg", Qt::yellow);
     m_self->fillButton = add(":/resources/icons/fill.svg", kInitialTextFill);
 
-    const auto pick = [this](const QColor& initial, std::function<void(const QColor&)> onColor) {
-        ColorPicker::SpawnAsPopupAtSafePosition(this, QCursor::pos(), kTextColorPopupMarginPx, std::move(onColor),
+    // For its button, which the popup then follows: see ApplyFormat().
+    const auto pick = [](ColorButton* button, const QColor& initial, std::function<void(const QColor&)> onColor) {
+        ColorPicker::SpawnAsPopupAtSafePosition(button, QCursor::pos(), kTextColorPopupMarginPx, std::move(onColor),
                                                 initial);
     };
     const auto brushReporter = [this](ColorButton* button, QTextFormat::Property property) {
@@ -119,15 +123,16 @@ void TextFormatEditor::AddColorButtons()
         };
     };
     connect(m_self->textColorButton, &QAbstractButton::clicked, this, [this, pick, brushReporter] {
-        pick(m_self->format.foreground().color(), brushReporter(m_self->textColorButton, QTextFormat::ForegroundBrush));
+        pick(m_self->textColorButton, m_self->format.foreground().color(),
+             brushReporter(m_self->textColorButton, QTextFormat::ForegroundBrush));
     });
     connect(m_self->highlightButton, &QAbstractButton::clicked, this, [this, pick, brushReporter] {
         const QColor shown = m_self->highlightButton->GetColor();
-        pick(shown.isValid() ? shown : QColor(Qt::yellow),
+        pick(m_self->highlightButton, shown.isValid() ? shown : QColor(Qt::yellow),
              brushReporter(m_self->highlightButton, QTextFormat::BackgroundBrush));
     });
     connect(m_self->fillButton, &QAbstractButton::clicked, this, [this, pick] {
-        pick(m_self->fillButton->GetColor(), [this](const QColor& color) {
+        pick(m_self->fillButton, m_self->fillButton->GetColor(), [this](const QColor& color) {
             m_self->fillColor = color;
             emit fillColorChanged(color);
             m_self->fillButton->SetColor(color);

@@ -7,6 +7,7 @@
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/notes/NoteEditorWindow.h"
@@ -20,6 +21,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
@@ -484,6 +486,49 @@ TEST_F(BoardTabs, AutosaveComesAfterTheFirstChangeHoweverManyFollow)
     window.NewBoard();
     Edit();
     EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+}
+
+// An autosave marks the undo stack clean, and the stack merges nothing into the step at its clean state: one slow drag
+// of a line's end, with autosaves coming during it, took a Ctrl+Z for each save to take back.
+TEST_F(BoardTabs, AnAutosaveThatComesDuringADragWaitsForItsEndAndTheDragStaysOneStep)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    OpenNewProject("Dragged");
+    BoardCanvas& canvas = ActiveCanvas();
+    const QPointF middle = canvas.mapToScene(canvas.viewport()->rect().center());
+    const QPointF start = middle - QPointF(200, 0);
+    const QPointF end = middle + QPointF(200, 0);
+    LineItem* line = AddItemAt<LineItem>({start, end});
+    line->UpdateItemFromMouseDragPositionsEnded(start, end);
+    ASSERT_TRUE(SaveAndWait());
+    test::CanvasDriver mouse(canvas);
+    mouse.Click(middle);
+    ASSERT_TRUE(canvas.GetUndoStack()->isClean());
+    const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+
+    // At the pace of a hand, for some three autosave delays.
+    mouse.Press(end);
+    QTimer pace;
+    int moves = 0;
+    const auto reached = [&] { return end + QPointF(moves, -moves / 2); };
+    QObject::connect(&pace, &QTimer::timeout, &window, [&] {
+        ++moves;
+        mouse.MoveTo(reached());
+    });
+    pace.start(50);
+    ASSERT_TRUE(test::WaitUntil([&] { return moves >= 60; }));
+    pace.stop();
+    const qsizetype savedDuringTheDrag = saves.count();
+    EXPECT_EQ(savedDuringTheDrag, 0);
+    mouse.Release(reached());
+    EXPECT_GT(line->GetControlPoint(1).x(), end.x() + 30);
+
+    // Saved once it is let go.
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return saves.count() > savedDuringTheDrag && window.windowTitle() == Title("Dragged"); }));
+    ASSERT_EQ(canvas.GetUndoStack()->count(), 1);
+    canvas.GetUndoStack()->undo();
+    EXPECT_EQ(line->GetControlPoint(1), end);
 }
 
 TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)

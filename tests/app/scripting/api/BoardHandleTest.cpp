@@ -2,12 +2,14 @@
 
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/content/TextItem.h"
 #include "framework/scripting/ScriptEngine.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <QTimer>
 
 namespace test {
@@ -169,6 +171,32 @@ TEST_F(BoardHandles, CallTheBoardDirtyOnlyForChanges)
     EXPECT_FALSE(Eval(QString("tessary.items.import('%1'); return tessary.boards.active().dirty")
                           .arg(WriteFile("notes.txt", "no picture")))
                      .toBool());
+}
+
+// `dirty` read the undo history alone, which tells nothing of a text still being typed, nor of a save made meanwhile,
+// after which undoing the edit leaves the board unlike its file: the title said so, and `dirty` said false.
+TEST_F(BoardHandles, CallTheBoardDirtyWheneverItsTabIsMarked)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
+    const QString path = ScratchPath("typed.tessary");
+    EXPECT_TRUE(Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(path)).toBool());
+    const auto text = QSharedPointer<TextItem>::create();
+    ActiveCanvas().AddItem(text);
+    text->StartEditing();
+    QTest::keyClicks(&ActiveCanvas(), "kept words");
+    // What is typed is no step until the edit ends.
+    ASSERT_TRUE(UndoStack().isClean());
+    EXPECT_TRUE(Eval("return tessary.boards.active().dirty").toBool());
+    ASSERT_TRUE(SaveAndWait());
+    ActiveCanvas().CommitAllTextItemsEditing(false);
+    ASSERT_TRUE(WaitUntil([&] { return !window.TabForCanvas(&ActiveCanvas())->IsModified(); }));
+    EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
+
+    UndoStack().undo();
+    ASSERT_TRUE(window.TabForCanvas(&ActiveCanvas())->IsModified());
+    EXPECT_TRUE(window.windowTitle().endsWith('*')) << window.windowTitle().toStdString();
+    EXPECT_TRUE(Eval("return tessary.boards.active().dirty").toBool());
+    EXPECT_TRUE(Eval("return tessary.boards.active():snapshot().dirty").toBool());
 }
 
 TEST_F(BoardHandles, LeaveTheBoardSavedWhenTheRunThatSavedItEnds)
