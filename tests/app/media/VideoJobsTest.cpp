@@ -1,7 +1,9 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/media/jobs/FfmpegProgress.h"
+#include "app/media/jobs/ToolRunner.h"
 #include "tests/app/media/FakeTool.h"
 #include "tests/app/media/JobReport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/MediaServices.h"
 #include "tests/support/Testing.h"
@@ -234,6 +236,29 @@ TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
         EXPECT_EQ(test::ListFiles(folder), QStringList{"clip.mp4"});
         EXPECT_EQ(test::ReadFile(video), source);
     }
+}
+
+// A kill in the middle of an automatic re-encode left its working file "clip.mp4.reencode_tmp.mp4" for good: the
+// clean-up at the next opening did not know it, and a packed board carried it along.
+TEST(VideoJobs, WhatAReencodeCutOffByAKillLeftIsCleanedUp)
+{
+    test::MediaServices services;
+    const QString folder = test::ScratchPath("killed");
+    if (test::IsSecondProcess()) {
+        ReencodeVideoToH264Async(folder + "/clip.mkv", {}, {});
+        ASSERT_TRUE(test::WaitUntil([&] { return test::ListFiles(folder).size() > 1; }));
+        // As a kill would: nothing ends the run.
+        std::_Exit(EXIT_SUCCESS);
+    }
+    // Long enough that the tool is still encoding when it has begun to write.
+    test::MakeWithFfmpeg("killed/clip.mkv",
+                         {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=20", "-c:v", "mpeg4"});
+    ASSERT_TRUE(test::RunSecondProcess());
+    ASSERT_EQ(test::ListFiles(folder).size(), 2);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        RemoveCutOffToolOutput(QDir(folder));
+        return test::ListFiles(folder) == QStringList{"clip.mkv"};
+    })) << test::ListFiles(folder).join(", ").toStdString();
 }
 
 TEST(VideoJobs, AToolThatCannotStartIsReported)
