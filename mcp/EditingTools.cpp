@@ -162,7 +162,7 @@ void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& 
         AnswerText(callback, error, true);
         return;
     }
-    FinishScript(result, source, callback);
+    FinishScript(result, source, callback, {QStringLiteral("missing")});
 }
 
 void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback& callback)

@@ -99,7 +99,8 @@ Create a group:
 group_items(uids=["uid1", "uid2", ...], label="Cats")
 ```
 
-- The tool returns the new `groupUid`.
+- The tool returns the new `groupUid`, the number of items in the group as
+  `count`, and in `missing` the uids that it does not hold.
 - Group members keep their own captions and tags.
 - To rename a group, pass its UID to `update_items` with a `caption`:
   `update_items(updates=[{uid="<groupUid>", caption="New name"}])`

@@ -82,6 +82,8 @@ end
 return { updated = updated, missing = missing }
 )lua";
 
+// The count is of the items that the group holds; a uid that names none of them, or an item that could not be
+// grouped, is named in "missing".
 const char* const kGroup = R"lua(local opts = %1
 local group = tessary.items.group(opts.uids)
 if group == nil then
@@ -90,7 +92,19 @@ end
 if opts.label ~= nil and opts.label ~= "" then
     group.label = opts.label
 end
-return { groupUid = group.uid, label = group.label, count = #opts.uids }
+local children = group.children
+local held = {}
+for _, uid in ipairs(children) do
+    held[uid] = true
+end
+local missing = {}
+for _, uid in ipairs(opts.uids) do
+    local item = tessary.items.get(uid)
+    if item == nil or not held[item.uid] then
+        table.insert(missing, uid)
+    end
+end
+return { groupUid = group.uid, label = group.label, count = #children, missing = missing }
 )lua";
 
 // A group that two spellings of its uid name is ungrouped, and counted, once.

@@ -125,8 +125,12 @@ public:
     /// Save() and SaveToFile() for the board of any tab, shown or not.
     void SaveBoard(BoardCanvas* canvas, std::function<void(bool saved)> done = {});
     void SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done = {});
-    /// Asks for a file when the board has none. True when it was written, or is read-only.
-    bool SaveTabBlocking(BoardTab* tab);
+    /// How a write that fails is told: in a box that waits for the user, or, where no box may open, as inside a running
+    /// script, in a notification.
+    enum class SaveFailureNotice { Box, Notification };
+    /// Asks for a file when the board has none. True when it was written, or is read-only. `failure` gets the reason
+    /// of a write that failed.
+    bool SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice = SaveFailureNotice::Box, QString* failure = nullptr);
     /// Writes the annotation file that the item now names into the item's record in its board's file, and nothing
     /// else: the drawing is saved at once, and a board that is not saved yet, or never, must not lose the name of it.
     void StoreAnnotationLink(const QUuid& itemUid);

@@ -3,6 +3,7 @@
 #include "app/media/jobs/ToolRunner.h"
 #include "app/media/jobs/VideoJobs.h"
 #include "app/media/jobs/VideoUtils.h"
+#include "app/projects/Project.h"
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QDir>
@@ -19,12 +20,17 @@ namespace {
 /// ffmpeg gives its reason last, after pages of banner and progress.
 constexpr qsizetype kReportedErrorLines = 4;
 
-QString HiddenSiblingOf(const QString& path)
+/// Hidden, where the opening of a board removes what a kill cut off: beside an output in the board's content folder,
+/// so that the result is only renamed into place. Beside a user's own file nothing would ever remove it, so the work
+/// on one elsewhere is done in the content folder, or without a board in the program's cache, and moved at the end.
+QString WorkingPathFor(const QString& output)
 {
+    const QFileInfo file(output);
+    const QDir own = GetWritableCacheFolder();
+    const QDir folder = QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(own.absolutePath()) ? file.dir() : own;
     // The suffix chooses the container.
-    const QFileInfo file(path);
-    return file.dir().absoluteFilePath(kPartialFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + '.' +
-                                       file.suffix());
+    return folder.absoluteFilePath(kPartialFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + '.' +
+                                   file.suffix());
 }
 
 QString DescribeFfmpegFailure(const ToolOutcome& outcome)
@@ -60,7 +66,7 @@ void FinishFfmpegJob(const FfmpegJob& job, const ToolOutcome& outcome)
 void RunFfmpegJob(FfmpegJob job)
 {
     if (job.workingPath.isEmpty())
-        job.workingPath = HiddenSiblingOf(job.outputPath);
+        job.workingPath = WorkingPathFor(job.outputPath);
 
     RunTool({
         .program = FFMpegPath(),

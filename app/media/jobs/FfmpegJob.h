@@ -11,7 +11,8 @@ struct FfmpegJob {
     QStringList arguments;
     QString outputPath;
     /// Where ffmpeg writes until it has succeeded, so that `outputPath` is never left half made. When empty, a hidden
-    /// file beside that.
+    /// file that the opening of a board removes after a kill: beside the output in the board's content folder, and
+    /// in that folder for an output elsewhere.
     QString workingPath;
     FfmpegProgress progress;
 

@@ -23,9 +23,8 @@
 namespace {
 
 constexpr int kDefaultGifWidthPx = 480;
-constexpr char kReencodeMarker[] = ".reencode_tmp.";
 
-/// Two runs on one video would write to the same temporary file.
+/// A second run on one video would only make a second copy of it.
 QSet<QString> g_reencoding_paths;
 /// What running re-encodes will write, which no file has yet: two videos of one name may be re-encoded together.
 QSet<QString> g_reencoded_outputs;
@@ -224,7 +223,6 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
     RunFfmpegJob({
         .arguments = {"-hide_banner", "-i", video, "-c:v", "libx264", "-preset", "fast", "-crf", "23", "-c:a", "copy"},
         .outputPath = output,
-        .workingPath = output + kReencodeMarker + GetPreferredVideoContainerExtension(),
         .onDone =
             [release, onDone = std::move(onDone)](const QString& written) {
                 release();
@@ -238,11 +236,6 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
         .onProgress = std::move(onProgress),
         .isCancelled = std::move(isCancelled),
     });
-}
-
-bool IsReencodeTemporaryFile(const QString& path)
-{
-    return path.endsWith(kReencodeMarker + GetPreferredVideoContainerExtension());
 }
 
 void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,

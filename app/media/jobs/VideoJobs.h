@@ -30,9 +30,6 @@ void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath
 void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, mediajob::OnError onError,
                               mediajob::OnProgress onProgress = {}, mediajob::IsCancelled isCancelled = {});
 
-/// Whether the file is the unfinished work of a re-encode.
-bool IsReencodeTemporaryFile(const QString& path);
-
 /// Writes the sound track as MP3.
 void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,
                            mediajob::OnError onError);

@@ -32,12 +32,9 @@ constexpr std::chrono::milliseconds kDownloadTimeLimit = 3h;
 
 QString FindEarlierDownload(const QString& key)
 {
+    // The unfinished output of a re-encode of an earlier download is hidden, and so not listed.
     const QFileInfoList files = GetWritableCacheFolder().entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
-    for (const QFileInfo& file : files) {
-        if (!IsReencodeTemporaryFile(file.fileName()))
-            return file.absoluteFilePath();
-    }
-    return {};
+    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
 }
 
 QStringList DownloadArguments(const QUrl& url, QString outputStem)

@@ -242,6 +242,20 @@ void SettleOn(Item* item, const QSharedPointer<ScriptFutureState>& future, Signa
 
 void SettleWhenShown(BaseRectItem& item, const QSharedPointer<ScriptFutureState>& future)
 {
+    // Until its download ends the item has no file, and none of the signals that end the wait for its media comes.
+    // Once the file is in, the item is waited for as any other.
+    if (item.IsDownloading()) {
+        auto* waiter = new QObject(future.data());
+        QObject::connect(&item, &BaseRectItem::downloaded, waiter, [&item, future, waiter] {
+            waiter->deleteLater();
+            SettleWhenShown(item, future);
+        });
+        QObject::connect(&item, &BaseRectItem::downloadFailed, waiter, [future, waiter] {
+            future->Resolve(false);
+            waiter->deleteLater();
+        });
+        return;
+    }
     if (auto* video = dynamic_cast<VideoItem*>(&item)) {
         SettleOn(video, future, &VideoItem::OnVideoSizeChanged, &VideoItem::pictureChanged);
     } else if (auto* audio = dynamic_cast<AudioItem*>(&item)) {

@@ -39,8 +39,13 @@ int ProjectSave(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     RequireWriteAllowed(L, service, kProjectRefused);
-    lua_pushboolean(L, SaveCurrentProject(service));
-    return 1;
+    QString failure;
+    const bool saved = SaveCurrentProject(service, &failure);
+    lua_pushboolean(L, saved);
+    if (saved || failure.isEmpty())
+        return 1;
+    PushText(L, failure);
+    return 2;
 }
 
 int ProjectSaveAs(lua_State* L)

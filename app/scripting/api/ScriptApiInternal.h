@@ -210,8 +210,8 @@ bool IsBoardDirty(ScriptingService* service, BoardCanvas* canvas);
 bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas);
 /// Shows at once that the board has unsaved changes, in the background too.
 void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas);
-/// False without a window.
-bool SaveCurrentProject(ScriptingService* service);
+/// False without a window. A write that fails puts its reason in `failure` and is told to the user without a box.
+bool SaveCurrentProject(ScriptingService* service, QString* failure);
 bool SaveProjectAs(ScriptingService* service, const QString& folder);
 /// The toast of `tessary.notify`; nothing without a window.
 void ShowScriptToast(ScriptingService* service, const QString& message);

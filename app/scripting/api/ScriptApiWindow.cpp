@@ -72,12 +72,13 @@ bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas)
     return window && window->ActivateCanvas(canvas);
 }
 
-bool SaveCurrentProject(ScriptingService* service)
+bool SaveCurrentProject(ScriptingService* service, QString* failure)
 {
-    // The window's own entry saves in the background and tells nobody how it went; a script wants to know.
+    // The window's own entry saves in the background and tells nobody how it went; a script wants to know. A box
+    // would run its own loop inside the run, which a remote caller's time limit then ends, box and all.
     BoardWindow* window = service ? service->Window() : nullptr;
     BoardTab* tab = window ? window->ActiveTab() : nullptr;
-    return tab && !tab->readOnly && window->SaveTabBlocking(tab);
+    return tab && !tab->readOnly && window->SaveTabBlocking(tab, BoardWindow::SaveFailureNotice::Notification, failure);
 }
 
 bool SaveProjectAs(ScriptingService* service, const QString& folder)

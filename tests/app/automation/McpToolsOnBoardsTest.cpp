@@ -315,7 +315,9 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     ASSERT_FALSE(answer.isError) << qPrintable(answer.Text());
     QJsonObject grouped = answer.Json();
     EXPECT_EQ(grouped["label"], "Cats");
-    EXPECT_EQ(grouped["count"], 3);
+    // The uids asked were counted, also one that named no item.
+    EXPECT_EQ(grouped["count"], 2);
+    EXPECT_EQ(grouped["missing"], QJsonArray({"not-a-uid"}));
     const QString group = grouped["groupUid"].toString();
     auto* item = qobject_cast<ItemGroup*>(ActiveCanvas().FindItemByUuid(QUuid(group)));
     ASSERT_TRUE(item);

@@ -1,7 +1,10 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/media/jobs/FfmpegProgress.h"
+#include "app/media/jobs/ToolRunner.h"
+#include "app/projects/Project.h"
 #include "tests/app/media/FakeTool.h"
 #include "tests/app/media/JobReport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/MediaServices.h"
 #include "tests/support/Testing.h"
@@ -217,7 +220,10 @@ TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
         "cancelled/clip.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=20", "-c:v", "mpeg4"});
     const QByteArray source = test::ReadFile(video);
     const QString folder = QFileInfo(video).path();
-    const auto writing = [&] { return test::ListFiles(folder).size() > 1; };
+    // The work on a file outside the board's folder is written in that folder.
+    const QDir content = GetWritableCacheFolder();
+    const auto partials = [&] { return content.entryList({".partial_*"}, QDir::Files | QDir::Hidden); };
+    const auto writing = [&] { return !partials().isEmpty(); };
 
     const std::function<void(JobReport&)> jobs[] = {
         [&](JobReport& r) { ReencodeVideoToH264Async(video, r.OnDone(), r.OnError(), {}, writing); },
@@ -232,8 +238,42 @@ TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
         ASSERT_TRUE(report.Ends());
         EXPECT_EQ(report.errors, QStringList{"Operation cancelled"});
         EXPECT_EQ(test::ListFiles(folder), QStringList{"clip.mp4"});
+        EXPECT_EQ(partials(), QStringList());
         EXPECT_EQ(test::ReadFile(video), source);
     }
+}
+
+// A kill in the middle of an automatic re-encode left its working file "clip.mp4.reencode_tmp.mp4" for good: the
+// clean-up at the next opening did not know it, and a packed board carried it along. And one in the middle of a Resize
+// Video of a file outside the board's folder left its hidden partial file beside the user's own file, where nothing
+// looks.
+TEST(VideoJobs, WhatAJobCutOffByAKillLeftIsCleanedUp)
+{
+    test::MediaServices services;
+    const QDir content = GetWritableCacheFolder();
+    const QString users = test::ScratchPath("users");
+    const auto partials = [&] { return content.entryList({".partial_*"}, QDir::Files | QDir::Hidden); };
+    if (test::IsSecondProcess()) {
+        ReencodeVideoToH264Async(content.filePath("reencoded.mkv"), {}, {});
+        const QString resized = users + "/resized.mkv";
+        ResizeVideoToWidthAsync(resized, resized, 640, {}, {}, {});
+        ASSERT_TRUE(test::WaitUntil([&] { return partials().size() == 2; }))
+            << test::ListFiles(users).join(", ").toStdString();
+        // As a kill would: nothing ends the runs.
+        std::_Exit(EXIT_SUCCESS);
+    }
+    // Long enough that the tool is still encoding when it has begun to write.
+    const QStringList source = {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=20", "-c:v", "mpeg4"};
+    QFile::copy(test::MakeWithFfmpeg("users/resized.mkv", source), content.filePath("reencoded.mkv"));
+    ASSERT_TRUE(partials().isEmpty());
+    ASSERT_TRUE(test::RunSecondProcess());
+    EXPECT_EQ(test::ListFiles(users), QStringList{"resized.mkv"});
+    EXPECT_TRUE(test::WaitUntil([&] {
+        RemoveCutOffToolOutput(content);
+        return partials().isEmpty();
+    })) << partials().join(", ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(content.filePath("reencoded.mkv")));
+    QFile::remove(content.filePath("reencoded.mkv"));
 }
 
 TEST(VideoJobs, AToolThatCannotStartIsReported)

@@ -58,7 +58,7 @@ TEST(YtDlp, DownloadsAClipOnceAndNamesItAfterTheLink)
     const QUrl url = server.Url("/clip.mp4");
     const QString name = FastHash(url.toString()) + ".mp4";
     const QDir folder(QFileInfo(test::ScratchPath("100%(id)s/x")).path());
-    test::WriteFile(GetWritableCacheFolder().filePath(name + ".reencode_tmp.mp4"), "unfinished");
+    test::WriteFile(GetWritableCacheFolder().filePath(".partial_0123abcd.mp4"), "an unfinished re-encode");
 
     JobReport report;
     StartDownload(url, folder, report);

@@ -9,9 +9,11 @@
 #include "app/items/ItemRecordKeys.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/scripting/ScriptUndoSteps.h"
+#include "app/shell/Notifications.h"
 #include "framework/async/Background.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -61,11 +63,29 @@ void ReportSave(const std::function<void(bool)>& done, bool saved)
 }
 
 /// With the reason, such as a full disk or a folder without the right to write, which is the user's to mend.
-void ReportFailedWrite(QWidget* parent, const QString& reason)
+QString FailedWriteText(const QString& reason)
 {
     const QString failed = BoardWindow::tr("Failed to save file!");
-    MessageBoxDialog::Error(parent, BoardWindow::tr("Error"),
-                            reason.isEmpty() ? failed : BoardWindow::tr("%1\n\nError: %2").arg(failed, reason));
+    return reason.isEmpty() ? failed : BoardWindow::tr("%1\n\nError: %2").arg(failed, reason);
+}
+
+void ReportFailedWrite(QWidget* parent, const QString& reason)
+{
+    MessageBoxDialog::Error(parent, BoardWindow::tr("Error"), FailedWriteText(reason));
+}
+
+/// Stays until it is dismissed, as the box would, but takes no answer.
+void NotifyFailedWrite(QWidget* parent, const QString& reason)
+{
+    ShowNotification(parent,
+                     {
+                         .id = QStringLiteral("board_not_saved"),
+                         .title = BoardWindow::tr("Error"),
+                         .message = FailedWriteText(reason),
+                         .role = hx::ui::DANGER,
+                         .durationMs = 0,
+                     },
+                     /*force=*/true);
 }
 
 } // namespace
@@ -172,7 +192,7 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
         std::move(finish), &m_self->writer);
 }
 
-bool BoardWindow::SaveTabBlocking(BoardTab* tab)
+bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QString* failure)
 {
     if (!IsTabSavable(tab))
         return tab && tab->readOnly;
@@ -186,8 +206,13 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab)
     m_self->writer.waitForDone();
     const QJsonObject document = SnapshotOf(*tab->canvas);
     if (QString error; !boardfile::Write(path, document, &error)) {
-        ReportFailedWrite(this, error);
+        if (notice == SaveFailureNotice::Box)
+            ReportFailedWrite(this, error);
+        else
+            NotifyFailedWrite(this, error);
         tab->reportedSaveFailure = error;
+        if (failure)
+            *failure = error;
         return false;
     }
     RecordSave(tab, path, tab->revision, document, false);

@@ -147,26 +147,29 @@ void BoardWindow::OnDeleteWithFile()
     // The items go first: one that the canvas refuses to delete must keep its file.
     canvas->DeleteSelectedItems();
     QList<QString> releasedFiles;
+    QSet<QUuid> released;
     for (const auto& [uid, files] : filesByItem.asKeyValueRange()) {
         if (canvas->GetItemByUuid(uid))
             continue;
         releasedFiles << files;
-        if (tab)
-            tab->deletedWithFiles.insert(uid);
+        released.insert(uid);
     }
     const QSet<QString> unused =
         contentfileutils::PathsToRemoveWithSelectedItems(boardFiles, releasedFiles, contentFolder);
     // Only once the board without the items is saved: a kill, or closing without saving, would leave the saved board
     // naming files that are gone.
-    if (unused.isEmpty())
-        return;
-    if (!tab || !SaveTabBlocking(tab)) {
-        hx::ui::widgets::MessageBoxDialog::Warning(
-            this, tr("Delete with File"), tr("The board could not be saved, so its files stay where they are."));
-        return;
+    if (!unused.isEmpty()) {
+        if (!tab || !SaveTabBlocking(tab)) {
+            hx::ui::widgets::MessageBoxDialog::Warning(
+                this, tr("Delete with File"), tr("The board could not be saved, so its files stay where they are."));
+            return;
+        }
+        for (const QString& path : unused)
+            DiscardContentFile(path, contentFolder);
     }
-    for (const QString& path : unused)
-        DiscardContentFile(path, contentFolder);
+    // Only now: files that stay because the save failed are still counted for the undo that brings their items back.
+    if (tab)
+        tab->deletedWithFiles += released;
 }
 
 void BoardWindow::OnRelinkMissingFile()

@@ -340,6 +340,16 @@ TEST_F(ContentMaintenance, FilesStayWhenTheBoardCannotBeSaved)
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(own));
     EXPECT_EQ(boxes.Last().text, "The board could not be saved, so its files stay where they are.");
+
+    // The kept file was counted as gone with its item: a clean-up offered it, and the undo of the deletion brought
+    // the item back without it.
+    ASSERT_TRUE(QDir(project).rmdir("main.tessary"));
+    test::WriteFile(BoardPath(project), "{}");
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_FALSE(window.FindUnusedProjectContentFiles().contains(own));
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(own));
 }
 
 // The copies went, but the history still named them: an undo brought back a deleted item, and a redo an added one,

@@ -8,6 +8,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -454,6 +455,22 @@ TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
     const QString target = ScratchPath("Copy");
     EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(target)).toBool());
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Copy");
+}
+
+// A save that could not write opened its error box inside the run: a remote caller was told that the script had
+// timed out, and the box closed with the run, so the user was not told either.
+TEST_F(ScriptApi, AProjectSaveThatCannotWriteGivesTheReasonAndOpensNoBox)
+{
+    const QDir project = OpenNewProject("Unwritable", 1);
+    Eval("tessary.items.createNote({x = 500})");
+    QFile::remove(BoardPath(project));
+    QDir(project).mkpath("main.tessary");
+    const QJsonArray answer = Eval("return {tessary.project.save()}").toArray();
+    EXPECT_EQ(answer, (QJsonArray{false, "Filename refers to a directory"}));
+    EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Titles().join(", ").toStdString();
+    EXPECT_TRUE(test::ShownToasts().contains("Error: Failed to save file!\n\nError: Filename refers to a directory"))
+        << test::ShownToasts().join('\n').toStdString();
+    EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
 TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)

@@ -112,23 +112,48 @@ TEST_F(ScriptFutures, WaitUntilTheMediaShowsOrCannotBeRead)
     }
 }
 
-// The wait for a picture whose download failed never ended.
-TEST_F(ScriptFutures, APictureWhoseDownloadFailedIsNotReady)
+// The wait for a picture whose download failed never ended, nor the wait for one that downloaded fine; a GIF still
+// downloading was ready at once with no file, and a video still downloading was not ready at once.
+TEST_F(ScriptFutures, WaitForTheDownloadThenTheMedia)
 {
+    const MediaServices media;
+    const struct {
+        QString name;
+        QString kind;
+        QString file;
+        QByteArray contentType;
+    } kinds[] = {
+        {"picture.png", "image", MakeImage("picture-source.png", {200, 200}), "image/png"},
+        {"moving.gif", "gif", MakeGif("moving-source.gif"), "image/gif"},
+        {"clip.mp4", "video", MakeVideo("clip-source.mp4"), "video/mp4"},
+    };
     HttpServer server;
-    server.Route("/cut.png", {.body = ReadFile(MakeImage("whole.png", {200, 200})),
-                              .contentType = "image/png",
-                              .delivery = HttpResponse::EDelivery::Cut});
-    const QJsonObject result = Eval(QString(R"(
-        local item = tessary.items.importUrl('%1')
-        local first = item:awaitReady():await()
-        return {kind = item.type, first = first, again = item:awaitReady():await()}
-    )")
-                                        .arg(server.Url("/cut.png").toString()))
-                                   .toObject();
-    EXPECT_EQ(result["kind"].toString(), "image");
-    EXPECT_FALSE(result["first"].toBool(true));
-    EXPECT_FALSE(result["again"].toBool(true));
+    for (const auto& [name, kind, file, contentType] : kinds) {
+        for (const bool whole : {true, false}) {
+            const QString path = (whole ? "/whole/" : "/cut/") + name;
+            server.Route(path, {.body = ReadFile(file),
+                                .contentType = contentType,
+                                .delivery = whole ? HttpResponse::EDelivery::Whole : HttpResponse::EDelivery::Cut});
+            // Nothing of the answer arrives before the script waits, and the item lies out of view, where nothing
+            // paints it.
+            const QJsonObject result = Eval(QString(R"(
+                local item = tessary.items.importUrl('%1', {x = 50000, y = 50000})
+                local future = item:awaitReady()
+                local during = tostring(future)
+                local first = future:await()
+                return {kind = item.type, during = during, first = first, again = item:awaitReady():await(),
+                        hasFile = item.filePath ~= ''}
+            )")
+                                                .arg(server.Url(path).toString()))
+                                           .toObject();
+            const std::string label = path.toStdString();
+            EXPECT_EQ(result["kind"].toString(), kind) << label;
+            EXPECT_EQ(result["during"].toString(), "Future(pending)") << label;
+            EXPECT_EQ(result["first"].toBool(!whole), whole) << label;
+            EXPECT_EQ(result["again"].toBool(!whole), whole) << label;
+            EXPECT_EQ(result["hasFile"].toBool(!whole), whole) << label;
+        }
+    }
 }
 
 TEST_F(ScriptFutures, ArePushedOnTheCallersStack)
