@@ -284,12 +284,12 @@ QString Project::CheckInContentFolderIfNotExists(const QString& path)
 
 QString Project::ImportFileIntoContentFolder(const QString& path, QString* error)
 {
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        if (QFile missing(path); error && !missing.open(QIODevice::ReadOnly))
-            *error = missing.errorString();
+    if (const QString refusal = hx::fileutils::WhyNotARegularFile(path); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
         return {};
     }
+    const QFileInfo file(path);
     QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
     if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
         return absolutePath;

@@ -6846,6 +6846,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>কনটেন্ট লেখা যায়নি</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ফাইলটি নেই।</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>এটি একটি ফোল্ডার, ফাইল নয়।</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>এটি কোনো সাধারণ ফাইল নয়।</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

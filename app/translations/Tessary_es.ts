@@ -6846,6 +6846,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The content could not be written</source>
         <translation>No se pudo escribir el contenido</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

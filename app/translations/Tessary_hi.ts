@@ -6846,6 +6846,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>सामग्री लिखी नहीं जा सकी</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>फ़ाइल मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>यह एक फ़ोल्डर है, फ़ाइल नहीं।</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>यह सामान्य फ़ाइल नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

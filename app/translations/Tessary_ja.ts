@@ -6827,6 +6827,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>内容を書き込めませんでした</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>これはファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>これは通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

@@ -6846,6 +6846,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The content could not be written</source>
         <translation>Não foi possível gravar o conteúdo</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

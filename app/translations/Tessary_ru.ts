@@ -6865,6 +6865,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>Не удалось записать содержимое</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

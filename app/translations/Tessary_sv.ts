@@ -6846,6 +6846,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The content could not be written</source>
         <translation>Innehållet kunde inte skrivas</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Det är en mapp, inte en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Det är ingen vanlig fil.</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

@@ -6827,6 +6827,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>无法写入内容</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>这是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>

@@ -6827,6 +6827,18 @@ Projects in this category will become uncategorized.</source>
         <source>The content could not be written</source>
         <translation>無法寫入內容</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>這是資料夾，不是檔案。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>這不是一般檔案。</translation>
+    </message>
 </context>
 <context>
     <name>hx::input::PointerBinding</name>
