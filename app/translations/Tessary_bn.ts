@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>এই আইটেমের অ্যানোটেশন ফাইলটি পড়া যাচ্ছে না: হয়তো প্রোগ্রামের নতুন কোনো সংস্করণ এটি লিখেছে, অথবা এটি ক্ষতিগ্রস্ত। সংরক্ষণ করলে এটি এই আঁকা দিয়ে প্রতিস্থাপিত হবে। তবুও সংরক্ষণ করবেন?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -319,6 +319,12 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>No se puede leer el archivo de anotación de este elemento: quizá lo escribió una versión más reciente del programa, o está dañado. Al guardar se reemplaza por este dibujo. ¿Guardar de todos modos?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>No se puede abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>इस आइटम की एनोटेशन फ़ाइल पढ़ी नहीं जा सकती: शायद इसे प्रोग्राम के किसी नए संस्करण ने लिखा है, या यह क्षतिग्रस्त है। सहेजने पर इसकी जगह यह ड्रॉइंग आ जाएगी। फिर भी सहेजें?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; नहीं खोली जा सकती:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>このアイテムの注釈ファイルを読み込めません。新しいバージョンのプログラムで書かれたか、破損している可能性があります。保存するとこの描画で置き換えられます。それでも保存しますか?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>「%1」を開けません:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

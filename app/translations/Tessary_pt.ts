@@ -319,6 +319,12 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Não é possível ler o arquivo de anotação deste item: talvez uma versão mais recente do programa o tenha gravado, ou ele está danificado. Salvar o substitui por este desenho. Salvar mesmo assim?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

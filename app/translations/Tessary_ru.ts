@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Не удаётся прочитать файл аннотации этого элемента: возможно, его записала более новая версия программы, или он повреждён. При сохранении он будет заменён этим рисунком. Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Невозможно открыть «%1»:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

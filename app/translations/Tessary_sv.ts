@@ -319,6 +319,12 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Objektets anteckningsfil kan inte läsas: en nyare version av programmet kan ha skrivit den, eller så är den skadad. Att spara ersätter den med den här teckningen. Spara ändå?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Det går inte att öppna ”%1”:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

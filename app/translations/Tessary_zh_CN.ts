@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>无法读取此项目的标注文件：可能是较新版本的程序写入的，或者文件已损坏。保存会用此绘图替换它。仍要保存吗？</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>无法打开“%1”：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>無法讀取此項目的註釋檔案：可能是較新版本的程式寫入的，或者檔案已損壞。儲存會以此繪圖取代它。仍要儲存嗎？</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>無法開啟「%1」：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
