@@ -188,14 +188,12 @@ bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error, const st
 void Project::RemoveEmptyFolders()
 {
     const QDir content = GetContentFolder();
+    // Hidden folders are not listed: they may be someone's work, as a hidden file may be. rmdir() takes a folder only
+    // while it holds nothing at all, also when something is written into it meanwhile.
     for (const QString& name :
          content.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted)) {
-        QDir folder(content.filePath(name));
-        if (ProtectedContentFolders().contains(name) || !folder.isEmpty())
-            continue;
-        // Hidden files are a file browser's litter. A hidden folder may be someone's work.
-        if (folder.isEmpty(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-            folder.removeRecursively();
+        if (!ProtectedContentFolders().contains(name))
+            content.rmdir(name);
     }
 }
 

@@ -50,7 +50,8 @@ public:
     bool UpdateThumbnail(const QPixmap& thumbnail, QString* error = nullptr,
                          const std::optional<ThumbnailSource>& source = std::nullopt);
 
-    /// Removes the content folder's direct sub-folders that hold nothing visible, except the protected ones.
+    /// Removes the content folder's direct sub-folders that hold nothing at all, hidden files included, except the
+    /// protected ones and hidden ones.
     void RemoveEmptyFolders();
     static QList<QString> ProtectedContentFolders();
 
