@@ -9837,5 +9837,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>অটোমেশন সার্ভার বন্ধ আছে</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>এটি %1 MB-এর চেয়ে বড়, অথচ স্ক্রিপ্ট ফাইল এর চেয়ে বড় হতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9837,5 +9837,15 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>The automation server is off</source>
         <translation>El servidor de automatización está apagado</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Es más grande que los %1 MB que puede tener un archivo de script.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>No se puede abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9837,5 +9837,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>ऑटोमेशन सर्वर बंद है</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>यह %1 MB से बड़ी है, जबकि स्क्रिप्ट फ़ाइल इससे बड़ी नहीं हो सकती।</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; नहीं खोली जा सकती:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9817,5 +9817,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>オートメーションサーバーは停止しています</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>スクリプトファイルの上限 (%1 MB) を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>「%1」を開けません:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9837,5 +9837,15 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>The automation server is off</source>
         <translation>O servidor de automação está desligado</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>É maior do que os %1 MB que um arquivo de script pode ter.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 </TS>

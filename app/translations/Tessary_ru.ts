@@ -9857,5 +9857,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>Сервер автоматизации выключен</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Он больше %1 МБ — это предел для файла скрипта.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Невозможно открыть «%1»:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9837,5 +9837,15 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>The automation server is off</source>
         <translation>Automatiseringsservern är avstängd</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Den är större än de %1 MB som en skriptfil får vara.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Det går inte att öppna ”%1”:
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -9817,5 +9817,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>自动化服务器已关闭</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>它超过了脚本文件允许的 %1 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>无法打开“%1”：
+%2</translation>
+    </message>
 </context>
 </TS>

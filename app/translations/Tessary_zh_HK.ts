@@ -9817,5 +9817,15 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The automation server is off</source>
         <translation>自動化伺服器已關閉</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>它超過了腳本檔案允許的 %1 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>無法開啟「%1」：
+%2</translation>
+    </message>
 </context>
 </TS>
