@@ -4386,6 +4386,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>কেবল খোলা বোর্ডগুলোর রেফারেন্স গণনা করা হয়: যে বোর্ড খোলা নেই সেটিও এই ফাইলগুলো ব্যবহার করতে পারে।</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>বোর্ডের কনটেন্টে রিসোর্সটি সাধারণ ফাইল নয়: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

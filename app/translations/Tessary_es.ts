@@ -4386,6 +4386,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Las referencias se cuentan solo en los tableros abiertos: un tablero que no está abierto también puede usar estos archivos.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>El recurso del contenido del tablero no es un archivo normal: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4386,6 +4386,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>संदर्भ केवल खुले बोर्डों पर गिने जाते हैं: जो बोर्ड खुला नहीं है, वह भी इन फ़ाइलों का उपयोग कर सकता है।</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>बोर्ड सामग्री में संसाधन सामान्य फ़ाइल नहीं है: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4367,6 +4367,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>参照は開いているボードでのみ数えられます。開いていないボードもこれらのファイルを使用している可能性があります。</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>ボードのコンテンツのリソースが通常のファイルではありません: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

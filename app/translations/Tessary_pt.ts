@@ -4386,6 +4386,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>As referências são contadas apenas nos quadros abertos: um quadro que não está aberto também pode usar estes arquivos.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>O recurso no conteúdo do quadro não é um arquivo comum: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4405,6 +4405,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Ссылки подсчитываются только на открытых досках: доска, которая не открыта, тоже может использовать эти файлы.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>Ресурс в содержимом доски не является обычным файлом: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4386,6 +4386,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Referenser räknas bara på öppna tavlor: en tavla som inte är öppen kan också använda de här filerna.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>Resursen i tavlans innehåll är ingen vanlig fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

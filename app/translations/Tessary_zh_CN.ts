@@ -4367,6 +4367,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>仅统计已打开画板中的引用：未打开的画板也可能使用这些文件。</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>画板内容中的资源不是普通文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

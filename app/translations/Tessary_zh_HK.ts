@@ -4367,6 +4367,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>僅統計已開啟畫板中的引用：未開啟的畫板也可能使用這些檔案。</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>畫板內容中的資源不是普通檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
