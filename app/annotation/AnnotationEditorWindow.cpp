@@ -10,6 +10,7 @@
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
 #include "framework/Application.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterActionSet.h"
@@ -85,8 +86,6 @@ bool QueryVideoInfoBlocking(const QString& path, VideoInfo* info)
 bool ResolveMediaSource(ImageItem* item, AnnotationFrameCache::MediaSource* source)
 {
     const QString path = item->GetFilePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false;
     source->path = path;
     if (auto* video = qobject_cast<VideoItem*>(item)) {
         source->kind = AnnotationFrameCache::SourceKind::Video;
@@ -394,6 +393,14 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     const QPointer<ImageItem> guardedItem = item;
     const QPointer<BoardCanvas> guardedCanvas = canvas;
     const QPointer<QWidget> guardedParent = parent;
+    // Before the frame count or the probe, which would wait on a pipe for a writer: here on the GUI thread, there in
+    // ffmpeg, while a remote run waits behind it.
+    if (const QString refusal = hx::fileutils::WhyNotARegularFile(item->GetFilePath()); !refusal.isEmpty()) {
+        MessageBoxDialog::Warning(
+            parent, tr("Annotate"),
+            tr("Cannot open \"%1\":\n%2").arg(QFileInfo(item->GetFilePath()).fileName(), refusal));
+        return nullptr;
+    }
     AnnotationFrameCache::MediaSource source;
     if (!ResolveMediaSource(item, &source)) {
         if (guardedItem)

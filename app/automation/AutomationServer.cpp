@@ -8,6 +8,7 @@
 #include "framework/Application.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/scripting/ScriptEngine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -121,10 +122,11 @@ std::optional<QString> ReadScriptFile(const QString& path, const QStringList& fo
     });
     if (!inside)
         return std::nullopt;
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
+    // Bounded before it is read, as every script file is: the length limit on the text comes only after.
+    const std::optional<QByteArray> bytes = hx::fileutils::ReadWholeFile(real, hx::scripting::kMaxScriptFileBytes);
+    if (!bytes)
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(*bytes);
 }
 
 } // namespace

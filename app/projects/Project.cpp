@@ -188,14 +188,12 @@ bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error, const st
 void Project::RemoveEmptyFolders()
 {
     const QDir content = GetContentFolder();
+    // Hidden folders are not listed: they may be someone's work, as a hidden file may be. rmdir() takes a folder only
+    // while it holds nothing at all, also when something is written into it meanwhile.
     for (const QString& name :
          content.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted)) {
-        QDir folder(content.filePath(name));
-        if (ProtectedContentFolders().contains(name) || !folder.isEmpty())
-            continue;
-        // Hidden files are a file browser's litter. A hidden folder may be someone's work.
-        if (folder.isEmpty(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-            folder.removeRecursively();
+        if (!ProtectedContentFolders().contains(name))
+            content.rmdir(name);
     }
 }
 
@@ -284,12 +282,12 @@ QString Project::CheckInContentFolderIfNotExists(const QString& path)
 
 QString Project::ImportFileIntoContentFolder(const QString& path, QString* error)
 {
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        if (QFile missing(path); error && !missing.open(QIODevice::ReadOnly))
-            *error = missing.errorString();
+    if (const QString refusal = hx::fileutils::WhyNotARegularFile(path); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
         return {};
     }
+    const QFileInfo file(path);
     QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
     if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
         return absolutePath;

@@ -50,7 +50,8 @@ public:
     bool UpdateThumbnail(const QPixmap& thumbnail, QString* error = nullptr,
                          const std::optional<ThumbnailSource>& source = std::nullopt);
 
-    /// Removes the content folder's direct sub-folders that hold nothing visible, except the protected ones.
+    /// Removes the content folder's direct sub-folders that hold nothing at all, hidden files included, except the
+    /// protected ones and hidden ones.
     void RemoveEmptyFolders();
     static QList<QString> ProtectedContentFolders();
 
@@ -75,7 +76,7 @@ public:
     /// Like ResolveContentRelativePath(), but only when something exists there.
     static QString CheckInContentFolderIfNotExists(const QString& path);
     /// The path a board should use for the file: that of a copy in the content folder when the storage policy asks for
-    /// one, else its own. Empty when it is no file or the copy fails, with the file system's reason in `error`.
+    /// one, else its own. Empty when it is no regular file or the copy fails, with the reason in `error`.
     static QString ImportFileIntoContentFolder(const QString& path, QString* error = nullptr);
 
     // Project subsystems

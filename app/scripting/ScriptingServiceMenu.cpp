@@ -7,13 +7,18 @@
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "app/scripting/plugins/ScriptStubs.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/scripting/ScriptEngine.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -23,6 +28,7 @@ namespace {
 const QString kStubsFileName = QStringLiteral("tessary.d.luau");
 constexpr int kExportedToastMs = 4000;
 constexpr int kFailureToastMs = 5000;
+constexpr qint64 kBytesInAMegabyte = 1024 * 1024;
 
 struct UtilityAction {
     const QString& id;
@@ -136,8 +142,20 @@ void ScriptingService::OnRunScriptFile()
 {
     const QString path = hx::platform::AskOpenFile(m_self->windowWidget, tr("Run Script"),
                                                    ScriptSearchPaths().constFirst(), tr("Luau scripts (*.luau *.lua)"));
-    if (!path.isEmpty())
-        RunFile(path, {});
+    if (path.isEmpty())
+        return;
+    // RunFile() refuses these too, in words for a script or an outside program, which nobody here would see.
+    QString refusal = hx::fileutils::WhyNotARegularFile(path);
+    if (refusal.isEmpty() && QFileInfo(path).size() > hx::scripting::kMaxScriptFileBytes)
+        refusal = tr("It is larger than the %1 MB that a script file may be.")
+                      .arg(QLocale().toString(hx::scripting::kMaxScriptFileBytes / kBytesInAMegabyte));
+    if (!refusal.isEmpty()) {
+        hx::ui::widgets::MessageBoxDialog::Error(
+            m_self->windowWidget, tr("Run Script"),
+            tr("Cannot open \"%1\":\n%2").arg(QFileInfo(path).fileName(), refusal));
+        return;
+    }
+    RunFile(path, {});
 }
 
 void ScriptingService::OnOpenScriptsFolder()

@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>এই আইটেমের অ্যানোটেশন ফাইলটি পড়া যাচ্ছে না: হয়তো প্রোগ্রামের নতুন কোনো সংস্করণ এটি লিখেছে, অথবা এটি ক্ষতিগ্রস্ত। সংরক্ষণ করলে এটি এই আঁকা দিয়ে প্রতিস্থাপিত হবে। তবুও সংরক্ষণ করবেন?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4380,6 +4386,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>কেবল খোলা বোর্ডগুলোর রেফারেন্স গণনা করা হয়: যে বোর্ড খোলা নেই সেটিও এই ফাইলগুলো ব্যবহার করতে পারে।</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>বোর্ডের কনটেন্টে রিসোর্সটি সাধারণ ফাইল নয়: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6845,6 +6855,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>কনটেন্ট লেখা যায়নি</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ফাইলটি নেই।</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>এটি একটি ফোল্ডার, ফাইল নয়।</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>এটি কোনো সাধারণ ফাইল নয়।</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9840,16 @@ Only trust scripts you understand. Scripts can modify the current board, but the
     <message>
         <source>The automation server is off</source>
         <translation>অটোমেশন সার্ভার বন্ধ আছে</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>এটি %1 MB-এর চেয়ে বড়, অথচ স্ক্রিপ্ট ফাইল এর চেয়ে বড় হতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; খোলা যাচ্ছে না:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,12 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>No se puede leer el archivo de anotación de este elemento: quizá lo escribió una versión más reciente del programa, o está dañado. Al guardar se reemplaza por este dibujo. ¿Guardar de todos modos?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>No se puede abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4380,6 +4386,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Las referencias se cuentan solo en los tableros abiertos: un tablero que no está abierto también puede usar estos archivos.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>El recurso del contenido del tablero no es un archivo normal: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6845,6 +6855,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>No se pudo escribir el contenido</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9840,16 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
     <message>
         <source>The automation server is off</source>
         <translation>El servidor de automatización está apagado</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Es más grande que los %1 MB que puede tener un archivo de script.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>No se puede abrir &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 </TS>

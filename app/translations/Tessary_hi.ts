@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>इस आइटम की एनोटेशन फ़ाइल पढ़ी नहीं जा सकती: शायद इसे प्रोग्राम के किसी नए संस्करण ने लिखा है, या यह क्षतिग्रस्त है। सहेजने पर इसकी जगह यह ड्रॉइंग आ जाएगी। फिर भी सहेजें?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; नहीं खोली जा सकती:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4380,6 +4386,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>संदर्भ केवल खुले बोर्डों पर गिने जाते हैं: जो बोर्ड खुला नहीं है, वह भी इन फ़ाइलों का उपयोग कर सकता है।</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>बोर्ड सामग्री में संसाधन सामान्य फ़ाइल नहीं है: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6845,6 +6855,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>सामग्री लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>फ़ाइल मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>यह एक फ़ोल्डर है, फ़ाइल नहीं।</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>यह सामान्य फ़ाइल नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9840,16 @@ Only trust scripts you understand. Scripts can modify the current board, but the
     <message>
         <source>The automation server is off</source>
         <translation>ऑटोमेशन सर्वर बंद है</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>यह %1 MB से बड़ी है, जबकि स्क्रिप्ट फ़ाइल इससे बड़ी नहीं हो सकती।</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>&quot;%1&quot; नहीं खोली जा सकती:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>このアイテムの注釈ファイルを読み込めません。新しいバージョンのプログラムで書かれたか、破損している可能性があります。保存するとこの描画で置き換えられます。それでも保存しますか?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>「%1」を開けません:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4361,6 +4367,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>参照は開いているボードでのみ数えられます。開いていないボードもこれらのファイルを使用している可能性があります。</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>ボードのコンテンツのリソースが通常のファイルではありません: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6826,6 +6836,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>内容を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>これはファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>これは通常のファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -9798,6 +9820,16 @@ Only trust scripts you understand. Scripts can modify the current board, but the
     <message>
         <source>The automation server is off</source>
         <translation>オートメーションサーバーは停止しています</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>スクリプトファイルの上限 (%1 MB) を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>「%1」を開けません:
+%2</translation>
     </message>
 </context>
 </TS>

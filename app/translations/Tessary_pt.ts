@@ -319,6 +319,12 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Não é possível ler o arquivo de anotação deste item: talvez uma versão mais recente do programa o tenha gravado, ou ele está danificado. Salvar o substitui por este desenho. Salvar mesmo assim?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4380,6 +4386,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>As referências são contadas apenas nos quadros abertos: um quadro que não está aberto também pode usar estes arquivos.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>O recurso no conteúdo do quadro não é um arquivo comum: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6845,6 +6855,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>Não foi possível gravar o conteúdo</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9840,16 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
     <message>
         <source>The automation server is off</source>
         <translation>O servidor de automação está desligado</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>É maior do que os %1 MB que um arquivo de script pode ter.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 </TS>

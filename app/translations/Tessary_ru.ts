@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Не удаётся прочитать файл аннотации этого элемента: возможно, его записала более новая версия программы, или он повреждён. При сохранении он будет заменён этим рисунком. Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Невозможно открыть «%1»:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4399,6 +4405,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Ссылки подсчитываются только на открытых досках: доска, которая не открыта, тоже может использовать эти файлы.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>Ресурс в содержимом доски не является обычным файлом: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6864,6 +6874,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>Не удалось записать содержимое</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>
@@ -9838,6 +9860,16 @@ Only trust scripts you understand. Scripts can modify the current board, but the
     <message>
         <source>The automation server is off</source>
         <translation>Сервер автоматизации выключен</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Он больше %1 МБ — это предел для файла скрипта.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Невозможно открыть «%1»:
+%2</translation>
     </message>
 </context>
 </TS>

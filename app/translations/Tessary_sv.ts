@@ -319,6 +319,12 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>Objektets anteckningsfil kan inte läsas: en nyare version av programmet kan ha skrivit den, eller så är den skadad. Att spara ersätter den med den här teckningen. Spara ändå?</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Det går inte att öppna ”%1”:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4380,6 +4386,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>Referenser räknas bara på öppna tavlor: en tavla som inte är öppen kan också använda de här filerna.</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>Resursen i tavlans innehåll är ingen vanlig fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6845,6 +6855,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>Innehållet kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Det är en mapp, inte en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Det är ingen vanlig fil.</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9840,16 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
     <message>
         <source>The automation server is off</source>
         <translation>Automatiseringsservern är avstängd</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>Den är större än de %1 MB som en skriptfil får vara.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Det går inte att öppna ”%1”:
+%2</translation>
     </message>
 </context>
 </TS>

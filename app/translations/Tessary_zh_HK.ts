@@ -319,6 +319,12 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
         <translation>無法讀取此項目的註釋檔案：可能是較新版本的程式寫入的，或者檔案已損壞。儲存會以此繪圖取代它。仍要儲存嗎？</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>無法開啟「%1」：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
@@ -4361,6 +4367,10 @@ Projects in this category will become uncategorized.</source>
         <source>References are counted on the open boards only: a board that is not open may use these files too.</source>
         <translation>僅統計已開啟畫板中的引用：未開啟的畫板也可能使用這些檔案。</translation>
     </message>
+    <message>
+        <source>Resource in board content is not a regular file: %1</source>
+        <translation>畫板內容中的資源不是普通檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -6826,6 +6836,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>無法寫入內容</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>這是資料夾，不是檔案。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>這不是普通檔案。</translation>
     </message>
 </context>
 <context>
@@ -9798,6 +9820,16 @@ Only trust scripts you understand. Scripts can modify the current board, but the
     <message>
         <source>The automation server is off</source>
         <translation>自動化伺服器已關閉</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that a script file may be.</source>
+        <translation>它超過了腳本檔案允許的 %1 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>無法開啟「%1」：
+%2</translation>
     </message>
 </context>
 </TS>

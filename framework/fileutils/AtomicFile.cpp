@@ -1,5 +1,6 @@
 #include "framework/fileutils/AtomicFile.h"
 
+#include "framework/fileutils/FileUtils.h"
 #include "framework/platform/FolderLock.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -22,6 +27,9 @@ namespace hx::fileutils {
 namespace {
 
 constexpr qint64 kCopyChunkBytes = 1 << 20;
+/// A note of a save names the file and the copies beside it, which a person keeps to a handful.
+constexpr qint64 kMaxSaveNoteBytes = 1 << 20;
+const QString kCopiesBeforeKey = QStringLiteral("copiesBefore");
 
 using hx::platform::FolderLock;
 
@@ -43,9 +51,10 @@ bool ReadsAsWord(QStringView letters)
     return restLower || std::ranges::all_of(letters, [](QChar c) { return c.isUpper(); });
 }
 
-/// Where the saves under way are noted, one small file for each, named after the file saved: only a save that was
-/// noted and never ended can have left a copy, so that a person's copy beside a file, named as a save might name one
-/// ("board.251230"), is no dead copy.
+/// Where the saves under way are noted, one small file for each, named after the file saved, with the names of the
+/// copies that were beside the file when the save began: only a save that was noted and never ended can have left a
+/// copy, and only one that was not there before it, so that a person's copy beside a file, named as a save might name
+/// one ("board.251230"), is no dead copy.
 QDir SaveNotesFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
@@ -69,6 +78,26 @@ QSet<QString> NotedSaves()
     return keys;
 }
 
+/// For each noted save of the file of `key`, the copies that were beside the file when it began. A note that cannot be
+/// read, as one cut off while it was written, vouches for no copy.
+QList<QSet<QString>> CopiesBeforeNotedSaves(const QString& key)
+{
+    const QDir notes = SaveNotesFolder();
+    QList<QSet<QString>> saves;
+    for (const QString& note : notes.entryList({key + QStringLiteral(".*")}, QDir::Files)) {
+        const std::optional<QByteArray> bytes = ReadWholeFile(notes.filePath(note), kMaxSaveNoteBytes);
+        const QJsonValue before =
+            bytes ? QJsonDocument::fromJson(*bytes).object().value(kCopiesBeforeKey) : QJsonValue();
+        if (!before.isArray())
+            continue;
+        QSet<QString> names;
+        for (const QJsonValue name : before.toArray())
+            names.insert(name.toString());
+        saves.append(std::move(names));
+    }
+    return saves;
+}
+
 void RemoveSaveNotes(const QString& key)
 {
     const QDir notes = SaveNotesFolder();
@@ -76,47 +105,66 @@ void RemoveSaveNotes(const QString& key)
         QFile::remove(notes.filePath(note));
 }
 
-/// Call it with the folder locked exclusively, when no save in it is under way. QSaveFile, like the archive library,
-/// puts six letters or digits after the name; newer versions of the archive library add ".part" to that. Such a copy
-/// goes only when a save of its file was noted and never ended, and even then a name that reads as a word is a
-/// person's copy. The copies of the files that `patterns` name, as wildcards of the folder's listing, go when
-/// `isOriginal` takes the name they were copied for; the notes of their saves go with them.
-void RemoveCopiesIn(const QDir& folder, const QStringList& patterns, const std::function<bool(QStringView)>& isOriginal)
+/// QSaveFile, like the archive library, puts six letters or digits after the name; newer versions of the archive
+/// library add ".part" to that. The names in `folder` that read so for the files that `patterns` name, as wildcards of
+/// the folder's listing.
+QStringList CopiesIn(const QDir& folder, const QStringList& patterns)
 {
-    static const QRegularExpression kCopySuffix(QStringLiteral("^(.+)\\.([A-Za-z0-9]{6})(\\.part)?$"));
     QStringList filters;
     for (const QString& pattern : patterns)
         filters << pattern + QStringLiteral(".??????") << pattern + QStringLiteral(".??????.part");
-    const QStringList copies = folder.entryList(filters, QDir::Files | QDir::Hidden);
+    return folder.entryList(filters, QDir::Files | QDir::Hidden);
+}
+
+/// Call it with the folder locked exclusively, when no save in it is under way. A copy goes only when a save of its
+/// file was noted and never ended, and the copy was not there when that save began; even then a name that reads as a
+/// word is a person's copy. The copies of the files that `patterns` name go when `isOriginal` takes the name they were
+/// copied for; the notes of their saves go with them. Returns the copies that stay.
+QStringList RemoveCopiesIn(const QDir& folder, const QStringList& patterns,
+                           const std::function<bool(QStringView)>& isOriginal)
+{
+    static const QRegularExpression kCopySuffix(QStringLiteral("^(.+)\\.([A-Za-z0-9]{6})(\\.part)?$"));
+    const QStringList copies = CopiesIn(folder, patterns);
     if (copies.isEmpty())
-        return;
+        return {};
     const QSet<QString> noted = NotedSaves();
-    QSet<QString> ended;
+    QHash<QString, QList<QSet<QString>>> saves;
+    QStringList kept;
     for (const QString& copy : copies) {
         const QRegularExpressionMatch match = kCopySuffix.match(copy);
-        if (!match.hasMatch() || !isOriginal(match.capturedView(1)) || ReadsAsWord(match.capturedView(2)))
+        const QString key = match.hasMatch() ? SaveNoteKey(folder.filePath(match.captured(1))) : QString();
+        if (key.isEmpty() || !noted.contains(key) || !isOriginal(match.capturedView(1)) ||
+            ReadsAsWord(match.capturedView(2))) {
+            kept.append(copy);
             continue;
-        const QString key = SaveNoteKey(folder.filePath(match.captured(1)));
-        if (noted.contains(key)) {
-            QFile::remove(folder.filePath(copy));
-            ended.insert(key);
         }
+        auto known = saves.find(key);
+        if (known == saves.end())
+            known = saves.insert(key, CopiesBeforeNotedSaves(key));
+        const bool leftByASave =
+            std::ranges::any_of(*known, [&](const QSet<QString>& before) { return !before.contains(copy); });
+        if (!leftByASave || !QFile::remove(folder.filePath(copy)))
+            kept.append(copy);
     }
-    for (const QString& key : std::as_const(ended))
-        RemoveSaveNotes(key);
+    for (auto save = saves.cbegin(); save != saves.cend(); ++save)
+        RemoveSaveNotes(save.key());
+    return kept;
 }
 
-void RemoveCopiesBeside(const QFileInfo& file)
+/// Returns the copies that stay.
+QStringList RemoveCopiesBeside(const QFileInfo& file)
 {
     const QString name = file.fileName();
-    RemoveCopiesIn(file.absoluteDir(), {EscapedForNameFilter(name)},
-                   [&](QStringView original) { return original == name; });
+    const QStringList kept = RemoveCopiesIn(file.absoluteDir(), {EscapedForNameFilter(name)},
+                                            [&](QStringView original) { return original == name; });
     // Also the notes of saves cut off before they made a copy.
     RemoveSaveNotes(SaveNoteKey(file.absoluteFilePath()));
+    return kept;
 }
 
-/// A note, named after `path`, of a save that is under way for as long as it lives.
-QString NoteSave(const QString& path)
+/// A note, named after `path`, of a save that is under way for as long as it lives. `copiesBefore` are the names of
+/// the copies beside the file now, before the save writes its own.
+QString NoteSave(const QString& path, const QStringList& copiesBefore)
 {
     static std::atomic<quint64> count = 0;
     const QDir notes = SaveNotesFolder();
@@ -125,7 +173,9 @@ QString NoteSave(const QString& path)
     QFile file(note);
     if (!notes.mkpath(QStringLiteral(".")) || !file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    const QJsonObject record{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
+                             {kCopiesBeforeKey, QJsonArray::fromStringList(copiesBefore)}};
+    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
     return note;
 }
 
@@ -158,13 +208,13 @@ SaveInProgress::SaveInProgress(const QString& path)
     : m_lock(std::make_unique<FolderLock>(QFileInfo(path).absolutePath(), FolderLock::EMode::Exclusive))
 {
     // Alone in the folder, nobody's copy is half-written; then stay, shared, so that no clean-up takes the new one.
+    const QFileInfo file(path);
     if (m_lock->IsHeld()) {
-        RemoveCopiesBeside(QFileInfo(path));
-        m_note = NoteSave(path);
+        m_note = NoteSave(path, RemoveCopiesBeside(file));
         m_lock->Share();
     } else {
-        m_lock = std::make_unique<FolderLock>(QFileInfo(path).absolutePath(), FolderLock::EMode::Shared);
-        m_note = NoteSave(path);
+        m_lock = std::make_unique<FolderLock>(file.absolutePath(), FolderLock::EMode::Shared);
+        m_note = NoteSave(path, CopiesIn(file.absoluteDir(), {EscapedForNameFilter(file.fileName())}));
     }
 }
 

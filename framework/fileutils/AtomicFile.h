@@ -37,7 +37,8 @@ namespace hx::fileutils {
 /// Removes what saves of `path` that were cut off, by a crash or a power cut, left beside it: the temporary copies,
 /// named like "name.Ab12Cd" or "name.Ab12Cd.part", that a save writes before it puts the copy in the file's place. A
 /// copy that a save of any process is writing right now stays, and so does a file of such a name that no save left,
-/// such as a person's dated copy "name.251230". Writing does this by itself; call it where a user's file is opened.
+/// such as a person's dated copy "name.251230", also one that was there before a save that was cut off. Writing does
+/// this by itself; call it where a user's file is opened.
 void RemoveUnfinishedCopies(const QString& path);
 
 /// The same for every file in `folder` whose name ends in `suffix`, with one listing of the folder: for a folder of

@@ -4,6 +4,7 @@
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Tools.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -129,6 +130,17 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, bo
         }
     }
     return content;
+}
+
+QString WhyNotARegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {};
+    if (!info.exists())
+        return QCoreApplication::translate("hx::fileutils", "The file does not exist.");
+    return info.isDir() ? QCoreApplication::translate("hx::fileutils", "It is a folder, not a file.")
+                        : QCoreApplication::translate("hx::fileutils", "It is not a regular file.");
 }
 
 QString RealPath(const QString& path)

@@ -25,6 +25,9 @@ QDir GetPlatformBinPath();
 /// /dev/zero or a pipe never ends, or never begins, and would take all memory or wait for good. Nothing when it cannot
 /// be read or is not such a file; `tooLarge`, when given, tells whether it was too large.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, bool* tooLarge = nullptr);
+/// Why `path` is no regular file to read, as a sentence for the user: missing, a folder, or such as a pipe or a device.
+/// Empty for a regular file. Found without opening the path, which for a pipe would wait for a writer.
+QString WhyNotARegularFile(const QString& path);
 
 // Paths
 

@@ -134,15 +134,20 @@ QString AssetLocalizer::Localize(const QString& path, QList<QString>* warnings)
     if (path.isEmpty())
         return path;
 
+    QString relative;
     if (const QFileInfo file(path); file.isAbsolute()) {
-        const QString relative =
-            hx::fileutils::RelativePathInsideFolder(m_contentFolder.absolutePath(), file.absoluteFilePath());
-        return relative.isEmpty() ? LocalizeExternal(path, file, warnings) : relative;
+        relative = hx::fileutils::RelativePathInsideFolder(m_contentFolder.absolutePath(), file.absoluteFilePath());
+        if (relative.isEmpty())
+            return LocalizeExternal(path, file, warnings);
+    } else {
+        relative = QDir::fromNativeSeparators(path);
     }
-
-    QString relative = QDir::fromNativeSeparators(path);
-    if (!QFileInfo::exists(m_contentFolder.filePath(relative)))
+    // The package takes only regular files: a pipe or a folder of that name stays behind, and the board that comes
+    // out of it misses the file.
+    if (const QFileInfo inside(m_contentFolder.filePath(relative)); !inside.exists())
         AddWarning(warnings, QObject::tr("Resource not found in board content: %1").arg(path));
+    else if (!inside.isFile())
+        AddWarning(warnings, QObject::tr("Resource in board content is not a regular file: %1").arg(path));
     return relative;
 }
 

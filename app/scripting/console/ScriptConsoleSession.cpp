@@ -23,6 +23,9 @@
 namespace tessary::scripting {
 namespace {
 
+/// Far more new scripts than a person makes, and far from the largest int.
+constexpr int kMaxUntitledCounter = 1'000'000;
+
 const char kSessionDirVariable[] = "TESSARY_SCRIPT_EDITOR_SESSION_DIR";
 const QString kSessionFile = QStringLiteral("session.json");
 const QString kTabFilePattern = QStringLiteral("tab-*.luau");
@@ -254,7 +257,9 @@ void ScriptConsoleWindow::RestoreSession()
     if (m_documents.empty())
         return;
 
-    m_nextUntitledNumber = std::max(1, session.value(key::untitledCounter).toInt(1));
+    // Counting on from a number near the top of an int would go past it.
+    const int counter = session.value(key::untitledCounter).toInt(1);
+    m_nextUntitledNumber = counter >= 1 && counter <= kMaxUntitledCounter ? counter : 1;
     m_activeIndex = -1;
     ActivateDocument(std::clamp(restoredActive, 0, DocumentCount() - 1));
     CleanupSessionFiles(keep);

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -602,6 +604,33 @@ TEST_F(AnnotationEditor, AFailedExtractionSaysWhyAndOpensNothing)
     EXPECT_FALSE(AnnotationEditorWindow::Open(image, &board, &canvas));
     EXPECT_EQ(boxes.Titles(), QStringList{"Annotate"});
     EXPECT_EQ(boxes.Last().text, "Could not read the image file.");
+    EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
+}
+
+// A GIF item whose file was a named pipe froze the whole program in the frame count; a video's probe and extraction
+// waited on the pipe in ffmpeg, past a remote run's limit.
+TEST_F(AnnotationEditor, SaysItCannotOpenWhatIsNoRegularFileAndStartsNothing)
+{
+    auto* gif = AddFile<GifItem>(test::MakeGif("moving.gif", 3));
+    VideoItem* video = AddVideo(3);
+    ASSERT_TRUE(gif && video);
+    for (const QString& path : {gif->GetFilePath(), video->GetFilePath()}) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    gif->ReloadFile();
+    ASSERT_EQ(gif->GetNumFrames(), 0);
+    const QList<qint64> childrenBefore = ChildProcesses();
+
+    for (ImageItem* item : std::initializer_list<ImageItem*>{gif, video}) {
+        test::ScriptedMessageBoxes boxes;
+        boxes.Answer("OK");
+        EXPECT_FALSE(AnnotationEditorWindow::Open(item, &board, &canvas));
+        EXPECT_EQ(boxes.Titles(), QStringList{"Annotate"});
+        EXPECT_EQ(boxes.Last().text,
+                  "Cannot open \"" + QFileInfo(item->GetFilePath()).fileName() + "\":\nIt is not a regular file.");
+    }
+    EXPECT_EQ(ChildProcesses(), childrenBefore);
     EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
 }
 

@@ -4,6 +4,7 @@
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/shell/factories/ItemFactory.h"
+#include "bench/probes/PeakResident.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/automation/AutomationClient.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace test {
 namespace {
@@ -264,6 +266,27 @@ TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
         EXPECT_EQ(RunFor(clients, "a", id++, {{"path", path}})["error"].toObject(), refused) << qPrintable(path);
     EXPECT_EQ(RunFor(clients, "a", id++, Run("--" + QString(1'048'576, u'x')))["error"].toObject(), refused);
     EXPECT_EQ(RunFor(clients, "a", id++, Run("return 1 --" + QString(1'048'576 - 11, u'x')))["result"]["value"], 1);
+}
+
+// A script file of the scripts folder was read whole, whatever its size, before its length was checked: one of 200 MB
+// took the program's memory up by 600 MB to be refused.
+TEST_F(AutomationServerTest, ReadsNoScriptFileLargerThanAScriptMayBe)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const QString huge = tessary::scripting::paths::ScriptsFolder() + "/huge.luau";
+    constexpr qint64 kHugeBytes = 128 << 20;
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kHugeBytes));
+    }
+    const auto removeHuge = qScopeGuard([&] { QFile::remove(huge); });
+
+    const double before = bench::PeakResidentBytes();
+    const QJsonObject refused{{"code", -32602}, {"message", "Invalid script or source path"}, {"data", QJsonValue()}};
+    EXPECT_EQ(RunFor(clients, "a", 1, {{"path", huge}})["error"].toObject(), refused);
+    EXPECT_LT(bench::PeakResidentBytes() - before, double(hx::scripting::kMaxScriptFileBytes) * 4);
 }
 
 // A script in ".../X" was refused when ".../x" was a search path too: the two were taken for one folder.

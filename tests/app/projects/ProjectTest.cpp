@@ -173,11 +173,11 @@ TEST(Project, RemovesOnlyEmptyUnprotectedFolders)
     Project project = MakeProject("p");
     for (const char* folder : {"notes", "empty", "nested/empty", "history/.git"})
         project.GetContentFolder().mkpath(folder);
-    test::WriteFile("p/content/littered/.DS_Store", "x");
+    test::WriteFile("p/content/hidden/.notes.txt", "x");
 
     project.RemoveEmptyFolders();
     EXPECT_EQ(project.GetContentFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              (QStringList{"history", "nested", "notes"}));
+              (QStringList{"hidden", "history", "nested", "notes"}));
 }
 
 TEST(ProjectsMemory, RemembersForgetsAndPrunes)

@@ -5,6 +5,7 @@
 #include "app/scripting/ScriptingPaths.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 #include "mcp/BoardBackend.h"
 #include "tests/app/scripting/ScriptingFixture.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +166,38 @@ TEST_F(ScriptsMenu, RunScriptFileRunsTheChosenFileAsTheNewestRecentScript)
 
     Action(actions::ACTION_SCRIPT_RUN_FILE)->trigger();
     EXPECT_EQ(LogMessages().size(), 1) << "nothing runs when the dialog is cancelled";
+}
+
+// Run Script File... refused a pipe, a folder or a file too large for a script without a word: it looked like a script
+// that did nothing.
+TEST_F(ScriptsMenu, RunScriptFileSaysWhyItCannotRunTheChosenFile)
+{
+    const QString pipe = test::ScratchPath("pipe.luau");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = test::ScratchPath("folder.luau");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString huge = test::ScratchPath("huge.luau");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(hx::scripting::kMaxScriptFileBytes + 1));
+    }
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {pipe, "It is not a regular file."},
+        {folder, "It is a folder, not a file."},
+        {test::ScratchPath("gone.luau"), "The file does not exist."},
+        {huge, "It is larger than the 16 MB that a script file may be."},
+    };
+    for (const auto& [path, reason] : cases) {
+        desktop.AnswerFileDialog(path);
+        Action(actions::ACTION_SCRIPT_RUN_FILE)->trigger();
+        EXPECT_EQ(boxes.Last().title, "Run Script") << path.toStdString();
+        EXPECT_EQ(boxes.Last().text, "Cannot open \"" + QFileInfo(path).fileName() + "\":\n" + reason);
+    }
+    EXPECT_EQ(boxes.Shown().size(), qsizetype(std::size(cases)));
+    EXPECT_TRUE(service.RecentScripts().isEmpty());
 }
 
 TEST_F(ScriptsMenu, ExportingStubsSaysWhereTheyWentOrWhyNot)

@@ -170,6 +170,30 @@ TEST(AtomicFile, LeavesAPersonsCopyThatNoCutOffSaveLeft)
     EXPECT_EQ(Beside(folder), copies);
 }
 
+// Once one save of a board had been cut off, the next open deleted every copy beside it named as a save names one,
+// the person's dated and numbered copies that were there long before that save among them.
+TEST(AtomicFile, AfterACutOffSaveRemovesOnlyWhatThatSaveCanHaveLeft)
+{
+    const QString folder = test::ScratchPath("cut");
+    const QString board = folder + "/board";
+    const QString note = folder + "/a.json";
+    const QStringList persons{"a.json.251230", "board.251230", "board.AbCdEf", "board.v2old1"};
+    if (!test::IsSecondProcess()) {
+        test::WriteFile(board, "old");
+        test::WriteFile(note, "old");
+        for (const QString& name : persons)
+            test::WriteFile(folder + "/" + name, "mine");
+        if (!hx::platform::FolderLock(folder, hx::platform::FolderLock::EMode::Exclusive).IsHeld())
+            GTEST_SKIP() << "the system locks no folders, so copies stay where they are";
+    }
+    ASSERT_TRUE(test::LeaveCopiesOfCutOffSaves({board + ".Xk3q9Z", note + ".Qw3Er5.part"}));
+
+    hx::fileutils::RemoveUnfinishedCopies(board);
+    ASSERT_TRUE(hx::fileutils::RemoveUnfinishedCopiesOfFiles(folder, ".json"));
+    EXPECT_EQ(Beside(folder), QStringList{"a.json"} + persons);
+    EXPECT_EQ(test::ReadFile(board), "old");
+}
+
 TEST(AtomicFile, LeavesTheCopyOfASaveThatIsStillGoing)
 {
     const QString path = test::ScratchPath("live/board");

@@ -190,6 +190,23 @@ TEST_F(BoardFiles, OpensAndSavesAProjectsBoardFileUnderItsOwnName)
     EXPECT_EQ(project.entryList({"*.tessary"}), QStringList{"p0.tessary"});
 }
 
+// Every open of a board deleted the content folders that held only hidden files, with the files: a person's own
+// notes or a .gitignore.
+TEST_F(BoardFiles, OpeningABoardRemovesOnlyTrulyEmptyContentFoldersAndKeepsHiddenFiles)
+{
+    const QDir project = MakeProject("p");
+    const QDir content(project.filePath("content"));
+    ASSERT_TRUE(content.mkpath("empty") && content.mkpath(".hidden"));
+    test::WriteFile(content.filePath("refs/.mynotes.txt"), "my hidden notes");
+    test::WriteFile(content.filePath("litter/.DS_Store"), "x");
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project))) << boxes.Last().text.toStdString();
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !content.exists("empty"); }));
+    EXPECT_EQ(test::ReadFile(content.filePath("refs/.mynotes.txt")), QByteArray("my hidden notes"));
+    EXPECT_TRUE(QFileInfo::exists(content.filePath("litter/.DS_Store")));
+    EXPECT_TRUE(content.exists(".hidden"));
+}
+
 // A board of version 3 opened without a word, and a save wrote it as version 2 without the keys it did not know.
 TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
 {

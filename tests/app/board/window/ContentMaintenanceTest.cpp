@@ -24,6 +24,8 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ContentMaintenance : public test::BoardWindowFixture
@@ -555,6 +557,43 @@ TEST_F(ContentMaintenance, ARelinkThatFailsLeavesNoCopyNoStepAndTheItemAsItWas)
     EXPECT_EQ(boxes.Shown().size(), 2);
     EXPECT_EQ(qobject_cast<GifItem*>(item.data())->GetFilePath(), Content("moving.gif"));
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps + 1);
+}
+
+// A named pipe chosen to relink a missing file held the whole program in open() until something wrote to it: the
+// refusal opened the pipe to fetch its reason.
+TEST_F(ContentMaintenance, ARelinkToWhatIsNoRegularFileIsRefusedAtOnceWithTheReason)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString gone = test::ScratchPath("gone.png");
+    const QSharedPointer<BaseRectItem> item =
+        ActiveCanvas().CreateItem(ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), gone, {0, 0}));
+    ActiveCanvas().AddItem(item);
+    Select({item->GetUID()});
+
+    const QString pipe = test::ScratchPath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = test::ScratchPath("folder.png");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString linkToPipe = test::ScratchPath("link.png");
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const struct {
+        QString chosen;
+        QString reason;
+    } cases[] = {
+        {pipe, "It is not a regular file."},
+        {linkToPipe, "It is not a regular file."},
+        {folder, "It is a folder, not a file."},
+        {test::ScratchPath("missing.png"), "The file does not exist."},
+    };
+    for (const auto& [chosen, reason] : cases) {
+        desktop.AnswerFileDialog(chosen);
+        window.OnRelinkMissingFile();
+        EXPECT_EQ(boxes.Last().text, "Failed to import the selected file into the project folder.\n\nError: " + reason)
+            << chosen.toStdString();
+        EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), gone);
+    }
+    EXPECT_EQ(boxes.Shown().size(), qsizetype(std::size(cases)));
+    EXPECT_EQ(content.entryList(QDir::Files), QStringList());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +110,29 @@ TEST(BoardPackager, CarriesAProjectWithoutContent)
     ASSERT_TRUE(BoardUnpacker::Unpack(test::ScratchPath("p.tspack"), test::ScratchPath("copy")).IsOk());
     EXPECT_EQ(QDir(test::ScratchPath("copy")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"container.json", "content", "main.tessary"}));
+}
+
+// Items whose files in the content folder were named pipes or folders were left out of the package without a word,
+// and the board came out of it with missing files after "Board packed successfully".
+TEST(BoardPackager, NamesAmongTheMissingWhatIsNoRegularFile)
+{
+    const QString content = test::ScratchPath("p/content");
+    ASSERT_TRUE(QDir().mkpath(content + "/dir.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(content + "/f.gif").constData(), 0600), 0);
+    const QString outside = test::ScratchPath("away/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(outside).constData(), 0600), 0);
+    test::WriteFile("p/content/red.png", "red");
+    const BoardPackOptions options{WriteProject("p", {"red.png", "f.gif", "dir.png", content + "/f.gif", outside}),
+                                   test::ScratchPath("p.tspack")};
+
+    const BoardPackResult packed = BoardPackager::Pack(options);
+    ASSERT_TRUE(packed.IsOk()) << packed.message.toStdString();
+    EXPECT_EQ(packed.warnings, (QStringList{"Resource in board content is not a regular file: f.gif",
+                                            "Resource in board content is not a regular file: dir.png",
+                                            "Resource in board content is not a regular file: " + content + "/f.gif",
+                                            "External resource is missing: " + outside}));
+    ASSERT_TRUE(BoardUnpacker::Unpack(options.destination, test::ScratchPath("copy")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("copy/content")), QStringList{"red.png"});
 }
 
 // Packed into its own content folder, a board took its older package along, which grew with every pack and carried

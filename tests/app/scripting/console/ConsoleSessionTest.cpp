@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <csignal>
+#include <limits>
 
 namespace {
 
@@ -205,6 +206,22 @@ TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
     EXPECT_EQ(test::ReadFile(beside), "print('beside the folder')\n");
     console->NewDocument();
     EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1");
+}
+
+// A session file's counter of 2147483647 named the next new script "Untitled 2147483647" and the one after it
+// "Untitled -2147483648": the count went past the largest number it could hold.
+TEST_F(ConsoleSession, ACounterBeyondItsRangeStartsTheNewScriptsAtOne)
+{
+    for (const int counter : {std::numeric_limits<int>::max(), 1'000'001}) {
+        WriteSession(Session({Entry("untitled", "tab-u.luau", {}, true, "Untitled 3")}, /*active=*/0, counter),
+                     {{"tab-u.luau", "return 3"}});
+        OpenConsole();
+        console->NewDocument();
+        EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1") << counter;
+        console->NewDocument();
+        EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 2") << counter;
+        CloseConsole();
+    }
 }
 
 // A tab whose copy was named "tab-u.luau" NUL "x.luau" in the session file wrote its text over the copy of tab
