@@ -30,10 +30,10 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QTextFormat>
 #include <QDir>
 #include <QSettings>
 #include <QTest>
+#include <QTextFormat>
 #include <QUndoStack>
 
 namespace {

@@ -57,6 +57,16 @@ class BoardTabs : public test::BoardWindowFixture
 protected:
     QWidget* ProjectsPageWidget() const { return window.findChild<ProjectsPage*>(); }
     static QString Title(const QString& subject) { return QCoreApplication::applicationName() + " - " + subject; }
+    /// A note window on a new note of the active board, as its note cards open one.
+    QPointer<NoteEditorWindow> OpenNoteWindow()
+    {
+        NoteStorage& notes = *window.CurrentNoteStorage();
+        auto* note = new NoteEditorWindow(&noteUndo);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->OpenNote(notes.CreateNote("Kept"), &notes);
+        note->show();
+        return QPointer(note);
+    }
     /// Replaces the open tabs with three blank boards, the last one active.
     QList<BoardCanvas*> ThreeBlankBoards()
     {
@@ -65,6 +75,8 @@ protected:
             window.NewBoard();
         return window.GetCanvases();
     }
+
+    QUndoGroup noteUndo;
 };
 
 TEST_F(BoardTabs, AFreshWindowHoldsOneBlankBoardOnTheCanvasThatOutlivesEveryTab)
@@ -273,19 +285,10 @@ TEST_F(BoardTabs, NoteWindowsCloseOnlyWithTheirBoardAndOnlyOnceItCloses)
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
                   int(boardtypes::EUnsavedDocumentBehavior::Ask));
-    QUndoGroup undoGroup;
-    const auto openNote = [&] {
-        NoteStorage& notes = *window.CurrentNoteStorage();
-        auto* note = new NoteEditorWindow(&undoGroup);
-        note->setAttribute(Qt::WA_DeleteOnClose);
-        note->OpenNote(notes.CreateNote("Kept"), &notes);
-        note->show();
-        return QPointer(note);
-    };
     OpenNewProject("staying");
-    const QPointer staying = openNote();
+    const QPointer staying = OpenNoteWindow();
     const QDir project = OpenNewProject("closing");
-    const QPointer closing = openNote();
+    const QPointer closing = OpenNoteWindow();
     // And the annotation editor, whose drawing becomes the board's before the question.
     const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
     auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
@@ -407,20 +410,11 @@ TEST_F(BoardTabs, QuittingClosesTheEditorsOfEachBoardOnlyOnceThatBoardCloses)
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
                   int(boardtypes::EUnsavedDocumentBehavior::Ask));
-    QUndoGroup undoGroup;
-    const auto openNote = [&] {
-        NoteStorage& notes = *window.CurrentNoteStorage();
-        auto* note = new NoteEditorWindow(&undoGroup);
-        note->setAttribute(Qt::WA_DeleteOnClose);
-        note->OpenNote(notes.CreateNote("Kept"), &notes);
-        note->show();
-        return QPointer(note);
-    };
     OpenNewProject("First", 1);
     Edit();
-    const QPointer first = openNote();
+    const QPointer first = OpenNoteWindow();
     const QDir project = OpenNewProject("Second", 1);
-    const QPointer second = openNote();
+    const QPointer second = OpenNoteWindow();
     const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
     auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
     ASSERT_TRUE(image);

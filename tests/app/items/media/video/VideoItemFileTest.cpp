@@ -19,6 +19,20 @@ protected:
     {
         return test::MakeVideo(name, {.size = {320, 128}, .frames = 6, .codec = "libaom-av1"});
     }
+    /// Three AV1 videos in the content folder, the first one re-encoding and the others waiting.
+    QList<VideoItem*> ThreeVideosAskedToReencode()
+    {
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
+        const QByteArray original = test::ReadFile(MakeAv1("av1.mp4"));
+        QList<VideoItem*> videos;
+        for (int i = 0; i < 3; ++i) {
+            videos << Add<VideoItem>({0, i * 150.0, 320, 128});
+            videos.last()->SetFilePath(test::WriteFile(QStringLiteral("content/%1.mp4").arg(i), original));
+        }
+        for (VideoItem* video : videos)
+            video->ReencodeToH264(true);
+        return videos;
+    }
 };
 
 TEST_F(VideoFile, ANewItemTakesTheVideosSizeAndASizedOneKeepsItsOwn)
@@ -219,15 +233,7 @@ TEST_F(VideoFile, AReencodeWritesANewFileThatOneUndoStepTakesBack)
 
 TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
 {
-    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
-    const QByteArray original = test::ReadFile(MakeAv1("av1.mp4"));
-    QList<VideoItem*> videos;
-    for (int i = 0; i < 3; ++i) {
-        videos << Add<VideoItem>({0, i * 150.0, 320, 128});
-        videos.last()->SetFilePath(test::WriteFile(QStringLiteral("content/%1.mp4").arg(i), original));
-    }
-    for (VideoItem* video : videos)
-        video->ReencodeToH264(true);
+    const QList<VideoItem*> videos = ThreeVideosAskedToReencode();
     ASSERT_TRUE(videos[0]->IsReencoding());
     test::SaveScreenshot(Grab(videos[0]), "video-reencoding");
     mouse.Click({308, 12});
@@ -236,7 +242,7 @@ TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
     ASSERT_TRUE(test::WaitUntil([&] { return videos[1]->IsReencoding(); }));
     canvas.RemoveItem(videos[1]->GetUID());
     EXPECT_TRUE(test::WaitUntil([&] { return videos[2]->GetCodecName() == "h264"; }));
-    EXPECT_EQ(test::ReadFile(videos[0]->GetFilePath()), original);
+    EXPECT_EQ(test::ReadFile(videos[0]->GetFilePath()), test::ReadFile(test::ScratchPath("av1.mp4")));
     // What the user stopped is no failure to tell of.
     EXPECT_EQ(test::ShownToasts(), QStringList());
 }
@@ -244,15 +250,7 @@ TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
 // "Cancel all Re-encoding" used to drop the waiting re-encodes and leave the one running, the one the user saw.
 TEST_F(VideoFile, CancelAllStopsEveryReencodeOfTheBoardTheRunningOneToo)
 {
-    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
-    const QByteArray original = test::ReadFile(MakeAv1("av1.mp4"));
-    QList<VideoItem*> videos;
-    for (int i = 0; i < 3; ++i) {
-        videos << Add<VideoItem>({0, i * 150.0, 320, 128});
-        videos.last()->SetFilePath(test::WriteFile(QStringLiteral("content/%1.mp4").arg(i), original));
-    }
-    for (VideoItem* video : videos)
-        video->ReencodeToH264(true);
+    const QList<VideoItem*> videos = ThreeVideosAskedToReencode();
     ASSERT_TRUE(videos[0]->IsReencoding());
 
     Select({videos[0], videos[1]});
