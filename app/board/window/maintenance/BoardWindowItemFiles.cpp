@@ -10,11 +10,14 @@
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/download/BulkRedownloader.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "app/properties/PropertiesWidget.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/UiHelpers.h"
@@ -106,6 +109,23 @@ QString WithReason(const QString& failure, const QString& reason)
     return reason.isEmpty() ? failure : BoardWindow::tr("%1\n\nError: %2").arg(failure, reason);
 }
 
+/// Whether `path` holds what `item` shows, as far as a picture's header or a video's probe can tell. A picture or a
+/// video finds out that it cannot read its file only once it has loaded it, after the relink was recorded.
+bool HoldsWhatTheItemShows(const BaseRectItem& item, const QString& path)
+{
+    // What is no regular file, such as a pipe that would hold the probe until a writer came, the import refuses with
+    // its reason.
+    if (!QFileInfo(path).isFile())
+        return true;
+    if (item.type() == ImageItem::Type)
+        return !hx::upright::ImageSize(path).isEmpty();
+    if (qobject_cast<const VideoItem*>(&item)) {
+        auto* videos = Project::GetSubsystem<VideoUtilsSubsystem>();
+        return !videos || videos->QueryVideoInfoSync(path).isValid();
+    }
+    return true;
+}
+
 /// `copy` is what the import made of `original`: a new file, one already there that stands in for it, or the original
 /// itself, which stays.
 void RemoveCopyThatNoBoardNames(const QString& copy, const QString& original, const QList<BoardTab*>& openTabs)
@@ -188,6 +208,10 @@ void BoardWindow::OnRelinkMissingFile()
 
     if (!fileItem->SupportedExtensions().contains(QFileInfo(chosen).suffix(), Qt::CaseInsensitive)) {
         MessageBoxDialog::Warning(this, title, tr("The selected file type is not supported by this item."));
+        return;
+    }
+    if (!HoldsWhatTheItemShows(*item, chosen)) {
+        MessageBoxDialog::Error(this, title, tr("Failed to relink the selected file."));
         return;
     }
     QString reason;

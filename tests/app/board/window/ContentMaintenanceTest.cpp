@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
@@ -528,35 +529,64 @@ TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOp
 }
 
 // A chosen file that copied in but that the item could not read left the copy in the content folder and the item
-// pointed at it, with a step to undo; a GIF that held no picture was not even reported.
+// pointed at it, with a step to undo; a GIF that held no picture was not even reported. A picture or a video learnt
+// only later that it could not read its new file, so that a text named .png or .mp4 went through unnoticed.
 TEST_F(ContentMaintenance, ARelinkThatFailsLeavesNoCopyNoStepAndTheItemAsItWas)
 {
-    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_GIFS_TO_CONTENT, true);
-    const QString gone = test::ScratchPath("gone.gif");
-    const QSharedPointer<BaseRectItem> item =
-        ActiveCanvas().CreateItem(GifItem::CreateJsonFromLocalFile(QUuid::createUuid(), gone, {0, 0}));
-    ActiveCanvas().AddItem(item);
-    Select({item->GetUID()});
-    const int steps = ActiveCanvas().GetUndoStack()->count();
+    using namespace Settings;
+    for (const QString& key :
+         {Files::COPY_GIFS_TO_CONTENT, Files::COPY_IMAGES_TO_CONTENT, Files::COPY_VIDEOS_TO_CONTENT})
+        SetPreference(Categories::FILES, key, true);
+    const auto fileOf = [](const BaseRectItem& item) { return dynamic_cast<const IFileItem&>(item).GetFilePath(); };
+    const struct {
+        QString gone;
+        QJsonObject record;
+        QList<QByteArray> broken;
+        QString readable;
+    } kinds[] = {
+        // Without the header of a GIF, and with one but nothing after it.
+        {test::ScratchPath("gone.gif"),
+         GifItem::CreateJsonFromLocalFile(QUuid::createUuid(), test::ScratchPath("gone.gif"), {0, 0}),
+         {"no picture in here", "GIF89a and no picture after it"},
+         test::MakeGif("moving.gif", 2)},
+        {test::ScratchPath("gone.png"),
+         ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), test::ScratchPath("gone.png"), {0, 0}),
+         {"not a png!", "\x89PNG\r\n\x1a\n and no picture after it"},
+         test::MakeImage("picture.png")},
+        {test::ScratchPath("gone.mp4"),
+         VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), {0, 0}),
+         {"not a video"},
+         test::MakeVideo("clip.mp4", {.frames = 3})},
+    };
+    for (const auto& [gone, record, broken, readable] : kinds) {
+        SCOPED_TRACE(gone.toStdString());
+        const QSharedPointer<BaseRectItem> item = ActiveCanvas().CreateItem(record);
+        ActiveCanvas().AddItem(item);
+        Select({item->GetUID()});
+        const int steps = ActiveCanvas().GetUndoStack()->count();
+        const qsizetype shown = boxes.Shown().size();
+        const QString suffix = QFileInfo(gone).suffix();
 
-    // Without the header of a GIF, and with one but nothing after it.
-    const QByteArray broken[] = {"no picture in here", "GIF89a and no picture after it"};
-    for (const QByteArray& bytes : broken) {
-        desktop.AnswerFileDialog(test::WriteFile("broken.gif", bytes));
+        for (const QByteArray& bytes : broken) {
+            desktop.AnswerFileDialog(test::WriteFile("broken." + suffix, bytes));
+            window.OnRelinkMissingFile();
+            EXPECT_EQ(boxes.Last().text, "Failed to relink the selected file.") << bytes.constData();
+            EXPECT_EQ(fileOf(*item), gone);
+            EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
+            EXPECT_EQ(content.entryList(QDir::Files), QStringList());
+        }
+        ASSERT_EQ(boxes.Shown().size(), shown + broken.size());
+
+        // A readable one still relinks, as one step.
+        desktop.AnswerFileDialog(readable);
         window.OnRelinkMissingFile();
-        EXPECT_EQ(boxes.Last().text, "Failed to relink the selected file.") << bytes.constData();
-        EXPECT_EQ(qobject_cast<GifItem*>(item.data())->GetFilePath(), gone);
-        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
-        EXPECT_EQ(content.entryList(QDir::Files), QStringList());
+        EXPECT_EQ(boxes.Shown().size(), shown + broken.size());
+        EXPECT_EQ(fileOf(*item), Content(QFileInfo(readable).fileName()));
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps + 1);
+        ActiveCanvas().DeleteSelectedItems();
+        for (const QString& name : content.entryList(QDir::Files))
+            QFile::remove(Content(name));
     }
-    ASSERT_EQ(boxes.Shown().size(), 2);
-
-    // A readable one still relinks, as one step.
-    desktop.AnswerFileDialog(test::MakeGif("moving.gif", 2));
-    window.OnRelinkMissingFile();
-    EXPECT_EQ(boxes.Shown().size(), 2);
-    EXPECT_EQ(qobject_cast<GifItem*>(item.data())->GetFilePath(), Content("moving.gif"));
-    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps + 1);
 }
 
 // A named pipe chosen to relink a missing file held the whole program in open() until something wrote to it: the
