@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSet>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr int kDefaultDecodeBudgetMb = 2048;
 constexpr qint64 kDecodedBytesPerPixel = 2 * 4;
 
 struct Downscale {
+    /// Of the path in the paths given: the same file may come twice, and each gets a copy of its own.
+    qsizetype index = 0;
     QString source;
     QString target;
 };
@@ -80,26 +83,30 @@ bool ExceedsLimit(const QSize& size, int maxSidePx)
     return size.width() > maxSidePx || size.height() > maxSidePx;
 }
 
-QStringList SelectLargeImages(const QStringList& images, const QDir& contentFolder, int maxSidePx)
+/// The work without targets yet, for those of `paths` that are among `images`.
+QList<Downscale> SelectLargeImages(const QStringList& paths, const QStringList& images, const QDir& contentFolder,
+                                   int maxSidePx)
 {
-    QStringList large;
-    for (const QString& path : images) {
+    const QSet<QString> possible(images.begin(), images.end());
+    QList<Downscale> large;
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const QString& path = paths[index];
         // A scaled copy would keep only the first frame of an animation.
-        if (!contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
+        if (!possible.contains(path) || !contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
             contentfileutils::IsAnimatedImageFile(path))
             continue;
         const QSize size = QImageReader(path).size();
         DownscaleLog() << "Checking:" << path << "Size:" << size;
         if (ExceedsLimit(size, maxSidePx)) {
             DownscaleLog() << "Needs resize:" << path;
-            large.append(path);
+            large.append({.index = index, .source = path, .target = {}});
         }
     }
     return large;
 }
 
 /// The names are all chosen beforehand, so that no two workers write the same file.
-QList<Downscale> NameScaledCopies(const QStringList& sources, const QDir& contentFolder)
+QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& contentFolder)
 {
     QSet<QString> taken;
     for (const QString& name :
@@ -107,14 +114,15 @@ QList<Downscale> NameScaledCopies(const QStringList& sources, const QDir& conten
         taken.insert(name.toLower());
 
     QList<Downscale> work;
-    for (const QString& source : sources) {
-        const QString base = QFileInfo(source).completeBaseName();
+    for (const Downscale& source : sources) {
+        const QString base = QFileInfo(source.source).completeBaseName();
         const QString plainName = (base.isEmpty() ? QStringLiteral("image") : base) + QStringLiteral(".png");
         for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
             const QString name = contentfileutils::FileNameWithSuffix(plainName, number);
             if (!taken.contains(name.toLower())) {
                 taken.insert(name.toLower());
-                work.append({source, contentFolder.absoluteFilePath(name)});
+                work.append(
+                    {.index = source.index, .source = source.source, .target = contentFolder.absoluteFilePath(name)});
                 break;
             }
         }
@@ -217,7 +225,7 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     const int maxSidePx = *limit;
     DownscaleLog() << "MAX_DIMENSION:" << maxSidePx;
 
-    const QStringList large = SelectLargeImages(images, contentFolder, maxSidePx);
+    const QList<Downscale> large = SelectLargeImages(paths, images, contentFolder, maxSidePx);
     const QList<Downscale> work = large.isEmpty() ? QList<Downscale>() : NameScaledCopies(large, contentFolder);
     if (work.isEmpty()) {
         DownscaleLog() << "No images need resizing";
@@ -240,15 +248,15 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
         return {.paths = {}, .cancelled = true};
     }
 
-    QHash<QString, QString> copies;
+    ImagePreprocessResult result{paths};
+    int processed = 0;
     for (int index = 0; index < work.size(); ++index) {
-        if (written.resultAt(index))
-            copies.insert(work[index].source, work[index].target);
+        if (written.resultAt(index)) {
+            result.paths[work[index].index] = work[index].target;
+            ++processed;
+        }
     }
-    DownscaleLog() << "Completed. Processed" << copies.size() << "images";
-    ImagePreprocessResult result;
-    for (const QString& path : paths)
-        result.paths.append(copies.value(path, path));
+    DownscaleLog() << "Completed. Processed" << processed << "images";
     return result;
 }
 

@@ -104,6 +104,30 @@ TEST_F(ScriptApi, ImportScalesLargePicturesLikeADropWithoutADialog)
     EXPECT_EQ(dialogs.shown, 0);
 }
 
+// The same large picture twice in one import wrote two scaled copies and both items named the second, leaving the first
+// a file that no item named.
+TEST_F(ScriptApi, TheSamePictureTwiceInOneImportLeavesNoCopyThatNoItemNames)
+{
+    const QDir content(OpenNewProject("Twice").filePath("content"));
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    const QString wide = MakeImage("twice.png", {300, 200});
+    const QString small = MakeImage("small.png", {50, 50});
+    EXPECT_EQ(Eval(QString("return #tessary.items.import({'%1', '%2', '%1'})").arg(wide, small)).toInt(), 3);
+
+    QSet<QString> named;
+    for (const auto& item : ActiveCanvas().GetCanvasItems(false)) {
+        const auto* picture = qobject_cast<ImageItem*>(item.lock().data());
+        ASSERT_TRUE(picture);
+        named.insert(QFileInfo(picture->GetFilePath()).fileName());
+        EXPECT_EQ(QImageReader(picture->GetFilePath()).size().width(),
+                  picture->GetFilePath().contains("small") ? 50 : 100);
+    }
+    const QStringList files = content.entryList(QDir::Files);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), named);
+    EXPECT_EQ(named.size(), 3);
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
