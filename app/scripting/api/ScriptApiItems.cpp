@@ -257,6 +257,15 @@ int ItemsImport(lua_State* L)
 
     // Scaled to the user's limit, as the same files dropped would be.
     const QStringList files = PreprocessLargeImagesParallel(paths, canvas->EffectiveContentFolder(), nullptr).paths;
+    // The run's limit cannot stop the scaling, and would end the run right after it: a run that is told it failed
+    // must have added nothing.
+    if (hx::scripting::ScriptEngine* engine = service->Engine(); engine && engine->StopDue()) {
+        for (qsizetype index = 0; index < paths.size(); ++index) {
+            if (files[index] != paths[index])
+                QFile::remove(files[index]);
+        }
+        engine->StopIfDue(L);
+    }
     const QUuid boardId = service->BoardId(canvas);
     hx::scripting::NewList(L, int(paths.size()));
     int count = 0;

@@ -128,6 +128,28 @@ TEST_F(ScriptApi, TheSamePictureTwiceInOneImportLeavesNoCopyThatNoItemNames)
     EXPECT_EQ(named.size(), 3);
 }
 
+// A run whose time limit passed while the import was scaling its pictures said "Script timed out" although every
+// picture had come in with a step to undo, and a caller told that it failed imported them all again.
+TEST_F(ScriptApi, ARunThatTimesOutWhileTheImportScalesAddsNothing)
+{
+    const QDir content(OpenNewProject("Limit").filePath("content"));
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+    // Far more to decode than the limit gives it.
+    const QString huge = MakeImage("huge.png", {8000, 6000});
+    const int steps = UndoStack().count();
+    tessary::scripting::ScriptRunOptions limited = ConsoleRun();
+    limited.timeoutMs = 50;
+    const tessary::scripting::ScriptRunOutcome outcome =
+        Run(QString("return #tessary.items.import({'%1', '%1'})").arg(huge), limited);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains("Script timed out")) << outcome.error.toStdString();
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+    EXPECT_EQ(UndoStack().count(), steps);
+    EXPECT_EQ(content.entryList(QDir::Files), QStringList());
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
