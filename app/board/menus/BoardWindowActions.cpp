@@ -44,8 +44,6 @@ void BoardWindow::EnsureActions()
     GetInputManager()->SetPendingRegistration({});
 
     CreateActions();
-    for (BoardCanvas* canvas : m_self->pageStack->findChildren<BoardCanvas*>(Qt::FindDirectChildrenOnly))
-        canvas->ConfigureTopBar();
 
     m_self->applyingStoredShortcuts = true;
     RegisterShortcutsPreferences();
@@ -54,6 +52,9 @@ void BoardWindow::EnsureActions()
     MigrateStoredShortcuts();
     GetInputManager()->ApplyOverrides(m_self->preferences);
     m_self->applyingStoredShortcuts = false;
+    // The corners of the top bars show the slots' keys, which are known only now.
+    for (BoardCanvas* canvas : m_self->pageStack->findChildren<BoardCanvas*>(Qt::FindDirectChildrenOnly))
+        canvas->ConfigureTopBar();
 
     UpdateReadOnlyModeAction();
     UpdateActionsForCurrentPage();

@@ -42,6 +42,17 @@
 
 namespace {
 
+/// The corner of the top bar's button of the action in hotbar slot 3, Crop.
+QString CropButtonCorner(const BoardCanvas& canvas)
+{
+    const QAction* crop = hx::input::InputManager::Get()->GetAction(actions::ACTION_CROP);
+    for (const auto* button : canvas.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+        if (!button->isHidden() && crop && button->text() == crop->text())
+            return button->CornerText();
+    }
+    return "no button";
+}
+
 class BoardMenus : public test::BoardWindowFixture
 {
 protected:
@@ -103,13 +114,7 @@ TEST_F(BoardMenus, TheTopBarShowsTheKeysTheSlotsHaveNow)
     OpenNewProject("board");
     const hx::ui::widgets::HotbarConfig* hotbar = hx::ui::widgets::HotbarConfig::Get();
     ASSERT_EQ(hotbar->GetActionNameForSlot(2), actions::ACTION_CROP);
-    const auto corner = [&] {
-        for (const auto* button : ActiveCanvas().GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
-            if (!button->isHidden() && button->text() == Action(actions::ACTION_CROP)->text())
-                return button->CornerText();
-        }
-        return QString("no button");
-    };
+    const auto corner = [&] { return CropButtonCorner(ActiveCanvas()); };
     EXPECT_EQ(corner(), "3");
     SetPreference(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(2), "Y");
     EXPECT_EQ(corner(), "Y");
@@ -500,6 +505,22 @@ TEST(StoredShortcuts, AreMigratedOnceAndTheUsersLaterChoiceStays)
         EXPECT_EQ(start(ACTION_DELETE), QList{QKeySequence(Qt::Key_Backspace)});
     }
     EXPECT_EQ(stored("shortcuts/action_next_tab"), "Alt+Tab");
+}
+
+// After a restart the board's top bar showed the slots' numbers again, while only the stored keys worked: the bar was
+// built before the stored keys were read.
+TEST(StoredShortcuts, TheTopBarBuiltAtStartShowsTheStoredSlotKeys)
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
+    ASSERT_EQ(hx::ui::widgets::HotbarConfig::Get()->GetActionNameForSlot(2), actions::ACTION_CROP);
+    test::WriteFile(path, "[shortcuts]\nhotbar_slot_3=Y\n");
+    test::ScriptedMessageBoxes boxes;
+    BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+    const QList<BoardCanvas*> canvases = window.GetCanvases();
+    ASSERT_FALSE(canvases.isEmpty());
+    window.EnsureActions();
+    for (const BoardCanvas* canvas : canvases)
+        EXPECT_EQ(CropButtonCorner(*canvas), "Y");
 }
 
 TEST(BoardMenusOnDemand, TheProjectsPagePaintsBeforeTheEntriesWhichFollowUnasked)
