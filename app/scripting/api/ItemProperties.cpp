@@ -389,15 +389,13 @@ bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, Bas
                bool width)
 {
     // A side of 0 leaves an item that is neither drawn nor hit, and a negative one was silently made positive. Nor
-    // does a side go below the least of the handles, thinner than which an item can hardly be seen or grabbed; what is
-    // thinner to begin with may keep its own.
+    // does a side, as the item's scale draws it, go below the least of the handles, thinner than which an item can
+    // hardly be seen or grabbed. Nor beyond the range of a place, which the far side would leave.
     const QSizeF size(item.GetWidth(), item.GetHeight());
-    const qreal least = std::min(qreal(BaseRectItem::MIN_SIZE), width ? size.width() : size.height());
-    // Nor beyond the range of a place, which the far side would leave.
-    if (!(value > 0) || value < least || value > BaseRectItem::kMaxPlace)
+    const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
+    if (!(value > 0) || value > BaseRectItem::kMaxPlace || !KeepsLeastDrawnSides(item, resized, item.sceneTransform()))
         Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.")
                      .arg(width ? QStringLiteral("width") : QStringLiteral("height")));
-    const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
     if (resized == size)
         return true;
     EnsureSceneWritable(L, service, canvas);

@@ -63,7 +63,28 @@ bool CanHold(const BaseRectItem& item, const QTransform& transform)
     });
 }
 
+/// The sides of `size` as `sceneTransform` draws them, in scene units.
+QSizeF DrawnSize(const QSizeF& size, const QTransform& sceneTransform)
+{
+    return {size.width() * std::hypot(sceneTransform.m11(), sceneTransform.m12()),
+            size.height() * std::hypot(sceneTransform.m21(), sceneTransform.m22())};
+}
+
+/// How far below its least a drawn side may come out of a turn or a move, which leave it as it was but for rounding.
+constexpr qreal kDrawnSideRounding = 1e-9;
+
 } // namespace
+
+bool KeepsLeastDrawnSides(const BaseRectItem& item, const QSizeF& size, const QTransform& sceneTransform)
+{
+    const QSizeF now = DrawnSize(item.rect().size(), item.sceneTransform());
+    const QSizeF after = DrawnSize(size, sceneTransform);
+    const auto keeps = [](qreal side, qreal current) {
+        const qreal least = std::min(qreal(BaseRectItem::MIN_SIZE), current);
+        return side >= least * (1 - kDrawnSideRounding);
+    };
+    return keeps(after.width(), now.width()) && keeps(after.height(), now.height());
+}
 
 void RaiseOutOfRange(lua_State* L)
 {
@@ -73,7 +94,8 @@ void RaiseOutOfRange(lua_State* L)
 
 void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform)
 {
-    if (!CanHold(item, sceneTransform * ParentSceneTransform(item).inverted()))
+    if (!CanHold(item, sceneTransform * ParentSceneTransform(item).inverted()) ||
+        !KeepsLeastDrawnSides(item, item.rect().size(), sceneTransform))
         RaiseOutOfRange(L);
 }
 
@@ -170,7 +192,8 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     const QTransform updated = current * delta;
     if (updated == current)
         return true;
-    if (!CanHold(item, updated))
+    if (!CanHold(item, updated) ||
+        !KeepsLeastDrawnSides(item, item.rect().size(), updated * ParentSceneTransform(item)))
         RaiseOutOfRange(L);
 
     BeginSceneChange(service, canvas);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSharedPointer>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -172,7 +173,11 @@ QTransform RotateDeltaAround(const QPointF& pivot, double degrees);
 QTransform ScaleDeltaAround(const QPointF& pivot, double factor);
 /// Raises "The item would be moved or scaled out of the range a board can hold."
 [[noreturn]] void RaiseOutOfRange(lua_State* L);
-/// Raises unless the item can take `sceneTransform` as it takes the result of a move or scale.
+/// Whether the item, of `size` and placed by `sceneTransform`, is drawn with no side thinner than the handles leave
+/// one: their least side, or the side as drawn now where that is thinner.
+bool KeepsLeastDrawnSides(const BaseRectItem& item, const QSizeF& size, const QTransform& sceneTransform);
+/// Raises unless the item can take `sceneTransform` as it takes the result of a move or scale, which includes keeping
+/// its least drawn sides.
 void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform);
 /// Runs the write check, transforms the item and records one undo step; nothing when the delta changes nothing.
 bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,

@@ -305,6 +305,37 @@ TEST_F(ItemHandles, KeepASideNoSmallerThanTheHandlesDo)
     Eval(QString("local item = %1; item.height = 4; item.width = 50").arg(HandleOf(thin)));
     EXPECT_EQ(thin->GetWidth(), 50);
     EXPECT_EQ(thin->GetHeight(), 4);
+
+    // The side is drawn with the item's scale: a 300 by 200 picture scaled by 0.001 and then by 0.01 was taken, and
+    // left 0.003 units wide; a width of 10 on an item scaled by 0.01 was 0.1 units on the board.
+    const char* kOutOfRange = "The item would be moved or scaled out of the range a board can hold.";
+    BaseRectItem* picture = AddBox({}, {300, 200});
+    const QString handle = HandleOf(picture);
+    const int steps = UndoStack().count();
+    ExpectRefusals(handle, {
+                               {"item:scaleBy(0.001)", kOutOfRange},
+                               {"item:scaleAround({x = 0, y = 0}, 0.01)", kOutOfRange},
+                               {"item.scale = 0.04", kOutOfRange},
+                               {"item.itemTransform = {m11 = 1, m22 = 0.01}", kOutOfRange},
+                           });
+    EXPECT_EQ(picture->sceneTransform(), QTransform());
+    EXPECT_EQ(UndoStack().count(), steps);
+    // Drawn 15 by 10, as small as the handles leave it; a turn keeps it so.
+    Eval(handle + ":scaleBy(0.05); " + handle + ":rotateBy(30)");
+    ExpectRefusals(handle, {
+                               {"item:scaleBy(0.9)", kOutOfRange},
+                               {"item.width = 100", "Property 'width' is out of range."},
+                               {"item:set('height', 150)", "Property 'height' is out of range."},
+                           });
+    EXPECT_NEAR(Eval("return " + handle + ".scale").toDouble(), 0.05, 1e-9);
+    EXPECT_EQ(picture->GetWidth(), 300);
+    EXPECT_EQ(picture->GetHeight(), 200);
+    Eval(handle + ".width = 200");
+    EXPECT_EQ(picture->GetWidth(), 200);
+    // What is drawn thinner to begin with may keep its side, but not go thinner.
+    EXPECT_EQ(ErrorOf(HandleOf(thin) + ":scaleBy(0.5)"), kOutOfRange);
+    Eval(HandleOf(thin) + ":scaleBy(1.5)");
+    EXPECT_NEAR(thin->sceneBoundingRect().height(), 6, 1e-4);
 }
 
 // A script could give an item a rating of 1000 stars, or of -3, which the MCP server's tool and the rating editor
@@ -543,7 +574,8 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
 
     // Two tiny scales rounded the scale to 0, from which no scale came back; after a turn, a tiny and a huge scale
     // lost the turn. The item keeps its placement, as for a move out of range.
-    BaseRectItem* turned = AddBox({500, 0});
+    // Large enough that a scale of 1e-4 still draws it as large as the handles leave it.
+    BaseRectItem* turned = AddBox({500, 0}, {1e6, 1e6});
     const QString other = HandleOf(turned);
     Eval(other + ":rotateBy(30)");
     const QTransform before = turned->transform();
