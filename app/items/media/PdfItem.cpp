@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -303,6 +305,18 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
     for (const QString& id : {actions::ACTION_UNDO, actions::ACTION_REDO}) {
         if (QAction* action = hx::input::InputManager::Get()->GetAction(id))
             dialog->addAction(action);
+    }
+    // It marks the page the item shows, after an undo too, and speaks of this item alone: it goes once the item has
+    // left the board or the selection.
+    dialog->SetCurrentPage(m_currentPage);
+    connect(this, &PdfItem::NormalizedPositionChanged, dialog,
+            [this, dialog] { dialog->SetCurrentPage(m_currentPage); });
+    connect(this, &QObject::destroyed, dialog, &QWidget::close);
+    if (const QGraphicsScene* board = scene()) {
+        connect(board, &QGraphicsScene::selectionChanged, dialog, [item = QPointer(this), dialog] {
+            if (!item || !item->scene() || !item->isSelected())
+                dialog->close();
+        });
     }
     connect(dialog, &QObject::destroyed, this, [] { qDebug() << "Mark pdf selector closed"; });
     // A tool window with no place of its own opens in the screen's corner: it goes over the board instead.

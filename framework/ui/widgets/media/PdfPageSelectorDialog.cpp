@@ -8,6 +8,7 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowButtons.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
@@ -91,6 +92,30 @@ bool PdfPageSelectorDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return PanelWithHeader::eventFilter(watched, event);
+}
+
+void PdfPageSelectorDialog::SetCurrentPage(int page)
+{
+    if (!m_view)
+        return;
+    // The rows come in batches as the view scrolls.
+    while (page >= m_model->rowCount() && m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    if (const QModelIndex index = m_model->index(page); index.isValid()) {
+        m_view->setCurrentIndex(index);
+        m_view->scrollTo(index);
+    } else {
+        m_view->clearSelection();
+    }
+}
+
+void PdfPageSelectorDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    PanelWithHeader::keyPressEvent(event);
 }
 
 void PdfPageSelectorDialog::OnIndexDoubleClicked(const QModelIndex& index)

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListView>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -175,6 +177,65 @@ TEST_F(ToolWindowKeys, ThePagePickerLetsTheBoardsUndoAndRedoThrough)
     QTest::keyClick(picker, Qt::Key_Delete);
     EXPECT_EQ(ItemCount(), 1);
     picker->close();
+}
+
+// The page picker stayed open once its item had left the board or the selection, and then spoke of another item as a
+// damaged document; Escape did not close it; after an undo it still marked the undone page as the one chosen.
+TEST_F(ToolWindowKeys, ThePagePickerShowsItsItemsPageAndGoesWithTheItem)
+{
+    using hx::ui::widgets::PdfPageSelectorDialog;
+    OpenNewProject("board");
+    auto* board = qobject_cast<BoardCanvas*>(&ActiveCanvas());
+    ASSERT_TRUE(board);
+    const QUuid uid = board->AddItemFromlocalFile(test::MakePdf("pages.pdf", 3), {0, 0});
+    auto* pdf = qobject_cast<PdfItem*>(board->GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(pdf && test::WaitUntil([&] { return pdf->GetNumFrames() == 3; }));
+    const QUuid other = Edit();
+    const auto open = [&] {
+        board->ReplaceSelectionWith(QList<QUuid>{uid});
+        board->StartSelectingPdfPageOnSelection();
+        const QPointer picker(qobject_cast<PdfPageSelectorDialog*>(QApplication::activeModalWidget()));
+        if (picker) {
+            picker->activateWindow();
+            EXPECT_TRUE(test::WaitUntil([&] { return picker->isActiveWindow(); }));
+        }
+        return picker;
+    };
+    const auto marked = [](const PdfPageSelectorDialog* picker) {
+        QList<int> rows;
+        for (const QModelIndex& index : picker->findChild<QListView*>()->selectionModel()->selectedIndexes())
+            rows.append(index.row());
+        return rows;
+    };
+
+    QPointer<PdfPageSelectorDialog> picker = open();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(marked(picker), QList{0});
+    auto* pages = picker->findChild<QListView*>();
+    const QModelIndex third = pages->model()->index(2, 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return pages->visualRect(third).isValid(); }));
+    const QPoint onThird = pages->visualRect(third).center();
+    QTest::mouseClick(pages->viewport(), Qt::LeftButton, {}, onThird);
+    QTest::mouseDClick(pages->viewport(), Qt::LeftButton, {}, onThird);
+    ASSERT_EQ(pdf->GetCurrentFrame(), 2);
+    EXPECT_EQ(marked(picker), QList{2});
+    QTest::keySequence(picker, hx::input::InputManager::Get()->GetAction(actions::ACTION_UNDO)->shortcut());
+    ASSERT_EQ(pdf->GetCurrentFrame(), 0);
+    EXPECT_EQ(marked(picker), QList{0});
+    QTest::keyClick(pages, Qt::Key_Escape);
+    EXPECT_TRUE(test::WaitUntil([&] { return picker.isNull(); }));
+
+    // Another item selected, as a script may while the picker is open.
+    picker = open();
+    ASSERT_TRUE(picker);
+    board->ReplaceSelectionWith(QList<QUuid>{other});
+    EXPECT_TRUE(test::WaitUntil([&] { return picker.isNull(); }));
+    // The item deleted.
+    picker = open();
+    ASSERT_TRUE(picker);
+    board->DeleteSelectedItems();
+    ASSERT_FALSE(board->GetItemByUuid(uid));
+    EXPECT_TRUE(test::WaitUntil([&] { return picker.isNull(); }));
 }
 
 } // namespace

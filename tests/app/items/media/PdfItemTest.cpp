@@ -141,7 +141,7 @@ TEST_F(PdfItemTest, HighDensityScreenGetsTheRenderOfItsOwnPixels)
     EXPECT_TRUE(KeepsOnly({918, 1188}));
 }
 
-TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
+TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheDocument)
 {
     auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 4));
     int shownAtCallback = -1;
@@ -155,10 +155,13 @@ TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
     EXPECT_EQ(shownAtCallback, 2);
 
     const QPointer document(item->GetPdfDocument());
-    Load({});
+    item->ReloadFile();
     EXPECT_TRUE(test::WaitUntil([&] { return document.isNull(); }));
     dialog->repaint();
-    dialog->close();
+    // It goes with its item.
+    const QPointer open(dialog);
+    Load({});
+    EXPECT_TRUE(test::WaitUntil([&] { return open.isNull(); }));
 }
 
 TEST_F(PdfItemTest, PrefetchAlwaysAnswersOnce)
