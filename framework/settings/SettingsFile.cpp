@@ -86,7 +86,8 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
     }
 
     // QSettings writes the file format; here it writes a draft, which is checked before it goes in the file's place.
-    const QTemporaryDir scratch;
+    // Beside the file, on the disk that must hold it anyway: a full temporary folder would refuse every write.
+    const QTemporaryDir scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.settings-draft-XXXXXX"));
     if (!scratch.isValid())
         return FailBecause(error, scratch.errorString());
     const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));

@@ -1,6 +1,8 @@
 #include "framework/settings/SettingsFile.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 // A write past QSettings left every QSettings of the program answering from the file as it was: one held open at
@@ -15,4 +17,19 @@ TEST(SettingsFile, EveryQSettingsOfTheProgramReadsWhatAChangeWrote)
         EXPECT_EQ(held.value("colour").toString(), colour);
         EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("colour").toString(), colour);
     }
+}
+
+// Every write drafted in the temporary folder: with that folder full or gone, no preference could be saved.
+TEST(SettingsFile, AWriteNeedsNoRoomInTheTemporaryFolder)
+{
+    const QString path = test::ScratchPath("config/settings.ini");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    // A file where the folder should be, in which nothing can be made, as in a full one.
+    qputenv("TMPDIR", test::WriteFile("elsewhere/tmp", "").toUtf8());
+    const bool written = hx::ui::ChangeSettingsFile(path, [](QSettings& settings) { settings.setValue("kept", 1); });
+    qputenv("TMPDIR", temporary);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("kept").toInt(), 1);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"settings.ini"});
 }
