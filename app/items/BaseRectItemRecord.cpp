@@ -127,8 +127,9 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
         return false;
     }
     if (value.typeId() == QMetaType::QTransform) {
-        // Where the item's corner lands, which for a projective matrix is not its translation.
-        if (!BaseRectItem::IsPlaceOnBoard(value.value<QTransform>().map(QPointF()))) {
+        // The program writes no projective matrix, which can put any part of the item at infinity, or beyond it.
+        const QTransform transform = value.value<QTransform>();
+        if (!transform.isAffine() || !BaseRectItem::IsPlaceOnBoard({transform.dx(), transform.dy()})) {
             qWarning().nospace().noquote()
                 << "Refused property " << property.name() << ": it places the item beyond the range a board can hold";
             return false;

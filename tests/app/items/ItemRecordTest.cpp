@@ -160,11 +160,14 @@ TEST_F(ItemRecord, RefusesAPlaceOffTheBoard)
     portal.Deserialize(withPlace("-1e8", "1e8"));
     EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
 
-    // A projective matrix whose translation is small put the item at 2e10.
-    portal.Deserialize(Json(R"({"properties": [{"name": "itemTransform", "type": "QTransform", "value": )"
-                            R"({"m11": 1, "m22": 1, "m13": 0.01, "m33": 1e-9, "m31": 20}}]})")
-                           .toObject());
-    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
+    // A projective matrix whose translation is small put the item at 2e10, or a part of it at infinity.
+    for (const char* matrix : {R"("m13": 0.01, "m33": 1e-9, "m31": 20)", R"("m13": -0.005)", R"("m33": 1e-9)"}) {
+        portal.Deserialize(Json(QByteArray(R"({"properties": [{"name": "itemTransform", "type": "QTransform", )"
+                                           R"("value": {"m11": 1, "m22": 1, )") +
+                                matrix + "}}]}")
+                               .toObject());
+        EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8)) << matrix;
+    }
 }
 
 // A width or depth of 1e300 came in as infinity, from which Arrange worked out a place of NaN for every item.
