@@ -317,7 +317,7 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     EXPECT_EQ(grouped["label"], "Cats");
     // The uids asked were counted, also one that named no item.
     EXPECT_EQ(grouped["count"], 2);
-    EXPECT_EQ(grouped["missing"], QJsonArray({"not-a-uid"}));
+    EXPECT_EQ(grouped["missing"].toArray(), QJsonArray({"not-a-uid"}));
     const QString group = grouped["groupUid"].toString();
     auto* item = qobject_cast<ItemGroup*>(ActiveCanvas().FindItemByUuid(QUuid(group)));
     ASSERT_TRUE(item);
