@@ -94,6 +94,7 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
     if (!fileutils::WriteFileAtomically(draftPath, before, error))
         return false;
     QStringList keys;
+    bool drafted = false;
     {
         QSettings draft(draftPath, QSettings::IniFormat);
         change(draft);
@@ -101,6 +102,9 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
         while (!draft.group().isEmpty())
             draft.endGroup();
         draft.sync();
+        // Where QSettings does notice a write that failed, it leaves the draft as it was, which would read as no
+        // change.
+        drafted = draft.status() == QSettings::NoError;
         keys = draft.allKeys();
     }
     QFile draftFile(draftPath);
@@ -109,7 +113,7 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
     const QByteArray after = draftFile.readAll();
     // Every line that QSettings writes ends in a line break, so that a write cut inside the last line shows too.
     const bool unchanged = after == before;
-    if ((!unchanged && !after.isEmpty() && !after.endsWith('\n')) || !HoldsEveryKey(after, keys, scratch))
+    if (!drafted || (!unchanged && !after.isEmpty() && !after.endsWith('\n')) || !HoldsEveryKey(after, keys, scratch))
         return FailBecause(
             error, QCoreApplication::translate("hx::ui::SettingsFile",
                                                "The settings could not be put together in the temporary folder"));
