@@ -131,7 +131,9 @@ TEST(ProportionalMemory, CountsWhatTheProcessTouchesAndNoLongerWhatItFrees)
 {
     if (!QFileInfo::exists("/proc/self/smaps_rollup"))
         GTEST_SKIP() << "the system does not tell a process's proportional memory";
-    constexpr qint64 kBufferBytes = 64 << 20;
+    // Large beside what the other processes move: the process's share of the libraries it maps with them changes as
+    // they start and end, by a few megabytes beside a full suite.
+    constexpr qint64 kBufferBytes = qint64{256} << 20;
     const std::optional<qint64> before = platform::ProportionalMemoryBytes();
     ASSERT_TRUE(before);
     auto buffer = std::make_unique<char[]>(kBufferBytes);
