@@ -67,6 +67,26 @@ protected:
         note->show();
         return QPointer(note);
     }
+    struct Drawing {
+        ImageItem* image = nullptr;
+        QPointer<AnnotationEditorWindow> editor;
+    };
+    /// A new picture of the active board, in `project`, and its annotation editor with a drawing not yet saved.
+    Drawing DrawOnANewPicture(const QDir& project)
+    {
+        const QUuid uid =
+            ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
+        auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+        if (!image)
+            return {};
+        const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+        if (!annotation)
+            return {image, {}};
+        QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::red);
+        annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+        return {image, annotation};
+    }
     /// Replaces the open tabs with three blank boards, the last one active.
     QList<BoardCanvas*> ThreeBlankBoards()
     {
@@ -290,14 +310,8 @@ TEST_F(BoardTabs, NoteWindowsCloseOnlyWithTheirBoardAndOnlyOnceItCloses)
     const QDir project = OpenNewProject("closing");
     const QPointer closing = OpenNoteWindow();
     // And the annotation editor, whose drawing becomes the board's before the question.
-    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
-    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
-    ASSERT_TRUE(image);
-    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
-    ASSERT_TRUE(annotation);
-    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::red);
-    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    const auto [image, annotation] = DrawOnANewPicture(project);
+    ASSERT_TRUE(image && annotation);
 
     boxes.Answer("Cancel");
     EXPECT_FALSE(window.CloseTab(window.ActiveTabIndex(), true));
@@ -415,14 +429,8 @@ TEST_F(BoardTabs, QuittingClosesTheEditorsOfEachBoardOnlyOnceThatBoardCloses)
     const QPointer first = OpenNoteWindow();
     const QDir project = OpenNewProject("Second", 1);
     const QPointer second = OpenNoteWindow();
-    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(project.filePath("content/still.png")), {});
-    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
-    ASSERT_TRUE(image);
-    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
-    ASSERT_TRUE(annotation);
-    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::red);
-    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    const auto [image, annotation] = DrawOnANewPicture(project);
+    ASSERT_TRUE(image && annotation);
 
     // The first board closes unsaved; the question of the second is cancelled.
     boxes.Answer("No");
