@@ -97,11 +97,11 @@ void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)
     // What an item was before the series is what its first change found.
     for (const auto& [uid, sideEffects] : newer.m_oldSideEffects.asKeyValueRange()) {
         PropertyValues& kept = m_oldSideEffects[uid];
-        for (const auto& [name, value] : sideEffects) {
+        for (const auto& effect : sideEffects) {
             const bool known =
-                std::any_of(kept.cbegin(), kept.cend(), [&](const auto& old) { return old.first == name; });
+                std::any_of(kept.cbegin(), kept.cend(), [&](const auto& old) { return old.first == effect.first; });
             if (!known)
-                kept.append({name, value});
+                kept.append(effect);
         }
     }
     for (const auto& [uid, state] : newer.m_oldStates.asKeyValueRange()) {
