@@ -66,6 +66,12 @@ void TellQSettingsOfTheNewFile(const QString& path, const QDateTime& stampBefore
     QSettings(path, QSettings::IniFormat).sync();
 }
 
+void RemoveLeftDrafts(const QDir& folder, const QString& prefix)
+{
+    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(folder.filePath(name)).removeRecursively();
+}
+
 bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& change, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -86,8 +92,12 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
     }
 
     // QSettings writes the file format; here it writes a draft, which is checked before it goes in the file's place.
-    // Beside the file, on the disk that must hold it anyway: a full temporary folder would refuse every write.
-    const QTemporaryDir scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.settings-draft-XXXXXX"));
+    // Beside the file, on the disk that must hold it anyway: a full temporary folder would refuse every write. A draft
+    // of this file that is there already was left by a write that was killed, as only the holder of the lock writes
+    // one.
+    const QString draftPrefix = QStringLiteral(".%1.draft-").arg(QFileInfo(path).fileName());
+    RemoveLeftDrafts(QFileInfo(path).absoluteDir(), draftPrefix);
+    const QTemporaryDir scratch(QFileInfo(path).absolutePath() + '/' + draftPrefix + QStringLiteral("XXXXXX"));
     if (!scratch.isValid())
         return FailBecause(error, scratch.errorString());
     const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));

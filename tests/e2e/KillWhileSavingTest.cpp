@@ -764,8 +764,13 @@ SaveCase PreferencesCase(const char* name, bool firstSave, QString& settings, QS
             // passes over.
             QStringList strays = Strays(preferences, others);
             strays.removeAll("tessary.ini.lock");
+            // A draft that the killed write left, which the next write takes away.
+            strays.removeIf([](const QString& name) { return name.startsWith(".tessary.ini.draft-"); });
             EXPECT_EQ(strays, QStringList());
         },
+        {},
+        // The draft's folder, which each write names anew.
+        QRegularExpression(QStringLiteral("^\\.tessary\\.ini\\.draft-[A-Za-z0-9]{6}$")),
     };
 }
 

@@ -110,8 +110,14 @@ struct SaveCalls {
 SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder,
                         const QRegularExpression& fresh)
 {
+    // A fresh name anywhere below the folder counts: the files in a draft folder that is named anew each time are
+    // found by the count of their calls as well.
     const auto kindOf = [&](const QString& path) {
-        const bool isFresh = !fresh.pattern().isEmpty() && fresh.match(path.section('/', -1)).hasMatch();
+        const QStringList below =
+            path.startsWith(folder + '/') ? path.mid(folder.size() + 1).split('/') : QStringList{path.section('/', -1)};
+        const bool isFresh =
+            !fresh.pattern().isEmpty() &&
+            std::any_of(below.begin(), below.end(), [&](const QString& name) { return fresh.match(name).hasMatch(); });
         return isFresh ? Passing::Fresh : PassingKind(path);
     };
     SaveCalls save;

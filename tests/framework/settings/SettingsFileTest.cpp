@@ -33,3 +33,15 @@ TEST(SettingsFile, AWriteNeedsNoRoomInTheTemporaryFolder)
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"settings.ini"});
 }
+
+// A write killed while it drafted left its draft folder beside the file for good, one more at every such kill. The
+// next write of that file takes them away, and leaves the drafts of other files in the folder alone.
+TEST(SettingsFile, TheNextWriteTakesAwayTheDraftThatAKilledOneLeft)
+{
+    const QString path = test::ScratchPath("left/settings.ini");
+    test::WriteFile("left/.settings.ini.draft-Ab12Cd/draft.ini", "[General]\nhalf=");
+    test::WriteFile("left/.other.ini.draft-Ef34Gh/draft.ini", "[General]\n");
+    ASSERT_TRUE(hx::ui::ChangeSettingsFile(path, [](QSettings& settings) { settings.setValue("kept", 1); }));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".other.ini.draft-Ef34Gh", "settings.ini"}));
+}
