@@ -6,6 +6,7 @@
 #include "framework/notes/BlockRegistry.h"
 #include "framework/notes/BlockToolbar.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -655,19 +656,23 @@ bool NoteEditorWidget::HandleContainerEvent(QEvent* event)
         return false;
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (drag->mimeData()->hasUrls() || DraggedBlockIndex(drag->mimeData()) >= 0) {
+        if (DraggedBlockIndex(drag->mimeData()) >= 0) {
             drag->acceptProposedAction();
             return true;
         }
+        if (drag->mimeData()->hasUrls())
+            return hx::ui::AcceptAsCopy(drag);
         return false;
     }
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         ShowDropIndicator(DropIndexFromLocalPos(drag->position().toPoint()));
-        if (drag->mimeData()->hasUrls() || DraggedBlockIndex(drag->mimeData()) >= 0) {
+        if (DraggedBlockIndex(drag->mimeData()) >= 0) {
             drag->acceptProposedAction();
             return true;
         }
+        if (drag->mimeData()->hasUrls())
+            return hx::ui::AcceptAsCopy(drag);
         return false;
     }
     case QEvent::DragLeave:
@@ -677,9 +682,9 @@ bool NoteEditorWidget::HandleContainerEvent(QEvent* event)
         auto* drop = static_cast<QDropEvent*>(event);
         HideDropIndicator();
         const int index = DropIndexFromLocalPos(drop->position().toPoint());
-        if (drop->mimeData()->hasUrls()) {
-            HandleExternalDrop(drop->mimeData(), index);
-            drop->acceptProposedAction();
+        if (drop->mimeData()->hasUrls() && DraggedBlockIndex(drop->mimeData()) < 0) {
+            if (hx::ui::AcceptAsCopy(drop))
+                HandleExternalDrop(drop->mimeData(), index);
             return true;
         }
         if (const int from = DraggedBlockIndex(drop->mimeData()); from >= 0) {

@@ -4,6 +4,7 @@
 #include "framework/ui/widgets/curve/CurveProfile.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
@@ -279,6 +280,21 @@ void BringWindowToFront(QWidget* window)
 bool IsSnappedToScreen(QWidget*)
 {
     return false;
+}
+
+bool AcceptAsCopy(QDropEvent* event)
+{
+    const Qt::DropActions offered = event->possibleActions();
+    const Qt::DropAction action = offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                  : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                     : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(action);
+    event->accept();
+    return true;
 }
 
 QString PlainToolTip(const QString& text)

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QDropEvent;
 class QJsonObject;
 class QLayout;
 class QLineEdit;
@@ -63,6 +64,10 @@ void PlaceWindowOver(QWidget* window, const QWidget* anchor);
 void BringWindowToFront(QWidget* window);
 /// Qt does not tell when a window manager has tiled a window, so no window counts as snapped.
 bool IsSnappedToScreen(QWidget* widget);
+/// Accepts a drag or drop of outside data as a copy, or as a link where its source offers no copy, and never as a
+/// move: what is dropped is read or pointed at, and a source that honours a move would delete the originals. Ignores
+/// the event, and gives false, when the source offers neither.
+bool AcceptAsCopy(QDropEvent* event);
 
 // Display names
 

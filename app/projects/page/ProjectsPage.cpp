@@ -267,15 +267,14 @@ void ProjectsPage::dragEnterEvent(QDragEnterEvent* event)
 void ProjectsPage::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!FirstBoardPackageInMime(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+        hx::ui::AcceptAsCopy(event);
 }
 
 void ProjectsPage::dropEvent(QDropEvent* event)
 {
     const QString package = FirstBoardPackageInMime(event->mimeData());
-    if (package.isEmpty())
+    if (package.isEmpty() || !hx::ui::AcceptAsCopy(event))
         return;
-    event->acceptProposedAction();
     emit importBoardPackageAtPathRequested(package);
 }
 

@@ -1,6 +1,7 @@
 #include "app/board/canvas/drop/BoardDropHandler.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QDropEvent>
 
@@ -11,17 +12,19 @@ BoardDropHandler::BoardDropHandler(BoardCanvas* canvas, QObject* parent)
 
 void BoardDropHandler::dragEntered(QDragEnterEvent* event)
 {
-    event->acceptProposedAction();
+    hx::ui::AcceptAsCopy(event);
 }
 
 void BoardDropHandler::dragMoved(QDragMoveEvent* event)
 {
-    event->acceptProposedAction();
+    hx::ui::AcceptAsCopy(event);
 }
 
 void BoardDropHandler::dragDropped(QDropEvent* event)
 {
-    Drop(*event, GetCanvas()->mapToScene(event->position().toPoint()));
+    // The board points at dropped files or copies them in, so it never takes them from their source.
+    if (hx::ui::AcceptAsCopy(event))
+        Drop(*event, GetCanvas()->mapToScene(event->position().toPoint()));
 }
 
 void BoardDropHandler::Drop(const QDropEvent& event, const QPointF& scenePos)

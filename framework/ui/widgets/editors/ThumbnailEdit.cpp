@@ -2,6 +2,7 @@
 
 #include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QAction>
@@ -251,7 +252,7 @@ void ThumbnailEdit::dragEnterEvent(QDragEnterEvent* event)
 void ThumbnailEdit::dragMoveEvent(QDragMoveEvent* event)
 {
     if (OffersAnImage(*event->mimeData()))
-        event->acceptProposedAction();
+        AcceptAsCopy(event);
     else
         event->ignore();
 }
@@ -263,8 +264,8 @@ void ThumbnailEdit::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    SetThumbnailImage(image);
-    event->acceptProposedAction();
+    if (AcceptAsCopy(event))
+        SetThumbnailImage(image);
 }
 
 QRectF ThumbnailEdit::Frame() const

@@ -467,4 +467,38 @@ TEST_F(BoardDrop, TheAnswerAboutADragThatLeftIsNotTakenForTheNext)
     EXPECT_EQ(ItemsOf<VideoItem>().size(), 1);
 }
 
+// A drop took whatever its source proposed, a move too: a file manager that honours a move would delete the photos
+// that the board only points at. The board takes a copy, or a link, and refuses a drag that offers only a move.
+TEST_F(BoardDrop, ADropIsTakenAsACopyNeverAsAMove)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(test::MakeImage("photo.png"))});
+    const QPoint at = canvas.mapFromScene(QPointF());
+    const struct {
+        Qt::DropActions offered;
+        Qt::DropAction taken;
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const auto& [offered, taken] : cases) {
+        SCOPED_TRACE(int(offered));
+        const qsizetype before = ItemsOf().size();
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &move);
+        QDropEvent drop(at, offered, &data, Qt::NoButton, {});
+        QCoreApplication::sendEvent(canvas.viewport(), &drop);
+        for (const QDropEvent* event : {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &drop}) {
+            EXPECT_EQ(event->isAccepted(), taken != Qt::IgnoreAction);
+            if (event->isAccepted()) {
+                EXPECT_EQ(event->dropAction(), taken);
+            }
+        }
+        EXPECT_EQ(ItemsOf().size(), before + (taken == Qt::IgnoreAction ? 0 : 1));
+    }
+}
+
 } // namespace
