@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+class BoardWindow;
+struct BoardTab;
+
+namespace test {
+
+/// The board's records, less the position of each item that plays, as a fraction and, for a video, in milliseconds:
+/// that moves on by itself, and under load each look at the board can outlast a frame.
+QJsonObject WithoutPlayheads(QJsonObject board);
+
+/// The files under a folder, by path relative to it, each with the hash of its content.
+using FileHashes = QMap<QString, QByteArray>;
+
+/// What one board keeps: what its file would hold, the files of its content folder, and the marks of its undo stack.
+/// Two pictures of one board compare equal when a user could not tell the boards apart.
+struct BoardPicture {
+    /// The tab's id, which stays while the tab does.
+    QUuid tab;
+    /// As `BoardCanvas::Serialize` gives it, less what moves by itself (`WithoutPlayheads`).
+    QJsonObject record;
+    /// Absolute; empty for a board outside any project. Boards of one project share it.
+    QString contentFolder;
+    FileHashes content;
+    /// The files of the content folder that the board names or that an undo or redo may bring back, relative to it.
+    QStringList named;
+    bool modified = false;
+    /// A change that the stack's clean state does not tell of (`BoardTab::changedWithoutStep`).
+    bool changedWithoutStep = false;
+    bool readOnly = false;
+    int undoIndex = 0;
+    int undoCount = 0;
+    /// -1 when no state of the stack is the saved one.
+    int cleanIndex = 0;
+    /// The canvas's interaction state; not part of what the board keeps.
+    QString state;
+
+    /// The record and the content files alike.
+    bool SameBoard(const BoardPicture& other) const { return record == other.record && content == other.content; }
+    bool operator==(const BoardPicture&) const = default;
+};
+
+/// What outside the boards a step may touch.
+struct OutsidePicture {
+    /// Every settings file (the preferences, the application's own store, the drawing tools'), by absolute path.
+    FileHashes settings;
+    /// How many times a settings file has been replaced in this process so far.
+    quint64 settingsWrites = 0;
+    /// The program's temporary folder.
+    FileHashes temporary;
+    /// The script console's session folder.
+    FileHashes consoleSession;
+
+    bool operator==(const OutsidePicture&) const = default;
+};
+
+/// All that a step may change: each open board, by tab, and what lies outside them.
+struct Picture {
+    QList<BoardPicture> boards;
+    /// Null when no board is open.
+    QUuid activeTab;
+    OutsidePicture outside;
+
+    /// Null when that tab is not open.
+    const BoardPicture* Board(const QUuid& tab) const;
+    const BoardPicture* ActiveBoard() const { return Board(activeTab); }
+    bool operator==(const Picture&) const = default;
+};
+
+/// Where two records differ, one line per member that differs, with its path ("items[3].properties.width: 10 → 12").
+/// Empty when they are equal.
+QString Difference(const QJsonObject& before, const QJsonObject& after);
+/// The same for everything that two pictures of a board hold.
+QString Difference(const BoardPicture& before, const BoardPicture& after);
+QString Difference(const OutsidePicture& before, const OutsidePicture& after);
+QString Difference(const FileHashes& before, const FileHashes& after);
+
+/// Takes pictures of a window's boards. It hashes a file again only when its size or time has changed, so that a
+/// picture after every step stays cheap.
+class Camera
+{
+public:
+    explicit Camera(const BoardWindow& window);
+
+    Picture Take();
+    BoardPicture Take(const BoardTab& tab);
+    OutsidePicture TakeOutside();
+    /// The hashes of the files under `folder`, by relative path; empty when it does not exist.
+    FileHashes Files(const QString& folder);
+
+private:
+    struct Stamp {
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray hash;
+    };
+
+    const BoardWindow& m_window;
+    /// By absolute path.
+    QHash<QString, Stamp> m_stamps;
+};
+
+} // namespace test

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "tests/support/BoardPicture.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+class BoardWindow;
+
+namespace test {
+
+/// What must hold after any step, whatever the step was.
+enum class Invariant {
+    /// Undoing every step that a step pushed gives back the picture before it; redoing them gives the one after it.
+    UndoGivesBack,
+    /// A step that changed the record pushed an undo step, one that changed nothing pushed nothing; a change marks the
+    /// board modified, and a board back at its saved state is not.
+    ChangeRecorded,
+    /// A board saved and opened again in a fresh canvas holds what it held.
+    SaveKeeps,
+    /// A read-only board's record and files do not change, and no tool is offered whose work would be thrown away.
+    ReadOnlyStays,
+    /// The content folder holds only files that something names; the temporary folder keeps nothing of what has ended;
+    /// a gesture writes no settings file until it ends.
+    NothingLeftBehind,
+};
+const char* Name(Invariant invariant);
+
+/// One thing that should have held and did not.
+struct Finding {
+    Invariant invariant;
+    QString what;
+};
+/// "change recorded: ..." for a failure message, one finding to a line.
+QString Describe(const QList<Finding>& findings);
+
+/// What a step did, as the invariants see it.
+struct StepRecord {
+    QString description;
+    /// The id of the window action that the step triggered, if it was one.
+    QString action;
+    Picture before;
+    Picture after;
+    /// How often the stack of the board that was active announced a push or a merge during the step.
+    int pushes = 0;
+    /// Settings files written during the step while a pointer button was held.
+    quint64 writesInGesture = 0;
+};
+
+/// A behaviour by design that an invariant would otherwise report. `applies` sees the step and the pictures of one
+/// board before and after it.
+struct Exception {
+    Invariant invariant;
+    const char* name;
+    const char* reason;
+    std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)> applies;
+};
+/// Every exception, a named row with its reason.
+const QList<Exception>& Exceptions();
+
+/// The invariants that need nothing but the pictures, each less its exceptions. Oracle::End runs them all.
+QList<Finding> CheckChangeRecorded(const StepRecord& step);
+QList<Finding> CheckReadOnlyStays(const StepRecord& step);
+QList<Finding> CheckNothingLeftBehind(const StepRecord& step);
+
+/// Checks the invariants around each step that a driver takes on a window:
+///
+///     test::Oracle oracle(window);
+///     const auto findings = oracle.Check("menu entry Paste", [&] { paste->trigger(); }, ACTION_PASTE);
+///     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+///
+/// Before and after the step it waits for the program to settle (`Settle`). To check the undo of a step it undoes and
+/// redoes it, so the program is left as the step left it.
+class Oracle
+{
+public:
+    explicit Oracle(BoardWindow& window);
+    ~Oracle();
+
+    /// Settles and takes the picture before a step.
+    void Begin(const QString& description, const QString& action = {});
+    /// Settles, takes the picture after the step begun last, and checks every invariant but `SaveKeeps` on it.
+    QList<Finding> End();
+    /// Begin, `step`, End.
+    QList<Finding> Check(const QString& description, const std::function<void()>& step, const QString& action = {});
+
+    /// `SaveKeeps` on the active board, which must have a file: saves it, opens the file in a fresh canvas of the
+    /// same project and compares the records. The board is left saved.
+    QList<Finding> SaveAndReopen();
+
+    /// The picture that the last Begin or End took.
+    const Picture& Last() const;
+    /// How many findings each exception row has spared so far, by name.
+    const QMap<QString, int>& Spared() const;
+
+    Camera& GetCamera();
+
+private:
+    struct Self;
+    std::unique_ptr<Self> m_self;
+};
+
+} // namespace test
