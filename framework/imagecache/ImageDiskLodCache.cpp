@@ -38,10 +38,6 @@ constexpr int kArrivalBatchMs = 16;
 /// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
 constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
 
-/// For each wanted level, the levels that can stand in for it: the nearest first, and the smaller image on a tie.
-constexpr int kFallbackOrder[][ImageDiskLodCache::kMaxLod + 1] = {
-    {0, 1, 2, 3}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 2, 1, 0}};
-
 QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
 {
     // One call fills all the places, so a "%2" in the path stays as it is.
@@ -67,6 +63,23 @@ ImageDiskLodCache::Request RequestForPage(const QString& sourcePath, qint64 sour
     request.pageIndex = pageIndex;
     request.scaleKey = scaleKey;
     return request;
+}
+
+/// The levels that can stand in for `level`: the nearest first, and the smaller image on a tie.
+std::array<int, ImageDiskLodCache::kMaxLod + 1> FallbackOrder(int level)
+{
+    constexpr int kMaxLod = ImageDiskLodCache::kMaxLod;
+    level = ImageDiskLodCache::ClampLod(level);
+    std::array<int, kMaxLod + 1> order{};
+    int next = 0;
+    order[next++] = level;
+    for (int distance = 1; next <= kMaxLod; ++distance) {
+        if (level + distance <= kMaxLod)
+            order[next++] = level + distance;
+        if (level - distance >= 0)
+            order[next++] = level - distance;
+    }
+    return order;
 }
 
 QSize LevelSize(QSize baseSize, int level)
@@ -243,7 +256,7 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindAgain(const LodMemoryHint& hint)
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
 {
-    for (const int level : kFallbackOrder[ClampLod(request.level)]) {
+    for (const int level : FallbackOrder(request.level)) {
         const QString key = EntryKey(request, level);
         if (QSharedPointer<QPixmap> pixmap = self->memory.Find(key))
             return pixmap;

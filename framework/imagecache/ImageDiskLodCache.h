@@ -16,12 +16,13 @@
 namespace hx {
 
 /// Keeps downscaled copies of images (levels of detail) in memory and on disk, so that painting never waits for a
-/// decode. Level 0 is full size and each further level halves the sides.
+/// decode. Level 0 is full size and each further level halves the sides, down to 1/256: a picture shown a few dozen
+/// pixels wide holds no more than that, however large its file.
 /// Use it from the GUI thread; callbacks arrive there too.
 class ImageDiskLodCache
 {
 public:
-    static constexpr int kMaxLod = 3;
+    static constexpr int kMaxLod = 8;
     using LevelKeys = std::array<QString, kMaxLod + 1>;
 
     /// One wanted level of one source.
@@ -116,7 +117,7 @@ public:
     static QString MakeCacheKey(const Request& request);
     static QString HashKeyToFileName(const QString& key);
     static int ClampLod(int level);
-    /// 1, 2, 4 or 8.
+    /// 2 to the power of the clamped level: 1, 2, 4 ... 256.
     static int LodScaleDivisor(int level);
     QString DiskPathForKey(const QString& key) const;
     QString DiskPathForRequest(const Request& request) const;

@@ -43,7 +43,9 @@ public:
     quint64 Releases() const { return m_releases; }
 
     // The budgets apply from the next insertion on.
-    int entryLimit = 10'000;
+    /// Beyond the pictures of the largest boards, which all show at once when the view frames them: the byte budget is
+    /// what bounds memory.
+    int entryLimit = 100'000;
     /// 0 means no limit.
     qint64 byteLimit = qint64{10} << 30;
 

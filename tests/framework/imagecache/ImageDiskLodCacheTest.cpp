@@ -84,11 +84,11 @@ TEST_F(ImageCache, AMissCallsEachRequesterBackOnceOnTheGuiThread)
 
 TEST_F(ImageCache, KeysKeepTheirText)
 {
-    Request request = At(9, 4);
+    Request request = At(11, 4);
     request.sourcePath = "/a%2.png";
     request.sourceMtimeSecs = 17;
     request.grayscale = true;
-    EXPECT_EQ(cache.MakeCacheKey(request), "/a%2.png|17|3|1|4|0");
+    EXPECT_EQ(cache.MakeCacheKey(request), "/a%2.png|17|8|1|4|0");
     EXPECT_TRUE(cache.DiskPathForKey("abc").endsWith("/ImageLodCache/v1/900150983cd24fb0d6963f7d28e17f72.png"));
 }
 
@@ -150,6 +150,18 @@ TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
     EXPECT_EQ(cache.GetStats().inFlight, 0);
     EXPECT_EQ(SizeNow(At(3, 1)), QSize(125, 75));
     EXPECT_EQ(cache.GetStats().inFlight, 1);
+}
+
+// Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
+// small their levels were.
+TEST(ImageCacheMemory, HoldsTheLevelsOfFiftyThousandPicturesInView)
+{
+    constexpr int kPictures = 50'000;
+    hx::LodMemoryTier memory;
+    const auto level = QSharedPointer<QPixmap>::create(46, 34);
+    for (int i = 0; i < kPictures; ++i)
+        memory.Insert(QString::number(i), level, QString::number(i));
+    EXPECT_EQ(memory.Count(), kPictures);
 }
 
 // Evicted levels lingered beside the budget, fifty of them whatever their size: a board at 100 % held gigabytes more
