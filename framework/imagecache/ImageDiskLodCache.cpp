@@ -120,6 +120,13 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
     return image;
 }
 
+/// Whether a level is worth a file of its own. The full size of a picture file is that file over again, and decodes
+/// from it as quickly as from a copy, which would only double what a picture seen up close takes on disk.
+bool IsWorthStoring(const ImageDiskLodCache::Request& request)
+{
+    return ImageDiskLodCache::ClampLod(request.level) > 0 || request.renderFn || request.grayscale;
+}
+
 /// Whether a stored level must be built again: its source changed after it was stored, or it was stored before levels
 /// carried the stamp of their source (when palette pictures were dithered), or, since levels decoded from a file have
 /// exactly their size, it has another size. A level whose source is gone is kept, having nothing to be built from;
@@ -332,8 +339,9 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
             QImage image = disk->Read(load.diskPath);
             if (image.isNull() || IsStaleLevel(image, load.request)) {
                 image = BuildLevelFromSource(load.request);
-                if (!image.isNull())
-                    disk->Write(load.diskPath, image);
+                // Full size is stored without loss, as a picture seen up close shows every pixel of it.
+                if (!image.isNull() && IsWorthStoring(load.request))
+                    disk->Write(load.diskPath, image, ClampLod(load.request.level) == 0);
             }
 
             const QMutexLocker lock(&queueMutex);
