@@ -435,6 +435,11 @@ void ImageDiskLodCache::ReleaseLevelsBelow(const Request& request, int endLevel)
         self->memory.Release(EntryKey(request, level));
 }
 
+void ImageDiskLodCache::ReleaseSources(const QSet<QString>& sourcePaths)
+{
+    self->memory.ReleaseSources(sourcePaths);
+}
+
 void ImageDiskLodCache::ClearMemoryCache()
 {
     {

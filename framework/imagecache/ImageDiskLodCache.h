@@ -92,6 +92,8 @@ public:
     void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
     void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
                                int scaleKey = 0);
+    /// Every level of these sources, as when the boards that showed them have closed.
+    void ReleaseSources(const QSet<QString>& sourcePaths);
     /// Also forgets all requests and failures: loads under way insert nothing and call nobody.
     void ClearMemoryCache();
     /// Deletes the cache's own files, and nothing else that the folder holds.

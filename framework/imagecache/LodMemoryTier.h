@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -33,13 +34,15 @@ public:
     void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
     /// Drops the entry and its ghost.
     void Release(const QString& key);
+    /// Drops every entry and ghost of these sources.
+    void ReleaseSources(const QSet<QString>& sourcePaths);
     void Clear();
 
     qsizetype Count() const { return m_index.size(); }
     /// Of the entries; the ghosts' are on top.
     qint64 Bytes() const { return m_bytes; }
     /// How often the tier has let entries go other than to make room for others: emptied by Clear(), or an entry or
-    /// ghost dropped by Release().
+    /// ghost dropped by Release() or ReleaseSources().
     quint64 Releases() const { return m_releases; }
 
     // The budgets apply from the next insertion on.
