@@ -719,6 +719,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>বোর্ডটি মেমোটি নেয়নি।</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>নির্বাচন ছবি হিসেবে কপি করুন</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>নির্বাচনটি একটি ছবির জন্য অনেক বড়। কম আইটেম নির্বাচন করুন, অথবা কাছাকাছি থাকা আইটেম।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

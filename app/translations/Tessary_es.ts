@@ -719,6 +719,14 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board did not take the memo.</source>
         <translation>El tablero no admitió la nota.</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>Copiar selección como imagen</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>La selección es demasiado grande para una sola imagen. Seleccione menos elementos, o elementos más cercanos entre sí.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

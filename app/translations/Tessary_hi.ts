@@ -719,6 +719,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>बोर्ड ने मेमो नहीं लिया।</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>चयन को छवि के रूप में कॉपी करें</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>चयन एक चित्र के लिए बहुत बड़ा है। कम आइटम चुनें, या ऐसे आइटम जो एक-दूसरे के पास हों।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -716,6 +716,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>ボードにメモを追加できませんでした。</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>選択内容を画像としてコピー</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>選択範囲が大きすぎて 1 枚の画像にできません。選択するアイテムを減らすか、互いに近いアイテムを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

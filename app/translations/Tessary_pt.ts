@@ -719,6 +719,14 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board did not take the memo.</source>
         <translation>O quadro não aceitou a nota.</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>Copiar seleção como imagem</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>A seleção é grande demais para uma só imagem. Selecione menos itens, ou itens mais próximos entre si.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -722,6 +722,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>Доска не приняла заметку.</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>Копировать выделенное как изображение</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>Выделение слишком велико для одного изображения. Выделите меньше элементов или элементы, расположенные ближе друг к другу.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -719,6 +719,14 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board did not take the memo.</source>
         <translation>Tavlan tog inte emot memot.</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>Kopiera markering som bild</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>Markeringen är för stor för en enda bild. Markera färre objekt, eller objekt som ligger närmare varandra.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

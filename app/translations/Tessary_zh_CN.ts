@@ -716,6 +716,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>画板未接收该备忘录。</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>将所选内容复制为图像</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>所选内容太大，无法生成一张图片。请选择更少的项目，或彼此更靠近的项目。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -716,6 +716,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board did not take the memo.</source>
         <translation>畫板未接收該備忘錄。</translation>
     </message>
+    <message>
+        <source>Copy Selection as Image</source>
+        <translation>將選取範圍複製為圖片</translation>
+    </message>
+    <message>
+        <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
+        <translation>選取範圍太大，無法製成一張圖片。請選取較少的項目，或彼此較接近的項目。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -38,10 +38,6 @@ constexpr int kArrivalBatchMs = 16;
 /// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
 constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
 
-/// For each wanted level, the levels that can stand in for it: the nearest first, and the smaller image on a tie.
-constexpr int kFallbackOrder[][ImageDiskLodCache::kMaxLod + 1] = {
-    {0, 1, 2, 3}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 2, 1, 0}};
-
 QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
 {
     // One call fills all the places, so a "%2" in the path stays as it is.
@@ -67,6 +63,23 @@ ImageDiskLodCache::Request RequestForPage(const QString& sourcePath, qint64 sour
     request.pageIndex = pageIndex;
     request.scaleKey = scaleKey;
     return request;
+}
+
+/// The levels that can stand in for `level`: the nearest first, and the smaller image on a tie.
+std::array<int, ImageDiskLodCache::kMaxLod + 1> FallbackOrder(int level)
+{
+    constexpr int kMaxLod = ImageDiskLodCache::kMaxLod;
+    level = ImageDiskLodCache::ClampLod(level);
+    std::array<int, kMaxLod + 1> order{};
+    int next = 0;
+    order[next++] = level;
+    for (int distance = 1; next <= kMaxLod; ++distance) {
+        if (level + distance <= kMaxLod)
+            order[next++] = level + distance;
+        if (level - distance >= 0)
+            order[next++] = level - distance;
+    }
+    return order;
 }
 
 QSize LevelSize(QSize baseSize, int level)
@@ -105,6 +118,13 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
     if (!image.isNull())
         image.setText(kSourceStampKey, SourceStamp(request.sourcePath));
     return image;
+}
+
+/// Whether a level is worth a file of its own. The full size of a picture file is that file over again, and decodes
+/// from it as quickly as from a copy, which would only double what a picture seen up close takes on disk.
+bool IsWorthStoring(const ImageDiskLodCache::Request& request)
+{
+    return ImageDiskLodCache::ClampLod(request.level) > 0 || request.renderFn || request.grayscale;
 }
 
 /// Whether a stored level must be built again: its source changed after it was stored, or it was stored before levels
@@ -243,7 +263,7 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindAgain(const LodMemoryHint& hint)
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
 {
-    for (const int level : kFallbackOrder[ClampLod(request.level)]) {
+    for (const int level : FallbackOrder(request.level)) {
         const QString key = EntryKey(request, level);
         if (QSharedPointer<QPixmap> pixmap = self->memory.Find(key))
             return pixmap;
@@ -319,8 +339,9 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
             QImage image = disk->Read(load.diskPath);
             if (image.isNull() || IsStaleLevel(image, load.request)) {
                 image = BuildLevelFromSource(load.request);
-                if (!image.isNull())
-                    disk->Write(load.diskPath, image);
+                // Full size is stored without loss, as a picture seen up close shows every pixel of it.
+                if (!image.isNull() && IsWorthStoring(load.request))
+                    disk->Write(load.diskPath, image, ClampLod(load.request.level) == 0);
             }
 
             const QMutexLocker lock(&queueMutex);
@@ -412,6 +433,11 @@ void ImageDiskLodCache::ReleaseLevelsBelow(const Request& request, int endLevel)
         return;
     for (int level = 0; level < endLevel; ++level)
         self->memory.Release(EntryKey(request, level));
+}
+
+void ImageDiskLodCache::ReleaseSources(const QSet<QString>& sourcePaths)
+{
+    self->memory.ReleaseSources(sourcePaths);
 }
 
 void ImageDiskLodCache::ClearMemoryCache()

@@ -16,12 +16,13 @@
 namespace hx {
 
 /// Keeps downscaled copies of images (levels of detail) in memory and on disk, so that painting never waits for a
-/// decode. Level 0 is full size and each further level halves the sides.
+/// decode. Level 0 is full size and each further level halves the sides, down to 1/256: a picture shown a few dozen
+/// pixels wide holds no more than that, however large its file.
 /// Use it from the GUI thread; callbacks arrive there too.
 class ImageDiskLodCache
 {
 public:
-    static constexpr int kMaxLod = 3;
+    static constexpr int kMaxLod = 8;
     using LevelKeys = std::array<QString, kMaxLod + 1>;
 
     /// One wanted level of one source.
@@ -91,6 +92,8 @@ public:
     void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
     void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
                                int scaleKey = 0);
+    /// Every level of these sources, as when the boards that showed them have closed.
+    void ReleaseSources(const QSet<QString>& sourcePaths);
     /// Also forgets all requests and failures: loads under way insert nothing and call nobody.
     void ClearMemoryCache();
     /// Deletes the cache's own files, and nothing else that the folder holds.
@@ -116,7 +119,7 @@ public:
     static QString MakeCacheKey(const Request& request);
     static QString HashKeyToFileName(const QString& key);
     static int ClampLod(int level);
-    /// 1, 2, 4 or 8.
+    /// 2 to the power of the clamped level: 1, 2, 4 ... 256.
     static int LodScaleDivisor(int level);
     QString DiskPathForKey(const QString& key) const;
     QString DiskPathForRequest(const Request& request) const;

@@ -13,7 +13,7 @@
 
 namespace hx {
 
-/// The PNG files of ImageDiskLodCache, kept under a byte budget by deleting those used longest ago. The folder may be
+/// The files of ImageDiskLodCache, kept under a byte budget by deleting those used longest ago. The folder may be
 /// one that the user chose, so only files named as the cache names them are ever deleted.
 /// Safe on any thread. Own it through a shared pointer: a running prune keeps it alive.
 class LodDiskTier : public std::enable_shared_from_this<LodDiskTier>
@@ -24,8 +24,9 @@ public:
 
     /// Null when the file is missing or damaged. Counts as a use of the file.
     QImage Read(const QString& path);
-    /// Every so often this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
-    void Write(const QString& path, const QImage& image);
+    /// An opaque image is stored as a JPEG file unless it must be `lossless`, any other as a PNG file. Every so often
+    /// this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
+    void Write(const QString& path, const QImage& image, bool lossless = false);
     static void Clear(const QString& dir);
     /// For a new limit or folder, which the next write then holds to at once.
     void PruneAtNextWrite();

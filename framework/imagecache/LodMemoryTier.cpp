@@ -80,6 +80,27 @@ void LodMemoryTier::Release(const QString& key)
         ++m_releases;
 }
 
+void LodMemoryTier::ReleaseSources(const QSet<QString>& sourcePaths)
+{
+    bool dropped = false;
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        const Position next = std::next(entry);
+        if (sourcePaths.contains(entry->sourcePath)) {
+            Take(entry);
+            dropped = true;
+        }
+        entry = next;
+    }
+    dropped |= m_ghosts.removeIf([&](const Entry& ghost) {
+        if (!sourcePaths.contains(ghost.sourcePath))
+            return false;
+        m_ghostBytes -= ghost.bytes;
+        return true;
+    }) > 0;
+    if (dropped)
+        ++m_releases;
+}
+
 bool LodMemoryTier::Drop(const QString& key)
 {
     bool dropped = false;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -33,17 +34,21 @@ public:
     void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
     /// Drops the entry and its ghost.
     void Release(const QString& key);
+    /// Drops every entry and ghost of these sources.
+    void ReleaseSources(const QSet<QString>& sourcePaths);
     void Clear();
 
     qsizetype Count() const { return m_index.size(); }
     /// Of the entries; the ghosts' are on top.
     qint64 Bytes() const { return m_bytes; }
     /// How often the tier has let entries go other than to make room for others: emptied by Clear(), or an entry or
-    /// ghost dropped by Release().
+    /// ghost dropped by Release() or ReleaseSources().
     quint64 Releases() const { return m_releases; }
 
     // The budgets apply from the next insertion on.
-    int entryLimit = 10'000;
+    /// Beyond the pictures of the largest boards, which all show at once when the view frames them: the byte budget is
+    /// what bounds memory.
+    int entryLimit = 100'000;
     /// 0 means no limit.
     qint64 byteLimit = qint64{10} << 30;
 

@@ -154,7 +154,11 @@ int ImageItem::GetCurrentLOD() const
     const QSize size = GetSourceSizeForLod();
     if (size.isEmpty())
         return levelofdetail::ForScale(scale);
-    return IsSmallSource(size) ? 0 : levelofdetail::ForAreaShare(scale * scale);
+    if (IsSmallSource(size))
+        return 0;
+    // Device pixels drawn for each of the file's pixels, along the side that needs more of them.
+    return levelofdetail::ForScreen(
+        size, scale * std::max(double(GetWidth()) / size.width(), double(GetHeight()) / size.height()));
 }
 
 const hx::ImageDiskLodCache::LevelKeys& ImageItem::GetLodCacheKeys()
@@ -240,6 +244,10 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 
     // Nearly every paint finds its level in memory: a request, with its callbacks, is built only when it is not there.
     const QSize baseSize = GetSourceSizeForLod();
+    // The level follows from the size: asked for before the size was known, every picture of a board framed whole
+    // loaded a level many times finer than it is shown, and then the right one.
+    if (!m_sourceSize)
+        return cache.FindFallbackInMemory(MakeLodRequest(lod));
     const QString& key = GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)];
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
         m_shownLevel.Shows(key);

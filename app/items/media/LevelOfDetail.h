@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 
 /// Which of the image cache's levels a picture needs on screen.
 namespace levelofdetail {
@@ -20,10 +21,23 @@ constexpr int ForScale(double scale)
     return scale >= 0.7 ? 0 : scale >= 0.2 ? 1 : 2;
 }
 
-/// `share` is the picture's area on screen divided by the pixels of level 0.
-constexpr int ForAreaShare(double share)
+/// A level is never made smaller than this along its longer side: below it, any zoom would ask for another level.
+inline constexpr int kMinLevelSidePx = 32;
+
+/// The coarsest level that still holds a pixel for each device pixel that a picture of `source` pixels covers when
+/// each of its pixels is drawn `drawnPerPixel` device pixels wide, but none whose longer side falls below
+/// kMinLevelSidePx. So the level held is at most twice the size on screen along each side, and a picture shown a few
+/// dozen pixels wide holds a few dozen pixels, however large its file.
+constexpr int ForScreen(QSize source, double drawnPerPixel)
 {
-    return share >= 0.2 ? 0 : share >= 0.05 ? 1 : 2;
+    const int longer = std::max(source.width(), source.height());
+    int lod = 0;
+    // Not finite or not positive: the picture covers nothing that could be measured, and gets the coarsest level.
+    const bool measured = drawnPerPixel > 0 && drawnPerPixel < std::numeric_limits<double>::infinity();
+    while (lod < hx::ImageDiskLodCache::kMaxLod && longer / (2 << lod) >= kMinLevelSidePx &&
+           (!measured || 1.0 / (2 << lod) >= drawnPerPixel))
+        ++lod;
+    return lod;
 }
 
 /// Whether the cache has answered with that very level rather than a stand-in.

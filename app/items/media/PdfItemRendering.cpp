@@ -226,7 +226,8 @@ int PdfItem::ComputeDesiredLod() const
     if (!finest.isValid())
         return levelofdetail::ForScale(scale);
     const QSizeF onScreen = GetPagePointSize(m_currentPage) * scale;
-    return levelofdetail::ForAreaShare(onScreen.width() * onScreen.height() / finest.width() / finest.height());
+    return levelofdetail::ForScreen(finest,
+                                    std::max(onScreen.width() / finest.width(), onScreen.height() / finest.height()));
 }
 
 void PdfItem::SetUpLodSwitching()

@@ -6,8 +6,10 @@
 #include "tests/support/Testing.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
@@ -84,12 +86,12 @@ TEST_F(ImageCache, AMissCallsEachRequesterBackOnceOnTheGuiThread)
 
 TEST_F(ImageCache, KeysKeepTheirText)
 {
-    Request request = At(9, 4);
+    Request request = At(11, 4);
     request.sourcePath = "/a%2.png";
     request.sourceMtimeSecs = 17;
     request.grayscale = true;
-    EXPECT_EQ(cache.MakeCacheKey(request), "/a%2.png|17|3|1|4|0");
-    EXPECT_TRUE(cache.DiskPathForKey("abc").endsWith("/ImageLodCache/v1/900150983cd24fb0d6963f7d28e17f72.png"));
+    EXPECT_EQ(cache.MakeCacheKey(request), "/a%2.png|17|8|1|4|0");
+    EXPECT_TRUE(cache.DiskPathForKey("abc").endsWith("/ImageLodCache/v1/900150983cd24fb0d6963f7d28e17f72.lod"));
 }
 
 TEST_F(ImageCache, RendersSmallAndGrey)
@@ -150,6 +152,18 @@ TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
     EXPECT_EQ(cache.GetStats().inFlight, 0);
     EXPECT_EQ(SizeNow(At(3, 1)), QSize(125, 75));
     EXPECT_EQ(cache.GetStats().inFlight, 1);
+}
+
+// Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
+// small their levels were.
+TEST(ImageCacheMemory, HoldsTheLevelsOfFiftyThousandPicturesInView)
+{
+    constexpr int kPictures = 50'000;
+    hx::LodMemoryTier memory;
+    const auto level = QSharedPointer<QPixmap>::create(46, 34);
+    for (int i = 0; i < kPictures; ++i)
+        memory.Insert(QString::number(i), level, QString::number(i));
+    EXPECT_EQ(memory.Count(), kPictures);
 }
 
 // Evicted levels lingered beside the budget, fifty of them whatever their size: a board at 100 % held gigabytes more
@@ -255,7 +269,7 @@ TEST_F(ImageCache, APhonePhotoStandsUpright)
     request.level = 2;
     QImage sideways(16, 12, QImage::Format_RGB32);
     sideways.fill(Qt::red);
-    ASSERT_TRUE(sideways.save(cache.DiskPathForRequest(request)));
+    ASSERT_TRUE(sideways.save(cache.DiskPathForRequest(request), "PNG"));
     ASSERT_EQ(Load(request), QSize(12, 16));
     EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
 }
@@ -288,10 +302,86 @@ TEST_F(ImageCache, APaletteImageKeepsItsColoursAtEveryLevel)
     request.level = 2;
     QImage dotted(200, 150, QImage::Format_Mono);
     dotted.fill(1);
-    ASSERT_TRUE(dotted.save(cache.DiskPathForRequest(request)));
+    ASSERT_TRUE(dotted.save(cache.DiskPathForRequest(request), "PNG"));
     cache.ClearMemoryCache();
     ASSERT_EQ(Load(request), QSize(200, 150));
     EXPECT_EQ(cache.AcquireOrRequest(request, {})->toImage().pixel(5, 5), green);
+}
+
+/// A picture with a photograph's grain, which no encoder can make much smaller without loss.
+QImage GrainyPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525U + 1013904223U;
+            const int grain = int(seed >> 27);
+            line[x] = qRgb(x * 255 / size.width() + grain / 2, y * 255 / size.height(), 128 + grain);
+        }
+    }
+    return image;
+}
+
+// Levels were written as PNG files without compression: the cache of a folder of photos took twice the photos' size
+// on disk, and a level of a picture with transparency took its pixels' size however plain it was.
+TEST_F(ImageCache, StoresPhotosSmallAndKeepsTransparency)
+{
+    const auto stored = [this](const QImage& picture, const char* name) {
+        Request request = At(1);
+        request.sourcePath = test::ScratchPath(name);
+        EXPECT_TRUE(picture.save(request.sourcePath, "PNG"));
+        EXPECT_EQ(Load(request), picture.size() / 2);
+        // Served from its file, once the source is gone.
+        cache.ClearMemoryCache();
+        EXPECT_TRUE(QFile::remove(request.sourcePath));
+        EXPECT_EQ(Load(request), picture.size() / 2);
+        return std::pair(QFileInfo(cache.DiskPathForRequest(request)).size(),
+                         cache.AcquireOrRequest(request, {})->toImage());
+    };
+
+    const auto [photoBytes, photo] = stored(GrainyPicture({2000, 1500}), "photo.png");
+    EXPECT_LT(photoBytes, 1000 * 750 * 3 / 5);
+    const QColor middle = photo.pixelColor(500, 375);
+    EXPECT_NEAR(middle.red(), 127 + 8, 12);
+    EXPECT_NEAR(middle.green(), 127, 12);
+
+    QImage round(2000, 2000, QImage::Format_ARGB32);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(100, 100, 1800, 1800);
+    painter.end();
+    const auto [roundBytes, roundLevel] = stored(round, "round.png");
+    EXPECT_LT(roundBytes, 1000 * 1000 * 4 / 20);
+    EXPECT_EQ(roundLevel.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(roundLevel.pixelColor(500, 500), QColor(Qt::red));
+
+    // The full size of a picture is its own file over again.
+    Request full = At(0);
+    full.sourcePath = test::ScratchPath("photo.jpg");
+    ASSERT_TRUE(GrainyPicture({400, 300}).save(full.sourcePath, "JPEG"));
+    EXPECT_EQ(Load(full), QSize(400, 300));
+    EXPECT_FALSE(QFile::exists(cache.DiskPathForRequest(full)));
+}
+
+// The files of the earlier format are not read as levels, and go at the next prune.
+TEST_F(ImageCache, LevelsOfTheEarlierFormatAreRebuiltAndPruned)
+{
+    const Request request = At(2);
+    const QString path = cache.DiskPathForRequest(request);
+    const QString earlier = path.chopped(3) + "png";
+    QImage blue(250, 150, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(earlier).absolutePath()));
+    ASSERT_TRUE(blue.save(earlier, "PNG"));
+    cache.SetDiskLimitBytes(qint64{10} << 30);
+
+    ASSERT_EQ(Load(request), QSize(250, 150));
+    EXPECT_EQ(cache.AcquireOrRequest(request, {})->toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(test::WaitUntil([&] { return !QFile::exists(earlier); }));
 }
 
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)

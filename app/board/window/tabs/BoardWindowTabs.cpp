@@ -9,10 +9,13 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/platform/Memory.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 
@@ -35,6 +38,15 @@ void CommitOpenEdits(BoardCanvas& canvas)
     canvas.CommitAllGroupLabelsEditing(false);
     if (canvas.GetCurrentStateId() != stateids::IDLE)
         canvas.GoToInitialState();
+}
+
+/// The files whose pictures the board shows through the image cache.
+QSet<QString> PictureFilesOf(const BoardCanvas& canvas)
+{
+    QSet<QString> files;
+    for (const ImageItem* item : canvas.GetCanvasItems<ImageItem>(false))
+        files.insert(item->GetFilePath());
+    return files;
 }
 
 } // namespace
@@ -137,6 +149,10 @@ void BoardWindow::RemoveTab(int index, const QUuid& next)
         CancelBoardLoad();
 
     const std::unique_ptr<BoardTab> tab(m_self->tabs.takeAt(index));
+    // Its pictures leave memory with it, but for those that another open board shows as well.
+    QSet<QString> pictures = PictureFilesOf(*tab->canvas);
+    for (const BoardTab* other : std::as_const(m_self->tabs))
+        pictures.subtract(PictureFilesOf(*other->canvas));
     if (m_self->tabs.isEmpty()) {
         m_self->activeTabIndex = -1;
         m_self->pageStack->setCurrentWidget(m_self->projectsPage);
@@ -151,6 +167,9 @@ void BoardWindow::RemoveTab(int index, const QUuid& next)
 
     // Only now that another page shows: the stack would pick one by itself.
     ReleaseCanvas(tab->canvas);
+    hx::ImageDiskLodCache::Get().ReleaseSources(pictures);
+    // Once the board's records are gone too, which the heap would otherwise keep.
+    QTimer::singleShot(0, this, [] { hx::platform::ReturnFreeHeap(); });
     UpdateActiveTabUi();
 }
 

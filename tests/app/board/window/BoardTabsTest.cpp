@@ -14,6 +14,7 @@
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/input/InputManager.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/paint/document/PaintCanvas.h"
@@ -143,6 +144,30 @@ TEST_F(BoardTabs, ClosingATabActivatesItsNeighbourAndItsUndoHistory)
         EXPECT_EQ(group->activeStack(), boards[nowActive]->GetUndoStack()) << active << closed;
         EXPECT_FALSE(group->canUndo());
     }
+}
+
+// A closed board's pictures stayed in memory: gigabytes of them stayed with the program on the projects page.
+TEST_F(BoardTabs, ClosingABoardGivesBackTheMemoryOfPicturesThatNoOpenBoardShows)
+{
+    const QList<BoardCanvas*> boards = ThreeBlankBoards();
+    const QString shared = test::MakeImage("shared.png", {64, 48});
+    const auto memoryEntries = [] { return hx::ImageDiskLodCache::Get().GetStats().memoryEntries; };
+    const auto show = [&](int tab, const QStringList& pictures, int entries) {
+        ASSERT_TRUE(window.ActivateTab(tab));
+        for (const QString& picture : pictures)
+            ActiveCanvas().AddItemFromlocalFile(picture, {});
+        EXPECT_TRUE(test::WaitUntil([&] {
+            ActiveCanvas().viewport()->repaint();
+            return memoryEntries() == entries;
+        }));
+    };
+    show(0, {shared, test::MakeImage("own.png", {64, 48})}, 2);
+    show(1, {shared}, 2);
+
+    ASSERT_TRUE(window.CloseTab(0, false));
+    EXPECT_EQ(memoryEntries(), 1);
+    ASSERT_TRUE(window.CloseAllTabs(false));
+    EXPECT_EQ(memoryEntries(), 0);
 }
 
 TEST_F(BoardTabs, ClosingTheLastTabEmptiesTheDefaultCanvasAndEndsTheProject)

@@ -1,6 +1,7 @@
 #include "app/items/media/ImageItem.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/items/media/LevelOfDetail.h"
 #include "app/items/undo/CropItemCommand.h"
 #include "framework/settings/SettingsKeys.h"
 #include "tests/app/items/media/PictureFixture.h"
@@ -42,6 +43,23 @@ protected:
     }
 };
 
+// A picture a few dozen pixels wide on screen held a level of a quarter of its sides, a thousand pixels and more for a
+// photo: a board of photos framed whole held more than the cache's budget, and half of it stayed grey.
+TEST(LevelOfDetail, HoldsNoMoreThanTwiceTheSidesOnScreenDownToAFewDozenPixels)
+{
+    const struct {
+        QSize source;
+        double drawnPerPixel;
+        int lod;
+    } cases[] = {
+        {{4000, 3000}, 1, 0},    {{4000, 3000}, 0.51, 0},    {{4000, 3000}, 0.5, 1},   {{4000, 3000}, 0.3, 1},
+        {{4000, 3000}, 0.25, 2}, {{4000, 3000}, 0.005, 6},   {{6000, 4000}, 0.001, 7}, {{16384, 16384}, 0.001, 8},
+        {{40, 30000}, 1e-6, 8},  {{4000, 3000}, qQNaN(), 6}, {{4000, 3000}, 0, 6},     {{300, 200}, 0.01, 3},
+    };
+    for (const auto& [source, drawnPerPixel, lod] : cases)
+        EXPECT_EQ(levelofdetail::ForScreen(source, drawnPerPixel), lod) << source.width() << " at " << drawnPerPixel;
+}
+
 TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
 {
     auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
@@ -49,7 +67,7 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
         float zoom;
         int lod;
         QSize pixels;
-    } steps[] = {{0.5f, 0, {4000, 3000}}, {0.4f, 1, {2000, 1500}}, {0.2f, 2, {1000, 750}}};
+    } steps[] = {{1, 0, {4000, 3000}}, {0.5f, 1, {2000, 1500}}, {0.2f, 2, {1000, 750}}, {0.01f, 6, {62, 46}}};
     for (const auto& [zoom, lod, pixels] : steps) {
         ZoomTo(zoom);
         ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
@@ -58,7 +76,7 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     }
 
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
-    EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
+    EXPECT_EQ(item->GetCurrentLOD(), 2) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
@@ -155,7 +173,7 @@ TEST_F(ImageItemTest, ALargeCopyOfAPictureKeepsItsDetailBesideASmallOne)
     small->SetSceneTransform(QTransform::fromScale(0.1, 0.1) * QTransform::fromTranslate(600, 500));
     ASSERT_TRUE(Shows({10, 10}, Qt::black));
     ASSERT_EQ(large->GetCurrentLOD(), 0);
-    ASSERT_EQ(small->GetCurrentLOD(), 2);
+    ASSERT_EQ(small->GetCurrentLOD(), 3);
 
     // The small one releases the full level once its own has come.
     ASSERT_TRUE(test::WaitUntil([&] {

@@ -118,7 +118,7 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     ASSERT_TRUE(Shows({100, 100}, Qt::white));
     EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188));
 
-    ZoomTo(1.5);
+    ZoomTo(2);
     canvas.viewport()->repaint();
     EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188)) << "a finer render waits until the view is still";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetFrame().size() == QSize(1836, 2376); }));

@@ -2,9 +2,12 @@
 
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/ImageItem.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
+
+#include <algorithm>
 
 namespace test {
 
@@ -118,11 +121,16 @@ protected:
         m_entriesLimited = true;
     }
 
-    /// The loads that the cache has under way once the view has painted a frame.
+    /// The loads that the cache has under way once the view has painted a frame, with the pictures whose size is still
+    /// being read, which ask for their level once it is known.
     int LoadsAfterFrame()
     {
         canvas.viewport()->repaint();
-        return CacheStats().inFlight;
+        const auto measuring =
+            std::ranges::count_if(canvas.GetCanvasItems<ImageItem>(false), [](const ImageItem* item) {
+                return !item->GetSourceSizeForLod().isValid() && !item->IsUnreadable();
+            });
+        return CacheStats().inFlight + int(measuring);
     }
 
     /// Has nothing to load, and starts nothing over the next frames either.

@@ -37,6 +37,14 @@ double PictureScaleFor(const QRectF& area, double wanted)
     return units > kLargeArea ? std::min({wanted, kLargeAreaMaxScale, std::sqrt(kMaxPicturePixels / units)}) : wanted;
 }
 
+/// Whether the picture would be made at the largest size there is, and scaled down to fit it: mostly empty board
+/// between items far apart, a gigabyte in memory and in the file that holds it.
+bool ReachesSizeCap(const QRectF& area, double wanted)
+{
+    const double scale = PictureScaleFor(area, wanted);
+    return area.width() * area.height() * scale * scale >= kMaxPicturePixels * (1 - 1e-9);
+}
+
 } // namespace
 
 SelectionPictureJob::SelectionPictureJob(BoardCanvas* canvas, const QRectF& area, double scale, int progressMaximum)
@@ -51,10 +59,17 @@ void SelectionPictureJob::Start(BoardCanvas* canvas, ETarget target, double scal
     const QRectF selection = canvas->GetSelectionRect();
     if (selection.isNull())
         return;
-    canvas->scene()->clearSelection();
 
     const QRectF area = selection.adjusted(-kAreaPadding, -kAreaPadding, kAreaPadding, kAreaPadding);
     const bool toBoard = target == ETarget::Board;
+    if (ReachesSizeCap(area, scale)) {
+        hx::ui::widgets::MessageBoxDialog::Warning(
+            canvas, toBoard ? BoardCanvas::tr("Extract Selection") : BoardCanvas::tr("Copy Selection as Image"),
+            BoardCanvas::tr("The selection is too large for one picture. Select fewer items, or items that lie "
+                            "closer together."));
+        return;
+    }
+    canvas->scene()->clearSelection();
     auto* job = new SelectionPictureJob(canvas, area, scale, toBoard ? kPercentDone : 0);
     const QList<BaseRectItem*> items = canvas->GetItemsInRect(area);
     job->Prepare({items.begin(), items.end()},

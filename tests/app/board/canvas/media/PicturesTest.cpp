@@ -136,6 +136,28 @@ TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
     EXPECT_EQ(ItemsOf().size(), 1);
 }
 
+// Items far apart made a picture of the largest size there is, a gigabyte of mostly empty board, without a word.
+TEST_F(BoardPictures, ASelectionTooLargeForOnePictureSaysSoBeforeMakingIt)
+{
+    test::ScriptedMessageBoxes boxes;
+    const QList<BaseRectItem*> apart = {AddImage("near.png", {60, 40}, Qt::blue),
+                                        AddImage("far.png", {60, 40}, Qt::red, {20'000, 20'000})};
+    QGuiApplication::clipboard()->setText("old");
+    for (const auto& [toBoard, title] : {std::pair(true, "Extract Selection"), {false, "Copy Selection as Image"}}) {
+        Select(apart);
+        boxes.Answer("OK");
+        toBoard ? board.ExtractSelectionAsImageItem(1) : board.CopySelectionAsImageToClipboard(1);
+        ASSERT_EQ(boxes.Shown().size(), toBoard ? 1 : 2);
+        EXPECT_EQ(boxes.Last().title, title);
+        EXPECT_EQ(boxes.Last().text,
+                  "The selection is too large for one picture. Select fewer items, or items that lie closer together.");
+        EXPECT_FALSE(Dialog());
+        EXPECT_EQ(board.GetCanvasItems(true).size(), 2) << "the selection stays";
+    }
+    EXPECT_EQ(ItemsOf().size(), 2);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old");
+}
+
 TEST_F(BoardPictures, CopiesThePictureAlsoWhereNoFileCanBeWrittenForIt)
 {
     ImageItem* image = AddImage("photo.png", {60, 40}, Qt::blue);
