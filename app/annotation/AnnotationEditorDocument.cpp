@@ -23,6 +23,7 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -139,7 +140,22 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     Translate();
     m_itemDestroyedConnection = connect(item, &QObject::destroyed, this, &AnnotationEditorWindow::OnItemDestroyed);
     m_hasDocument = true;
+    m_fileStamp = FileStamp();
     return true;
+}
+
+QString AnnotationEditorWindow::FileStamp() const
+{
+    if (!m_item)
+        return {};
+    const QString named = m_item->ResolvedAnnotationPath();
+    const QFileInfo file(named.isEmpty() ? AnnotationFilePath() : named);
+    if (!file.exists())
+        return named;
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(named, file.absoluteFilePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch());
 }
 
 void AnnotationEditorWindow::ReloadFromFile()
@@ -314,9 +330,12 @@ bool AnnotationEditorWindow::Save()
         return !AnnotationFileWriter::IsImageEmpty(frame.Image());
     });
     if (empty && data.tags.isEmpty()) {
-        // As Remove Annotation does, so that a board undo brings the drawing back with its name.
-        if (m_boardCanvas && !m_item->GetAnnotationPath().isEmpty()) {
-            m_boardCanvas->GetUndoStack()->push(new RemoveAnnotationCommand(m_boardCanvas, *m_item));
+        // As Remove Annotation does, so that a board undo brings the drawing back with its name. The item's own file
+        // that it does not name (its naming was undone) goes the same way: deleted outright, no undo would bring back
+        // the drawing that a redo names again.
+        if (m_boardCanvas && (!m_item->GetAnnotationPath().isEmpty() || QFile::exists(path))) {
+            m_boardCanvas->GetUndoStack()->push(new RemoveAnnotationCommand(
+                m_boardCanvas, *m_item, m_item->GetAnnotationPath().isEmpty() ? path : QString()));
             RepaintBoard();
         } else {
             if (QFile::exists(path))
@@ -325,6 +344,7 @@ bool AnnotationEditorWindow::Save()
         }
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
+        m_fileStamp = FileStamp();
         emit annotationSaved(m_itemUuid);
         return true;
     }
@@ -343,6 +363,7 @@ bool AnnotationEditorWindow::Save()
     SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
     document->GetUndoStack()->setClean();
     m_savedGhosts = ghosts;
+    m_fileStamp = FileStamp();
     emit annotationSaved(m_itemUuid);
     return true;
 }

@@ -385,6 +385,13 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     if (!item)
         return nullptr;
     if (s_instance && s_instance->m_frameCache && s_instance->m_itemUuid == item->GetUID()) {
+        // A closed editor keeps its document, which holds nothing unsaved; but the file may have been replaced or
+        // removed since, or the item may name another, and a save would write the old drawings over it.
+        if (!s_instance->isVisible() && !s_instance->IsDirty() && s_instance->FileStamp() != s_instance->m_fileStamp) {
+            s_instance->ReloadFromFile();
+            if (!s_instance->m_frameCache)
+                return nullptr;
+        }
         hx::ui::BringWindowToFront(s_instance);
         return s_instance;
     }

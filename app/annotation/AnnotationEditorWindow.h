@@ -107,6 +107,9 @@ private:
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.
     void ReloadFromFile();
+    /// Which file the item names, and the size and time of the file a save would write: what the document was read
+    /// from or last written to.
+    QString FileStamp() const;
     void RepaintBoard();
 
     QPointer<ImageItem> m_item;
@@ -128,6 +131,8 @@ private:
     /// The file at the item's place when the editor could not read it (a newer version's, or a damaged one), which a
     /// save replaces only when the user agrees.
     QString m_unreadableFile;
+    /// FileStamp() as the document was loaded or last saved: a closed editor whose file changed since reads it again.
+    QString m_fileStamp;
     QMetaObject::Connection m_itemDestroyedConnection;
     QUuid m_itemUuid;
     bool m_hasDocument = false;

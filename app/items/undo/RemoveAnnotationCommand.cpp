@@ -35,8 +35,8 @@ void DeleteAnnotationFile(const QString& path)
 
 } // namespace
 
-RemoveAnnotationCommand::RemoveAnnotationCommand(ItemHost* host, const ImageItem& image)
-    : m_file(image.ResolvedAnnotationPath())
+RemoveAnnotationCommand::RemoveAnnotationCommand(ItemHost* host, const ImageItem& image, const QString& unnamedFile)
+    : m_file(image.GetAnnotationPath().isEmpty() ? unnamedFile : image.ResolvedAnnotationPath())
 {
     new SetItemPropertyCommand(host, image.GetUID(), QStringLiteral("annotationPath"), image.GetAnnotationPath(),
                                QString(), this);

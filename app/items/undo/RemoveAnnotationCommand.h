@@ -15,7 +15,8 @@ class ItemHost;
 class RemoveAnnotationCommand : public QUndoCommand
 {
 public:
-    RemoveAnnotationCommand(ItemHost* host, const ImageItem& image);
+    /// `unnamedFile` is the file to remove when the item names none: its own, left by an undone naming.
+    RemoveAnnotationCommand(ItemHost* host, const ImageItem& image, const QString& unnamedFile = {});
 
     void redo() override;
     void undo() override;

@@ -29,6 +29,7 @@ constexpr int kMaxUntitledCounter = 1'000'000;
 const char kSessionDirVariable[] = "TESSARY_SCRIPT_EDITOR_SESSION_DIR";
 const QString kSessionFile = QStringLiteral("session.json");
 const QString kTabFilePattern = QStringLiteral("tab-*.luau");
+const QString kUnreadableSessionFile = QStringLiteral("session-unreadable.json");
 
 namespace key {
 const QString version = QStringLiteral("version");
@@ -111,7 +112,7 @@ void ScriptConsoleWindow::SaveSessionNow()
 
 bool ScriptConsoleWindow::WriteSession()
 {
-    if (m_restoringSession)
+    if (m_restoringSession || !m_mayWriteSessionFile)
         return false;
     StoreActiveDocumentState();
     const QString root = SessionStorageRoot();
@@ -183,28 +184,38 @@ void ScriptConsoleWindow::RestoreSession()
     if (root.isEmpty())
         return;
     const QDir folder(root);
-    QFile file(folder.filePath(kSessionFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Without a session file, copies that lie there are someone's work: leave them until a session was read.
-        m_sessionFilesMayBeCleaned = folder.entryList({kTabFilePattern}, QDir::Files).isEmpty();
-        return;
+    const QString sessionPath = folder.filePath(kSessionFile);
+    QSet<QString> keep;
+    int restoredActive = -1;
+    QFile file(sessionPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonParseError parseError;
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+        file.close();
+        if (parseError.error == QJsonParseError::NoError && json.isObject())
+            restoredActive = RestoreSessionTabs(json.object(), folder, keep);
+        else
+            SetAsideUnreadableSession(folder);
+    } else if (QFileInfo::exists(sessionPath)) {
+        SetAsideUnreadableSession(folder);
     }
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !json.isObject()) {
-        m_sessionFilesMayBeCleaned = false;
+    // A copy that no session names is still someone's script: one written just before the program was killed, or one
+    // whose session file was damaged or lost. It comes back as a tab of its own rather than being deleted unseen.
+    m_sessionFilesMayBeCleaned = RestoreUnnamedCopies(folder, keep);
+    if (m_documents.empty())
         return;
-    }
-    const QJsonObject session = json.object();
-    const QJsonArray tabs = session.value(key::tabs).toArray();
-    if (tabs.isEmpty()) {
-        m_sessionFilesMayBeCleaned = true;
-        return;
-    }
 
+    m_activeIndex = -1;
+    ActivateDocument(std::clamp(restoredActive, 0, DocumentCount() - 1));
+    if (m_sessionFilesMayBeCleaned)
+        CleanupSessionFiles(keep);
+}
+
+int ScriptConsoleWindow::RestoreSessionTabs(const QJsonObject& session, const QDir& folder, QSet<QString>& keep)
+{
+    const QJsonArray tabs = session.value(key::tabs).toArray();
     const int active = session.value(key::active).toInt(0);
     int restoredActive = -1;
-    QSet<QString> keep;
     for (int position = 0; position < tabs.size(); ++position) {
         const QJsonObject entry = tabs.at(position).toObject();
         if (entry.isEmpty())
@@ -253,16 +264,47 @@ void ScriptConsoleWindow::RestoreSession()
         if (position == active)
             restoredActive = DocumentCount() - 1;
     }
-    m_sessionFilesMayBeCleaned = true;
     if (m_documents.empty())
-        return;
+        return restoredActive;
 
     // Counting on from a number near the top of an int would go past it.
     const int counter = session.value(key::untitledCounter).toInt(1);
     m_nextUntitledNumber = counter >= 1 && counter <= kMaxUntitledCounter ? counter : 1;
-    m_activeIndex = -1;
-    ActivateDocument(std::clamp(restoredActive, 0, DocumentCount() - 1));
-    CleanupSessionFiles(keep);
+    return restoredActive;
+}
+
+bool ScriptConsoleWindow::RestoreUnnamedCopies(const QDir& folder, QSet<QString>& keep)
+{
+    bool allRead = true;
+    // Oldest first, as the tabs were most likely opened.
+    const QStringList names = folder.entryList({kTabFilePattern}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QString& name : names) {
+        if (keep.contains(name) || !IsTabFileName(name))
+            continue;
+        const std::optional<QString> text = ReadText(folder.filePath(name), false);
+        if (!text) {
+            // Left where it is, and with it every other copy, until a later start can read it.
+            allRead = false;
+            continue;
+        }
+        // An empty copy holds nothing to lose.
+        if (text->isEmpty())
+            continue;
+        ScriptDocument* document = CreateDocument();
+        document->SetContent(*text, true);
+        document->SetSessionTempName(name);
+        keep.insert(name);
+    }
+    return allRead;
+}
+
+void ScriptConsoleWindow::SetAsideUnreadableSession(const QDir& folder)
+{
+    // Kept for whoever wants to see what it held, under a name that no write of the session replaces and no clean-up
+    // deletes. When it cannot be moved, the session is not written in this run, so that it is never written over.
+    const QString aside = folder.filePath(kUnreadableSessionFile);
+    QFile::remove(aside);
+    m_mayWriteSessionFile = QFile::rename(folder.filePath(kSessionFile), aside);
 }
 
 void ScriptConsoleWindow::ReopenSession()
@@ -278,6 +320,7 @@ void ScriptConsoleWindow::ReopenSession()
     m_nextUntitledNumber = 1;
     m_sessionEntries.clear();
     m_sessionFilesMayBeCleaned = false;
+    m_mayWriteSessionFile = true;
 
     m_restoringSession = true;
     RestoreSession();

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace tessary::scripting {
 
 QString ScriptConsoleWindow::UntitledName(int number) const
@@ -21,8 +23,12 @@ QString ScriptConsoleWindow::UntitledName(int number) const
 
 ScriptDocument* ScriptConsoleWindow::CreateDocument()
 {
-    // Every document uses up its number, also one that is dropped again.
-    const int number = m_nextUntitledNumber++;
+    // Every document uses up its number, also one that is dropped again. A number that a tab already shows is passed
+    // over: a session's counter may lag behind the tabs it brought back.
+    int number = m_nextUntitledNumber++;
+    while (std::any_of(m_documents.begin(), m_documents.end(),
+                       [&](const auto& open) { return open->DisplayTitle() == UntitledName(number); }))
+        number = m_nextUntitledNumber++;
     auto owned = std::make_unique<ScriptDocument>(UntitledName(number));
     ScriptDocument* document = owned.get();
     document->SetUntitledName(UntitledName(number), number);

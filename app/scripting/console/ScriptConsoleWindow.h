@@ -17,6 +17,7 @@
 class BoardTabBar;
 class BoardWindow;
 class QAction;
+class QDir;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -164,7 +165,14 @@ public:
     void SaveSessionNow();
     /// True when the session file was written.
     bool WriteSession();
+    /// Reads the session file and, after its tabs, every copy that it does not name, as an unsaved tab of its own.
     void RestoreSession();
+    /// Recreates the tabs that the session names; the position of the one to show, or -1.
+    int RestoreSessionTabs(const QJsonObject& session, const QDir& folder, QSet<QString>& keep);
+    /// Adds a tab for each copy that `keep` does not name; false when one of them could not be read.
+    bool RestoreUnnamedCopies(const QDir& folder, QSet<QString>& keep);
+    /// Moves a session file that could not be read out of the way of the next write.
+    void SetAsideUnreadableSession(const QDir& folder);
     /// Drops the open tabs, without a question and without writing the session, and reads the session as a start of
     /// the program does.
     void ReopenSession();
@@ -289,6 +297,8 @@ private:
     QTimer* m_sessionSaveTimer = nullptr;
     /// Set once the session was read well: only then may copies that no tab uses go.
     bool m_sessionFilesMayBeCleaned = false;
+    /// False when a session file that could not be read is still in the way: nothing may be written over it.
+    bool m_mayWriteSessionFile = true;
     /// No session is written or scheduled while it is being read.
     bool m_restoringSession = false;
     /// What the session file last said of each tab, by the name of its copy: a tab whose copy cannot be written now

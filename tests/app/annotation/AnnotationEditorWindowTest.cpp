@@ -5,6 +5,7 @@
 #include "app/items/media/GifItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterWidget.h"
@@ -311,6 +312,71 @@ TEST_F(AnnotationEditor, ReopensTheItemsOwnFileThoughTheItemNoLongerNamesIt)
     ASSERT_TRUE(window);
     ASSERT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
     EXPECT_EQ(window->AnnotationLayer()->ContentAtFrame(0).pixelColor(0, 0), kInk);
+}
+
+// Erasing the drawings of the item's own file, which the item no longer named, deleted the file outright: the board
+// step that named it could be redone, but nothing brought the drawing back.
+TEST_F(AnnotationEditor, ErasingTheOwnFileThatTheItemNoLongerNamesIsABoardStepToo)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    const QByteArray drawn = Contents(FileOf(image));
+    board.GetUndoStack()->undo();
+    ASSERT_TRUE(image->GetAnnotationPath().isEmpty());
+
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    ASSERT_TRUE(window->Save());
+    EXPECT_FALSE(QFile::exists(FileOf(image)));
+    board.GetUndoStack()->undo();
+    EXPECT_EQ(Contents(FileOf(image)), drawn);
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
+}
+
+// A closed editor, opened again on its item, showed the drawings it had kept although the file had been replaced or
+// removed meanwhile, and its next save wrote them over the file without a question.
+TEST_F(AnnotationEditor, ReopeningAClosedEditorReadsAFileThatChangedMeanwhile)
+{
+    VideoItem* video = AddVideo(16);
+    ASSERT_TRUE(video);
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    for (const int frame : {0, 5, 10, 15})
+        Draw(*window, frame);
+    ASSERT_TRUE(window->Save());
+    const QByteArray first = Contents(FileOf(video));
+    for (const int frame : {0, 5, 10, 15})
+        window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), frame);
+    Draw(*window, 1);
+    ASSERT_TRUE(window->Save());
+    ASSERT_TRUE(window->close());
+
+    ASSERT_TRUE(test::WriteFile(FileOf(video), first).size() > 0);
+    ASSERT_EQ(Open(video), window);
+    QList<int> keys;
+    for (int frame = 0; frame < 16; ++frame) {
+        if (window->AnnotationLayer()->HasKeyAt(frame))
+            keys.append(frame);
+    }
+    EXPECT_EQ(keys, (QList<int>{0, 5, 10, 15}));
+    EXPECT_FALSE(IsDirty(*window));
+
+    // Removed from the board while the editor was closed: it opens with nothing to save over anything.
+    ASSERT_TRUE(window->close());
+    board.GetUndoStack()->push(new RemoveAnnotationCommand(&board, *video));
+    ASSERT_FALSE(QFile::exists(FileOf(video)));
+    ASSERT_EQ(Open(video), window);
+    for (int frame = 0; frame < 16; ++frame)
+        EXPECT_FALSE(window->AnnotationLayer()->HasKeyAt(frame)) << frame;
+
+    // Unchanged, it keeps the document with its history.
+    Draw(*window, 3);
+    window->Canvas()->GetUndoStack()->setClean();
+    ASSERT_TRUE(window->close());
+    ASSERT_EQ(Open(video), window);
+    EXPECT_EQ(window->Canvas()->GetUndoStack()->count(), 1);
 }
 
 TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved)

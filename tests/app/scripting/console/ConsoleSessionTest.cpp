@@ -199,13 +199,15 @@ TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
                  {{"tab-t.luau", "-- Tag selection\n"}, {"tab-u.luau", "return 3"}, {"tab-stray.luau", "old"}});
 
     OpenConsole();
-    EXPECT_EQ(Tabs(),
-              (QList<Tab>{{"Tag selection", "-- Tag selection\n", false, {}}, {"Untitled 3", "return 3", true, {}}}));
+    // The stray copy, which no entry names, comes back after the session's tabs.
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Tag selection", "-- Tag selection\n", false, {}},
+                                  {"Untitled 3", "return 3", true, {}},
+                                  {"Untitled 1", "old", true, {}}}));
     EXPECT_EQ(console->ActiveDocumentIndex(), 0) << "the shown tab was dropped";
-    EXPECT_EQ(TabFiles(), (QStringList{"tab-t.luau", "tab-u.luau"}));
+    EXPECT_EQ(TabFiles(), (QStringList{"tab-stray.luau", "tab-t.luau", "tab-u.luau"}));
     EXPECT_EQ(test::ReadFile(beside), "print('beside the folder')\n");
     console->NewDocument();
-    EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1");
+    EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 2");
 }
 
 // A session file's counter of 2147483647 named the next new script "Untitled 2147483647" and the one after it
@@ -263,35 +265,80 @@ TEST_F(ConsoleSession, TwoTabsThatNameOneCopyKeepTheirOwnTextsFromThenOn)
     EXPECT_EQ(Tabs(), (QList<Tab>{{"Untitled 1", "return 1", true, {}}, {"Untitled 2", "return 2", true, {}}}));
 }
 
-TEST_F(ConsoleSession, ADamagedSessionFileRestoresNothingAndDeletesNothing)
+// A damaged or missing session file lost every tab: the console wrote an empty session over it at once, and the next
+// start deleted every copy that the empty session did not name, none of them ever shown. The copies come back as
+// unsaved tabs instead, and a session that could not be read is kept aside, never written over.
+TEST_F(ConsoleSession, CopiesThatNoSessionNamesComeBackAsTabsAcrossStarts)
 {
-    test::WriteFile(SessionFolder() + "/session.json", "{\"tabs\": [");
-    test::WriteFile(SessionFolder() + "/tab-a.luau", "print('a')");
-    test::WriteFile(SessionFolder() + "/tab-b.luau", "print('b')");
+    const QString damaged = "{\"tabs\": [";
+    for (const bool missing : {false, true}) {
+        CloseConsole();
+        QDir(SessionFolder()).removeRecursively();
+        OpenConsole();
+        Type("print('a')");
+        console->NewDocument();
+        Type("print('b')");
+        ASSERT_TRUE(console->WriteSession());
+        CloseConsole();
+        if (missing)
+            QFile::remove(SessionFolder() + "/session.json");
+        else
+            test::WriteFile(SessionFolder() + "/session.json", damaged.toUtf8());
 
-    OpenConsole();
-    EXPECT_EQ(Tabs(), (QList<Tab>{{"Untitled 1", "", false, {}}}));
-    Type("print('new')");
-    ASSERT_TRUE(console->WriteSession());
-    EXPECT_EQ(TabFiles().size(), 3);
-    EXPECT_EQ(ReadSession()["tabs"].toArray().size(), 1);
+        for (int start = 0; start < 2; ++start) {
+            OpenConsole();
+            QStringList texts;
+            for (const Tab& tab : Tabs()) {
+                texts.append(tab.text);
+                EXPECT_TRUE(tab.dirty) << tab.title.toStdString();
+            }
+            texts.sort();
+            EXPECT_EQ(texts, (QStringList{"print('a')", "print('b')"})) << missing << start;
+            EXPECT_EQ(TabFiles().size(), 2) << missing << start;
+            CloseConsole();
+            EXPECT_EQ(ReadSession()["tabs"].toArray().size(), 2) << missing << start;
+        }
+        EXPECT_EQ(QFile::exists(SessionFolder() + "/session-unreadable.json"), !missing);
+        if (!missing) {
+            EXPECT_EQ(test::ReadFile(SessionFolder() + "/session-unreadable.json"), damaged);
+        }
+    }
 }
 
-TEST_F(ConsoleSession, AFreshConsoleWritesAnEmptySessionAndClearsOldCopiesOnceTheSessionWasRead)
+TEST_F(ConsoleSession, AFreshConsoleWritesAnEmptySessionAndAClosedTabsCopyGoes)
 {
-    WriteSession(Session({}), {{"tab-old.luau", "print('old')"}});
     OpenConsole();
     ASSERT_TRUE(console->WriteSession());
     EXPECT_EQ(ReadSession()["tabs"].toArray(), QJsonArray());
-    EXPECT_TRUE(TabFiles().isEmpty());
 
-    // Without a session file, copies found there are left alone until one was read.
-    CloseConsole();
-    QFile::remove(SessionFolder() + "/session.json");
-    test::WriteFile(SessionFolder() + "/tab-found.luau", "print('found')");
-    OpenConsole();
+    Type("print('draft')");
     ASSERT_TRUE(console->WriteSession());
-    EXPECT_EQ(TabFiles(), QStringList{"tab-found.luau"});
+    ASSERT_EQ(TabFiles().size(), 1);
+    boxes.Answer("Discard");
+    console->CloseDocument(0);
+    ASSERT_TRUE(console->WriteSession());
+    EXPECT_EQ(ReadSession()["tabs"].toArray(), QJsonArray());
+    EXPECT_TRUE(TabFiles().isEmpty());
+}
+
+// A session whose counter was missing, 0 or negative named the next new script "Untitled 1" beside the restored
+// "Untitled 1".
+TEST_F(ConsoleSession, ANewScriptTakesNoNameThatARestoredTabShows)
+{
+    for (const QJsonValue& counter : {QJsonValue(), QJsonValue(0), QJsonValue(-3)}) {
+        QJsonObject entry = Entry("untitled", "tab-u.luau", {}, true, "Untitled 1");
+        entry.insert("untitledNumber", 1);
+        QJsonObject session = Session({entry});
+        if (counter.isUndefined())
+            session.remove("untitledCounter");
+        else
+            session.insert("untitledCounter", counter);
+        WriteSession(session, {{"tab-u.luau", "return 1"}});
+        OpenConsole();
+        console->NewDocument();
+        EXPECT_EQ(TabTitles(), (QStringList{"Untitled 1 *", "Untitled 2"})) << counter.toInt();
+        CloseConsole();
+    }
 }
 
 TEST_F(ConsoleSession, TheFolderOfTheEnvironmentVariableIsMadeWhenFirstWritten)
