@@ -19,7 +19,8 @@ constexpr double kMaxSpeed = 8.0;
 
 bool SourceSettledAt(const MediaFrameSource& source, int index)
 {
-    if (source.HasFrame(index))
+    // A side that failed will never decode a frame: waiting for it would hold the other side for good.
+    if (source.HasFailed() || source.HasFrame(index))
         return true;
     const int start = source.BufferedFrameStart();
     const int end = source.BufferedFrameEnd();

@@ -206,8 +206,9 @@ private:
     // import/BoardCanvasAddItems.cpp
     struct FileOptions {
         bool forceCopy = false;
-        QUrl sourceUrl{};   ///< Where the user found it.
-        QUrl downloadUrl{}; ///< Where the file can be fetched again.
+        QUrl sourceUrl{};    ///< Where the user found it.
+        QUrl downloadUrl{};  ///< Where the file can be fetched again.
+        QString audioName{}; ///< The name an audio card shows, when not its file's.
     };
     QUuid AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options);
 

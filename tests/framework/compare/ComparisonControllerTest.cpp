@@ -54,6 +54,7 @@ public:
     }
     bool IsEndOfStream() const override { return ended; }
     void SetPlayheadHint(int index) override { hints.append(index); }
+    void Fail(const QString& error) { EmitFailed(error); }
 
     MediaKind kind;
     QSet<int> held;
@@ -210,6 +211,21 @@ TEST(ComparisonController, NeverWaitsForFramesASideWillNotDeliver)
     ASSERT_TRUE(test::WaitUntil([&] { return controller.GetPlaybackState() == Playback::Paused; }));
     EXPECT_EQ(controller.MasterFrame(), 49);
     EXPECT_FALSE(controller.IsBuffering());
+}
+
+TEST(ComparisonController, PlaysTheGoodSideWhenTheOtherFailedToOpen)
+{
+    // A side that failed to open never decodes a frame; waiting for it stalled the good clip on its first frame,
+    // buffering for good.
+    ComparisonController controller;
+    HeldFrames* good = Video(48, 24.0);
+    HeldFrames* broken = Video(48, 24.0, false);
+    controller.SetSources(good, broken);
+    broken->Fail("cannot open");
+    controller.Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller.MasterFrame() > 3; }));
+    EXPECT_FALSE(controller.IsBuffering());
+    EXPECT_EQ(controller.GetPlaybackState(), Playback::Playing);
 }
 
 TEST(ComparisonController, ReportsTheStretchBothSidesHold)

@@ -111,6 +111,8 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
         record.SetValue(QStringLiteral("sourceURL"), options.sourceUrl.toString());
     if (!options.downloadUrl.isEmpty())
         record.SetValue(QStringLiteral("downloadUrl"), options.downloadUrl.toString());
+    if (*kind == EContentKind::Audio && !options.audioName.isEmpty())
+        record.SetValue(QStringLiteral("originalFileName"), options.audioName);
 
     const QSharedPointer<BaseRectItem> item = AddSelectedItem(uid, record.GetJsonObject());
     if (!item)

@@ -22,8 +22,10 @@ void BoardCanvas::OnExtractAudioFromVideo()
     }
 
     const QPointF below = video->mapRectToScene(video->rect()).bottomLeft() + QPointF(0, kResultOffsetPx / ViewScale());
-    const auto addAudio = [canvas = QPointer(this), below](const QString& path) {
-        const QUuid uid = canvas ? canvas->AddItemFromlocalFile(path, below) : QUuid();
+    // The file is named for the video's content, so that it is extracted once; the card, for the video.
+    const QString cardName = QFileInfo(video->GetFilePath()).completeBaseName() + ".mp3";
+    const auto addAudio = [canvas = QPointer(this), below, cardName](const QString& path) {
+        const QUuid uid = canvas ? canvas->AddFile(path, below, {.audioName = cardName}) : QUuid();
         if (uid.isNull())
             return;
         AnnounceMediaResult(canvas, {QStringLiteral("extract_audio_done"),

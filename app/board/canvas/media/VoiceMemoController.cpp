@@ -105,8 +105,8 @@ void VoiceMemoController::ConvertVoiceMemoAudioToWav()
     };
     const auto showError = [this, isStale](const QString&) {
         if (!isStale())
-            ShowFailure(QStringLiteral("voice_memo_convert_failed"), BoardCanvas::tr("Could not convert audio"),
-                        BoardCanvas::tr("The selected audio file could not be loaded into the recorder."));
+            GiveUpLoading(QStringLiteral("voice_memo_convert_failed"), BoardCanvas::tr("Could not convert audio"),
+                          BoardCanvas::tr("The selected audio file could not be loaded into the recorder."));
     };
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     RunFfmpegJob({
@@ -126,7 +126,17 @@ void VoiceMemoController::OnVoiceMemoAudioLoadResult(bool ok, const QString& err
     if (std::exchange(m_target.mayConvertAgain, false))
         ConvertVoiceMemoAudioToWav();
     else
-        ShowFailure(QStringLiteral("voice_memo_audio_load_failed"), BoardCanvas::tr("Could not load audio"), errorText);
+        GiveUpLoading(QStringLiteral("voice_memo_audio_load_failed"), BoardCanvas::tr("Could not load audio"),
+                      errorText);
+}
+
+void VoiceMemoController::GiveUpLoading(const QString& id, const QString& title, const QString& message)
+{
+    // Nothing of the item's sound is in the recorder: what the user records now is a memo of its own, not the
+    // item's new sound.
+    m_target = {};
+    m_recorder->ShowNotice(message);
+    ShowFailure(id, title, message);
 }
 
 void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& name)

@@ -37,6 +37,8 @@ private:
     /// False when the board did not take the memo, which the user is told of.
     bool AddNewMemo(const QString& path, const QString& name);
     void ShowFailure(const QString& id, const QString& title, const QString& message);
+    /// The item's sound could not be brought into the recorder: it stands empty, and says why.
+    void GiveUpLoading(const QString& id, const QString& title, const QString& message);
 
     /// The audio item whose sound is in the recorder.
     struct Target {

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QSvgRenderer>
@@ -29,6 +30,16 @@ void PaintStars(components::Slider* slider, QPainter* painter, QStyleOptionSlide
         if (QSvgRenderer* icon = SvgRendererFactory::Get()->GetRenderer(path))
             icon->render(painter, QRect(kStarGapPx + star * kStarPitchPx, kStarGapPx / 2, kStarSizePx, kStarSizePx));
     }
+}
+
+/// The rating a press at `x` picks: the star under the pointer, or the nearer star across a gap. Only the strip
+/// left of the first star's gap midpoint gives no star.
+int RatingAt(qreal x, int maximum)
+{
+    const qreal alongRow = x - kStarGapPx / 2.0;
+    if (alongRow < 0)
+        return 0;
+    return std::min(maximum, int(alongRow / kStarPitchPx) + 1);
 }
 
 } // namespace
@@ -57,8 +68,21 @@ RatingWidget::RatingWidget(QWidget* parent, int maximum)
 
 bool RatingWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_slider && event->type() == QEvent::MouseButtonPress)
+    if (watched != m_slider)
+        return QWidget::eventFilter(watched, event);
+    // The stars are drawn at fixed places, not at the slider's even steps, so the slider's own pixel mapping would
+    // give one star less for the left part of a star: the star under the pointer decides.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         m_pressChangedRating = false;
+        m_slider->setSliderDown(true);
+        m_slider->setValue(RatingAt(mouse->position().x(), m_slider->maximum()));
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && m_slider->isSliderDown()) {
+        m_slider->setValue(RatingAt(mouse->position().x(), m_slider->maximum()));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -63,6 +63,13 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     m_durationLabel = new QLabel(this);
     m_durationLabel->setAlignment(Qt::AlignCenter);
 
+    m_noticeLabel = new QLabel(this);
+    m_noticeLabel->setObjectName(QStringLiteral("VoiceMemoNotice"));
+    m_noticeLabel->setAlignment(Qt::AlignCenter);
+    m_noticeLabel->setWordWrap(true);
+    m_noticeLabel->setTextFormat(Qt::PlainText);
+    m_noticeLabel->hide();
+
     m_nameField = new QLineEdit(this);
     m_nameField->setFocusPolicy(Qt::ClickFocus);
     m_nameField->setClearButtonEnabled(true);
@@ -76,6 +83,7 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->addWidget(m_timeline, 1);
     column->addWidget(m_durationLabel);
+    column->addWidget(m_noticeLabel);
     column->addWidget(m_nameField, 0, Qt::AlignHCenter);
     column->addLayout(BuildControlRow());
     column->addWidget(m_deviceBox, 0, Qt::AlignHCenter);
@@ -194,6 +202,7 @@ void VoiceMemoRecorderWidget::ApplyTheme()
 {
     const ThemeManager* theme = ThemeManager::Get();
     m_durationLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColor(TEXT).name()));
+    m_noticeLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColor(TEXT).name()));
     m_durationLabel->setFont(theme->font(TYPOGRAPHY_MEDIUM));
     m_durationLabel->setFixedHeight(QFontMetrics(theme->font(TYPOGRAPHY_MEDIUM)).height() + kRecorderGapPx);
     m_nameField->setFont(theme->fontBody());
@@ -215,7 +224,14 @@ void VoiceMemoRecorderWidget::Reset()
     m_gainBox->setValue(kNeutralGainPercent);
     m_saveTargetPath.clear();
     m_finished = false;
+    ShowNotice({});
     RefreshInputDevices();
+}
+
+void VoiceMemoRecorderWidget::ShowNotice(const QString& text)
+{
+    m_noticeLabel->setText(text);
+    m_noticeLabel->setVisible(!text.isEmpty());
 }
 
 void VoiceMemoRecorderWidget::showEvent(QShowEvent* event)

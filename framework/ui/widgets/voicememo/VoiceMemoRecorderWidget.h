@@ -49,6 +49,8 @@ public:
     void LoadExistingAudio(const QString& path, const QString& displayName = {});
     /// Keeps the save directory.
     void Reset();
+    /// A line above the name field, such as why the recorder stands empty; Reset() clears it.
+    void ShowNotice(const QString& text);
 
 signals:
     /// `name` is what the user typed or a generated one, not the file's name.
@@ -119,6 +121,7 @@ private:
 
     VideoTrimTimeline* m_timeline = nullptr;
     QLabel* m_durationLabel = nullptr;
+    QLabel* m_noticeLabel = nullptr;
     QLineEdit* m_nameField = nullptr;
     components::IconButton* m_recordButton = nullptr;
     components::IconButton* m_playButton = nullptr;

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -69,12 +70,16 @@ TEST_F(BoardMedia, PutsTheSoundOfAVideoBelowIt)
     board.OnExtractAudioFromVideo();
     ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
     EXPECT_EQ(ItemsOf<AudioItem>().first()->scenePos(), QPointF(0, 260));
+    // The card was named by the hash its file is stored under.
+    EXPECT_EQ(ItemsOf<AudioItem>().first()->GetOriginalFileName(), "talk.mp3");
 
     Select({video});
     board.OnExtractAudioFromVideo();
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 2);
     undoStack.undo();
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
+    undoStack.redo();
+    EXPECT_EQ(ItemsOf<AudioItem>().first()->GetOriginalFileName(), "talk.mp3");
 }
 
 TEST_F(BoardMedia, TheSoundOfAVideoWrittenAgainIsExtractedAgain)
@@ -330,6 +335,32 @@ TEST_F(BoardMedia, AnEditedMemoGetsAFileOfItsOwnThatOneUndoTakesBack)
         EXPECT_EQ(audio->GetOriginalFileName(), name);
         undoStack.redo();
         EXPECT_EQ(audio->GetFilePath(), newPath);
+    }
+}
+
+// A memo recorded after the selected item's sound failed to load replaced that sound, and the empty recorder gave
+// no reason for being empty.
+TEST_F(BoardMedia, AMemoAfterAFailedLoadIsANewItemAndTheRecorderSaysWhy)
+{
+    for (const char* name : {"broken.wav", "broken.mp3"}) {
+        auto* audio = AddFile<AudioItem>(test::WriteFile(name, "not a sound"));
+        const QString file = audio->GetFilePath();
+        Select({audio});
+        board.StartVoiceMemoRecording();
+        auto* recorder = board.findChild<Recorder*>();
+        const auto* notice = recorder->findChild<QLabel*>("VoiceMemoNotice");
+        ASSERT_TRUE(test::WaitUntil([&] { return notice->isVisible(); })) << name;
+        EXPECT_FALSE(notice->text().isEmpty());
+
+        const int before = ItemsOf<AudioItem>().size();
+        emit recorder->saved(test::MakeAudio(QDir::temp().filePath("take.wav")), "Idea");
+        EXPECT_EQ(ItemsOf<AudioItem>().size(), before + 1) << name;
+        EXPECT_EQ(audio->GetFilePath(), file) << name;
+        EXPECT_EQ(audio->GetOriginalFileName(), name);
+
+        board.StartVoiceMemoRecording();
+        EXPECT_FALSE(notice->isVisible());
+        recorder->close();
     }
 }
 

@@ -37,9 +37,15 @@ TEST(RatingPopup, ReportsOnlyWhatTheUserPicks)
     QSignalSpy ratings(&popup, &RatingPopup::ratingChanged);
     popup.SetRating(1);
     popup.show();
-    QTest::mouseClick(popup.findChild<QSlider*>(), Qt::LeftButton, {}, {100, 16});
+    QTest::mouseClick(popup.findChild<QSlider*>(), Qt::LeftButton, {}, {84, 16});
     EXPECT_EQ(ratings, QList<QVariantList>{{3}});
     test::SaveScreenshot(&popup, "rating-popup");
+
+    // The middle of each star, the 4th and 5th among them, gives that star.
+    ratings.clear();
+    for (int star = 1; star <= 5; ++star)
+        QTest::mouseClick(popup.findChild<QSlider*>(), Qt::LeftButton, {}, {20 + (star - 1) * 32, 16});
+    EXPECT_EQ(ratings, (QList<QVariantList>{{1}, {2}, {3}, {4}, {5}}));
 }
 
 // The popup shows the rating of one of the selected items; choosing that rating for all of them did nothing.
@@ -50,12 +56,12 @@ TEST(RatingPopup, ReportsAPickOfTheRatingItShows)
     popup.SetRating(3);
     popup.show();
     auto* slider = popup.findChild<QSlider*>();
-    QTest::mouseClick(slider, Qt::LeftButton, {}, {100, 16});
+    QTest::mouseClick(slider, Qt::LeftButton, {}, {84, 16});
     EXPECT_EQ(ratings, QList<QVariantList>{{3}});
 
     ratings.clear();
-    QTest::mouseClick(slider, Qt::LeftButton, {}, {120, 16});
-    test::TurnWheel(slider, {120, 16}, 120);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, {116, 16});
+    test::TurnWheel(slider, {116, 16}, 120);
     EXPECT_EQ(ratings.size(), 2);
     EXPECT_EQ(ratings.value(0), QVariantList{4});
 }
@@ -75,15 +81,16 @@ TEST(RatingWidget, PressTakesTheNearestRatingAndLightsThatManyStars)
         return lit;
     };
 
-    // The ratings sit at even steps along the row, so the left part of a star still rounds to the one before.
+    // The slider's even steps decided, so a click in the left part of a star gave one star less, and the left of
+    // the first star cleared the rating. A press on a star gives that star; only the edge before the first clears.
     const struct {
         int x;
         int rating;
-    } presses[] = {{0, 0}, {20, 1}, {45, 1}, {60, 2}, {103, 3}};
+    } presses[] = {{9, 1}, {20, 1}, {31, 1}, {2, 0}, {41, 2}, {60, 2}, {73, 3}, {103, 3}};
     for (const auto& [x, rating] : presses) {
         QTest::mouseClick(slider, Qt::LeftButton, {}, {x, 16});
         EXPECT_EQ(stars.GetRating(), rating) << x;
         EXPECT_EQ(litStars(), rating) << x;
     }
-    EXPECT_EQ(ratings, (QList<QVariantList>{{1}, {2}, {3}}));
+    EXPECT_EQ(ratings, (QList<QVariantList>{{1}, {0}, {2}, {3}}));
 }
