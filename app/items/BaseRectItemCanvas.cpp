@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -85,15 +86,16 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
         return;
 
     const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
-    float top = -1;
+    std::optional<float> top;
     for (const BaseRectItem* other : GetIntersectingItems()) {
         // The value orders an item among those of the same parent only: passing any other would change nothing seen.
         if (other != centerItem.data() && other->GetZLayer() == m_zLayer && other->parentItem() == parentItem())
-            top = std::max(top, other->GetZ());
+            top = std::max(top.value_or(other->GetZ()), other->GetZ());
     }
-    if (GetZ() > top)
+    // With nothing to come in front of, a change would be seen nowhere, yet record a step and mark the board.
+    if (!top || GetZ() > *top)
         return;
-    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep));
+    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(double(*top) + kStackingStep));
     // The undo history shows it: a step of its own, outside any macro.
     command->setText(tr("Set Z Value"));
     canvas->PushCommand(command);

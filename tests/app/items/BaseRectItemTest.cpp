@@ -100,6 +100,30 @@ TEST_F(BoardItem, StacksInFrontOnlyOfItemsItCanCome)
     EXPECT_EQ(undoStack.count(), 1) << "nothing outside the group can be passed";
 }
 
+// A click on an item far down the stack with nothing in front of it used to raise it to -0.9, recording a step and
+// marking the board, though nothing on the board looked any different.
+TEST_F(BoardItem, StacksOnlyWhereSomethingIsInFront)
+{
+    HostItem* lone = AddAt(0, 0);
+    lone->SetZ(-5);
+    HostItem* below = AddAt(1000, 0);
+    below->SetZ(-3);
+    AddAt(1050, 0)->SetZ(-10);
+    HostItem* behind = AddAt(2000, 0);
+    behind->SetZ(-8);
+    AddAt(2050, 0)->SetZ(-3);
+
+    lone->StackInFrontOfIntersectingItems();
+    below->StackInFrontOfIntersectingItems();
+    EXPECT_EQ(lone->GetZ(), -5);
+    EXPECT_EQ(below->GetZ(), -3);
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_TRUE(undoStack.isClean());
+
+    behind->StackInFrontOfIntersectingItems();
+    EXPECT_FLOAT_EQ(behind->GetZ(), -2.9f);
+}
+
 TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
 {
     BaseRectItem item;
