@@ -347,6 +347,8 @@ public:
     void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {}) override;
     void RestoreTempBookmark() override;
     bool IsTempBookmarkStored() const override;
+    QUuid GetDoubleClickFramedUid() const override;
+    void SetDoubleClickFramedUid(const QUuid& uid) override;
     void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
 
     // Portals (view/CanvasPortals.cpp)

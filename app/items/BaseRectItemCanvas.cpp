@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kStackingStep = 0.1;
 
-QUuid g_lastDoubleClickFocusedUid;
-
 } // namespace
 
 ItemHost* BaseRectItem::GetOwningCanvas() const
@@ -107,12 +105,12 @@ void BaseRectItem::DoubleClickFocusLogic()
     if (!m_doubleClickFocus || !canvas)
         return;
 
-    if (canvas->IsTempBookmarkStored() && g_lastDoubleClickFocusedUid == m_uid) {
+    if (canvas->IsTempBookmarkStored() && canvas->GetDoubleClickFramedUid() == m_uid) {
         canvas->RestoreTempBookmark();
         return;
     }
     canvas->FrameItemsAndStoreTempBookmark({canvas->GetItemByUuid(m_uid)});
-    g_lastDoubleClickFocusedUid = m_uid;
+    canvas->SetDoubleClickFramedUid(m_uid);
 }
 
 void BaseRectItem::OnAboutToBeRemoved()

@@ -3,6 +3,7 @@
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -285,6 +286,27 @@ TEST_F(BoardItem, DoubleClickZoomsOntoTheItemAndBack)
     AddAt(-50, -50);
     mouse.DoubleClick({0, 0});
     EXPECT_GT(canvas.ViewScale(), 2);
+    mouse.DoubleClick({0, 0});
+    EXPECT_EQ(canvas.ViewScale(), 1);
+}
+
+// The item that a double click framed last was one for the whole program, so a double click on another board made the
+// first board's item frame itself once more before it would go back.
+TEST_F(BoardItem, EachBoardRemembersTheItemItsDoubleClickFramed)
+{
+    AddAt(-50, -50);
+    Canvas other(hx::ui::UserPreferences::Get(), &undoGroup);
+    other.resize(800, 600);
+    other.show();
+    other.SetView({}, {-0.5, -0.5, 1, 1});
+    const auto item = QSharedPointer<HostItem>::create();
+    item->SetItemTransform(QTransform::fromTranslate(-50, -50));
+    other.AddItem(item);
+    test::CanvasDriver otherMouse(other);
+
+    mouse.DoubleClick({0, 0});
+    otherMouse.DoubleClick({0, 0});
+    ASSERT_GT(other.ViewScale(), 2);
     mouse.DoubleClick({0, 0});
     EXPECT_EQ(canvas.ViewScale(), 1);
 }
