@@ -249,6 +249,9 @@ public:
     // Composition overlays of the selected items (editing/CanvasOverlays.cpp)
 
     void ApplyCompositionOverlay(const hx::overlay::CompositionOverlayConfig& config);
+    /// For the picker opened on an item's overlay: the first overlay of each selected item becomes `config`, and an
+    /// item without one gets it.
+    void ReplaceCompositionOverlay(const hx::overlay::CompositionOverlayConfig& config);
     void RemoveCompositionOverlays();
     void CycleCompositionOverlay();
     void CycleCompositionOverlayBackward();
@@ -347,6 +350,8 @@ public:
     void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {}) override;
     void RestoreTempBookmark() override;
     bool IsTempBookmarkStored() const override;
+    QUuid GetDoubleClickFramedUid() const override;
+    void SetDoubleClickFramedUid(const QUuid& uid) override;
     void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
 
     // Portals (view/CanvasPortals.cpp)

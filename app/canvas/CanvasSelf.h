@@ -75,6 +75,7 @@ struct Canvas::Self {
     float zoomAnchorScale = 1;
     QPointF zoomAnchorScenePos;
     CanvasBookmark tempBookmark;
+    QUuid doubleClickFramedUid;
     int windowTopInsetPx = 0; ///< The top strip of the view that the window's bars cover.
     QTimer imageCacheSweepTimer;
 

@@ -69,6 +69,11 @@ public:
     static constexpr double kMaxPlace = 1e8;
     /// Whether both coordinates of `place` are finite and within kMaxPlace of the origin.
     static bool IsPlaceOnBoard(const QPointF& place);
+    /// The farthest from 0 that a stacking value read from a record or a script may lie: beyond it a float has no room
+    /// for the step that stacking in front takes.
+    static constexpr double kMaxZ = 1e6;
+    /// As many stars as the rating editor shows.
+    static constexpr int kMaxRating = 5;
 
     /// A null `uid` is replaced by a fresh one.
     explicit BaseRectItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
@@ -85,6 +90,9 @@ public:
     /// Declared properties only; dynamic ones do not count.
     bool HasAttribute(const QString& name) const;
     bool SetAttributeByName(const QString& name, const QVariant& value);
+    /// A number for the stored property `name` brought within that property's range, for the numbers that a record,
+    /// a paste or a script gives; anything else is returned unchanged.
+    QVariant BoundedStoredValue(const char* name, const QVariant& value) const;
 
     // ---- Identity and description (BaseRectItem.cpp) ----
 

@@ -10,13 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr double kStackingStep = 0.1;
-
-QUuid g_lastDoubleClickFocusedUid;
 
 } // namespace
 
@@ -85,15 +84,16 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
         return;
 
     const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
-    float top = -1;
+    std::optional<float> top;
     for (const BaseRectItem* other : GetIntersectingItems()) {
         // The value orders an item among those of the same parent only: passing any other would change nothing seen.
         if (other != centerItem.data() && other->GetZLayer() == m_zLayer && other->parentItem() == parentItem())
-            top = std::max(top, other->GetZ());
+            top = std::max(top.value_or(other->GetZ()), other->GetZ());
     }
-    if (GetZ() > top)
+    // With nothing to come in front of, a change would be seen nowhere, yet record a step and mark the board.
+    if (!top || GetZ() > *top)
         return;
-    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep));
+    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(double(*top) + kStackingStep));
     // The undo history shows it: a step of its own, outside any macro.
     command->setText(tr("Set Z Value"));
     canvas->PushCommand(command);
@@ -105,12 +105,12 @@ void BaseRectItem::DoubleClickFocusLogic()
     if (!m_doubleClickFocus || !canvas)
         return;
 
-    if (canvas->IsTempBookmarkStored() && g_lastDoubleClickFocusedUid == m_uid) {
+    if (canvas->IsTempBookmarkStored() && canvas->GetDoubleClickFramedUid() == m_uid) {
         canvas->RestoreTempBookmark();
         return;
     }
     canvas->FrameItemsAndStoreTempBookmark({canvas->GetItemByUuid(m_uid)});
-    g_lastDoubleClickFocusedUid = m_uid;
+    canvas->SetDoubleClickFramedUid(m_uid);
 }
 
 void BaseRectItem::OnAboutToBeRemoved()

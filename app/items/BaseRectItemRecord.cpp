@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -118,7 +119,18 @@ bool IsRealItCanHold(const QMetaProperty& property, double number)
     return (name != "width" && name != "height") || std::abs(number) <= BaseRectItem::kMaxPlace;
 }
 
-bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
+/// The stored numbers that have a range, as a record, a paste or a script may give any number.
+struct NumberRange {
+    std::string_view name;
+    double lowest;
+    double highest;
+};
+constexpr NumberRange kNumberRanges[] = {
+    {"zDepth", -BaseRectItem::kMaxZ, BaseRectItem::kMaxZ},
+    {"rating", 0, BaseRectItem::kMaxRating},
+};
+
+bool WriteRecordValue(BaseRectItem& item, const QMetaProperty& property, QVariant value)
 {
     // Such a matrix puts the item where nothing reaches it: not drawn, not hit, and written back so.
     if (value.typeId() == QMetaType::QTransform && !hx::math::CanInvert(value.value<QTransform>())) {
@@ -141,6 +153,8 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
                                        << " is not a value the item can hold";
         return false;
     }
+    // Only what the item can hold is bounded: a number beyond that is refused, not taken as the edge of the range.
+    value = item.BoundedStoredValue(property.name(), value);
     if (!property.isEnumType()) {
         if (property.metaType().id() == QMetaType::Int && IsJsonNumber(value)) {
             const std::optional<int> number = TruncatedInt(value.toJsonValue());
@@ -211,6 +225,21 @@ void BaseRectItem::Deserialize(const QJsonObject& record, bool skipUid, bool ski
         if (!WriteRecordValue(*this, *property, value))
             qDebug().nospace().noquote() << "Failed to set property " << name << " to value " << value;
     }
+}
+
+QVariant BaseRectItem::BoundedStoredValue(const char* name, const QVariant& value) const
+{
+    const auto range = std::ranges::find(kNumberRanges, std::string_view(name), &NumberRange::name);
+    if (range == std::end(kNumberRanges))
+        return value;
+    const bool isJson = value.typeId() == QMetaType::QJsonValue;
+    bool isNumber = isJson && value.toJsonValue().isDouble();
+    const double number = isJson ? value.toJsonValue().toDouble() : value.toDouble(&isNumber);
+    if (!isNumber)
+        return value;
+    const double fallback = property(name).toDouble();
+    const double bounded = hx::math::BoundedNumber(number, range->lowest, range->highest, fallback);
+    return isJson ? QVariant(QJsonValue(bounded)) : QVariant(bounded);
 }
 
 bool BaseRectItem::HasAttribute(const QString& name) const

@@ -99,6 +99,9 @@ public:
     virtual void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {}) = 0;
     virtual void RestoreTempBookmark() = 0;
     virtual bool IsTempBookmarkStored() const = 0;
+    /// The item that a double click framed last on this board, whose next double click returns to the view before.
+    virtual QUuid GetDoubleClickFramedUid() const = 0;
+    virtual void SetDoubleClickFramedUid(const QUuid& uid) = 0;
     /// Jumps from the topmost selected portal to its partner. False when the view did not move.
     virtual bool TeleportToConnectedPortal() = 0;
 

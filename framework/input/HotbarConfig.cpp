@@ -70,9 +70,12 @@ QKeySequence HotbarConfig::GetSlotKey(int index, const UserPreferences* preferen
     QString text;
     if (preferences && !m_settingsCategory.isEmpty())
         text = preferences->GetSettingValue(m_settingsCategory, SlotKeyPreferenceKey(index)).toString().trimmed();
+    // A slot always has a key: a setting that names none gives the digit, as an empty one does.
+    const QKeySequence digit(QString::number(SlotNumberForIndex(index)), QKeySequence::NativeText);
     if (text.isEmpty())
-        text = QString::number(SlotNumberForIndex(index));
-    return {text, QKeySequence::NativeText};
+        return digit;
+    const QKeySequence key(text, QKeySequence::NativeText);
+    return key.isEmpty() || key[0].key() == Qt::Key_unknown ? digit : key;
 }
 
 bool HotbarConfig::IsSlotKeySetting(const QString& category, const QString& key) const
@@ -133,10 +136,13 @@ void HotbarConfig::LoadFromJson()
 
 bool HotbarConfig::SaveToJson(QString* error)
 {
+    // An action the program does not know now, such as one of a plug-in that is not loaded, stays where the file had
+    // it: the file is the user's, and the plug-in may come back.
+    const QJsonArray storedIds = m_stored.value(kHotbarConfigSlotsKey).toArray();
     QJsonArray ids;
     for (const QString& id : std::as_const(m_slots)) {
         const bool rejected = !id.isEmpty() && m_actionValidator && !m_actionValidator(id);
-        ids.append(rejected ? QString() : id);
+        ids.append(rejected && !storedIds.contains(id) ? QString() : id);
     }
     // Keys and a version of a newer program stay as they were; only the slots are ours to change.
     QJsonObject json = m_stored;

@@ -32,14 +32,14 @@ public:
     /// The defaults fill the slots at once unless those came from the file.
     void SetDefaultSlotActions(const QList<QString>& ids);
     QList<QString> DefaultSlotActions() const { return m_defaultSlotActions; }
-    /// Ids that the validator rejects are saved as empty slots.
+    /// Ids that the validator rejects are saved as empty slots, unless the file held them already.
     void SetActionValidator(std::function<bool(const QString&)> validator);
     void SetSettingsCategory(const QString& category) { m_settingsCategory = category; }
     void SetSlotKeysPrefix(const QString& prefix) { m_slotKeysPrefix = prefix; }
 
     // Keys
     QString SlotKeyPreferenceKey(int index) const;
-    /// The slot's key from the preferences (which may be null), else its digit.
+    /// The slot's key from the preferences (which may be null), else its digit, also for a setting that names no key.
     QKeySequence GetSlotKey(int index, const UserPreferences* preferences) const;
     /// Whether that setting holds the key of a slot.
     bool IsSlotKeySetting(const QString& category, const QString& key) const;

@@ -91,6 +91,11 @@ QPointF GetTransformScale(const QTransform& transform)
     return {transform.m11(), transform.m22()};
 }
 
+double BoundedNumber(double number, double lowest, double highest, double fallback)
+{
+    return std::isnan(number) ? fallback : std::clamp(number, lowest, highest);
+}
+
 bool CanInvert(const QTransform& transform)
 {
     const qreal determinant = transform.determinant();

@@ -23,6 +23,9 @@ float VectorToAngleRadians(const QVector2D& v);
 float MillisecondsForFPS(double fps);
 /// From `min` to `max`, both included.
 int RandIntInRange(int min, int max);
+/// `number` brought within `lowest`..`highest`, and `fallback` for what is not a number. Every number that a file, a
+/// paste, a script or the settings give is read through it, so that none is kept that the program cannot show or use.
+double BoundedNumber(double number, double lowest, double highest, double fallback);
 
 // Points and transforms
 

@@ -1,11 +1,11 @@
 #include "framework/overlay/CompositionOverlayParams.h"
 
+#include "framework/math/Math.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace hx::overlay {
 namespace {
@@ -16,19 +16,25 @@ QJsonObject ColorToJson(const QColor& color)
     return {{"r", rgb.red()}, {"g", rgb.green()}, {"b", rgb.blue()}, {"a", rgb.alpha()}};
 }
 
-QColor ColorFromJson(const QJsonValue& value, const QColor& fallback)
+float BoundedFloat(double number, float lowest, float highest, float fallback)
 {
-    return {value["r"].toInt(fallback.red()), value["g"].toInt(fallback.green()), value["b"].toInt(fallback.blue()),
-            value["a"].toInt(fallback.alpha())};
+    return static_cast<float>(hx::math::BoundedNumber(number, lowest, highest, fallback));
 }
 
-/// A number beyond a float's range becomes the largest float of its sign: casting it would be undefined, and the
-/// infinity it gives in practice cannot be written back to a board file, nor can what is not a number.
-float FloatFromJson(const QJsonValue& value, float fallback)
+/// A component is a whole number, and QColor takes one beyond 0..255 as no colour at all.
+int ColorComponentFromJson(const QJsonValue& value, int fallback)
 {
-    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr int kMaxComponent = 255;
     const double number = value.toDouble(fallback);
-    return std::isnan(number) ? fallback : static_cast<float>(std::clamp(number, -kLargest, kLargest));
+    if (number != std::trunc(number))
+        return fallback;
+    return static_cast<int>(hx::math::BoundedNumber(number, 0, kMaxComponent, fallback));
+}
+
+QColor ColorFromJson(const QJsonValue& value, const QColor& fallback)
+{
+    return {ColorComponentFromJson(value["r"], fallback.red()), ColorComponentFromJson(value["g"], fallback.green()),
+            ColorComponentFromJson(value["b"], fallback.blue()), ColorComponentFromJson(value["a"], fallback.alpha())};
 }
 
 } // namespace
@@ -50,14 +56,25 @@ CompositionOverlayParams CompositionOverlayParams::FromJson(const QJsonObject& j
 {
     const CompositionOverlayParams defaults;
     return {
-        .line_thickness = FloatFromJson(json["line_thickness"], defaults.line_thickness),
+        .line_thickness = BoundedFloat(json["line_thickness"].toDouble(defaults.line_thickness), kMinLineThickness,
+                                       kMaxLineThickness, defaults.line_thickness),
         .line_color = ColorFromJson(json["line_color"], defaults.line_color),
         .draw_fill = json["draw_fill"].toBool(defaults.draw_fill),
         .fill_color = ColorFromJson(json["fill_color"], defaults.fill_color),
-        .opacity = FloatFromJson(json["opacity"], defaults.opacity),
+        .opacity = BoundedFloat(json["opacity"].toDouble(defaults.opacity), 0, 1, defaults.opacity),
         .flip_x = json["flip_x"].toBool(defaults.flip_x),
         .flip_y = json["flip_y"].toBool(defaults.flip_y),
     };
+}
+
+CompositionOverlayParams CompositionOverlayParams::Bounded() const
+{
+    const CompositionOverlayParams defaults;
+    CompositionOverlayParams bounded = *this;
+    bounded.line_thickness =
+        BoundedFloat(line_thickness, kMinLineThickness, kMaxLineThickness, defaults.line_thickness);
+    bounded.opacity = BoundedFloat(opacity, 0, 1, defaults.opacity);
+    return bounded;
 }
 
 } // namespace hx::overlay

@@ -174,7 +174,7 @@ QWidget* CompositionOverlayPickerDialog::BuildControls(QWidget* parent)
 
     self.thickness = new ui::components::DoubleSpinBox(panel);
     self.thickness->setDecimals(1);
-    self.thickness->setRange(0.1, 200);
+    self.thickness->setRange(CompositionOverlayParams::kMinLineThickness, CompositionOverlayParams::kMaxLineThickness);
     self.thickness->setSingleStep(0.5);
     self.lineColor = new ui::widgets::ColorButton(self.config.params.line_color, panel);
     self.fill = new ui::components::Toggle(panel);

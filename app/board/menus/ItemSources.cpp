@@ -167,7 +167,11 @@ void BoardWindow::OnApplyCompositionOverlay()
     if (picker->WasAccepted()) {
         const hx::overlay::CompositionOverlayConfig chosen = picker->Config();
         LastUsedValue::StoreCompositionOverlayStyle(chosen.params);
-        canvas->ApplyCompositionOverlay(chosen);
+        // The picker shows the overlay it was opened on, and offers to remove it: accepting edits it.
+        if (editing)
+            canvas->ReplaceCompositionOverlay(chosen);
+        else
+            canvas->ApplyCompositionOverlay(chosen);
     } else if (picker->WasRemoveRequested()) {
         canvas->RemoveCompositionOverlays();
     }

@@ -50,6 +50,18 @@ void Canvas::ApplyCompositionOverlay(const CompositionOverlayConfig& config)
         EditOverlaysOfSelection(this, tr("Apply Composition Overlay"), [&](OverlayList& list) { list.append(config); });
 }
 
+void Canvas::ReplaceCompositionOverlay(const CompositionOverlayConfig& config)
+{
+    if (config.overlay_id.isEmpty())
+        return;
+    EditOverlaysOfSelection(this, tr("Apply Composition Overlay"), [&](OverlayList& list) {
+        if (list.isEmpty())
+            list.append(config);
+        else
+            list.first() = config;
+    });
+}
+
 void Canvas::RemoveCompositionOverlays()
 {
     EditOverlaysOfSelection(this, tr("Remove Composition Overlays"), [](OverlayList& list) { list.clear(); });

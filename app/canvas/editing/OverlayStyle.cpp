@@ -30,7 +30,7 @@ hx::overlay::CompositionOverlayParams GetCompositionOverlayStyle()
     RecallStyleField(COMPOSITION_OVERLAY_LINE_THICKNESS, style.line_thickness);
     RecallStyleField(COMPOSITION_OVERLAY_DRAW_FILL, style.draw_fill);
     RecallStyleField(COMPOSITION_OVERLAY_OPACITY, style.opacity);
-    return style;
+    return style.Bounded();
 }
 
 } // namespace LastUsedValue

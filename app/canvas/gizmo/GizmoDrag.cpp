@@ -150,7 +150,8 @@ void Gizmo::ResetGizmo()
 
 bool Gizmo::EndsOnGrid() const
 {
-    return m_activeHandle ? m_activeHandle->type() == itemtype::kCornerHandle : m_mode == GizmoMode::Translate;
+    // A turn or a scale keeps a centre or a corner in place, which a snap of the item's place would shift.
+    return m_mode == GizmoMode::Translate;
 }
 
 bool Gizmo::HasMoved(const BaseRectItem* item) const

@@ -125,7 +125,10 @@ bool Canvas::HandleTouch(QTouchEvent* event)
         return false;
 
     const QLineF fingers(points[0].position(), points[1].position());
-    if (event->type() == QEvent::TouchBegin || touch.gesture == Gesture::None) {
+    // A finger lifted and put down again, elsewhere, begins anew: measured from before, the midpoint would leap.
+    const bool fingerPutDown =
+        std::ranges::any_of(points, [](const QEventPoint& point) { return point.state() == QEventPoint::Pressed; });
+    if (event->type() == QEvent::TouchBegin || touch.gesture == Gesture::None || fingerPutDown) {
         touch.gesture = Gesture::Undecided;
         touch.startCentroid = fingers.center();
         touch.startDistance = fingers.length();
@@ -159,7 +162,8 @@ void Canvas::UpdateTwoFingerGesture(const QLineF& fingers, qint64 nowMs)
         HidePropertiesWidget();
     } else if (touch.gesture == Gesture::Pinch && !m_self->StateHas(CanvasStateFlag::BlocksZoom) &&
                touch.startDistance > 0) {
-        const double step = touch.startScale * fingers.length() / touch.startDistance / ViewScale() - 1;
+        // The zoom takes a logarithm: the factor itself would overshoot on a quick spread and come back after.
+        const double step = std::log(touch.startScale * fingers.length() / touch.startDistance / ViewScale());
         if (std::abs(step) > kMinPinchStep)
             ZoomAnchored(fingers.center().toPoint(), static_cast<float>(step));
         HidePropertiesWidget();

@@ -228,6 +228,16 @@ bool Canvas::IsTempBookmarkStored() const
     return !m_self->tempBookmark.isEmpty();
 }
 
+QUuid Canvas::GetDoubleClickFramedUid() const
+{
+    return m_self->doubleClickFramedUid;
+}
+
+void Canvas::SetDoubleClickFramedUid(const QUuid& uid)
+{
+    m_self->doubleClickFramedUid = uid;
+}
+
 void Canvas::ToggleFraming()
 {
     if (IsTempBookmarkStored())

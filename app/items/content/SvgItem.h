@@ -90,7 +90,8 @@ public:
     /// The strokes of the file, in item coordinates.
     QList<hx::drawing::DrawStroke> ReadStrokes() const;
     FileState CaptureFileState() const;
-    /// When the file cannot be written, these two tell the user, change nothing and return false.
+    /// When the file cannot be written, these two tell the user, change nothing and return false. Strokes that reach
+    /// above or left of the item's origin move it there, without moving on the board, so that the file holds them all.
     bool WriteStrokes(const QList<hx::drawing::DrawStroke>& strokes);
     bool RestoreFileState(const FileState& state);
 

@@ -140,19 +140,27 @@ QList<DrawStroke> SvgItem::ReadStrokes() const
 
 bool SvgItem::WriteStrokes(const QList<DrawStroke>& strokes)
 {
-    // The view box starts at the item's origin, so that the strokes keep their coordinates.
-    const QRectF bounds = hx::drawing::StrokesBoundingRect(strokes);
+    // The view box starts at the item's origin, so that the strokes keep their coordinates. Other programs show only
+    // what lies in the view box: strokes that reach above or left of the origin take it, and the item, along with them.
+    const QRectF reach = hx::drawing::StrokesBoundingRect(strokes);
+    const QPointF corner(std::min(0.0, reach.left()), std::min(0.0, reach.top()));
+    const QList<DrawStroke> anchored =
+        corner.isNull() ? strokes
+                        : hx::drawing::MappedStrokes(strokes, QTransform::fromTranslate(-corner.x(), -corner.y()));
+    const QRectF bounds = reach.translated(-corner);
     const QRectF viewBox(0, 0, std::max(1.0, bounds.right()), std::max(1.0, bounds.bottom()));
     const auto write = [&](const QString& path, QString* error) {
-        return strokes.isEmpty() ? hx::drawing::WriteEmptySvgFile(path, error)
-                                 : !hx::drawing::WriteSvgFileAnchored(path, strokes, viewBox, error).isNull();
+        return anchored.isEmpty() ? hx::drawing::WriteEmptySvgFile(path, error)
+                                  : !hx::drawing::WriteSvgFileAnchored(path, anchored, viewBox, error).isNull();
     };
     if (QString error; !RewriteOwnFile(write, &error)) {
         WarnDrawingNotSaved(GetOwningCanvas(), error);
         return false;
     }
+    if (!corner.isNull())
+        SetItemTransform(QTransform::fromTranslate(corner.x(), corner.y()) * transform());
     SetDrawingContentBounds(bounds);
-    SetPathShape(hx::drawing::StrokedOutline(strokes));
+    SetPathShape(hx::drawing::StrokedOutline(anchored));
     return true;
 }
 

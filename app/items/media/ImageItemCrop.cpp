@@ -47,6 +47,7 @@ ItemCropInfo ImageItem::GetCropInfo(const QRectF& sceneRect) const
     ItemCropInfo info(sceneRect, kept, ShiftBy(corner) * transform(), panZoom, earlierOffset + corner);
     info.SetNormalizedCropRegion(
         NarrowRegion(IsCropped() ? GetNormalizedCropRegion() : kWholePicture, kept, rect().size()));
+    info.MarkAsCropped();
     return info;
 }
 

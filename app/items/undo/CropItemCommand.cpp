@@ -24,6 +24,13 @@ void CropItemCommand::undo()
     item->SetIsCropped(m_oldValue.IsCropped());
 }
 
+void CropItemCommand::redo()
+{
+    ItemValueCommand::redo();
+    if (BaseRectItem* item = FindItem(m_uid))
+        item->SetIsCropped(m_newValue.IsCropped());
+}
+
 void CropItemCommand::Apply(BaseRectItem& item, const ItemCropInfo& crop)
 {
     item.ApplyCropInfo(crop);

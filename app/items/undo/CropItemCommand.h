@@ -14,6 +14,8 @@ public:
     int id() const override { return commandids::kCropItem; }
     bool mergeWith(const QUndoCommand*) override { return false; }
     void undo() override;
+    /// A crop that is not marked cropped, as Reset Crop gives, leaves the item uncropped.
+    void redo() override;
 
 private:
     void Apply(BaseRectItem& item, const ItemCropInfo& crop) override;

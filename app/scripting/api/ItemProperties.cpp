@@ -51,8 +51,6 @@ namespace tessary::scripting::api_detail {
 
 namespace {
 
-constexpr int kMaxRating = 5;
-
 template <typename Class>
 bool Is(const BaseRectItem* item)
 {
@@ -432,7 +430,7 @@ const std::unordered_map<std::string_view, Writer> kWriters = {
      }},
     {"z",
      [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
-         const auto z = float(value.toDouble());
+         const auto z = float(item.BoundedStoredValue("zDepth", value).toDouble());
          if (!qFuzzyCompare(item.GetZ(), z)) {
              EnsureSceneWritable(L, service, canvas);
              canvas->PushCommand(new SetItemZValueCommand(canvas, item.GetUID(), item.GetZ(), z));
@@ -465,6 +463,8 @@ bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     if (value.metaType() != property.metaType() && !value.convert(property.metaType()))
         return false;
     RequireKeptValue(L, scriptName, given, value);
+    value = item.BoundedStoredValue(property.name(), value);
+    value.convert(property.metaType());
     const QVariant current = property.read(&item);
     if (value == current)
         return true;
@@ -621,7 +621,7 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     } else if (mapped == "rating") {
         // As many stars as the rating editor shows, and as the MCP server's tool takes.
         const qint64 rating = LuaCheckInteger(L, valueIndex);
-        if (rating < 0 || rating > kMaxRating)
+        if (rating < 0 || rating > BaseRectItem::kMaxRating)
             Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(TextOf(name)));
         value = qlonglong(rating);
     } else if (mapped == "locked" || mapped == "visible") {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ constexpr LoadingPageLook kCompactLook{56, TYPOGRAPHY_MEDIUM, {24, 20, 24, 20}, 
 constexpr int kLoadingBarHeightPx = 6;
 constexpr int kLoadingBarMinWidthPx = 220;
 constexpr int kLoadingBarMaxWidthPx = 420;
+constexpr int kLoadingBarRepaintMs = 33;
 
 } // namespace
 
@@ -35,6 +37,7 @@ LoadingPage::LoadingPage(QWidget* parent)
     , m_titleLabel(new QLabel(this))
     , m_statusLabel(new QLabel(this))
     , m_progressBar(new QProgressBar(this))
+    , m_busyTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("startupLoadingPage"));
     for (QLabel* label : {m_logoLabel, m_titleLabel, m_statusLabel})
@@ -46,6 +49,8 @@ LoadingPage::LoadingPage(QWidget* parent)
     m_progressBar->setFixedHeight(kLoadingBarHeightPx);
     m_progressBar->setMinimumWidth(kLoadingBarMinWidthPx);
     m_progressBar->setMaximumWidth(kLoadingBarMaxWidthPx);
+    m_busyTimer->setInterval(kLoadingBarRepaintMs);
+    connect(m_busyTimer, &QTimer::timeout, m_progressBar, qOverload<>(&QWidget::update));
 
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
@@ -101,11 +106,13 @@ void LoadingPage::SetProgress(int current, int total)
     }
     m_progressBar->setRange(0, total);
     m_progressBar->setValue(std::clamp(current, 0, total));
+    UpdateBusyRepaint();
 }
 
 void LoadingPage::SetIndeterminate()
 {
     m_progressBar->setRange(0, 0);
+    UpdateBusyRepaint();
 }
 
 bool LoadingPage::IsIndeterminate() const
@@ -172,6 +179,26 @@ void LoadingPage::paintEvent(QPaintEvent* event)
         m_firstPaintReported = true;
         emit FirstPainted();
     }
+}
+
+void LoadingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UpdateBusyRepaint();
+}
+
+void LoadingPage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    UpdateBusyRepaint();
+}
+
+void LoadingPage::UpdateBusyRepaint()
+{
+    if (IsIndeterminate() && isVisible())
+        m_busyTimer->start();
+    else
+        m_busyTimer->stop();
 }
 
 } // namespace hx::ui::widgets

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 namespace hx::ui::widgets {
 
@@ -44,12 +45,18 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    /// The style draws the busy segment from the clock, so a busy bar moves only while something repaints it.
+    void UpdateBusyRepaint();
+
     QLabel* m_logoLabel;
     QLabel* m_titleLabel;
     QLabel* m_statusLabel;
     QProgressBar* m_progressBar;
+    QTimer* m_busyTimer;
     QPixmap m_logo;
     QString m_title;
     QString m_status;

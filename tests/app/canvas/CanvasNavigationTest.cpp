@@ -34,6 +34,8 @@ protected:
         LiftFingers({430, 300}, restMs);
     }
 
+    std::unique_ptr<QPointingDevice> m_screen{QTest::createTouchDevice()};
+
 private:
     /// Stamps the touch events 10 ms apart, however slow the machine.
     struct Clock : QObject {
@@ -57,7 +59,6 @@ private:
     }
 
     Clock m_clock;
-    std::unique_ptr<QPointingDevice> m_screen{QTest::createTouchDevice()};
 };
 
 TEST_F(CanvasNavigation, ABurstOfWheelEventsIsOneZoomAboutThePointer)
@@ -173,11 +174,35 @@ TEST_F(CanvasNavigation, APinchZoomsFromWhereItWasRecognisedUnlessTheStateForbid
     MoveFingers({400, 300}, 100);
     EXPECT_EQ(canvas.ViewScale(), 1.0f);
     MoveFingers({400, 300}, 110);
-    EXPECT_NEAR(canvas.ViewScale(), std::exp(0.1), 1e-4);
+    EXPECT_NEAR(canvas.ViewScale(), 1.1, 1e-4);
+    // A quick spread zooms by its ratio: the ratio less one, taken as a logarithm, overshot to e for a doubling.
+    MoveFingers({400, 300}, 220);
+    EXPECT_NEAR(canvas.ViewScale(), 2.2, 1e-4);
 
     state.SetFlag(CanvasStateFlag::BlocksZoom);
-    MoveFingers({400, 300}, 200);
-    EXPECT_NEAR(canvas.ViewScale(), std::exp(0.1), 1e-4);
+    MoveFingers({400, 300}, 300);
+    EXPECT_NEAR(canvas.ViewScale(), 2.2, 1e-4);
+}
+
+// A finger lifted from a pan and put down elsewhere once moved the view by six times the leap of the midpoint.
+TEST_F(CanvasNavigation, AFingerPutDownAgainDoesNotMakeTheViewLeap)
+{
+    PutFingersDown({400, 300});
+    for (int x = 406; x <= 430; x += 6)
+        MoveFingers({x, 300});
+    const QPointF before = ViewCenter();
+    ASSERT_NE(before, QPointF(400, 300));
+
+    auto lift = QTest::touchEvent(&canvas, m_screen.get(), false);
+    lift.stationary(0).release(1, {450, 300}, canvas.viewport());
+    lift.commit(false);
+    auto putBack = QTest::touchEvent(&canvas, m_screen.get(), false);
+    putBack.stationary(0).press(1, {650, 500}, canvas.viewport());
+    putBack.commit(false);
+    auto nudge = QTest::touchEvent(&canvas, m_screen.get(), false);
+    nudge.move(0, {412, 302}, canvas.viewport()).move(1, {652, 502}, canvas.viewport());
+    nudge.commit(false);
+    EXPECT_EQ(ViewCenter(), before);
 }
 
 TEST_F(CanvasNavigation, ADoubleClickDoesWhatThePreferenceSays)

@@ -271,6 +271,21 @@ TEST_F(GizmoTest, RotatesAboutTheCentreAndWithShiftByFifteenDegrees)
     EXPECT_NEAR(box->GetAngle(), 30, 0.01);
 }
 
+// A turn or a corner scale of a single item once ended with a snap of its place to the grid, which shifted the centre
+// it turned about and the corner that had to stay.
+TEST_F(GizmoTest, OnlyAMoveEndsOnTheGrid)
+{
+    SetGrid(10);
+    mouse.Drag({412, 312}, {330, 380});
+    ASSERT_GT(std::abs(box->GetAngle()), 10);
+    EXPECT_LT(QLineF(box->sceneBoundingRect().center(), kBoxRect.center()).length(), 0.01);
+
+    undoStack.undo();
+    mouse.Drag({200, 200}, {303, 293});
+    ASSERT_GT(box->sceneBoundingRect().left(), 250);
+    EXPECT_LT(QLineF(box->sceneBoundingRect().bottomRight(), kBoxRect.bottomRight()).length(), 0.01);
+}
+
 TEST_F(GizmoTest, LockedItemsAndReadOnlyBoardsStayPut)
 {
     BaseRectItem* locked = AddBox({500, 400, 50, 50});

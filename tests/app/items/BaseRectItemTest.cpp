@@ -3,6 +3,7 @@
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -98,6 +99,30 @@ TEST_F(BoardItem, StacksInFrontOnlyOfItemsItCanCome)
     EXPECT_EQ(undoStack.count(), 1);
     member->StackInFrontOfIntersectingItems();
     EXPECT_EQ(undoStack.count(), 1) << "nothing outside the group can be passed";
+}
+
+// A click on an item far down the stack with nothing in front of it used to raise it to -0.9, recording a step and
+// marking the board, though nothing on the board looked any different.
+TEST_F(BoardItem, StacksOnlyWhereSomethingIsInFront)
+{
+    HostItem* lone = AddAt(0, 0);
+    lone->SetZ(-5);
+    HostItem* below = AddAt(1000, 0);
+    below->SetZ(-3);
+    AddAt(1050, 0)->SetZ(-10);
+    HostItem* behind = AddAt(2000, 0);
+    behind->SetZ(-8);
+    AddAt(2050, 0)->SetZ(-3);
+
+    lone->StackInFrontOfIntersectingItems();
+    below->StackInFrontOfIntersectingItems();
+    EXPECT_EQ(lone->GetZ(), -5);
+    EXPECT_EQ(below->GetZ(), -3);
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_TRUE(undoStack.isClean());
+
+    behind->StackInFrontOfIntersectingItems();
+    EXPECT_FLOAT_EQ(behind->GetZ(), -2.9f);
 }
 
 TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
@@ -261,6 +286,27 @@ TEST_F(BoardItem, DoubleClickZoomsOntoTheItemAndBack)
     AddAt(-50, -50);
     mouse.DoubleClick({0, 0});
     EXPECT_GT(canvas.ViewScale(), 2);
+    mouse.DoubleClick({0, 0});
+    EXPECT_EQ(canvas.ViewScale(), 1);
+}
+
+// The item that a double click framed last was one for the whole program, so a double click on another board made the
+// first board's item frame itself once more before it would go back.
+TEST_F(BoardItem, EachBoardRemembersTheItemItsDoubleClickFramed)
+{
+    AddAt(-50, -50);
+    Canvas other(hx::ui::UserPreferences::Get(), &undoGroup);
+    other.resize(800, 600);
+    other.show();
+    other.SetView({}, {-0.5, -0.5, 1, 1});
+    const auto item = QSharedPointer<HostItem>::create();
+    item->SetItemTransform(QTransform::fromTranslate(-50, -50));
+    other.AddItem(item);
+    test::CanvasDriver otherMouse(other);
+
+    mouse.DoubleClick({0, 0});
+    otherMouse.DoubleClick({0, 0});
+    ASSERT_GT(other.ViewScale(), 2);
     mouse.DoubleClick({0, 0});
     EXPECT_EQ(canvas.ViewScale(), 1);
 }

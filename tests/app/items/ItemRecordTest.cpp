@@ -189,6 +189,33 @@ TEST_F(ItemRecord, RefusesANumberItCannotHold)
     EXPECT_EQ(portal.rect().width(), 1e8);
 }
 
+// A record's rating of -3, depth of 1e30 and overlay thickness of 1e38 were taken as they were, and the picker opened
+// on that overlay remembered the thickness for every overlay after it.
+TEST_F(ItemRecord, BoundsTheNumbersItReads)
+{
+    BaseRectItem item;
+    const struct {
+        const char* rating;
+        const char* z;
+        int boundedRating;
+        float boundedZ;
+    } cases[] = {{"-3", "1e30", 0, float(BaseRectItem::kMaxZ)}, {"9", "-1e30", 5, float(-BaseRectItem::kMaxZ)}};
+    for (const auto& [rating, z, boundedRating, boundedZ] : cases) {
+        item.Deserialize(Json(QByteArray(R"({"properties": [{"name": "rating", "type": "int", "value": )") + rating +
+                              R"(}, {"name": "zDepth", "type": "float", "value": )" + z + "}]}")
+                             .toObject());
+        EXPECT_EQ(item.GetRating(), boundedRating) << rating;
+        EXPECT_EQ(item.GetZ(), boundedZ) << z;
+    }
+
+    item.Deserialize(Json(R"({"properties": [{"name": "compositionOverlays", "type": "QJsonArray", "value": [
+        {"overlay_id": "grid", "params": {"line_thickness": 1e38, "opacity": 3}}]}]})")
+                         .toObject());
+    ASSERT_EQ(item.GetCompositionOverlayConfigs().size(), 1);
+    EXPECT_EQ(item.GetCompositionOverlayConfigs().first().params.line_thickness, 200);
+    EXPECT_EQ(item.GetCompositionOverlayConfigs().first().params.opacity, 1);
+}
+
 TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)
 {
     BaseRectItem item;
@@ -204,7 +231,7 @@ TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)
     EXPECT_EQ(item.objectName(), "own");
     EXPECT_FALSE(item.GetForceHighResRender());
     EXPECT_EQ(item.GetCornerRadius(), 7);
-    EXPECT_EQ(item.GetRating(), -2);
+    EXPECT_EQ(item.GetRating(), 0) << "no rating has fewer stars than none";
     EXPECT_EQ(item.GetBorderWidth(), BaseRectItem().GetBorderWidth()) << "out of range is no value";
 }
 

@@ -69,17 +69,38 @@ TEST(HotbarConfig, ASaveKeepsWhatANewerProgramWroteIntoTheFile)
     EXPECT_EQ(fresh.value("version").toInt(), 1);
 }
 
+// The editor shows an action it does not know as an empty slot and keeps it, but a save wrote it empty: an action of a
+// plug-in that was not loaded was lost from the hotbar for good.
+TEST(HotbarConfig, ASaveKeepsTheActionsOfTheFileThatTheProgramDoesNotKnowNow)
+{
+    HotbarConfig& config = *HotbarConfig::Get();
+    config.SetActionValidator([](const QString& id) { return !id.startsWith("plugin."); });
+    test::WriteFile(config.GetStoragePath(), R"({"slots": ["a", "", "", "", "plugin.away", "", "", "", "", ""]})");
+    config.LoadFromJson();
+    config.SetSlotAction(1, "b");
+    config.SetSlotAction(2, "plugin.new");
+    ASSERT_TRUE(config.SaveToJson());
+
+    const QJsonArray saved =
+        QJsonDocument::fromJson(test::ReadFile(config.GetStoragePath())).object().value("slots").toArray();
+    EXPECT_EQ(saved, (QJsonArray{"a", "b", "", "", "plugin.away", "", "", "", "", ""}));
+    config.SetActionValidator({});
+}
+
 TEST(HotbarConfig, ASlotHasItsDigitUnlessThePreferencesGiveAKey)
 {
     hx::ui::UserPreferences prefs("trial");
     auto* shortcuts = new hx::ui::SettingsCategory(&prefs, "shortcuts", {});
     shortcuts->AddSetting(new hx::ui::SettingItem(shortcuts, "hotbar_slot_10", QString(), " F2 ", "", QString(), {}));
+    // A setting that names no key once left the slot with none.
+    shortcuts->AddSetting(new hx::ui::SettingItem(shortcuts, "hotbar_slot_2", QString(), "Foo+Bar", "", QString(), {}));
     prefs.AddCategory(shortcuts);
     prefs.Finalize();
 
     const HotbarConfig& config = *HotbarConfig::Get();
     EXPECT_EQ(config.GetSlotKey(9, &prefs), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(config.GetSlotKey(0, &prefs), QKeySequence(Qt::Key_1));
+    EXPECT_EQ(config.GetSlotKey(1, &prefs), QKeySequence(Qt::Key_2));
     EXPECT_EQ(config.GetSlotKey(9, nullptr), QKeySequence(Qt::Key_0));
     EXPECT_TRUE(config.GetSlotKey(10, &prefs).isEmpty());
 }

@@ -16,9 +16,9 @@ QJsonDocument Parsed(const QByteArray& text)
 TEST(OverlayConfig, KeepsItsStoredFormAndSurvivesIt)
 {
     const CompositionOverlayConfig config{"from_a_later_version",
-                                          {-4, {1, 2, 3, 4}, true, {5, 6, 7, 8}, 0.1f, false, true}};
+                                          {4, {1, 2, 3, 4}, true, {5, 6, 7, 8}, 0.1f, false, true}};
     const QJsonDocument stored = Parsed(R"([{"overlay_id": "from_a_later_version", "params": {
-        "line_thickness": -4, "line_color": {"r": 1, "g": 2, "b": 3, "a": 4}, "draw_fill": true,
+        "line_thickness": 4, "line_color": {"r": 1, "g": 2, "b": 3, "a": 4}, "draw_fill": true,
         "fill_color": {"r": 5, "g": 6, "b": 7, "a": 8}, "opacity": 0.10000000149011612,
         "flip_x": false, "flip_y": true}}])");
 
@@ -34,9 +34,10 @@ TEST(OverlayConfig, MalformedValuesTakeTheirDefaults)
     const QList<CompositionOverlayConfig> expected = {{}, {"grid", {.line_color = {10, 255, 255, 180}}}};
     EXPECT_EQ(CompositionOverlayConfig::ListFromJson(stored.array()), expected);
 
-    const auto outOfRange = CompositionOverlayParams::FromJson(Parsed(R"({"line_color": {"r": 256}})").object());
-    EXPECT_FALSE(outOfRange.line_color.isValid());
-    EXPECT_EQ(CompositionOverlayParams::FromJson(outOfRange.ToJson()).line_color, QColor(0, 0, 0, 0));
+    // A component beyond 0..255 once made no colour at all, which was saved as transparent black.
+    const auto outOfRange =
+        CompositionOverlayParams::FromJson(Parsed(R"({"line_color": {"r": 256, "g": -4}})").object());
+    EXPECT_EQ(outOfRange.line_color, QColor(255, 0, 255, 180));
 }
 
 } // namespace
@@ -45,16 +46,27 @@ TEST(OverlayConfig, MalformedValuesTakeTheirDefaults)
 namespace hx::overlay {
 namespace {
 
-// A number beyond the range of the stored float made the reading undefined, and came back as infinity, which a board
-// file cannot hold: saved again, the thickness was lost. It is read as the largest float of its sign instead.
-TEST(OverlayConfig, ReadsNumbersBeyondTheFloatRangeAsTheLargestFloat)
+// Numbers beyond what the picker offers were kept: a pasted thickness of 1e38 covered the board, and the picker, which
+// showed 200, remembered the 1e38 for every later overlay. A number beyond a float's range was worse still.
+TEST(OverlayConfig, BoundsTheNumbersItReads)
 {
-    constexpr float kLargest = std::numeric_limits<float>::max();
-    const auto params =
-        CompositionOverlayParams::FromJson(Parsed(R"({"line_thickness": 1e300, "opacity": -1e300})").object());
-    EXPECT_EQ(params.line_thickness, kLargest);
-    EXPECT_EQ(params.opacity, -kLargest);
-    EXPECT_EQ(CompositionOverlayParams::FromJson(params.ToJson()), params);
+    const struct {
+        const char* stored;
+        float thickness;
+        float opacity;
+    } cases[] = {
+        {R"({"line_thickness": 1e38, "opacity": 3})", 200, 1},
+        {R"({"line_thickness": 1e300, "opacity": -1e300})", 200, 0},
+        {R"({"line_thickness": 0, "opacity": 0.25})", 0.1f, 0.25f},
+    };
+    for (const auto& [stored, thickness, opacity] : cases) {
+        const auto params = CompositionOverlayParams::FromJson(Parsed(stored).object());
+        EXPECT_EQ(params.line_thickness, thickness) << stored;
+        EXPECT_EQ(params.opacity, opacity) << stored;
+        EXPECT_EQ(CompositionOverlayParams::FromJson(params.ToJson()), params) << stored;
+    }
+    const CompositionOverlayParams remembered{.line_thickness = 9.9e37f, .opacity = qQNaN()};
+    EXPECT_EQ(remembered.Bounded(), (CompositionOverlayParams{.line_thickness = 200}));
 }
 
 } // namespace

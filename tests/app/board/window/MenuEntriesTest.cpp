@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -470,17 +471,23 @@ TEST_F(MenuEntries, TheOverlayPickerAddsEditsAndRemovesOverlays)
         }
     };
 
-    // Accepting twice gives two overlays; Remove is offered once the item has one.
-    for (int times = 1; times <= 2; ++times) {
-        boxes.Answer("OK", note);
-        Run(ACTION_APPLY_COMPOSITION_OVERLAY);
-        EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), times);
-    }
+    // Remove is offered once the item has an overlay, and the picker then edits it: accepting once added a copy.
+    boxes.Answer("OK", note);
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    ASSERT_EQ(picture->GetCompositionOverlayConfigs().size(), 1);
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        note(box);
+        box.findChild<QDoubleSpinBox*>()->setValue(5);
+    });
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    const QList<hx::overlay::CompositionOverlayConfig> edited = picture->GetCompositionOverlayConfigs();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited.first().params.line_thickness, 5);
     EXPECT_EQ(removeOffered, (QList<bool>{false, true}));
     EXPECT_EQ(LastUndoText(), "Apply Composition Overlay");
 
     Run(ACTION_APPLY_COMPOSITION_OVERLAY); // closed without an answer
-    EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), 2);
+    EXPECT_EQ(picture->GetCompositionOverlayConfigs(), edited);
     boxes.Answer("Remove");
     Run(ACTION_APPLY_COMPOSITION_OVERLAY);
     EXPECT_TRUE(picture->GetCompositionOverlayConfigs().isEmpty());

@@ -54,6 +54,26 @@ TEST_F(PictureEdits, ACropIsUndoneExactlyAlsoInAGroupAndAfterLoading)
     EXPECT_EQ(Records(), cropped);
 }
 
+// Reset Crop once gave the whole picture as a crop of its own, so the picture stayed marked cropped, in its file too,
+// and every rule that spares a cropped picture spared it.
+TEST_F(PictureEdits, ResetCropLeavesThePictureUncropped)
+{
+    ImageItem* picture = AddPicture();
+    const QUuid uid = picture->GetUID();
+    Select({picture});
+    const QJsonValue uncropped = Records();
+    canvas.ApplyCropRectangleToSelection({50, 20, 100, 50});
+    ASSERT_TRUE(picture->IsCropped());
+
+    canvas.ResetItemsCrop(canvas.GetItemsByUuids({uid}));
+    EXPECT_FALSE(picture->IsCropped());
+    EXPECT_EQ(Records(), uncropped);
+    undoStack.undo();
+    EXPECT_TRUE(picture->IsCropped());
+    undoStack.redo();
+    EXPECT_EQ(Records(), uncropped);
+}
+
 TEST_F(PictureEdits, ResizingToSourceGivesTheWholePictureItsPixelSize)
 {
     ImageItem* picture = AddPicture();

@@ -218,6 +218,18 @@ TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
     EXPECT_EQ(left->sceneTransform(), QTransform());
 }
 
+// A thickness of 1e38 that a pasted overlay brought into the picker was remembered, and every later overlay took it.
+TEST_F(SelectionEdits, ARememberedOverlayStyleIsBoundedWhenRecalled)
+{
+    LastUsedValue::StoreCompositionOverlayStyle({.line_thickness = 1e38f, .opacity = 3});
+    BaseRectItem* box = AddBox();
+    Select({box});
+    canvas.CycleCompositionOverlay();
+    ASSERT_EQ(box->GetCompositionOverlayConfigs().size(), 1);
+    EXPECT_EQ(box->GetCompositionOverlayConfigs().first().params.line_thickness, 200);
+    EXPECT_EQ(box->GetCompositionOverlayConfigs().first().params.opacity, 1);
+}
+
 TEST_F(SelectionEdits, OverlaysCycleInTheRememberedStyleStackAndGo)
 {
     using Overlays = QList<hx::overlay::CompositionOverlayConfig>;

@@ -354,6 +354,22 @@ TEST_F(ItemHandles, KeepARatingToTheStarsThereAre)
     EXPECT_EQ(box->GetRating(), 0);
 }
 
+// A depth of 1e30 was taken as it was, beyond where stacking in front can add its step; and an overlay of a script
+// came with any thickness.
+TEST_F(ItemHandles, BoundTheDepthAndTheOverlaysTheyAreGiven)
+{
+    BaseRectItem* box = AddBox();
+    Eval(QString("local item = %1; item.z = 1e30; item:set('zDepth', -1e30)").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetZ(), -BaseRectItem::kMaxZ);
+    Eval(QString("local item = %1; item.z = 1e30; item.compositionOverlays = {{overlay_id = 'grid', "
+                 "params = {line_thickness = 1e38, opacity = 3}}}")
+             .arg(HandleOf(box)));
+    EXPECT_EQ(box->GetZ(), BaseRectItem::kMaxZ);
+    ASSERT_EQ(box->GetCompositionOverlayConfigs().size(), 1);
+    EXPECT_EQ(box->GetCompositionOverlayConfigs().first().params.line_thickness, 200);
+    EXPECT_EQ(box->GetCompositionOverlayConfigs().first().params.opacity, 1);
+}
+
 // A whole number too large for the item's integer wrapped round: a rating of 4294967299 became 3.
 TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
 {

@@ -14,6 +14,7 @@
 #include "tests/support/WidgetInput.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidgetAction>
 
@@ -163,6 +164,34 @@ TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
     undoStack.redo();
     Load(canvas.Serialize(false, false));
     EXPECT_TRUE(Pixels() == after);
+}
+
+// A drawing continued above and left of its box kept a view box that started at its old corner: the board showed every
+// stroke, but the file, opened in any other program, lost the new ones.
+TEST_F(DrawingStateTest, ADrawingContinuedAboveAndLeftOfItsBoxIsWrittenWhole)
+{
+    SvgItem* drawing = AddDrawing({100, 100}, {200, 100});
+    Select({drawing});
+    canvas.StartDrawing();
+    mouse.Drag({120, 100}, {40, 40});
+    Commit();
+    Select({});
+
+    const QRectF inScene = hx::drawing::StrokesBoundingRect(CommittedStrokes());
+    EXPECT_LT(inScene.left(), 40);
+    EXPECT_LT(inScene.top(), 40);
+    EXPECT_EQ(Pixels().pixelColor(80, 70), QColor(Qt::white));
+    EXPECT_EQ(Pixels().pixelColor(150, 100), QColor(Qt::white));
+
+    const QString file = QString::fromUtf8(test::ReadFile(drawing->GetFilePath()));
+    const QRegularExpressionMatch viewBox =
+        QRegularExpression(R"re(viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+)")re").match(file);
+    ASSERT_TRUE(viewBox.hasMatch()) << file.toStdString();
+    const QRectF box(viewBox.captured(1).toDouble(), viewBox.captured(2).toDouble(), viewBox.captured(3).toDouble(),
+                     viewBox.captured(4).toDouble());
+    const QRectF inFile = hx::drawing::StrokesBoundingRect(hx::drawing::ParseSvgFile(drawing->GetFilePath()));
+    EXPECT_TRUE(box.contains(inFile)) << "view box " << box.x() << ", " << box.y() << ", " << box.width() << " x "
+                                      << box.height() << "; strokes from " << inFile.x() << ", " << inFile.y();
 }
 
 // An emptied drawing stayed on the board unseen: a speck that select all, framing and every save went on counting,

@@ -112,4 +112,31 @@ TEST(LoadingPage, BoundsProgressFallsBackToDefaultsAndReportsOnePaint)
     EXPECT_EQ(painted.size(), 1);
 }
 
+/// Counts the paints that reach one widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The busy segment is drawn from the clock, and the page once never asked for a repaint, so its bar stood still for a
+// whole board load.
+TEST(LoadingPage, KeepsRepaintingItsBusyBarWhileShown)
+{
+    LoadingPage page;
+    auto* bar = page.findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
+    const PaintCounter counter(bar);
+    page.show();
+    EXPECT_TRUE(test::WaitUntil([&] { return counter.paints >= 5; })) << counter.paints;
+}
+
 } // namespace
