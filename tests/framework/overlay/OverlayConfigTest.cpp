@@ -65,7 +65,7 @@ TEST(OverlayConfig, BoundsTheNumbersItReads)
         EXPECT_EQ(params.opacity, opacity) << stored;
         EXPECT_EQ(CompositionOverlayParams::FromJson(params.ToJson()), params) << stored;
     }
-    const CompositionOverlayParams remembered{.line_thickness = 9.9e37f, .opacity = qQNaN()};
+    const CompositionOverlayParams remembered{.line_thickness = 9.9e37f, .opacity = float(qQNaN())};
     EXPECT_EQ(remembered.Bounded(), (CompositionOverlayParams{.line_thickness = 200}));
 }
 
