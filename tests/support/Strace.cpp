@@ -95,10 +95,11 @@ QString SystemCall::Shape() const
     static const QRegularExpression kNumber(QStringLiteral("\\d+"));
     static const QRegularExpression kIdentifier(
         QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
-    static const QRegularExpression kRandomName(QStringLiteral("\\.[A-Za-z0-9]{6}(?=$|\\.part$| )"));
+    // As Qt names its temporary files and folders: "name.Ab12Cd", "name.Ab12Cd.part", "name-Ab12Cd/draft.ini".
+    static const QRegularExpression kRandomName(QStringLiteral("([.-])[A-Za-z0-9]{6}(?=$|/|\\.part$| )"));
     QStringList paths = Paths();
     for (QString& path : paths)
-        path.replace(kIdentifier, "ID").replace(kRandomName, ".XXXXXX").replace(kNumber, "N");
+        path.replace(kIdentifier, "ID").replace(kRandomName, "\\1XXXXXX").replace(kNumber, "N");
     return name + '(' + paths.join(", ") + ')';
 }
 
