@@ -44,6 +44,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
@@ -52,6 +53,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 #include <optional>
 
@@ -196,6 +198,52 @@ QHash<QUuid, QString> FillWithPictures(BoardCanvas& board, int count)
         items.append(board.CreateItem(ImageItem::CreateJsonFromLocalFile({}, path, {})));
     AddInRows(board, items);
     return {};
+}
+
+/// Photographs as cameras and phones make them: grain over a scene, about 3 MB for 12 megapixels. So many distinct
+/// files would take hundreds of gigabytes, so each is one of a few distinct photos under a name of its own, a second
+/// link to the same file: the program knows files by their names, and decodes each name's pixels for itself.
+QStringList MakePhotos(int count, QSize size)
+{
+    constexpr int kDistinctPhotos = 48;
+    const QString prefix = QString("photo-%1x%2").arg(size.width()).arg(size.height());
+    const QStringList distinct =
+        KeptFiles(prefix, "jpg", std::min(count, kDistinctPhotos), [&](const QString& path, int i) {
+            const QString scene =
+                QString("mandelbrot=size=800x600:start_scale=%1,scale=%2:%3,hue=h=%4,noise=alls=10:allf=t")
+                    .arg(3.0 / (1 + i % 7))
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(i * 41 % 360);
+            QProcess ffmpeg;
+            ffmpeg.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", scene, "-frames:v", "1", "-q:v",
+                                    "3", "-f", "image2", "-c:v", "mjpeg", path});
+            bench::Require(ffmpeg.waitForFinished(120'000) && ffmpeg.exitCode() == 0, "a photo is made");
+        });
+    return KeptFiles(prefix + "-named", "jpg", count, [&](const QString& path, int i) {
+        std::error_code error;
+        std::filesystem::create_hard_link(distinct[i % distinct.size()].toStdString(), path.toStdString(), error);
+        bench::Require(!error, "a photo is named");
+    });
+}
+
+QHash<QUuid, QString> FillWithPhotos(BoardCanvas& board, int count, QSize size)
+{
+    QList<QSharedPointer<BaseRectItem>> items;
+    for (const QString& path : MakePhotos(count, size))
+        items.append(board.CreateItem(ImageItem::CreateJsonFromLocalFile({}, path, {})));
+    AddInRows(board, items);
+    return {};
+}
+
+QHash<QUuid, QString> FillWith12MpPhotos(BoardCanvas& board, int count)
+{
+    return FillWithPhotos(board, count, {4000, 3000});
+}
+
+QHash<QUuid, QString> FillWith24MpPhotos(BoardCanvas& board, int count)
+{
+    return FillWithPhotos(board, count, {6000, 4000});
 }
 
 /// Every kind of item that the board makes without a network, in clusters that repeat in this order. The ties come
@@ -440,7 +488,33 @@ struct LargeBoard {
                 return false;
         }
         Canvas().viewport()->repaint();
-        return cache.GetStats().inFlight == 0;
+        return cache.GetStats().inFlight == 0 && PicturesWithoutPixels() == 0;
+    }
+
+    /// The pictures in view that the screen shows as the fill of a picture whose pixels have not come, at their middle.
+    int PicturesWithoutPixels()
+    {
+        constexpr QRgb kPendingFill = qRgb(40, 40, 40);
+        const QImage screen = Canvas().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = screen.devicePixelRatio();
+        int without = 0;
+        for (const QWeakPointer<BaseRectItem>& item : Canvas().GetCanvasItems(false)) {
+            const QSharedPointer<BaseRectItem> picture = item.toStrongRef();
+            if (picture->metaObject() != &ImageItem::staticMetaObject)
+                continue;
+            const QPoint middle = Canvas().mapFromScene(picture->sceneBoundingRect().center()) * ratio;
+            without += screen.rect().contains(middle) && screen.pixel(middle) == kPendingFill;
+        }
+        return without;
+    }
+
+    /// The bytes of the image cache's files.
+    static double DiskCacheBytes()
+    {
+        double bytes = 0;
+        for (const QFileInfo& file : QDir(hx::ImageDiskLodCache::Get().DiskCacheDir()).entryInfoList(QDir::Files))
+            bytes += double(file.size());
+        return bytes;
     }
 
     /// Until everything in view shows the level of detail that its size on screen needs. Past the limit it gives up,
@@ -454,10 +528,11 @@ struct LargeBoard {
             const QList<QWeakPointer<BaseRectItem>> items = Canvas().GetCanvasItems(false);
             const auto waiting =
                 std::ranges::count_if(items, [](const auto& item) { return !IsReady(*item.toStrongRef()); });
-            unfinished = QString("not shown after %1 s: %2 items without pixels, %3 levels loading")
+            unfinished = QString("not shown after %1 s: %2 items without pixels, %3 levels loading, %4 pictures grey")
                              .arg(timer.elapsed() / 1000)
                              .arg(waiting)
-                             .arg(hx::ImageDiskLodCache::Get().GetStats().inFlight);
+                             .arg(hx::ImageDiskLodCache::Get().GetStats().inFlight)
+                             .arg(PicturesWithoutPixels());
             qWarning("%s", qPrintable(unfinished));
         }
         return double(timer.nsecsElapsed()) / 1e6;
@@ -922,6 +997,45 @@ constexpr Work kWork[] = {
     {"board-select", 2, CompareSelect, true}, {"board-save", 3, CompareSave, true},
     {"board-memory", 2, CompareMemory, true},
 };
+
+/// Boards of photographs of real sizes, each until every photo shows when the board is framed whole, with what the
+/// program holds in memory at its peak and at rest, and on disk.
+bench::Comparison ComparePhotosShown(const BoardKind& kind)
+{
+    constexpr double kMegabyte = 1e6;
+    LargeBoard board(kind);
+    const double ours = board.ShownMs();
+    test::FlushEvents();
+    qInfo("every photo shown in %.1f s; the process holds %.1f MB resident at rest, %.1f MB at most; the image cache "
+          "holds %.1f MB in memory and %.1f MB on disk",
+          ours / 1000, bench::ResidentBytes() / kMegabyte, bench::PeakResidentBytes() / kMegabyte,
+          double(hx::ImageDiskLodCache::Get().GetStats().memoryBytes) / kMegabyte,
+          LargeBoard::DiskCacheBytes() / kMegabyte);
+    bench::Require(board.CloseAndForgetPictures(), "the board does not close");
+    FloorBoard floor(board);
+    return Compared(ours, floor.ShownMs(), board);
+}
+
+constexpr struct {
+    const char* name;
+    Fill fill;
+} kPhotoBoards[] = {{"12mp", FillWith12MpPhotos}, {"24mp", FillWith24MpPhotos}};
+
+[[maybe_unused]] const bool kPhotosRegistered = [] {
+    for (const auto& photos : kPhotoBoards) {
+        for (const int count : {5000, 50000}) {
+            bench::Registration(qPrintable(QString("photos-shown-%1-%2").arg(count).arg(photos.name)), 3,
+                                [fill = photos.fill, count] {
+                                    return ComparePhotosShown({count, fill});
+                                });
+            bench::Registration(qPrintable(QString("photos-memory-%1-%2").arg(count).arg(photos.name)), 2,
+                                [fill = photos.fill, count] {
+                                    return CompareMemory({count, fill});
+                                });
+        }
+    }
+    return true;
+}();
 
 constexpr int kKindsCount = 5000;
 

@@ -26,7 +26,9 @@ namespace hx {
 namespace {
 
 constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
-constexpr int kMaxLoaderThreads = 4;
+/// Even for a small level, a photograph's whole file goes through the decoder: 135 ms for one of 24 megapixels, so a
+/// board of thousands of them waits on how many decode at once.
+constexpr int kMaxLoaderThreads = 8;
 constexpr int kMaxPendingLoads = 256;
 constexpr qint64 kMaxMemoryLimitBytes = qint64{10} << 30;
 constexpr int kPhysicalMemoryShareDivisor = 4;

@@ -22,7 +22,7 @@ constexpr int ForScale(double scale)
 }
 
 /// A level is never made smaller than this along its longer side: below it, any zoom would ask for another level.
-inline constexpr int kMinLevelSidePx = 32;
+inline constexpr int kMinLevelSidePx = 16;
 
 /// The coarsest level that still holds a pixel for each device pixel that a picture of `source` pixels covers when
 /// each of its pixels is drawn `drawnPerPixel` device pixels wide, but none whose longer side falls below
