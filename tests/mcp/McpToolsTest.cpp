@@ -298,13 +298,17 @@ TEST(McpTools, RunScriptAnswersValueLogsAndDuration)
                            R"({"chunk":"mcp","level":1,"line":2,"message":"careful"}],"value":null})");
     EXPECT_FALSE(answer.isError);
 
-    // A text past the limit was once cut and answered as a success, which no longer parsed and did not say so.
+    // A text past the limit was once cut and answered as a success, which no longer parsed and did not say so; then
+    // answered as a failure, although the script had run and its changes stayed, so that a client that retries made
+    // them twice.
     result.logs = {};
     result.value = QString(140'000, u'a');
     answer = rig.Call("run_script", {{"source", "return ('a'):rep(140000)"}});
-    EXPECT_TRUE(answer.isError);
-    EXPECT_EQ(answer.text, "The result is too large: its JSON text has 140038 characters, more than the 131072 that "
-                           "run_script returns. Return less, such as a page of items or only the fields you need.");
+    EXPECT_FALSE(answer.isError);
+    EXPECT_EQ(answer.text, "The script ran and its changes were kept, but its result is too large to return: its JSON "
+                           "text has 140038 characters, more than the 131072 that run_script returns. Do not run it "
+                           "again for the result; return less next time, such as a page of items or only the fields "
+                           "you need.");
     result.value = QString(131'072 - 38, u'a');
     answer = rig.Call("run_script", {{"source", "return ('a'):rep(131034)"}});
     EXPECT_FALSE(answer.isError);
