@@ -4,10 +4,28 @@
 #include "mcp/ToolContent.h"
 #include "mcp/VisionClient.h"
 
+#include <cmath>
+
 namespace tessary::mcp {
 namespace {
 
 constexpr int kActivateTimeoutMs = 10'000;
+
+/// Why the call cannot be read as asked: a whole number of the schema given with a fraction, which a handler would
+/// read as some other number than the client meant. Empty when there is nothing to refuse.
+QString RefusedIntegers(const ToolDefinition& definition, const QJsonObject& arguments)
+{
+    const QJsonObject properties = definition.inputSchema.value(QStringLiteral("properties")).toObject();
+    for (auto property = properties.begin(); property != properties.end(); ++property) {
+        if (property.value().toObject().value(QStringLiteral("type")).toString() != QLatin1StringView("integer"))
+            continue;
+        const QJsonValue value = arguments.value(property.key());
+        if (value.isDouble() && value.toDouble() != std::trunc(value.toDouble()))
+            return QStringLiteral("%1 must be a whole number, not %2.")
+                .arg(property.key(), QString::number(value.toDouble(), 'g', 17));
+    }
+    return {};
+}
 
 } // namespace
 
@@ -63,6 +81,14 @@ void McpTools::Call(const QString& name, const ToolContext& context, const ToolC
     }
     for (const Row& row : kRows) {
         if (name == QLatin1StringView(row.name)) {
+            for (const ToolDefinition& definition : m_definitions) {
+                if (definition.name != name)
+                    continue;
+                if (const QString refusal = RefusedIntegers(definition, context.arguments); !refusal.isEmpty()) {
+                    AnswerText(callback, refusal, true);
+                    return;
+                }
+            }
             (this->*row.handler)(context, callback);
             return;
         }

@@ -71,15 +71,17 @@ void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& c
         CompactJson(QJsonObject{{QStringLiteral("value"), result.value.isUndefined() ? QJsonValue() : result.value},
                                 {QStringLiteral("logs"), result.logs},
                                 {QStringLiteral("durationMs"), result.durationMs}});
-    // Cut short, the text would no longer parse, and the client could not tell what it lacks.
+    // Cut short, the text would no longer parse, and the client could not tell what it lacks. Not an error either: the
+    // script ran and its changes stay, and a client that retries a failed call would make them twice.
     if (text.size() > kMaxAnswerChars) {
         AnswerText(callback,
-                   QStringLiteral("The result is too large: its JSON text has %1 characters, more than the %2 that "
-                                  "run_script returns. Return less, such as a page of items or only the fields you "
-                                  "need.")
+                   QStringLiteral("The script ran and its changes were kept, but its result is too large to return: "
+                                  "its JSON text has %1 characters, more than the %2 that run_script returns. Do not "
+                                  "run it again for the result; return less next time, such as a page of items or "
+                                  "only the fields you need.")
                        .arg(text.size())
                        .arg(kMaxAnswerChars),
-                   true);
+                   false);
         return;
     }
     AnswerText(callback, text, false);

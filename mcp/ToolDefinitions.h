@@ -6,8 +6,8 @@
 
 namespace tessary::mcp {
 
-/// How one tool presents itself to clients. Nothing checks a call against the schema: each handler reads its
-/// arguments leniently and applies its own bounds.
+/// How one tool presents itself to clients. Of the schema, a call is checked only for whole numbers given with a
+/// fraction; each handler reads its arguments leniently otherwise and applies its own bounds.
 struct ToolDefinition {
     QString name;
     QString title;

@@ -1,8 +1,10 @@
 #include "app/ai/ImageCaptioningSubsystem.h"
 
 #include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/imagecache/UprightImages.h"
 
 #include <QDebug>
@@ -56,10 +58,32 @@ bool IsCaptionCapableItem(const BaseRectItem* item)
     return dynamic_cast<const ImageItem*>(item) || dynamic_cast<const WebLinkItem*>(item);
 }
 
+QImage ReadPictureForRequest(const ImageItem& image)
+{
+    // Only a still picture or a GIF's first frame is its file's own picture; a video or a PDF page is not.
+    if (image.type() != ImageItem::Type && !dynamic_cast<const GifItem*>(&image))
+        return {};
+    const QString path = image.GetFilePath();
+    if (path.isEmpty() || !hx::fileutils::WhyNotARegularFile(path).isEmpty())
+        return {};
+    QSize size = hx::upright::ImageSize(path);
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    // Decoded no larger than a request sends, so that a large scan is never held whole.
+    constexpr int side = AiImageRequestSubsystem::kMaxImageSidePx;
+    if (size.width() > side || size.height() > side)
+        size.scale(side, side, Qt::KeepAspectRatio);
+    return hx::upright::ReadImage(path, size);
+}
+
 QPixmap GetCaptionSourcePixmap(BaseRectItem* item)
 {
-    if (auto* image = dynamic_cast<ImageItem*>(item))
-        return QPixmap(image->GetFrame());
+    if (auto* image = dynamic_cast<ImageItem*>(item)) {
+        // An item that was never drawn, such as one off screen on a board just opened, has no frame yet.
+        if (const QPixmap& frame = image->GetFrame(); !frame.isNull())
+            return frame;
+        return QPixmap::fromImage(ReadPictureForRequest(*image));
+    }
     const auto* link = dynamic_cast<WebLinkItem*>(item);
     if (!link || link->GetPreviewImagePath().isEmpty())
         return {};

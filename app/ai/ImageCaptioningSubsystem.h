@@ -3,6 +3,7 @@
 #include "app/ai/AiImageRequestSubsystem.h"
 
 class BaseRectItem;
+class ImageItem;
 
 /// The image request queue that writes one short caption for each image.
 class ImageCaptioningSubsystem : public AiImageRequestSubsystem
@@ -35,8 +36,12 @@ namespace imagecaption {
 
 /// Image, GIF, PDF and video items, and link cards.
 bool IsCaptionCapableItem(const BaseRectItem* item);
-/// The image sent for `item`: an image item's current frame, a link card's preview image. Null when there is none.
+/// The image sent for `item`: an image item's current frame, or the picture of its file while it has none; a link
+/// card's preview image. Null when there is none.
 QPixmap GetCaptionSourcePixmap(BaseRectItem* item);
+/// The picture of a still image's or a GIF's file, no larger than a request sends; null for other items and for a
+/// file that cannot be read.
+QImage ReadPictureForRequest(const ImageItem& image);
 /// The caption in a model's answer, whatever its shape: a JSON object, one inside other text or a code fence, or
 /// plain text. Empty when there is none; cut to 160 characters, with an ellipsis, when longer.
 QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent);

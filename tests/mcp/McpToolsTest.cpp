@@ -167,7 +167,7 @@ TEST(McpTools, ListItemsBoundsAndPassesItsOptions)
         {R"({"limit": 0, "offset": -5, "tagMatch": "ALL"})", R"({"limit": 1, "offset": 0, "tagMatch": "any"})"},
         {R"({"limit": 1000, "offset": 2000000, "tagMatch": " all "})",
          R"({"limit": 500, "offset": 1000000, "tagMatch": "all"})"},
-        {R"({"limit": 20.5, "hasCaption": "true", "hasTags": false, "selectedOnly": true, "includeGeometry": 1})",
+        {R"({"limit": "20", "hasCaption": "true", "hasTags": false, "selectedOnly": true, "includeGeometry": 1})",
          R"({"limit": 50, "offset": 0, "tagMatch": "any", "hasTags": false, "selectedOnly": true})"},
         // Beyond an int the limit and the offset read as 0, and a client paging on was sent back to the start.
         {R"({"limit": 1e10, "offset": 2147483648})", R"({"limit": 500, "offset": 1000000, "tagMatch": "any"})"},
@@ -190,6 +190,30 @@ TEST(McpTools, ListItemsBoundsAndPassesItsOptions)
     const Answer answer = rig.Call("list_items", {{"boardId", "gone"}});
     EXPECT_EQ(answer.text, R"({"error":"Board not found."})");
     EXPECT_FALSE(answer.isError);
+}
+
+// A whole number given with a fraction read as the default: a limit of 20.5 listed 50 items, and a timeoutMs of 1500.5
+// let the script run for 10 s.
+TEST(McpTools, RefusesAWholeNumberGivenWithAFractionBeforeAnything)
+{
+    ToolsRig rig;
+    const struct {
+        const char* tool;
+        const char* arguments;
+        const char* refusal;
+    } cases[] = {
+        {"list_items", R"({"limit": 20.5})", "limit must be a whole number, not 20.5."},
+        {"list_items", R"({"limit": 20, "offset": -0.25})", "offset must be a whole number, not -0.25."},
+        {"run_script", R"({"source": "return 1", "timeoutMs": 1500.5})",
+         "timeoutMs must be a whole number, not 1500.5."},
+    };
+    for (const auto& [tool, arguments, refusal] : cases) {
+        const Answer answer = rig.Call(tool, Json(arguments));
+        EXPECT_TRUE(answer.isError) << arguments;
+        EXPECT_EQ(answer.text, refusal) << arguments;
+    }
+    EXPECT_TRUE(rig.backend.runs.isEmpty());
+    EXPECT_FALSE(rig.Call("list_items", Json(R"({"limit": 20.0})")).isError);
 }
 
 TEST(McpTools, RunScriptChecksItsSourceBeforeAnything)
@@ -232,7 +256,7 @@ TEST(McpTools, RunScriptNamesAndTimesItsRun)
         {R"({})", "mcp", -1},
         {R"({"filename": "C:\\boards/a\\b.luau", "timeoutMs": 100})", "C:-boards-a-b.luau", 500},
         {R"({"filename": "   ", "timeoutMs": 100000})", "mcp", 60'000},
-        {R"({"filename": 7, "timeoutMs": 1500.5})", "mcp", 10'000},
+        {R"({"filename": 7, "timeoutMs": 1500.0})", "mcp", 1'500},
         // Beyond an int it read as 0, and the script ran with the shortest time.
         {R"({"timeoutMs": 3e9})", "mcp", 60'000},
         {R"({"timeoutMs": "5000"})", "mcp", 10'000},
@@ -298,13 +322,17 @@ TEST(McpTools, RunScriptAnswersValueLogsAndDuration)
                            R"({"chunk":"mcp","level":1,"line":2,"message":"careful"}],"value":null})");
     EXPECT_FALSE(answer.isError);
 
-    // A text past the limit was once cut and answered as a success, which no longer parsed and did not say so.
+    // A text past the limit was once cut and answered as a success, which no longer parsed and did not say so; then
+    // answered as a failure, although the script had run and its changes stayed, so that a client that retries made
+    // them twice.
     result.logs = {};
     result.value = QString(140'000, u'a');
     answer = rig.Call("run_script", {{"source", "return ('a'):rep(140000)"}});
-    EXPECT_TRUE(answer.isError);
-    EXPECT_EQ(answer.text, "The result is too large: its JSON text has 140038 characters, more than the 131072 that "
-                           "run_script returns. Return less, such as a page of items or only the fields you need.");
+    EXPECT_FALSE(answer.isError);
+    EXPECT_EQ(answer.text, "The script ran and its changes were kept, but its result is too large to return: its JSON "
+                           "text has 140038 characters, more than the 131072 that run_script returns. Do not run it "
+                           "again for the result; return less next time, such as a page of items or only the fields "
+                           "you need.");
     result.value = QString(131'072 - 38, u'a');
     answer = rig.Call("run_script", {{"source", "return ('a'):rep(131034)"}});
     EXPECT_FALSE(answer.isError);

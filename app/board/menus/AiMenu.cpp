@@ -168,10 +168,13 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
                                                    reportFailures(batch->failures, batch->reasons);
                                            });
 
+    int leftOut = 0;
     for (BaseRectItem* item : items) {
         const QPixmap image = imageOf(item);
-        if (image.isNull())
+        if (image.isNull()) {
+            ++leftOut;
             continue;
+        }
         const QUuid id = (queue->*enqueue)(image);
         if (id.isNull())
             continue;
@@ -183,9 +186,13 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
     batch->enqueuing = false;
     batch->failedEarly.clear();
     batch->remaining = int(batch->requests.size());
+    // Every item left out is told of with the failures, never passed over in silence.
+    const bool anyFailedEarly = batch->failures > 0;
+    for (int index = 0; index < leftOut; ++index)
+        batch->Fail(BoardWindow::tr("An item's picture is not loaded, and its file could not be read as a picture."));
     if (batch->remaining == 0) {
         batch->Close();
-        if (batch->failures > 0)
+        if (anyFailedEarly)
             reportFailures(batch->failures, batch->reasons);
         else
             reportNothingQueued();
@@ -450,9 +457,8 @@ void BoardWindow::OnTagSelectedImages()
         return;
     QList<BaseRectItem*> items(images.cbegin(), images.cend());
     RunBatch<ImageTaggingSubsystem, const QList<QString>&>(
-        this, queue, items, [](BaseRectItem* item) { return QPixmap(static_cast<ImageItem*>(item)->GetFrame()); },
-        &ImageTaggingSubsystem::EnqueueTagRequest, &ImageTaggingSubsystem::taggingFinished,
-        &ImageTaggingSubsystem::taggingFailed,
+        this, queue, items, &imagecaption::GetCaptionSourcePixmap, &ImageTaggingSubsystem::EnqueueTagRequest,
+        &ImageTaggingSubsystem::taggingFinished, &ImageTaggingSubsystem::taggingFailed,
         {"tags", QT_TR_NOOP("Auto-tag image"),
          [](const BaseRectItem& item, const QList<QString>& tags) {
              const QStringList current = item.GetTags();
@@ -466,7 +472,7 @@ void BoardWindow::OnTagSelectedImages()
                     ? tr("%n image(s) could not be tagged. Open the AI Tagging panel for details.", nullptr, failures)
                     : tr("%n image(s) could not be tagged: %1", nullptr, failures).arg(reasons.join(u'\n')));
         },
-        [] {});
+        [this] { MessageBoxDialog::Info(this, tr("AI"), tr("The selected images have no picture to tag.")); });
 }
 
 void BoardWindow::OnCaptionSelectedItems()

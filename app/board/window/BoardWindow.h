@@ -128,6 +128,10 @@ public:
     /// How a write that fails is told: in a box that waits for the user, or, where no box may open, as inside a running
     /// script, in a notification.
     enum class SaveFailureNotice { Box, Notification };
+    /// SaveBoardToFile() for a caller that answers for a failure itself, as a script does: no box opens, a
+    /// notification tells the user, and `done` gets the reason.
+    void SaveBoardToFileWithoutBox(BoardCanvas* canvas, const QFileInfo& file,
+                                   std::function<void(bool saved, const QString& failure)> done);
     /// Asks for a file when the board has none. True when it was written, or is read-only. `failure` gets the reason
     /// of a write that failed.
     bool SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice = SaveFailureNotice::Box, QString* failure = nullptr);
@@ -159,8 +163,9 @@ public:
     /// Asks for the folder.
     void SaveAs();
     /// Copies the active board and its content into an empty folder, and moves its tab there. False when it did not,
-    /// which it has told the user.
-    bool SaveAsProject(const QDir& folder, bool skipUnusedFiles);
+    /// which it has told the user: in a box, or, when `failure` is given, in a notification, with the reason in
+    /// `failure` and no box at all.
+    bool SaveAsProject(const QDir& folder, bool skipUnusedFiles, QString* failure = nullptr);
 
     // Board packages (files/BoardWindowPackages.cpp)
 
@@ -411,7 +416,9 @@ private:
     // files/BoardWindowSaving.cpp
     QString AskForBoardFile();
     /// SaveBoardToFile(). An autosave does not report again a failure that the user was told of.
-    void WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done, bool autosave);
+    void WriteBoard(BoardCanvas* canvas, const QFileInfo& file,
+                    std::function<void(bool saved, const QString& failure)> done, bool autosave,
+                    SaveFailureNotice notice = SaveFailureNotice::Box);
     /// `written` is what went into the file; `writtenInStep` says the snapshot was taken while an undo step was being
     /// composed, as a script run's step is while the script waits.
     void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,
@@ -428,10 +435,13 @@ private:
     // files/BoardWindowProjects.cpp
     bool OpenProjectInternal(const QDir& folder, bool newTab);
     void OnNewProjectAtFolderRequested(const QDir& folder, const std::function<void()>& created);
-    bool PrepareProjectFolder(const QDir& folder);
+    /// Without `failure` a refusal shows in a box; with it, it is only given there.
+    bool PrepareProjectFolder(const QDir& folder, QString* failure = nullptr);
 
     // files/BoardWindowSaveAs.cpp
-    bool ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved);
+    /// Without `failure` an error shows in a box; with it, it is only given there.
+    bool ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved,
+                           QString* failure = nullptr);
 
     // files/BoardWindowPackages.cpp
     /// False when the user cancels.

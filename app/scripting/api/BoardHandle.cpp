@@ -55,12 +55,14 @@ int BoardSave(lua_State* L)
     // Saving changes no item, so no undo step opens for it; it saves this board, whichever tab is active.
     const Board board = ResolveBoard(L);
     CheckSceneWritable(L, board.service, board.canvas);
-    // The file is written in the background, so true says that the save is on its way. A save that does not start,
-    // such as that of an untitled board whose question for a file was cancelled, answers at once.
-    const auto refused = std::make_shared<bool>(false);
-    SaveBoard(board.service, board.canvas, [refused](bool saved) { *refused = !saved; });
-    lua_pushboolean(L, !*refused);
-    return 1;
+    // Written before the answer, so that true says the file holds the board, and false comes with the reason.
+    QString failure;
+    const bool saved = SaveBoard(board.service, board.canvas, &failure);
+    lua_pushboolean(L, saved);
+    if (saved || failure.isEmpty())
+        return 1;
+    PushText(L, failure);
+    return 2;
 }
 
 int BoardSaveAs(lua_State* L)
@@ -72,11 +74,13 @@ int BoardSaveAs(lua_State* L)
     if (board.canvas->IsReadOnly() || path.isEmpty()) {
         future->Reject(QStringLiteral("Cannot save this board"));
     } else {
-        SaveBoardToFile(board.service, board.canvas, path, [future](bool saved) {
+        SaveBoardToFile(board.service, board.canvas, path, [future](bool saved, const QString& failure) {
             if (saved)
                 future->Resolve(true);
-            else
+            else if (failure.isEmpty())
                 future->Reject(QStringLiteral("Could not save board"));
+            else
+                future->Reject(QStringLiteral("Could not save board: %1").arg(failure));
         });
     }
     PushFuture(L, future);

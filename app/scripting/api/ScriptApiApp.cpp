@@ -53,8 +53,13 @@ int ProjectSaveAs(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     RequireWriteAllowed(L, service, kProjectRefused);
     const QString path = LuaString(L, 1);
-    lua_pushboolean(L, !path.isEmpty() && SaveProjectAs(service, path));
-    return 1;
+    QString failure;
+    const bool saved = !path.isEmpty() && SaveProjectAs(service, path, &failure);
+    lua_pushboolean(L, saved);
+    if (saved || failure.isEmpty())
+        return 1;
+    PushText(L, failure);
+    return 2;
 }
 
 int ImageCapture(lua_State* L)

@@ -205,10 +205,12 @@ void PushSearchResult(lua_State* L, ScriptingService* service, BoardCanvas* sear
 
 // ---- The main window (ScriptApiWindow.cpp, the one file of the API that reaches it) ----
 
-/// Saves the board through the window; `done` may be empty. Without a window `done` gets false at once.
-void SaveBoard(ScriptingService* service, BoardCanvas* canvas, std::function<void(bool saved)> done);
+/// Saves the board through the window and waits for the write; false without a window. A save that fails or does not
+/// start puts its reason, when there is one, in `failure`; the user is told without a box.
+bool SaveBoard(ScriptingService* service, BoardCanvas* canvas, QString* failure);
+/// Writes the board in the background; `done` gets the reason of a failure, which the user is told without a box.
 void SaveBoardToFile(ScriptingService* service, BoardCanvas* canvas, const QString& path,
-                     std::function<void(bool saved)> done);
+                     std::function<void(bool saved, const QString& failure)> done);
 QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas);
 /// Whether the board holds what its file does not, as its tab's mark says.
 bool IsBoardDirty(ScriptingService* service, BoardCanvas* canvas);
@@ -217,7 +219,8 @@ bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas);
 void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas);
 /// False without a window. A write that fails puts its reason in `failure` and is told to the user without a box.
 bool SaveCurrentProject(ScriptingService* service, QString* failure);
-bool SaveProjectAs(ScriptingService* service, const QString& folder);
+/// As SaveCurrentProject(), into a new folder.
+bool SaveProjectAs(ScriptingService* service, const QString& folder, QString* failure);
 /// The toast of `tessary.notify`; nothing without a window.
 void ShowScriptToast(ScriptingService* service, const QString& message);
 

@@ -20,29 +20,23 @@ namespace {
 
 constexpr int kNotifyDurationMs = 4000;
 
-void Report(const std::function<void(bool)>& done, bool saved)
-{
-    if (done)
-        done(saved);
-}
-
 } // namespace
 
-void SaveBoard(ScriptingService* service, BoardCanvas* canvas, std::function<void(bool saved)> done)
+bool SaveBoard(ScriptingService* service, BoardCanvas* canvas, QString* failure)
 {
-    if (BoardWindow* window = service ? service->Window() : nullptr)
-        window->SaveBoard(canvas, std::move(done));
-    else
-        Report(done, false);
+    // A box would run its own loop inside the run, after the script was already told that the save went well.
+    BoardWindow* window = service ? service->Window() : nullptr;
+    BoardTab* tab = window ? window->TabForCanvas(canvas) : nullptr;
+    return tab && window->SaveTabBlocking(tab, BoardWindow::SaveFailureNotice::Notification, failure);
 }
 
 void SaveBoardToFile(ScriptingService* service, BoardCanvas* canvas, const QString& path,
-                     std::function<void(bool saved)> done)
+                     std::function<void(bool saved, const QString& failure)> done)
 {
     if (BoardWindow* window = service ? service->Window() : nullptr)
-        window->SaveBoardToFile(canvas, QFileInfo(path), std::move(done));
-    else
-        Report(done, false);
+        window->SaveBoardToFileWithoutBox(canvas, QFileInfo(path), std::move(done));
+    else if (done)
+        done(false, {});
 }
 
 QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas)
@@ -81,10 +75,10 @@ bool SaveCurrentProject(ScriptingService* service, QString* failure)
     return tab && !tab->readOnly && window->SaveTabBlocking(tab, BoardWindow::SaveFailureNotice::Notification, failure);
 }
 
-bool SaveProjectAs(ScriptingService* service, const QString& folder)
+bool SaveProjectAs(ScriptingService* service, const QString& folder, QString* failure)
 {
     BoardWindow* window = service ? service->Window() : nullptr;
-    return window && window->SaveAsProject(QDir(folder), false);
+    return window && window->SaveAsProject(QDir(folder), false, failure);
 }
 
 void ShowScriptToast(ScriptingService* service, const QString& message)

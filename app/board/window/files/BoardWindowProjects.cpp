@@ -70,7 +70,7 @@ void BoardWindow::OpenReadOnlyFile()
         OpenProjectReadOnly(file.absoluteDir());
 }
 
-bool BoardWindow::PrepareProjectFolder(const QDir& folder)
+bool BoardWindow::PrepareProjectFolder(const QDir& folder, QString* failure)
 {
     QString refusal;
     if (Project::IsValidFolderForNewProject(folder, &refusal)) {
@@ -78,7 +78,10 @@ bool BoardWindow::PrepareProjectFolder(const QDir& folder)
             return true;
         refusal = tr("Failed to create project folder: %1").arg(folder.path());
     }
-    MessageBoxDialog::Error(this, tr("Error"), refusal);
+    if (failure)
+        *failure = refusal;
+    else
+        MessageBoxDialog::Error(this, tr("Error"), refusal);
     return false;
 }
 

@@ -9,9 +9,11 @@
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/package/BoardFolderExport.h"
+#include "app/shell/Notifications.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -115,21 +117,39 @@ void BoardWindow::SaveAs()
     SaveAsProject(QDir(path), skipUnusedFiles);
 }
 
-bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
+bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QString* failure)
 {
     const bool folderExisted = folder.exists();
+    // Told in a notification where no box may open: a box inside a script's run would hold it until its time ran out.
+    const auto notify = [this](const QString& title, const QString& text, hx::ui::ERole role) {
+        ShowNotification(
+            this,
+            {.id = QStringLiteral("project_save_as"), .title = title, .message = text, .role = role, .durationMs = 0},
+            /*force=*/true);
+    };
+    const auto refuse = [&](const QString& reason) {
+        if (failure && !reason.isEmpty()) {
+            *failure = reason;
+            notify(tr("Error"), reason, hx::ui::DANGER);
+        }
+        return false;
+    };
+    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode())
+        return refuse(tr("There is no board that can be saved as a project."));
     // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
     // cannot be saved, stops it before anything is made.
-    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode() || !CloseEditorsOf(*ActiveTab()) ||
-        !PrepareProjectFolder(folder))
-        return false;
+    if (!CloseEditorsOf(*ActiveTab()))
+        return refuse(tr("An open editor of the board could not be closed."));
+    QString reason;
+    if (!PrepareProjectFolder(folder, failure ? &reason : nullptr))
+        return refuse(reason);
     QList<QString> unresolved;
-    if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved)) {
+    if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved, failure ? &reason : nullptr)) {
         // Only what was made here: the folder may be the user's, and hold hidden files.
         QDir(folder.filePath(projectlayout::kContentFolderName)).removeRecursively();
         if (!folderExisted)
             QDir().rmdir(folder.absolutePath());
-        return false;
+        return refuse(reason.isEmpty() ? tr("Saving the project was cancelled.") : reason);
     }
 
     m_self->autosaveTimer.stop();
@@ -138,12 +158,17 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
     boardfile::SetDialogFolder(folder.absolutePath());
     UpdateRecentFilesActions(path);
     OpenBoardFile(path);
-    if (!unresolved.isEmpty())
-        MessageBoxDialog::Warning(this, tr("Save Project As"), DescribeUnresolvedResources(unresolved));
+    if (!unresolved.isEmpty()) {
+        if (failure)
+            notify(tr("Save Project As"), DescribeUnresolvedResources(unresolved), hx::ui::WARNING);
+        else
+            MessageBoxDialog::Warning(this, tr("Save Project As"), DescribeUnresolvedResources(unresolved));
+    }
     return true;
 }
 
-bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved)
+bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved,
+                                    QString* failure)
 {
     const QUuid id = ActiveTab()->id;
     const Project project = ActiveTab()->project;
@@ -175,7 +200,12 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QL
     }
 
     progress.hide();
-    if (!ok && !progress.wasCanceled())
-        MessageBoxDialog::Error(this, tr("Error"), error.isEmpty() ? tr("Failed to save board file") : error);
+    if (!ok && !progress.wasCanceled()) {
+        const QString text = error.isEmpty() ? tr("Failed to save board file") : error;
+        if (failure)
+            *failure = text;
+        else
+            MessageBoxDialog::Error(this, tr("Error"), text);
+    }
     return ok;
 }

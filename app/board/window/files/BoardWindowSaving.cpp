@@ -135,38 +135,59 @@ void BoardWindow::SaveBoard(BoardCanvas* canvas, std::function<void(bool)> done)
 
 void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done)
 {
-    WriteBoard(canvas, file, std::move(done), false);
+    WriteBoard(
+        canvas, file,
+        [done = std::move(done)](bool saved, const QString&) {
+            if (done)
+                done(saved);
+        },
+        false);
 }
 
-void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done, bool autosave)
+void BoardWindow::SaveBoardToFileWithoutBox(BoardCanvas* canvas, const QFileInfo& file,
+                                            std::function<void(bool, const QString&)> done)
 {
+    WriteBoard(canvas, file, std::move(done), false, SaveFailureNotice::Notification);
+}
+
+void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool, const QString&)> done,
+                             bool autosave, SaveFailureNotice notice)
+{
+    const auto report = [](const std::function<void(bool, const QString&)>& done, bool saved, const QString& failure) {
+        if (done)
+            done(saved, failure);
+    };
     const BoardTab* tab = TabForCanvas(canvas);
     if (!IsTabSavable(tab))
-        return ReportSave(done, false);
+        return report(done, false, tr("This board cannot be saved now."));
 
     const QFileInfo target(boardfile::AddFileExtensionIfNeeded(file.absoluteFilePath()));
     if (Project::IsValidProjectFolder(target.absoluteDir()) &&
         target.fileName() != QFileInfo(Project(target.absoluteDir()).GetMainBoardFilePath()).fileName()) {
-        MessageBoxDialog::Info(this, tr("Information"), tr("Cannot save under another project!"));
-        return ReportSave(done, false);
+        const QString refusal = tr("Cannot save under another project!");
+        if (notice == SaveFailureNotice::Box)
+            MessageBoxDialog::Info(this, tr("Information"), refusal);
+        return report(done, false, refusal);
     }
 
     const QString path = target.absoluteFilePath();
     const QJsonObject document = SnapshotOf(*tab->canvas);
     const bool inStep = StepStillOpen(*tab->canvas);
     auto finish = [this, path, id = tab->id, revision = tab->revision, document = QJsonObject(document), inStep,
-                   autosave, projectPath = tab->project.GetMainBoardFilePath(),
+                   autosave, notice, projectPath = tab->project.GetMainBoardFilePath(), report,
                    done = std::move(done)](const std::optional<QString>& failure) mutable {
         // The last hold on a large board's records: freeing them takes longer than a frame.
         const auto releaseRecords = qScopeGuard([&] { hx::ReleaseInBackground(std::exchange(document, {})); });
         if (failure) {
             // An autosave says it once: the same refusal again at every interval would take the window from its user.
             BoardTab* failed = TabForId(id);
-            if (!autosave || !failed || failed->reportedSaveFailure != *failure)
+            if (notice == SaveFailureNotice::Notification)
+                NotifyFailedWrite(this, *failure);
+            else if (!autosave || !failed || failed->reportedSaveFailure != *failure)
                 ReportFailedWrite(this, *failure);
             if (failed)
                 failed->reportedSaveFailure = *failure;
-            return ReportSave(done, false);
+            return report(done, false, *failure);
         }
 
         // Meanwhile the tab may have been closed, or saved as another project.
@@ -179,7 +200,7 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
             m_self->autosaveTimer.stop();
         if (saved)
             emit scriptBoardSaved(id);
-        ReportSave(done, true);
+        report(done, true, {});
     };
     hx::RunInBackground(
         this,

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -310,6 +311,50 @@ TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
     EXPECT_TRUE(pictures[1]->GetTags().isEmpty());
     EXPECT_FALSE(pictures[2]->GetTags().isEmpty()) << "the box follows the last result";
     EXPECT_EQ(UndoTexts().size(), undoBefore + 1);
+}
+
+// Pictures not drawn yet, off screen on a board just opened, were passed over without a word: tagging sent nothing
+// and said nothing, captioning sent only the one on screen, and the failure box counted only failed requests.
+TEST_F(AiMenu, PicturesNotDrawnYetAreSentFromTheirFilesAndTheRestAreToldOf)
+{
+    SignIn();
+    QList<BaseRectItem*> pictures;
+    for (const int width : {71, 72, 73, 74}) {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(
+            test::MakeImage(QString("far%1.png").arg(width), {width, 30}), {1e5 + width * 3.0, 1e5});
+        pictures << ActiveCanvas().GetItemByUuid(uid).lock().data();
+        ASSERT_TRUE(pictures.last());
+    }
+    // Neither drawn nor readable: the one item that cannot be sent.
+    ASSERT_TRUE(QFile::remove(qobject_cast<ImageItem*>(pictures[3])->GetFilePath()));
+    for (BaseRectItem* picture : pictures)
+        ASSERT_TRUE(qobject_cast<ImageItem*>(picture)->GetFrame().isNull()) << "drawn already";
+    Select(pictures);
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
+
+    boxes.Answer("OK");
+    Entry(ACTION_AI_TAG_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() == 1; }));
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(pictures[index]->GetTags(), QStringList({QString("w%1").arg(71 + index), "Sky"})) << index;
+    EXPECT_EQ(boxes.Last().text, "1 image could not be tagged: An item's picture is not loaded, and its file could "
+                                 "not be read as a picture.");
+
+    boxes.Answer("OK");
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() == 2; }));
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(pictures[index]->GetLabel(), QString("width %1").arg(71 + index)) << index;
+    EXPECT_EQ(boxes.Last().text, "1 item could not be captioned: An item's picture is not loaded, and its file could "
+                                 "not be read as a picture.");
+
+    // With none that can be sent, tagging says so too.
+    Select({pictures[3]});
+    boxes.Answer("OK");
+    Entry(ACTION_AI_TAG_SELECTED)->trigger();
+    ASSERT_EQ(boxes.Shown().size(), 3);
+    EXPECT_EQ(boxes.Last().text, "The selected images have no picture to tag.");
 }
 
 TEST_F(AiMenu, WithoutSignInItAsksForOneAndQueuesNothing)

@@ -4,7 +4,10 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/content/TextItem.h"
 #include "framework/scripting/ScriptEngine.h"
+#include "tests/support/Toasts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,6 +117,26 @@ TEST_F(BoardHandles, SayWhenASaveDidNotStart)
     desktop.AnswerFileDialog(path);
     EXPECT_TRUE(Eval("return tessary.boards.active():save()").toBool());
     EXPECT_TRUE(WaitUntil([&] { return SavedItemCount(path) == 1; }));
+}
+
+// A save through the handle answered true and then opened the box "Failed to save file!", after the script had gone on;
+// saving it under another name opened the box too.
+TEST_F(BoardHandles, ASaveThatCannotWriteGivesTheReasonAndOpensNoBox)
+{
+    const QString path = ScratchPath("board.tessary");
+    ASSERT_TRUE(Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(path)).toBool());
+    Eval("tessary.items.createNote({x = 500})");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+
+    EXPECT_EQ(Eval("return {tessary.boards.active():save()}").toArray(),
+              (QJsonArray{false, "Filename refers to a directory"}));
+    EXPECT_EQ(ErrorOf(QString("tessary.boards.active():saveAs('%1'):await()").arg(path)),
+              "Could not save board: Filename refers to a directory");
+    EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Titles().join(", ").toStdString();
+    EXPECT_TRUE(test::ShownToasts().contains("Error: Failed to save file!\n\nError: Filename refers to a directory"))
+        << test::ShownToasts().join('\n').toStdString();
+    EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
 TEST_F(BoardHandles, SaveTheirOwnBoardInTheBackground)

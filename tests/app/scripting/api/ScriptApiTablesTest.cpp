@@ -519,6 +519,22 @@ TEST_F(ScriptApi, AProjectSaveThatCannotWriteGivesTheReasonAndOpensNoBox)
     EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
+// Saving the project into a folder that could not be made opened its error box inside the run, and a remote caller
+// was told that the script had timed out.
+TEST_F(ScriptApi, AProjectSaveAsThatCannotWriteGivesTheReasonAndOpensNoBox)
+{
+    OpenNewProject("Here", 1);
+    const QString blocker = test::WriteFile("blocker", "a file where the folder would go");
+    const QJsonArray answer = Eval(QString("return {tessary.project.saveAs('%1/Copy')}").arg(blocker)).toArray();
+    ASSERT_EQ(answer.size(), 2);
+    EXPECT_FALSE(answer[0].toBool());
+    EXPECT_EQ(answer[1].toString(), QString("Failed to create project folder: %1/Copy").arg(blocker));
+    EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Titles().join(", ").toStdString();
+    EXPECT_TRUE(test::ShownToasts().contains("Error: " + answer[1].toString()))
+        << test::ShownToasts().join('\n').toStdString();
+    EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Here");
+}
+
 TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
 {
     const struct {
