@@ -422,6 +422,10 @@ private:
     // files/BoardWindowStartup.cpp
     void OpenStartupBoard();
     void OpenLastSavedScene();
+    /// Adds File menu entries, before their separator, until there are as many as the preference asks for.
+    void EnsureRecentFileActions();
+    /// Takes `path` off the recent files, as a board that could not be read.
+    void ForgetRecentFile(const QString& path);
     /// The slot of every recent-file action.
     void OpenRecentFile();
 
