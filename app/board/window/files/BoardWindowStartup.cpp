@@ -151,6 +151,25 @@ void BoardWindow::ForgetRecentFile(const QString& path)
     UpdateRecentFilesActions();
 }
 
+void BoardWindow::MoveRecentFiles(const QString& oldFolder, const QString& newFolder)
+{
+    const QString inside = QDir::cleanPath(oldFolder) + u'/';
+    QStringList stored = StoredRecentFiles();
+    bool moved = false;
+    for (QString& file : stored) {
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        if (absolute.startsWith(inside)) {
+            file = QDir::cleanPath(newFolder) + u'/' + absolute.mid(inside.size());
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
+    stored.removeDuplicates();
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kRecentFilesKey, stored); });
+    UpdateRecentFilesActions();
+}
+
 void BoardWindow::UpdateRecentFilesActions(const QString& path)
 {
     EnsureRecentFileActions();
