@@ -67,6 +67,21 @@ QDeadlineTimer VisionDeadline(const QDeadlineTimer& callDeadline)
     return QDeadlineTimer(left - std::min(kAnswerReserveMs, left / kAnswerReserveShare));
 }
 
+/// Where the call's time ran out on a picture, says how many of the pictures after it went unasked.
+QString WithPicturesLeft(const QString& error, const QDeadlineTimer& deadline, const QJsonArray& items, qsizetype next)
+{
+    if (!deadline.hasExpired())
+        return error;
+    qsizetype left = 0;
+    for (qsizetype index = next; index < items.size(); ++index)
+        left += !items.at(index)[QStringLiteral("base64")].toString().isEmpty();
+    if (left == 0)
+        return error;
+    return error + u' ' +
+           (left == 1 ? QStringLiteral("1 more picture was left unasked.")
+                      : QStringLiteral("%1 more pictures were left unasked.").arg(left));
+}
+
 } // namespace
 
 void McpTools::HandleAnalyzeImages(const ToolContext& context, const ToolCallback& callback)
@@ -156,21 +171,23 @@ void McpTools::AnalyzeNext(const std::shared_ptr<Analysis>& analysis)
             continue;
         }
         // The client reports in its own context, which goes only with this object.
-        m_vision->Analyze(analysis->vision, base64, mime, analysis->mode, analysis->language, analysis->maxChars,
-                          analysis->visionDeadline,
-                          [this, analysis, uid](const QString& caption, const QStringList& tags, const QString& error) {
-                              QJsonObject entry{{QStringLiteral("uid"), uid}};
-                              if (!caption.isEmpty())
-                                  entry.insert(QStringLiteral("caption"), caption);
-                              if (!tags.isEmpty())
-                                  entry.insert(QStringLiteral("tags"), QJsonArray::fromStringList(tags));
-                              if (!error.isEmpty())
-                                  entry.insert(QStringLiteral("error"), error);
-                              else
-                                  ++analysis->successes;
-                              analysis->results << entry;
-                              AnalyzeNext(analysis);
-                          });
+        m_vision->Analyze(
+            analysis->vision, base64, mime, analysis->mode, analysis->language, analysis->maxChars,
+            analysis->visionDeadline,
+            [this, analysis, uid](const QString& caption, const QStringList& tags, const QString& error) {
+                QJsonObject entry{{QStringLiteral("uid"), uid}};
+                if (!caption.isEmpty())
+                    entry.insert(QStringLiteral("caption"), caption);
+                if (!tags.isEmpty())
+                    entry.insert(QStringLiteral("tags"), QJsonArray::fromStringList(tags));
+                if (!error.isEmpty())
+                    entry.insert(QStringLiteral("error"),
+                                 WithPicturesLeft(error, analysis->visionDeadline, analysis->items, analysis->next));
+                else
+                    ++analysis->successes;
+                analysis->results << entry;
+                AnalyzeNext(analysis);
+            });
         return;
     }
     const QPointer<McpTools> self(this);

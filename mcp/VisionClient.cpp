@@ -418,7 +418,8 @@ void VisionClient::AbortAll()
     }
 }
 
-void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done)
+void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done,
+                        bool callDeadline)
 {
     m_inFlight << reply;
     // The whole answer counts, not a pause in it: a model answers a request that is not streamed all at once, so the
@@ -463,7 +464,7 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
     connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
     connect(reply, &QNetworkReply::readyRead, reply, bound);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limit, stall, timedOut, brokeOff, answered, tooLarge, baseUrl, timeoutMs,
+            [this, reply, limit, stall, timedOut, brokeOff, answered, tooLarge, baseUrl, timeoutMs, callDeadline,
              done = std::move(done)] {
                 limit->stop();
                 stall->stop();
@@ -476,6 +477,14 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
                     error = QStringLiteral("The vision server at %1 sent a reply larger than %2 MiB.")
                                 .arg(baseUrl)
                                 .arg(kMaxReplyBytes / kBytesPerMiB);
+                } else if (*timedOut && callDeadline) {
+                    // What was left for this picture is no measure of the server: the call's time is what ran out.
+                    error = *answered ? QStringLiteral("The call's time ran out while the vision server at %1 was "
+                                                       "still sending its reply.")
+                                            .arg(baseUrl)
+                                      : QStringLiteral("The call's time ran out before the vision server at %1 "
+                                                       "answered.")
+                                            .arg(baseUrl);
                 } else if (*timedOut) {
                     const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
                     error = *answered ? QStringLiteral("The vision server at %1 did not finish its reply within %2 s.")
@@ -674,38 +683,39 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
     };
     QNetworkReply* reply = Start(m_network, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact));
     // Forever has no time left to count: it is bounded by the longest a call may last.
-    Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs, kAnalysisStallMs,
-         [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,
-                                                                                    const QString& error) {
-             if (!error.isEmpty()) {
-                 callback(QString(), QStringList(), error);
-                 return;
-             }
-             QJsonDocument document;
-             if (const QString unreadable = UnreadableReply(answer, baseUrl, &document); !unreadable.isEmpty()) {
-                 callback(QString(), QStringList(), unreadable);
-                 return;
-             }
-             const QJsonArray choices = document.object().value(QStringLiteral("choices")).toArray();
-             if (choices.isEmpty()) {
-                 callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
-                 return;
-             }
-             const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
-             QString text = ContentFromMessage(message);
-             if (text.trimmed().isEmpty())
-                 text = message.value(QStringLiteral("reasoning_content")).toString();
-             if (mode == QLatin1StringView("tags")) {
-                 const QStringList tags = vision::ParseTags(text);
-                 callback(QString(), tags,
-                          tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
-             } else {
-                 const QString caption = vision::ParseCaption(text, maxChars);
-                 callback(caption, QStringList(),
-                          caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.")
-                                            : QString());
-             }
-         });
+    Send(
+        reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs, kAnalysisStallMs,
+        [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,
+                                                                                   const QString& error) {
+            if (!error.isEmpty()) {
+                callback(QString(), QStringList(), error);
+                return;
+            }
+            QJsonDocument document;
+            if (const QString unreadable = UnreadableReply(answer, baseUrl, &document); !unreadable.isEmpty()) {
+                callback(QString(), QStringList(), unreadable);
+                return;
+            }
+            const QJsonArray choices = document.object().value(QStringLiteral("choices")).toArray();
+            if (choices.isEmpty()) {
+                callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
+                return;
+            }
+            const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
+            QString text = ContentFromMessage(message);
+            if (text.trimmed().isEmpty())
+                text = message.value(QStringLiteral("reasoning_content")).toString();
+            if (mode == QLatin1StringView("tags")) {
+                const QStringList tags = vision::ParseTags(text);
+                callback(QString(), tags,
+                         tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
+            } else {
+                const QString caption = vision::ParseCaption(text, maxChars);
+                callback(caption, QStringList(),
+                         caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.") : QString());
+            }
+        },
+        /*callDeadline=*/timeoutMs >= 0);
 }
 
 } // namespace tessary::mcp

@@ -77,7 +77,9 @@ private:
     using ReplyHandler = std::function<void(const QByteArray& body, const QString& error)>;
     /// Tracks the request, aborts it after `timeoutMs`, or once no byte has come for `stallMs` after the headers, and
     /// hands the outcome to `done`. `baseUrl` names the server in errors.
-    void Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done);
+    /// `timeoutMs` is what is left of the call's own time when `callDeadline` holds, and its end is told as such.
+    void Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, int stallMs, ReplyHandler done,
+              bool callDeadline = false);
 
     QNetworkAccessManager* m_network = nullptr;
     QList<QPointer<QNetworkReply>> m_inFlight;

@@ -392,6 +392,9 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
             if (!s_instance->m_frameCache)
                 return nullptr;
         }
+        // Closed, the window stays for the next opening, which shows the timeline as the first one does.
+        if (!s_instance->isVisible())
+            s_instance->m_painter->ToggleTimelineVisibility(true);
         hx::ui::BringWindowToFront(s_instance);
         return s_instance;
     }
@@ -434,6 +437,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     const QPointer<AnnotationEditorWindow> window = s_instance;
     if (!window->Reset(guardedItem, guardedCanvas, std::move(cache)) || !window)
         return nullptr;
+    window->m_painter->ToggleTimelineVisibility(true);
     hx::ui::BringWindowToFront(window);
     return window;
 }

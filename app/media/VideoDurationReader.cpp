@@ -34,6 +34,11 @@ void VideoDurationReader::SetupConnections()
 {
     connect(m_player, &hx::media::MediaPlayer::durationChanged, this, &VideoDurationReader::onDurationChanged);
     connect(m_player, &hx::media::MediaPlayer::errorOccurred, this, &VideoDurationReader::onErrorOccurred);
+    connect(m_player, &hx::media::MediaPlayer::mediaStatusChanged, this, [this](hx::media::MediaPlayer::MediaStatus) {
+        // Loaded with no duration, as a picture is: no duration is coming.
+        if (m_player->mediaStatus() == hx::media::MediaPlayer::LoadedMedia && m_player->duration() <= 0)
+            Fail(QStringLiteral("The file has no duration"));
+    });
     connect(m_timer, &QTimer::timeout, this, &VideoDurationReader::onTimeout);
 }
 
@@ -51,9 +56,11 @@ void VideoDurationReader::Start()
 
 void VideoDurationReader::onDurationChanged(qint64 ms)
 {
+    // A duration of 0 is none yet; the status, an error or the time-out ends the wait instead.
+    if (ms <= 0)
+        return;
     Finish();
-    if (ms > 0)
-        mediajob::Notify(m_onDuration, ms);
+    mediajob::Notify(m_onDuration, ms);
 }
 
 void VideoDurationReader::onErrorOccurred(hx::media::MediaPlayer::Error error, const QString& text)

@@ -9,7 +9,8 @@
 
 class QTimer;
 
-/// Asks a media player for the duration of a video. Reports at most once, then deletes itself.
+/// Asks a media player for the duration of a video. Reports exactly once, a duration or an error, then deletes
+/// itself.
 class VideoDurationReader : public QObject
 {
     Q_OBJECT

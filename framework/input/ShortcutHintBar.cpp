@@ -80,6 +80,8 @@ ShortcutHintBar::ShortcutHintBar(QWidget* parent)
 
 void ShortcutHintBar::SetHints(const QList<Hint>& hints)
 {
+    if (hints == m_hints)
+        return;
     m_hints = hints;
     Relayout();
     update();

@@ -17,6 +17,7 @@ public:
     struct Hint {
         QString keys;
         QString label;
+        bool operator==(const Hint&) const = default;
     };
 
     struct RowLayout {
@@ -30,6 +31,7 @@ public:
     explicit ShortcutHintBar(QWidget* parent);
 
     void SetHints(const QList<Hint>& hints);
+    const QList<Hint>& Hints() const { return m_hints; }
     /// Room to keep clear at the parent's sides; the bar is centred in what remains.
     void SetHorizontalInsets(int left, int right);
 

@@ -408,9 +408,9 @@ TEST(AnalyzeImages, AnswersWithinTheCallsTimeWhenTheServerIsSlow)
     EXPECT_TRUE(answer->isError);
     const QJsonArray results = Json(answer->Text().toUtf8())["results"].toArray();
     ASSERT_EQ(results.size(), 3);
-    EXPECT_TRUE(results[0]["error"].toString().startsWith("The vision server at " + rig.vision.BaseUrl() +
-                                                          " did not answer within "))
-        << qPrintable(answer->Text());
+    // The picture the time ran out on says so, and how many pictures were not sent.
+    EXPECT_EQ(results[0]["error"].toString(), "The call's time ran out before the vision server at " +
+                                                  rig.vision.BaseUrl() + " answered. 1 more picture was left unasked.");
     EXPECT_EQ(results[2], Json(R"({"uid": "c", "error": "No time was left to ask the vision server."})"));
     EXPECT_TRUE(test::WaitUntil([&] { return rig.vision.Http().HeldOpenCount() == 0; }));
 

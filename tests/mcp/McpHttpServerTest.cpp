@@ -535,7 +535,7 @@ TEST(McpHttpServer, AnAnalysisAnswersWithinTheCallsOwnLimit)
     EXPECT_EQ(result["isError"], true);
     const QString text = result["content"][0]["text"].toString();
     EXPECT_TRUE(QJsonDocument::fromJson(text.toUtf8())["results"][0]["error"].toString().startsWith(
-        "The vision server at " + vision.BaseUrl() + " did not answer within "))
+        "The call's time ran out before the vision server at " + vision.BaseUrl() + " answered."))
         << qPrintable(text);
     // Its request was given up, so the server hears that nobody waits for it.
     EXPECT_TRUE(test::WaitUntil([&] { return vision.Http().HeldOpenCount() == 0; }));

@@ -285,7 +285,9 @@ TEST(VisionClient, WaitsForASlowServerUntilItsDeadlineThenStopsItsRequest)
     waited.start();
     const Analysis late = Analyze(client, {server.BaseUrl(), "llava-1.6", ""}, "both", 160, QDeadlineTimer(2'000));
     EXPECT_GE(waited.elapsed(), 1'900);
-    EXPECT_EQ(late.error, QString("The vision server at %1 did not answer within 2 s.").arg(server.BaseUrl()));
+    // It said "did not answer within 2 s", as if the server had had only what was left of the call.
+    EXPECT_EQ(late.error,
+              QString("The call's time ran out before the vision server at %1 answered.").arg(server.BaseUrl()));
     // The server hears that nobody waits any more, and is not sent the image again for the tags.
     EXPECT_TRUE(test::WaitUntil([&] { return server.Http().HeldOpenCount() == 0; }));
     EXPECT_EQ(server.Http().HeldCount(), 1);

@@ -4,6 +4,8 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/style/CustomStyle.h"
 
 #include <QAction>
@@ -90,19 +92,16 @@ void BoardWindow::CreateFileMenu()
                          menus::Separator(),
                      });
 
-    // As many entries as the preference allows now; a later change only shows fewer of them.
-    const int recentCount = MaxRecentFilesCount();
-    for (int position = 1; position <= recentCount; ++position) {
-        auto* recent = new QAction(this);
-        recent->setVisible(false);
-        recent->setShortcut(QKeySequence(QStringLiteral("Shift+Alt+%1").arg(position), QKeySequence::NativeText));
-        connect(recent, &QAction::triggered, this, &BoardWindow::OpenRecentFile);
-        addAction(recent);
-        menu->addAction(recent);
-        m_self->recentFileActions.append(recent);
-    }
     m_self->recentFilesSeparator = menu->addSeparator();
     m_self->recentFilesSeparator->setVisible(false);
+    EnsureRecentFileActions();
+    // A raised limit shows more entries at once, and their shortcuts work before the menu shows.
+    connect(hx::ui::UserPreferences::Get(), &hx::ui::UserPreferences::settingChanged, this,
+            [this](const QString& category, const QString& key) {
+                if (category == Settings::Categories::SAVING_LOADING &&
+                    key == Settings::SavingLoading::RECENT_FILES_COUNT)
+                    UpdateRecentFilesActions();
+            });
 
     auto* hint = new QWidgetAction(menu);
     auto* label = m_self->shiftHintLabel = new QLabel(ShiftHintText(), menu);

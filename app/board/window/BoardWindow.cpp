@@ -149,6 +149,7 @@ void BoardWindow::ConnectProjectsPage()
     connect(page, &ProjectsPage::packProjectRequested, this, &BoardWindow::OnPackProjectRequested);
     connect(page, &ProjectsPage::importBoardPackageRequested, this, &BoardWindow::OnImportBoardPackageRequested);
     connect(page, &ProjectsPage::importBoardPackageAtPathRequested, this, &BoardWindow::ImportBoardPackage);
+    connect(page, &ProjectsPage::projectRenamed, this, &BoardWindow::MoveRecentFiles);
     m_self->projectsPage->SetOpenCheck([this](const QString& path) { return TabIndexForProject(QDir(path)) >= 0; });
 }
 

@@ -429,6 +429,12 @@ private:
     // files/BoardWindowStartup.cpp
     void OpenStartupBoard();
     void OpenLastSavedScene();
+    /// Adds File menu entries, before their separator, until there are as many as the preference asks for.
+    void EnsureRecentFileActions();
+    /// Takes `path` off the recent files, as a board that could not be read.
+    void ForgetRecentFile(const QString& path);
+    /// The recent files in `oldFolder` are named in `newFolder` from now on.
+    void MoveRecentFiles(const QString& oldFolder, const QString& newFolder);
     /// The slot of every recent-file action.
     void OpenRecentFile();
 

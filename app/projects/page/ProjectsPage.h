@@ -59,6 +59,8 @@ signals:
     void newBoardRequested();
     void openBoardFileRequested(const QString& path);
     void openExistingBoardRequested();
+    /// The folder of a project has a new name; what names its files by path may follow.
+    void projectRenamed(const QString& oldFolder, const QString& newFolder);
 
 protected:
     // ProjectsPage.cpp

@@ -204,6 +204,7 @@ void ProjectsPage::OnRenameFirstSelectedProject()
         ReRenderItemCell(cell->index());
     }
     OnProjectsViewSelectionChanged();
+    emit projectRenamed(folder.absoluteFilePath(), folder.dir().absoluteFilePath(name));
 }
 
 void ProjectsPage::OnEditProjectThumbnail()

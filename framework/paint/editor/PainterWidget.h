@@ -201,6 +201,7 @@ private:
     /// Arranges the quick tools to fit above the timeline, and tells the views what the chrome covers.
     void FitOverlays();
     void FitQuickTools();
+    void KeepHintsClearOfQuickTools();
     void UpdateViewInsets();
     bool IsTimelineShown() const;
     void RefreshCanvasControls();

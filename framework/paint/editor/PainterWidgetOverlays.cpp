@@ -294,6 +294,11 @@ void PainterWidget::BuildHintBar()
     m_hintBar = new ui::widgets::ShortcutHintBar(m_tabs);
     connect(qApp, &QApplication::focusChanged, this,
             [this] { QTimer::singleShot(0, this, &PainterWidget::RefreshNavigationHints); });
+    // A key rebound in the preferences shows in the hints at once, not at the next opening of the editor.
+    if (m_actionSet) {
+        for (QAction* action : m_actionSet->Actions())
+            connect(action, &QAction::changed, this, &PainterWidget::RefreshNavigationHints);
+    }
     RefreshNavigationHints();
     const bool visible = !m_settings || m_settings->Load("navigationHintsVisible", true).toBool();
     if (QAction* action = Action(ids::NAVIGATION_HINTS)) {
@@ -337,15 +342,21 @@ void PainterWidget::UpdateOverlayOffsets()
     const int top = DocumentCount() >= 2 ? m_tabs->tabBar()->sizeHint().height() : 0;
     if (m_quickToolsOverlay)
         m_quickToolsOverlay->SetAlignmentOffsetY(top);
-    if (m_hintBar) {
+    if (m_hintBar)
         m_hintBar->SetAlignmentOffsetY(top + kHintBarGapPx);
-        const int left = m_quickToolsOverlay
-                             ? std::max(m_quickToolsOverlay->width(), m_quickToolsOverlay->sizeHint().width()) +
-                                   kHintBarQuickToolsGapPx
-                             : 0;
-        m_hintBar->SetHorizontalInsets(left, 0);
-    }
     FitOverlays();
+}
+
+void PainterWidget::KeepHintsClearOfQuickTools()
+{
+    if (!m_hintBar)
+        return;
+    // After the quick tools have been folded: a resize or the timeline can make them wider or narrower.
+    const int left =
+        m_quickToolsOverlay
+            ? std::max(m_quickToolsOverlay->width(), m_quickToolsOverlay->sizeHint().width()) + kHintBarQuickToolsGapPx
+            : 0;
+    m_hintBar->SetHorizontalInsets(left, 0);
 }
 
 bool PainterWidget::IsTimelineShown() const
@@ -360,6 +371,7 @@ bool PainterWidget::IsTimelineShown() const
 void PainterWidget::FitOverlays()
 {
     FitQuickTools();
+    KeepHintsClearOfQuickTools();
     UpdateViewInsets();
 }
 
@@ -475,6 +487,11 @@ void PainterWidget::ToggleTimelineVisibility(bool visible)
     // toggle would send it on the way it was already going.
     if (!m_timelineOverlay)
         return;
+    // The user's own choice, also in non-distraction mode, where it is also what leaving the mode keeps.
+    if (m_settings)
+        m_settings->Save("timelineVisible", visible);
+    if (m_nonDistractionMode && !m_timelineOverlay->IsPinned())
+        m_overlayRestoreState.insert(m_timelineOverlay, visible);
     if (visible)
         m_timelineOverlay->SlideIn();
     else

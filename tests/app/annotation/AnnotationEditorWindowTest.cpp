@@ -8,10 +8,12 @@
 #include "app/items/undo/RemoveAnnotationCommand.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/editor/PainterActionIds.h"
 #include "framework/paint/editor/PainterWidget.h"
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/widgets/EdgeOverlayToolbar.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
@@ -218,6 +220,31 @@ TEST_F(AnnotationEditor, BakesAVideoDrawingOntoExactlyItsFramesAndRestoresItOnRe
     ASSERT_EQ(window->Canvas()->Tags().size(), 1);
     EXPECT_EQ(window->Canvas()->Tags().first().end, 5);
     EXPECT_EQ(window->BackgroundLayer()->Name(), "Media Frame");
+}
+
+// The editor window stays for the next opening, which showed the timeline only on the first.
+TEST_F(AnnotationEditor, EveryOpeningShowsTheTimeline)
+{
+    VideoItem* video = AddVideo();
+    for (const bool hiddenBeforeClosing : {false, true}) {
+        AnnotationEditorWindow* window = Open(video);
+        ASSERT_TRUE(window);
+        const hx::ui::widgets::EdgeOverlayToolbar* overlay = window->Painter()->TimelineOverlay();
+        test::FlushEvents();
+        ASSERT_TRUE(test::WaitUntil([&] { return overlay->isVisible() && !overlay->IsSlidOut(); }))
+            << hiddenBeforeClosing;
+        if (hiddenBeforeClosing) {
+            window->Painter()->Action(hx::paint::action_ids::TIMELINE)->setChecked(false);
+            ASSERT_TRUE(test::WaitUntil([&] { return overlay->isHidden(); }));
+        }
+        ASSERT_TRUE(window->close());
+        window = Open(video);
+        ASSERT_TRUE(window);
+        test::FlushEvents();
+        EXPECT_TRUE(test::WaitUntil([&] { return overlay->isVisible() && !overlay->IsSlidOut(); }))
+            << hiddenBeforeClosing;
+        ASSERT_TRUE(window->close());
+    }
 }
 
 TEST_F(AnnotationEditor, BakesImagesAndGifsForTheBoard)

@@ -193,10 +193,13 @@ TEST(VideoService, RequestsSurviveATabSwitch)
     EXPECT_TRUE(test::WaitUntil([&] { return answers == 40; }));
 }
 
+// A picture, which the player opens with no duration, ended the reader without a word: no duration, no error and
+// no time-out.
 TEST(VideoDurationReader, ReportsTheDurationOrThePlayersError)
 {
-    for (const auto& [path, expected] :
-         {std::pair{test::MakeVideo("clip.mp4"), "1000"}, {test::ScratchPath("gone.mp4"), "Media player error: "}}) {
+    for (const auto& [path, expected] : {std::pair{test::MakeVideo("clip.mp4"), "1000"},
+                                         {test::ScratchPath("gone.mp4"), "Media player error: "},
+                                         {test::MakeImage("still.png", {80, 60}, Qt::gray), ""}}) {
         QStringList answers;
         VideoDurationReader::GetVideoDurationAsync(
             path, [&](qint64 ms) { answers << QString::number(ms); }, [&](const QString& text) { answers << text; });
@@ -204,5 +207,10 @@ TEST(VideoDurationReader, ReportsTheDurationOrThePlayersError)
         test::FlushEvents();
         ASSERT_EQ(answers.size(), 1);
         EXPECT_TRUE(answers[0].startsWith(expected)) << qPrintable(answers[0]);
+        if (!*expected) {
+            bool number = false;
+            answers[0].toLongLong(&number);
+            EXPECT_FALSE(number) << qPrintable(answers[0]);
+        }
     }
 }

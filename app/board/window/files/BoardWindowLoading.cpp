@@ -306,6 +306,9 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
 
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)
 {
+    // Else the next start would open it first again, and fail again, until another board is saved.
+    if (const BoardTab* tab = TabForId(tabId))
+        ForgetRecentFile(tab->filePath);
     // The tab still counts as loading, so nothing overwrites the file meanwhile.
     hx::ui::widgets::MessageBoxDialog::Error(this, title, UnreadableBoardText(error));
     CloseTab(int(m_self->tabs.indexOf(TabForId(tabId))), false);

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QSettings>
 
@@ -36,6 +37,7 @@ constexpr int kFirstUpdateCheckDelaySeconds = 5;
 constexpr int kStartupOpenFallbackMs = 100;
 constexpr int kHintAtStartupDelayMs = 10;
 constexpr int kDefaultRecentFilesCount = 5;
+constexpr int kRecentFilesWithShortcut = 9;
 constexpr QLatin1String kRecentFilesKey("RecentFiles");
 
 QString FirstBoardOnCommandLine()
@@ -120,8 +122,57 @@ int BoardWindow::MaxRecentFilesCount()
                                 kDefaultRecentFilesCount);
 }
 
+void BoardWindow::EnsureRecentFileActions()
+{
+    if (!m_self->recentFilesSeparator)
+        return;
+    const int wanted = std::min(MaxRecentFilesCount(), int(Settings::SavingLoading::kMostRecentFiles));
+    for (int position = int(m_self->recentFileActions.size()) + 1; position <= wanted; ++position) {
+        auto* recent = new QAction(this);
+        recent->setObjectName(QStringLiteral("recentFile%1").arg(position));
+        recent->setVisible(false);
+        // A digit key each: "Shift+Alt+10" is no key sequence.
+        if (position <= kRecentFilesWithShortcut)
+            recent->setShortcut(QKeySequence(QStringLiteral("Shift+Alt+%1").arg(position), QKeySequence::NativeText));
+        connect(recent, &QAction::triggered, this, &BoardWindow::OpenRecentFile);
+        addAction(recent);
+        m_self->fileMenu->insertAction(m_self->recentFilesSeparator, recent);
+        m_self->recentFileActions.append(recent);
+    }
+}
+
+void BoardWindow::ForgetRecentFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList stored = StoredRecentFiles();
+    if (stored.removeIf([&](const QString& file) { return QFileInfo(file).absoluteFilePath() == absolute; }) == 0)
+        return;
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kRecentFilesKey, stored); });
+    UpdateRecentFilesActions();
+}
+
+void BoardWindow::MoveRecentFiles(const QString& oldFolder, const QString& newFolder)
+{
+    const QString inside = QDir::cleanPath(oldFolder) + u'/';
+    QStringList stored = StoredRecentFiles();
+    bool moved = false;
+    for (QString& file : stored) {
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        if (absolute.startsWith(inside)) {
+            file = QDir::cleanPath(newFolder) + u'/' + absolute.mid(inside.size());
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
+    stored.removeDuplicates();
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kRecentFilesKey, stored); });
+    UpdateRecentFilesActions();
+}
+
 void BoardWindow::UpdateRecentFilesActions(const QString& path)
 {
+    EnsureRecentFileActions();
     // A board on a disk that is away, unplugged or not mounted yet, is kept for when it is back, though not shown; one
     // whose project went from a place that is there is forgotten.
     const auto isGone = [](const QString& file) {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QListView>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -182,7 +183,8 @@ TEST_F(ProjectsInWindow, SaveProjectAsOfABoardWithoutProjectBringsInItsOwnFilesA
 TEST_F(ProjectsInWindow, AProjectThatATabShowsIsNeitherRenamedNorDeleted)
 {
     const QDir open = OpenNewProject("open");
-    OpenNewProject("closing");
+    const QDir closing = OpenNewProject("closing");
+    QSettings().setValue("RecentFiles", QStringList{BoardPath(closing), BoardPath(open)});
     window.GoToHomePage();
     ASSERT_EQ(CurrentPage(), window.findChild<ProjectsPage*>());
     ASSERT_EQ(TabTitles(), QStringList{"open"});
@@ -216,6 +218,10 @@ TEST_F(ProjectsInWindow, AProjectThatATabShowsIsNeitherRenamedNorDeleted)
     boxes.AnswerWithText("renamed");
     trigger("closing", "Rename project");
     EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("renamed/main.tessary")));
+
+    // The recent files still named the old path, which no longer held a board.
+    const QStringList recent = QSettings().value("RecentFiles").toStringList();
+    EXPECT_EQ(recent, (QStringList{test::ScratchPath("renamed/main.tessary"), BoardPath(open)}));
 }
 
 // What a kill in the middle of a video job or a download left in the content folder stayed there for good.

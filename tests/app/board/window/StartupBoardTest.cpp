@@ -30,18 +30,15 @@ protected:
         }
         return shown;
     }
-    /// In their order: each has the shortcut Shift+Alt and its position.
+    /// In their order.
     QList<QAction*> RecentFileActions() const
     {
         QList<QAction*> recent;
-        const QList<QAction*> all = window.actions();
         for (int position = 1;; ++position) {
-            const QKeySequence shortcut(QStringLiteral("Shift+Alt+%1").arg(position));
-            const auto found =
-                std::ranges::find_if(all, [&](const QAction* action) { return action->shortcut() == shortcut; });
-            if (found == all.end())
+            auto* found = window.findChild<QAction*>(QStringLiteral("recentFile%1").arg(position));
+            if (!found)
                 return recent;
-            recent.append(*found);
+            recent.append(found);
         }
     }
 
@@ -122,10 +119,31 @@ TEST_F(StartupBoard, TheMenuShowsNoMoreRecentFilesThanItsLimitWhileTheListKeepsT
     EXPECT_EQ(ShownRecentFiles(), boards.mid(0, 3));
     EXPECT_EQ(StoredRecentFiles(), boards);
 
-    // The menu was made with the default of five.
+    // The menu was made with the default of five, and a raised limit showed no more until a restart.
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::RECENT_FILES_COUNT, 20);
-    window.UpdateRecentFilesActions();
-    EXPECT_EQ(ShownRecentFiles(), boards.mid(0, 5));
+    EXPECT_EQ(ShownRecentFiles(), boards);
+    ASSERT_EQ(RecentFileActions().size(), 20);
+    for (int position = 1; position <= 20; ++position) {
+        const QString keys = position <= 9 ? QStringLiteral("Shift+Alt+%1").arg(position) : QString();
+        EXPECT_EQ(RecentFileActions()[position - 1]->shortcut(), QKeySequence(keys)) << position;
+    }
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::RECENT_FILES_COUNT, 2);
+    EXPECT_EQ(ShownRecentFiles(), boards.mid(0, 2));
+}
+
+// A board at the top of the list that could not be read gave "Startup Error" at every start, until another board
+// was saved.
+TEST_F(StartupBoard, ARecentBoardThatCannotBeReadLeavesTheList)
+{
+    const QDir broken = MakeProject("Broken", 1);
+    test::WriteFile(BoardPath(broken), "{ not a board");
+    const QString other = BoardPath(MakeProject("Other", 1));
+    StoreRecentFiles({BoardPath(broken), other});
+
+    StartUp();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Startup Error"});
+    EXPECT_EQ(StoredRecentFiles(), QStringList{other});
+    EXPECT_EQ(ShownRecentFiles(), QStringList{other});
 }
 
 // Started while a disk was unplugged, the program dropped the recent boards on it from the list for good.

@@ -393,4 +393,32 @@ TEST(PainterWidgetInput, NonDistractionModeLeavesTheRememberedTimelineAlone)
     EXPECT_FALSE(rig.settings.values.value("timelineVisible").toBool());
 }
 
+// A timeline shown or hidden with its key in non-distraction mode was not remembered, and leaving the mode undid it.
+TEST(PainterWidgetInput, ATimelineToggledInNonDistractionModeIsTheUsersChoice)
+{
+    EditorRig rig({{"timelineVisible", false}});
+    EdgeOverlayToolbar* timeline = rig.editor.TimelineOverlay();
+    timeline->SetSlideAnimationEnabled(false);
+    QAction* calm = rig.editor.Action(ids::NON_DISTRACTION);
+    QAction* toggle = rig.editor.Action(ids::TIMELINE);
+    ASSERT_TRUE(test::WaitUntil([&] { return timeline->IsSlidOut(); }));
+
+    const struct {
+        bool visibleBefore;
+        bool chosen;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& [visibleBefore, chosen] : cases) {
+        ASSERT_EQ(!timeline->IsSlidOut(), visibleBefore);
+        calm->setChecked(true);
+        ASSERT_TRUE(timeline->IsSlidOut());
+        if (visibleBefore)
+            toggle->setChecked(true); // the mode slid it out; the key first brings it back
+        toggle->setChecked(chosen);
+        EXPECT_EQ(rig.settings.values.value("timelineVisible").toBool(), chosen) << chosen;
+        calm->setChecked(false);
+        EXPECT_TRUE(test::WaitUntil([&] { return timeline->IsSlidOut() == !chosen; })) << chosen;
+        EXPECT_EQ(rig.settings.values.value("timelineVisible").toBool(), chosen) << chosen;
+    }
+}
+
 } // namespace hx::paint

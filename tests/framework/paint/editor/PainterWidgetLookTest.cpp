@@ -229,4 +229,52 @@ TEST(PainterWidgetLook, ANarrowOrShortEditorKeepsItsChromeApartAndWhole)
     }
 }
 
+// The hints' room beside the quick tools was reckoned only when a document came, went or was switched to: once a resize
+// or the timeline folded the tools into more columns, the hints covered the tool buttons.
+TEST(PainterWidgetLook, TheHintsKeepClearOfTheQuickToolsAfterTheyFoldAgain)
+{
+    PainterWidgetConfig config;
+    config.showNavigationHints = true;
+    MemorySettings settings;
+    settings.values = {{"timelineVisible", true}};
+    PainterWidget editor(&settings, config);
+    ShowWithDrawings(editor, {1280, 800});
+    ASSERT_EQ(Overlaps(editor), QStringList());
+
+    editor.resize(1000, 560);
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.TimelineOverlay()->width() < 1000; }));
+    QCoreApplication::processEvents();
+    editor.FitToWindow();
+    EXPECT_EQ(Overlaps(editor), QStringList()) << "after the resize";
+    test::SaveScreenshot(&editor, "painter-hints-after-resize");
+
+    editor.ToggleTimelineVisibility(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.TimelineOverlay()->IsSlidOut(); }));
+    editor.ToggleTimelineVisibility(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return editor.TimelineOverlay()->GetSlideOffset() == 0; }));
+    QCoreApplication::processEvents();
+    editor.FitToWindow();
+    EXPECT_EQ(Overlaps(editor), QStringList()) << "after the timeline came back";
+}
+
+// The hints named the keys the actions had when the editor opened, whatever the user rebound since.
+TEST(PainterWidgetLook, TheHintsNameTheKeysTheActionsHaveNow)
+{
+    PainterWidgetConfig config;
+    config.showNavigationHints = true;
+    MemorySettings settings;
+    PainterWidget editor(&settings, config);
+    const auto keysOf = [&](const QString& label) {
+        for (const auto& hint : editor.HintBar()->Hints())
+            if (hint.label == label)
+                return hint.keys;
+        return QString();
+    };
+    ASSERT_FALSE(keysOf("Fit").isEmpty());
+    editor.Action(ids::FIT)->setShortcut(QKeySequence("Ctrl+J"));
+    EXPECT_EQ(keysOf("Fit"), QKeySequence("Ctrl+J").toString(QKeySequence::NativeText));
+    editor.Action(ids::FIT)->setShortcut({});
+    EXPECT_EQ(keysOf("Fit"), QString());
+}
+
 } // namespace hx::paint
