@@ -14,8 +14,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
+
 namespace hx::ui {
 namespace {
+
+std::atomic<quint64> g_writes{0};
 
 /// Another running copy of the program holds the lock only while it writes the file.
 constexpr int kWriterLockWaitMs = 1000;
@@ -132,6 +136,7 @@ bool WriteChanged(const QString& path, const std::function<void(QSettings&)>& ch
         return true;
     if (!fileutils::WriteFileAtomically(path, after, error))
         return false;
+    ++g_writes;
     TellQSettingsOfTheNewFile(path, stampBefore);
     return true;
 }
@@ -155,11 +160,17 @@ bool ChangeSettings(const std::function<void(QSettings&)>& change, QString* erro
         QSettings settings;
         change(settings);
         settings.sync();
+        ++g_writes;
         if (settings.status() == QSettings::NoError)
             return true;
         qWarning() << "[Settings] Cannot write" << settings.fileName();
         return FailBecause(error, QCoreApplication::translate("hx::ui::SettingsFile", "The file could not be written"));
     }
+}
+
+quint64 SettingsFileWrites()
+{
+    return g_writes;
 }
 
 } // namespace hx::ui

@@ -17,4 +17,7 @@ bool ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
 /// The same for the application's own settings store, the one that QSettings() opens.
 bool ChangeSettings(const std::function<void(QSettings&)>& change, QString* error = nullptr);
 
+/// How many times the two have replaced a settings file in this process; a change that changed nothing is not counted.
+quint64 SettingsFileWrites();
+
 } // namespace hx::ui

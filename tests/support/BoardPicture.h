@@ -28,6 +28,8 @@ struct BoardPicture {
     QUuid tab;
     /// As `BoardCanvas::Serialize` gives it, less what moves by itself (`WithoutPlayheads`).
     QJsonObject record;
+    /// The hash of the board's file; empty for a board that has none.
+    QByteArray file;
     /// Absolute; empty for a board outside any project. Boards of one project share it.
     QString contentFolder;
     FileHashes content;

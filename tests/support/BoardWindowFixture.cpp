@@ -4,9 +4,15 @@
 #include "app/items/structure/PortalItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/Settling.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMimeData>
 #include <QStackedWidget>
 
 #include <optional>
@@ -86,6 +92,42 @@ QStringList BoardWindowFixture::TabTitles() const
 QWidget* BoardWindowFixture::CurrentPage() const
 {
     return qobject_cast<QStackedWidget*>(ActiveCanvas().parentWidget())->currentWidget();
+}
+
+WindowOutcome BoardWindowFixture::Observe() const
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    WindowOutcome outcome{
+        .board = WithoutPlayheads(canvas.Serialize(false, false)),
+        .undoIndex = canvas.GetUndoStack()->index(),
+        .state = canvas.GetCurrentStateId(),
+        .selected = int(canvas.scene()->selectedItems().size()),
+        .view = canvas.transform(),
+        .tabs = window.GetCanvases().size(),
+        .opacity = window.windowOpacity(),
+        .flags = window.windowFlags(),
+        .modified = window.ActiveTab() && window.ActiveTab()->IsModified(),
+        .readOnly = window.ActiveTab() && window.ActiveTab()->readOnly,
+        .page = CurrentPage(),
+        .prompts = desktop.Prompts().size(),
+        .urls = desktop.OpenedUrls().size(),
+        .boxes = boxes.Shown().size(),
+        .dialogs = closedDialogs,
+    };
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            outcome.windows.append(widget);
+    }
+    for (const QAction* action : hx::input::InputManager::Get()->GetActions())
+        outcome.checked.append(action->isChecked());
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+        outcome.clipboard = data->formats() << data->text();
+    return outcome;
+}
+
+WindowOutcome BoardWindowFixture::Settle() const
+{
+    return test::Settle([this] { return Observe(); });
 }
 
 void BoardWindowFixture::SetPreference(const QString& category, const QString& key, const QVariant& value)

@@ -16,6 +16,30 @@
 
 namespace test {
 
+/// What a step can change that a user would notice.
+struct WindowOutcome {
+    QJsonObject board;
+    int undoIndex = 0;
+    QString state;
+    int selected = 0;
+    QTransform view;
+    qsizetype tabs = 0;
+    qreal opacity = 1;
+    Qt::WindowFlags flags;
+    bool modified = false;
+    bool readOnly = false;
+    QWidget* page = nullptr;
+    QList<QWidget*> windows;
+    QList<bool> checked;
+    QStringList clipboard;
+    qsizetype prompts = 0;
+    qsizetype urls = 0;
+    qsizetype boxes = 0;
+    qsizetype dialogs = 0;
+
+    bool operator==(const WindowOutcome&) const = default;
+};
+
 /// The main window, shown and active, as it is before its start-up: one blank tab behind the loading page, and every
 /// action and menu entry made.
 class BoardWindowFixture : public ::testing::Test
@@ -51,11 +75,19 @@ protected:
     /// The page that shows: a canvas, the projects page or the loading page.
     QWidget* CurrentPage() const;
 
+    /// What a user would notice of the active board and the window.
+    WindowOutcome Observe() const;
+    /// Runs the event loop until the work that the last step started has ended (`test::Settle`), so that it counts
+    /// for that step alone. Gives the outcome.
+    WindowOutcome Settle() const;
+
     static void SetPreference(const QString& category, const QString& key, const QVariant& value);
 
     ScriptedDesktop desktop;
     ScriptedMessageBoxes boxes;
     BoardWindow window;
+    /// The dialogs that the test closed, for `WindowOutcome::dialogs`.
+    qsizetype closedDialogs = 0;
 };
 
 } // namespace test

@@ -2,9 +2,12 @@
 
 #include "tests/support/BoardPicture.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -46,18 +49,27 @@ struct StepRecord {
     QString action;
     Picture before;
     Picture after;
-    /// How often the stack of the board that was active announced a push or a merge during the step.
-    int pushes = 0;
+    /// The commands that the step put on the stack of the board that was active.
+    int pushed = 0;
+    /// Whether it changed the command on top of that stack instead (a merge).
+    bool merged = false;
     /// Settings files written during the step while a pointer button was held.
     quint64 writesInGesture = 0;
+    /// The record of each board, by tab, when the oracle last saw it not marked modified.
+    QHash<QUuid, QJsonObject> saved;
 };
 
-/// A behaviour by design that an invariant would otherwise report. `applies` sees the step and the pictures of one
-/// board before and after it.
+/// A behaviour by design that an invariant would otherwise report. Either it leaves members of the board's record out
+/// of what the invariant compares, or `applies` excuses what one step did to one board.
 struct Exception {
     Invariant invariant;
     const char* name;
     const char* reason;
+    /// Members of the board's record that the invariant does not compare.
+    QStringList members;
+    /// Folders of the content folder, relative to it, whose files the invariant does not look at.
+    QStringList folders;
+    /// Sees the step and the pictures of one board before and after it; null for a row of `members` alone.
     std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)> applies;
 };
 /// Every exception, a named row with its reason.

@@ -7,7 +7,6 @@
 #include "app/items/link/WebLinkItem.h"
 #include "app/notes/NoteItem.h"
 #include "framework/input/InputManager.h"
-#include "framework/network/NetworkReply.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
@@ -17,67 +16,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QJsonArray>
-#include <QMimeData>
-#include <QProcess>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
-#include <algorithm>
-#include <iterator>
-#include <optional>
-#include <utility>
-
 namespace {
-
-/// The board's records, less the position of each item that plays, as a fraction and, for a video, in milliseconds:
-/// that moves on by itself, and under load each look at the board can outlast a frame.
-QJsonObject WithoutPlayheads(QJsonObject board)
-{
-    QJsonArray items = board["items"].toArray();
-    for (QJsonValueRef item : items) {
-        QJsonObject record = item.toObject();
-        const QJsonArray properties = record["properties"].toArray();
-        const bool playing = std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
-            return property["name"] == QLatin1String("playing") && property["value"].toBool();
-        });
-        if (!playing)
-            continue;
-        QJsonArray kept;
-        std::copy_if(properties.begin(), properties.end(), std::back_inserter(kept), [](const QJsonValue& property) {
-            return property["name"] != QLatin1String("seekTime") && property["name"] != QLatin1String("positionMs");
-        });
-        record["properties"] = kept;
-        item = record;
-    }
-    board["items"] = items;
-    return board;
-}
-
-/// What an action can change that a user would notice.
-struct Outcome {
-    QJsonObject board;
-    int undoIndex = 0;
-    QString state;
-    int selected = 0;
-    QTransform view;
-    qsizetype tabs = 0;
-    qreal opacity = 1;
-    Qt::WindowFlags flags;
-    bool modified = false;
-    bool readOnly = false;
-    QWidget* page = nullptr;
-    QList<QWidget*> windows;
-    QList<bool> checked;
-    QStringList clipboard;
-    qsizetype prompts = 0;
-    qsizetype urls = 0;
-    qsizetype boxes = 0;
-    qsizetype dialogs = 0;
-
-    bool operator==(const Outcome&) const = default;
-};
 
 class EveryAction : public test::BoardWindowFixture
 {
@@ -89,7 +31,7 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || qobject_cast<hx::ui::widgets::MessageBoxDialog*>(modal))
                 return;
-            ++m_dialogs;
+            ++closedDialogs;
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
@@ -126,66 +68,6 @@ protected:
         }
     }
 
-    Outcome Observe() const
-    {
-        BoardCanvas& canvas = ActiveCanvas();
-        Outcome outcome{
-            .board = WithoutPlayheads(canvas.Serialize(false, false)),
-            .undoIndex = canvas.GetUndoStack()->index(),
-            .state = canvas.GetCurrentStateId(),
-            .selected = int(canvas.scene()->selectedItems().size()),
-            .view = canvas.transform(),
-            .tabs = window.GetCanvases().size(),
-            .opacity = window.windowOpacity(),
-            .flags = window.windowFlags(),
-            .modified = window.ActiveTab() && window.ActiveTab()->IsModified(),
-            .readOnly = window.ActiveTab() && window.ActiveTab()->readOnly,
-            .page = CurrentPage(),
-            .prompts = desktop.Prompts().size(),
-            .urls = desktop.OpenedUrls().size(),
-            .boxes = boxes.Shown().size(),
-            .dialogs = m_dialogs,
-        };
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                outcome.windows.append(widget);
-        }
-        for (const QAction* action : hx::input::InputManager::Get()->GetActions())
-            outcome.checked.append(action->isChecked());
-        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
-            outcome.clipboard = data->formats() << data->text();
-        return outcome;
-    }
-
-    /// Runs the event loop until the work that the last action started has ended, so that it counts for that action
-    /// alone: nothing runs in the background, in a child process or on the network, and the outcome is the same on two
-    /// turns running. Gives that outcome.
-    Outcome Settle()
-    {
-        const auto working = [] {
-            if (QThreadPool::globalInstance()->activeThreadCount() > 0)
-                return true;
-            // The application owns the child processes and the network requests.
-            const QList<QProcess*> processes = qApp->findChildren<QProcess*>();
-            const QList<hx::net::NetworkReply*> replies = qApp->findChildren<hx::net::NetworkReply*>();
-            return std::any_of(processes.begin(), processes.end(),
-                               [](const QProcess* process) { return process->state() != QProcess::NotRunning; }) ||
-                   std::any_of(replies.begin(), replies.end(),
-                               [](const hx::net::NetworkReply* reply) { return reply->isRunning(); });
-        };
-        // The first look comes before any turn of the event loop, so it only sets the mark.
-        std::optional<Outcome> last;
-        EXPECT_TRUE(test::WaitUntil([&] {
-            if (working())
-                return false;
-            Outcome now = Observe();
-            const bool same = last == now;
-            last = std::move(now);
-            return same;
-        })) << "never settled";
-        return last ? *std::move(last) : Observe();
-    }
-
     /// Back to the board as it was, all selected, in the idle state, with no other window open.
     void Restore(int undoIndex, const QList<QWidget*>& windows)
     {
@@ -200,7 +82,6 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    qsizetype m_dialogs = 0;
     QTimer m_dialogCloser;
 };
 
@@ -224,11 +105,11 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
             continue;
         SCOPED_TRACE(id.toStdString());
         Restore(baseline, windows);
-        const Outcome before = Settle();
+        const test::WindowOutcome before = Settle();
         if (!action->isEnabled())
             continue;
         action->trigger();
-        const Outcome after = Settle();
+        const test::WindowOutcome after = Settle();
         ASSERT_TRUE(window.ActiveTab() && window.GetActiveBoardCanvas() == board) << "left the board";
         if (after == before)
             idle.append(id);

@@ -1,6 +1,9 @@
 // A user who does random things to a board with every kind of item: menu entries, clicks, drags, the wheel, keys,
-// undo and redo, tab switches and new tabs. The run is reproducible from its seed; every step is printed before it
-// runs, so a crash names the seed and the step that reached it. The suite takes a short walk;
+// undo and redo, read-only mode, tab switches and new tabs, and answers every message box with one of its buttons.
+// After every step the oracle checks what must hold (tests/support/Oracle.h), and every so many steps the board is
+// saved and opened again. Each step waits for the program to settle before the next is drawn, so a seed gives one
+// walk on any machine; every step is printed before it runs, so a finding names the seed and the step that reached
+// it, and TESSARY_RANDOM_USER_STEPS walks back to it. The suite takes a short walk;
 // TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and scripts/random-user takes a long one
 // under the sanitizers.
 
@@ -22,27 +25,36 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
+#include "tests/support/Settling.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
 using namespace actions;
 
 constexpr int kShortRunSteps = 300;
-constexpr quint32 kDefaultSeed = 1;
+/// The suite's walk; scripts/random-user takes others.
+constexpr quint32 kDefaultSeed = 4;
 constexpr int kMaxTabs = 4;
 /// Pasting again and again doubles a board; past this a step clears it instead, as a user would.
 constexpr int kMaxItems = 150;
 constexpr int kWindowSweepMs = 20;
+/// Every this many steps the board is saved and opened again in a fresh canvas.
+constexpr int kSaveEverySteps = 50;
 
 /// Entries that leave the program or go out to servers on the internet.
 const QStringList kSkippedActions = {
@@ -209,103 +221,198 @@ protected:
     /// Where a drag may end: also outside the window, but on its screen.
     QPointF SomePlaceOnScreen(BoardCanvas& canvas) { return SomePlace(canvas, ScreenInView(canvas)); }
 
-    /// Does one thing and says what, before doing it.
-    void Step(int step)
+    /// One thing a user does: what it is, the window action it triggers if any, and how to do it.
+    struct Move {
+        QString what;
+        QString action;
+        std::function<void()> run;
+    };
+
+    /// Draws the next thing to do. Every draw comes before the move runs, on a program that has settled.
+    std::optional<Move> Draw()
     {
         BoardCanvas* canvas = window.GetActiveBoardCanvas();
-        const auto say = [&](const QString& what) {
-            std::fprintf(stderr, "random user: seed %u step %d: %s\n", seed, step, qPrintable(what));
-            std::fflush(stderr);
-        };
-        if (!canvas) {
-            say("new board, as no tab is left");
-            window.NewBoard();
-            return;
-        }
+        if (!canvas)
+            return Move{"new board, as no tab is left", ACTION_NEW_BOARD, [this] { window.NewBoard(); }};
 
         QAction* selectAll = hx::input::InputManager::Get()->GetAction(ACTION_SELECT_ALL);
         QAction* remove = hx::input::InputManager::Get()->GetAction(ACTION_DELETE);
-        if ((canvas->viewport()->rect() & ScreenInView(*canvas)).isEmpty()) {
-            say("move the window back onto the screen, as dragging has moved the board out of sight");
-            window.move(window.screen()->geometry().topLeft());
-            return;
-        }
+        if ((canvas->viewport()->rect() & ScreenInView(*canvas)).isEmpty())
+            return Move{"move the window back onto the screen, as dragging has moved the board out of sight",
+                        {},
+                        [this] { window.move(window.screen()->geometry().topLeft()); }};
         const qsizetype count = canvas->GetCanvasItems(false).size();
-        if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled()) {
-            say(QStringLiteral("select all and delete, as the board holds %1 items").arg(count));
-            selectAll->trigger();
-            remove->trigger();
-            return;
-        }
+        if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled())
+            return Move{QStringLiteral("select all and delete, as the board holds %1 items").arg(count), ACTION_DELETE,
+                        [=] {
+                            selectAll->trigger();
+                            remove->trigger();
+                        }};
 
         const int kind = Below(100);
         if (kind < 25) {
             QAction* action = actions[Below(int(actions.size()))];
             if (action->objectName() == ACTION_NEW_BOARD && window.GetCanvases().size() >= kMaxTabs)
-                return;
-            say("menu entry " + action->objectName() + (action->isEnabled() ? "" : " (disabled)"));
-            if (action->isEnabled())
-                action->trigger();
-        } else if (kind < 45) {
+                return std::nullopt;
+            const bool enabled = action->isEnabled();
+            return Move{"menu entry " + action->objectName() + (enabled ? "" : " (disabled)"), action->objectName(),
+                        [=] {
+                            if (enabled)
+                                action->trigger();
+                        }};
+        }
+        if (kind < 45) {
             const QPointF at = SomePlaceInView(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
             const bool twice = Below(5) == 0;
-            say(QStringLiteral("%1 button %2 at %3")
-                    .arg(twice ? "double-click" : "click")
-                    .arg(int(button))
-                    .arg(Describe(at)));
-            test::CanvasDriver driver(*canvas);
-            driver.HoldModifiers(Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier);
-            twice ? driver.DoubleClick(at, button) : driver.Click(at, button);
-            driver.HoldModifiers(Qt::NoModifier);
-        } else if (kind < 65) {
+            const Qt::KeyboardModifiers modifiers = Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier;
+            return Move{QStringLiteral("%1 button %2 at %3")
+                            .arg(twice ? "double-click" : "click")
+                            .arg(int(button))
+                            .arg(Describe(at)),
+                        {},
+                        [=] {
+                            test::CanvasDriver driver(*canvas);
+                            driver.HoldModifiers(modifiers);
+                            twice ? driver.DoubleClick(at, button) : driver.Click(at, button);
+                            driver.HoldModifiers(Qt::NoModifier);
+                        }};
+        }
+        if (kind < 63) {
             const QPointF from = SomePlaceInView(*canvas);
             const QPointF to = SomePlaceOnScreen(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
-            say(QStringLiteral("drag button %1 from %2 to %3").arg(int(button)).arg(Describe(from), Describe(to)));
-            test::CanvasDriver driver(*canvas);
-            driver.HoldModifiers(Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier);
-            driver.Drag(from, to, button);
-            driver.HoldModifiers(Qt::NoModifier);
-        } else if (kind < 72) {
+            const Qt::KeyboardModifiers modifiers = Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier;
+            return Move{
+                QStringLiteral("drag button %1 from %2 to %3").arg(int(button)).arg(Describe(from), Describe(to)),
+                {},
+                [=] {
+                    test::CanvasDriver driver(*canvas);
+                    driver.HoldModifiers(modifiers);
+                    driver.Drag(from, to, button);
+                    driver.HoldModifiers(Qt::NoModifier);
+                }};
+        }
+        if (kind < 70) {
             const QPointF at = SomePlaceInView(*canvas);
             const int notches = Below(7) - 3;
             const Qt::KeyboardModifiers modifiers = Below(2) ? Qt::ControlModifier : Qt::NoModifier;
-            say(QStringLiteral("wheel %1 notches at %2, modifiers %3")
-                    .arg(notches)
-                    .arg(Describe(at))
-                    .arg(int(modifiers)));
-            test::CanvasDriver driver(*canvas);
-            driver.HoldModifiers(modifiers);
-            driver.Wheel(at, notches * 120);
-            driver.HoldModifiers(Qt::NoModifier);
-        } else if (kind < 87) {
+            return Move{QStringLiteral("wheel %1 notches at %2, modifiers %3")
+                            .arg(notches)
+                            .arg(Describe(at))
+                            .arg(int(modifiers)),
+                        {},
+                        [=] {
+                            test::CanvasDriver driver(*canvas);
+                            driver.HoldModifiers(modifiers);
+                            driver.Wheel(at, notches * 120);
+                            driver.HoldModifiers(Qt::NoModifier);
+                        }};
+        }
+        if (kind < 85) {
             const Qt::Key key = Pick(kKeys);
             const Qt::KeyboardModifiers modifiers = Pick(kModifiers);
             if (avoidedShortcuts.contains(QKeySequence(QKeyCombination(modifiers, key))))
-                return;
+                return std::nullopt;
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : canvas->viewport();
-            say(QStringLiteral("key %1 with modifiers %2 to %3")
-                    .arg(QKeySequence(key).toString())
-                    .arg(int(modifiers))
-                    .arg(target->metaObject()->className()));
-            QTest::keyClick(target, key, modifiers);
-        } else if (kind < 95) {
-            QUndoStack* stack = canvas->GetUndoStack();
-            const bool undo = Below(3) != 0;
-            say(undo ? "undo" : "redo");
-            undo ? stack->undo() : stack->redo();
-        } else {
-            const QList<BoardCanvas*> canvases = window.GetCanvases();
-            if (Below(3) == 0 && canvases.size() < kMaxTabs) {
-                say("new tab");
-                window.NewBoard();
-            } else {
-                const int index = Below(int(canvases.size()));
-                say(QStringLiteral("switch to tab %1 of %2").arg(index + 1).arg(canvases.size()));
-                window.ActivateCanvas(canvases[index]);
-            }
+            return Move{QStringLiteral("key %1 with modifiers %2 to %3")
+                            .arg(QKeySequence(key).toString())
+                            .arg(int(modifiers))
+                            .arg(target->metaObject()->className()),
+                        {},
+                        [=] { QTest::keyClick(target, key, modifiers); }};
         }
+        if (kind < 93) {
+            // Through the window's actions, as Ctrl+Z would: they know when the board may not be undone.
+            const bool undo = Below(3) != 0;
+            QAction* action = hx::input::InputManager::Get()->GetAction(undo ? ACTION_UNDO : ACTION_REDO);
+            const bool enabled = action->isEnabled();
+            QUndoStack* stack = canvas->GetUndoStack();
+            return Move{QString(undo ? "undo" : "redo") + (enabled ? "" : " (disabled)"), action->objectName(),
+                        [this, stack, undo, action, enabled] {
+                            if (!enabled)
+                                return;
+                            const bool could = undo ? stack->canUndo() : stack->canRedo();
+                            const int index = stack->index();
+                            action->trigger();
+                            // Qt refuses both in the middle of a macro, and the user's Undo does nothing.
+                            if (could && stack->index() == index)
+                                refused = true;
+                        }};
+        }
+        if (kind < 95) {
+            QAction* readOnly = hx::input::InputManager::Get()->GetAction(ACTION_TOGGLE_READ_ONLY);
+            if (!readOnly->isEnabled())
+                return std::nullopt;
+            return Move{"menu entry " + ACTION_TOGGLE_READ_ONLY, ACTION_TOGGLE_READ_ONLY,
+                        [readOnly] { readOnly->trigger(); }};
+        }
+        const QList<BoardCanvas*> canvases = window.GetCanvases();
+        if (Below(3) == 0 && canvases.size() < kMaxTabs)
+            return Move{"new tab", ACTION_NEW_BOARD, [this] { window.NewBoard(); }};
+        const int index = Below(int(canvases.size()));
+        return Move{QStringLiteral("switch to tab %1 of %2").arg(index + 1).arg(canvases.size()),
+                    {},
+                    [this, canvas = canvases[index]] { window.ActivateCanvas(canvas); }};
+    }
+
+    /// Draws one thing, says what, does it and checks it.
+    void Step(int step)
+    {
+        const std::optional<Move> move = Draw();
+        if (!move)
+            return;
+        std::fprintf(stderr, "random user: seed %u step %d: %s\n", seed, step, qPrintable(move->what));
+        std::fflush(stderr);
+        // One answer always waits, so that each box that opens gets one of its buttons or Escape.
+        while (queuedAnswers <= boxes.Shown().size()) {
+            boxes.Handle([this](hx::ui::widgets::MessageBoxDialog& box) { AnswerAtRandom(box); });
+            ++queuedAnswers;
+        }
+        refused = false;
+        QList<test::Finding> findings = oracle.Check(
+            move->what,
+            [&] {
+                move->run();
+                // A window that does not hold the step up is closed at its end, not at some turn of the sweeper, so
+                // that what the next step sees does not depend on the time the step took.
+                CloseStrayWindows();
+            },
+            move->action);
+        // A window that closed leaves the activation to the platform, which may give it to no window at all, or
+        // give it back some time later; a user would click the board's window.
+        if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            window.activateWindow();
+            EXPECT_TRUE(test::WaitUntil([this] { return window.isActiveWindow(); }));
+        }
+        // Where the keys go comes back once the windows have settled.
+        test::Settle([] {
+            return std::tuple(QApplication::focusWidget(), QApplication::activeWindow(),
+                              QApplication::activePopupWidget(), QApplication::activeModalWidget());
+        });
+        if (refused)
+            findings.prepend({test::Invariant::UndoGivesBack, move->what + " did nothing, as Qt refused it"});
+        if (step % kSaveEverySteps == kSaveEverySteps - 1)
+            findings << oracle.SaveAndReopen();
+        EXPECT_TRUE(findings.isEmpty()) << "seed " << seed << " step " << step << ":\n"
+                                        << test::Describe(findings).toStdString();
+    }
+
+    /// Clicks one of the box's buttons, or closes it as Escape would.
+    void AnswerAtRandom(hx::ui::widgets::MessageBoxDialog& box)
+    {
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : box.findChildren<QPushButton*>(QRegularExpression("^messageBoxButton_"))) {
+            if (button->isVisible() && button->isEnabled())
+                buttons << button;
+        }
+        const int choice = int(answers.bounded(int(buttons.size()) + 1));
+        std::fprintf(stderr, "random user: answer \"%s\" with %s\n", qPrintable(box.windowTitle()),
+                     choice < buttons.size() ? qPrintable(buttons[choice]->text()) : "Escape");
+        if (choice < buttons.size())
+            buttons[choice]->click();
+        else
+            box.reject();
     }
 
     /// Every item that the scene shows can be found by its uid.
@@ -327,15 +434,20 @@ protected:
     QTimer sweeper;
     QList<QAction*> actions;
     QList<QKeySequence> avoidedShortcuts;
+    test::Oracle oracle{window};
+    /// Apart from the user's draws, so that a box that opens does not move them.
+    QRandomGenerator answers{seed ^ 0x5eed};
+    qsizetype queuedAnswers = 0;
+    bool refused = false;
 };
 
 TEST_F(RandomUser, WorksTheBoardWithoutFault)
 {
     const int steps = FromEnvironment("TESSARY_RANDOM_USER_STEPS", kShortRunSteps);
     std::fprintf(stderr, "random user: seed %u, %d steps\n", seed, steps);
+    Settle();
     for (int step = 0; step < steps && !HasFatalFailure(); ++step) {
         Step(step);
-        test::FlushEvents();
         ExpectConsistentRegistry(step);
     }
     sweeper.stop();

@@ -1,0 +1,109 @@
+// The oracle of tests/support/Oracle.h is trusted only because it catches a fault of each kind that it looks for; each
+// row here plants one and names the invariant that must catch it.
+
+#include "tests/support/Oracle.h"
+#include "framework/settings/SettingsFile.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
+#include "tests/support/Files.h"
+
+#include <QSettings>
+#include <QUndoCommand>
+
+#include <functional>
+
+namespace {
+
+using test::Invariant;
+
+/// Widens an item, and on undo forgets to narrow it again.
+class ForgetfulWiden : public QUndoCommand
+{
+public:
+    explicit ForgetfulWiden(BaseRectItem& item)
+        : m_item(item)
+    {
+    }
+    void redo() override { m_item.SetWidth(m_item.GetWidth() + 50); }
+    void undo() override {}
+
+private:
+    BaseRectItem& m_item;
+};
+
+class Oracle : public test::BoardWindowFixture
+{
+protected:
+    Oracle() { project = OpenNewProject("board", 2); }
+
+    BaseRectItem& SomeItem() const { return *ActiveCanvas().GetCanvasItems(false).first().lock(); }
+
+    QSet<Invariant> Caught(const QList<test::Finding>& findings) const
+    {
+        QSet<Invariant> caught;
+        for (const test::Finding& finding : findings)
+            caught << finding.invariant;
+        return caught;
+    }
+
+    QDir project;
+    test::Oracle oracle{window};
+};
+
+TEST_F(Oracle, CatchesEachPlantedFault)
+{
+    const struct {
+        const char* fault;
+        Invariant caughtBy;
+        std::function<void()> plant;
+        bool readOnly = false;
+    } rows[] = {
+        {"an undo that forgets a field", Invariant::UndoGivesBack,
+         [&] { ActiveCanvas().PushCommand(new ForgetfulWiden(SomeItem())); }},
+        {"a change without an undo step", Invariant::ChangeRecorded, [&] { SomeItem().SetWidth(321); }},
+        {"an undo step that changes nothing", Invariant::ChangeRecorded,
+         [&] { ActiveCanvas().PushCommand(new QUndoCommand("Nothing")); }},
+        {"a read-only board that changes", Invariant::ReadOnlyStays, [&] { SomeItem().SetWidth(123); }, true},
+        {"a stray file in the content folder", Invariant::NothingLeftBehind,
+         [&] { test::WriteFile(project.filePath("content/stray.txt"), "left behind"); }},
+        {"a settings write in the middle of a drag", Invariant::NothingLeftBehind,
+         [&] {
+             test::CanvasDriver driver(ActiveCanvas());
+             driver.Press({0, 0});
+             hx::ui::ChangeSettings([](QSettings& settings) { settings.setValue("planted", QUuid::createUuid()); });
+             driver.MoveTo({40, 40});
+             driver.Release({40, 40});
+         }},
+    };
+    for (const auto& [fault, caughtBy, plant, readOnly] : rows) {
+        SCOPED_TRACE(fault);
+        window.SetReadOnlyMode(readOnly);
+        const QList<test::Finding> findings = oracle.Check(fault, plant);
+        EXPECT_TRUE(Caught(findings).contains(caughtBy)) << test::Describe(findings).toStdString();
+    }
+}
+
+TEST_F(Oracle, FindsNothingInSoundSteps)
+{
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } rows[] = {
+        {"add an item", [&] { Edit(); }},
+        {"undo it", [&] { ActiveCanvas().GetUndoStack()->undo(); }},
+        {"redo it", [&] { ActiveCanvas().GetUndoStack()->redo(); }},
+        {"look at a read-only board",
+         [&] {
+             window.SetReadOnlyMode(true);
+             window.SetReadOnlyMode(false);
+         }},
+    };
+    for (const auto& [step, run] : rows) {
+        const QList<test::Finding> findings = oracle.Check(step, run);
+        EXPECT_TRUE(findings.isEmpty()) << step << ":\n" << test::Describe(findings).toStdString();
+    }
+    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+} // namespace

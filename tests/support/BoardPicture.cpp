@@ -1,0 +1,283 @@
+#include "tests/support/BoardPicture.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/maintenance/ContentReferences.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "framework/paint/editor/PainterSettings.h"
+#include "framework/settings/SettingsFile.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <iterator>
+
+namespace test {
+namespace {
+
+/// Past this many lines a difference says how many more there are.
+constexpr int kMaxDifferenceLines = 40;
+
+QString Shown(const QJsonValue& value)
+{
+    if (value.isUndefined())
+        return QStringLiteral("(none)");
+    if (value.isObject() || value.isArray()) {
+        const QByteArray json = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
+                                                 : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(json.left(160)) + (json.size() > 160 ? QStringLiteral("…") : QString());
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+/// An item's properties are a list of {name, value} entries; they read better by name.
+QString EntryName(const QJsonValue& entry)
+{
+    const QJsonObject object = entry.toObject();
+    if (object.contains(QLatin1String("name")))
+        return object.value(QLatin1String("name")).toString();
+    if (object.contains(QLatin1String("uid")))
+        return object.value(QLatin1String("uid")).toString().left(9);
+    return {};
+}
+
+void Compare(const QString& path, const QJsonValue& before, const QJsonValue& after, QStringList& lines)
+{
+    if (before == after)
+        return;
+    if (before.isObject() && after.isObject()) {
+        const QJsonObject a = before.toObject();
+        const QJsonObject b = after.toObject();
+        QStringList keys = a.keys() + b.keys();
+        keys.removeDuplicates();
+        keys.sort();
+        for (const QString& key : keys)
+            Compare(path.isEmpty() ? key : path + '.' + key, a.value(key), b.value(key), lines);
+        return;
+    }
+    if (before.isArray() && after.isArray() && before.toArray().size() == after.toArray().size()) {
+        const QJsonArray a = before.toArray();
+        const QJsonArray b = after.toArray();
+        for (qsizetype index = 0; index < a.size(); ++index) {
+            const QString name = EntryName(a[index]);
+            const QString label = name.isEmpty() || name != EntryName(b[index]) ? QString::number(index) : name;
+            Compare(QStringLiteral("%1[%2]").arg(path, label), a[index], b[index], lines);
+        }
+        return;
+    }
+    if (before.isArray() && after.isArray())
+        lines
+            << QStringLiteral("%1: %2 entries → %3").arg(path).arg(before.toArray().size()).arg(after.toArray().size());
+    lines << QStringLiteral("%1: %2 → %3").arg(path, Shown(before), Shown(after));
+}
+
+QString Joined(QStringList lines)
+{
+    if (lines.size() > kMaxDifferenceLines) {
+        const qsizetype more = lines.size() - kMaxDifferenceLines;
+        lines.resize(kMaxDifferenceLines);
+        lines << QStringLiteral("… and %1 more").arg(more);
+    }
+    return lines.join('\n');
+}
+
+void CompareFlag(const char* name, auto before, auto after, QStringList& lines)
+{
+    if (before != after)
+        lines << QStringLiteral("%1: %2 → %3").arg(QLatin1String(name)).arg(before).arg(after);
+}
+
+} // namespace
+
+QJsonObject WithoutPlayheads(QJsonObject board)
+{
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        const QJsonArray properties = record["properties"].toArray();
+        const bool playing = std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+            return property["name"] == QLatin1String("playing") && property["value"].toBool();
+        });
+        if (!playing)
+            continue;
+        QJsonArray kept;
+        std::copy_if(properties.begin(), properties.end(), std::back_inserter(kept), [](const QJsonValue& property) {
+            return property["name"] != QLatin1String("seekTime") && property["name"] != QLatin1String("positionMs");
+        });
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
+}
+
+const BoardPicture* Picture::Board(const QUuid& tab) const
+{
+    const auto found =
+        std::find_if(boards.begin(), boards.end(), [&](const BoardPicture& board) { return board.tab == tab; });
+    return found == boards.end() ? nullptr : &*found;
+}
+
+QString Difference(const QJsonObject& before, const QJsonObject& after)
+{
+    QStringList lines;
+    Compare({}, before, after, lines);
+    return Joined(lines);
+}
+
+QString Difference(const FileHashes& before, const FileHashes& after)
+{
+    QStringList lines;
+    for (auto file = before.cbegin(); file != before.cend(); ++file) {
+        if (!after.contains(file.key()))
+            lines << QStringLiteral("file %1: gone").arg(file.key());
+        else if (after.value(file.key()) != file.value())
+            lines << QStringLiteral("file %1: changed").arg(file.key());
+    }
+    for (auto file = after.cbegin(); file != after.cend(); ++file) {
+        if (!before.contains(file.key()))
+            lines << QStringLiteral("file %1: new").arg(file.key());
+    }
+    return Joined(lines);
+}
+
+QString Difference(const BoardPicture& before, const BoardPicture& after)
+{
+    QStringList lines;
+    if (const QString record = Difference(before.record, after.record); !record.isEmpty())
+        lines << record;
+    if (const QString files = Difference(before.content, after.content); !files.isEmpty())
+        lines << files;
+    CompareFlag("modified", before.modified, after.modified, lines);
+    CompareFlag("changed without a step", before.changedWithoutStep, after.changedWithoutStep, lines);
+    CompareFlag("read-only", before.readOnly, after.readOnly, lines);
+    CompareFlag("undo index", before.undoIndex, after.undoIndex, lines);
+    CompareFlag("undo steps", before.undoCount, after.undoCount, lines);
+    CompareFlag("clean index", before.cleanIndex, after.cleanIndex, lines);
+    if (before.state != after.state)
+        lines << QStringLiteral("state: %1 → %2").arg(before.state, after.state);
+    return lines.join('\n');
+}
+
+QString Difference(const OutsidePicture& before, const OutsidePicture& after)
+{
+    QStringList lines;
+    if (const QString files = Difference(before.settings, after.settings); !files.isEmpty())
+        lines << "settings: " + files;
+    CompareFlag("settings writes", before.settingsWrites, after.settingsWrites, lines);
+    if (const QString files = Difference(before.temporary, after.temporary); !files.isEmpty())
+        lines << "temporary folder: " + files;
+    if (const QString files = Difference(before.consoleSession, after.consoleSession); !files.isEmpty())
+        lines << "console session: " + files;
+    return lines.join('\n');
+}
+
+Camera::Camera(const BoardWindow& window)
+    : m_window(window)
+{
+}
+
+Picture Camera::Take()
+{
+    Picture picture;
+    for (BoardCanvas* canvas : m_window.GetCanvases()) {
+        if (const BoardTab* tab = m_window.TabForCanvas(canvas))
+            picture.boards << Take(*tab);
+    }
+    if (const BoardTab* active = m_window.ActiveTab())
+        picture.activeTab = active->id;
+    picture.outside = TakeOutside();
+    return picture;
+}
+
+BoardPicture Camera::Take(const BoardTab& tab)
+{
+    const BoardCanvas& canvas = *tab.canvas;
+    const QUndoStack& stack = *canvas.GetUndoStack();
+    BoardPicture picture{
+        .tab = tab.id,
+        .record = WithoutPlayheads(const_cast<BoardCanvas&>(canvas).Serialize(false, false)),
+        .modified = tab.IsModified(),
+        .changedWithoutStep = tab.changedWithoutStep,
+        .readOnly = tab.readOnly,
+        .undoIndex = stack.index(),
+        .undoCount = stack.count(),
+        .cleanIndex = stack.cleanIndex(),
+        .state = canvas.GetCurrentStateId(),
+    };
+    if (!tab.filePath.isEmpty())
+        picture.file = Files(QFileInfo(tab.filePath).absolutePath()).value(QFileInfo(tab.filePath).fileName());
+    if (tab.project.IsValid()) {
+        const QDir folder = tab.project.GetContentFolder();
+        picture.contentFolder = folder.absolutePath();
+        picture.content = Files(picture.contentFolder);
+        for (const QString& path : FilesNamedByBoard(tab, BoardReferences::AlsoWhatMayReturn)) {
+            const QString relative = folder.relativeFilePath(path);
+            if (!relative.startsWith(QLatin1String("..")))
+                picture.named << relative;
+        }
+        picture.named.sort();
+        picture.named.removeDuplicates();
+    }
+    return picture;
+}
+
+OutsidePicture Camera::TakeOutside()
+{
+    OutsidePicture picture;
+    const QString folders[] = {
+        QFileInfo(hx::ui::UserPreferences::Get()->FilePath()).absolutePath(),
+        QFileInfo(QSettings().fileName()).absolutePath(),
+        QFileInfo(hx::paint::QSettingsPainterSettings::DefaultSettingsFilePath()).absolutePath(),
+    };
+    for (const QString& folder : folders) {
+        const FileHashes files = Files(folder);
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            if (file.key().endsWith(QLatin1String(".ini")) || file.key().endsWith(QLatin1String(".conf")))
+                picture.settings.insert(QDir(folder).absoluteFilePath(file.key()), file.value());
+        }
+    }
+    picture.settingsWrites = hx::ui::SettingsFileWrites();
+    picture.temporary = Files(QDir::tempPath());
+    picture.consoleSession = Files(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/script_editor/session"));
+    return picture;
+}
+
+FileHashes Camera::Files(const QString& folder)
+{
+    FileHashes files;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return files;
+    const QDir root(folder);
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo file = walk.nextFileInfo();
+        const QString path = file.absoluteFilePath();
+        Stamp& stamp = m_stamps[path];
+        if (stamp.size != file.size() || stamp.modified != file.lastModified() || stamp.hash.isEmpty()) {
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            QFile content(path);
+            // What cannot be read (a pipe, a socket) is named by its kind rather than read.
+            if (file.isFile() && content.open(QIODevice::ReadOnly))
+                hash.addData(&content);
+            else
+                hash.addData(QByteArrayLiteral("unreadable"));
+            stamp = {file.size(), file.lastModified(), hash.result().toHex()};
+        }
+        files.insert(root.relativeFilePath(path), stamp.hash);
+    }
+    return files;
+}
+
+} // namespace test

@@ -1,0 +1,558 @@
+#include "tests/support/Oracle.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/notes/NoteItem.h"
+#include "app/projects/Project.h"
+#include "framework/settings/SettingsFile.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/support/Settling.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include <optional>
+
+namespace test {
+namespace {
+
+/// Every this many findings of one kind in a row are told as one, so that a fault met at every step stays readable.
+constexpr int kMaxFindingsPerCheck = 8;
+
+/// The states that a read-only board may be in: they look and select, and change nothing.
+const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateids::SELECT, stateids::SEARCH};
+
+QList<const QUndoCommand*> Commands(const QUndoStack& stack)
+{
+    QList<const QUndoCommand*> commands;
+    for (int index = 0; index < stack.count(); ++index)
+        commands << stack.command(index);
+    return commands;
+}
+
+/// Counts the settings writes made while a pointer button is held: a gesture must put its writes off until it ends.
+class GestureWatch : public QObject
+{
+public:
+    GestureWatch() { qApp->installEventFilter(this); }
+    ~GestureWatch() override { qApp->removeEventFilter(this); }
+
+    quint64 writesInGesture = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Each event reaches the filter once for every widget it passes; the window's own event is enough.
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress && !m_atPress)
+            m_atPress = hx::ui::SettingsFileWrites();
+        else if (event->type() == QEvent::MouseMove && m_atPress &&
+                 static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) {
+            if (hx::ui::SettingsFileWrites() != *m_atPress) {
+                ++writesInGesture;
+                m_atPress = hx::ui::SettingsFileWrites();
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            m_atPress.reset();
+        return false;
+    }
+
+    std::optional<quint64> m_atPress;
+};
+
+bool Applies(const Exception& row, const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
+             QMap<QString, int>* spared)
+{
+    if (!row.applies(step, before, after))
+        return false;
+    if (spared)
+        ++(*spared)[QLatin1String(row.name)];
+    return true;
+}
+
+QMap<QString, int>* g_spared = nullptr;
+
+/// Whether an exception row of `invariant` covers what the step did to this board.
+bool Excused(Invariant invariant, const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant == invariant && row.applies && Applies(row, step, before, after, g_spared))
+            return true;
+    }
+    return false;
+}
+
+/// The record less the members that the rows of `invariant` leave out.
+QJsonObject Kept(QJsonObject record, Invariant invariant)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant != invariant)
+            continue;
+        for (const QString& member : row.members)
+            record.remove(member);
+    }
+    return record;
+}
+
+/// Whether the two records differ in what `invariant` compares; counts the rows that spared a difference.
+bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invariant)
+{
+    if (before == after)
+        return false;
+    const bool differ = Kept(before, invariant) != Kept(after, invariant);
+    if (!differ && g_spared) {
+        for (const Exception& row : Exceptions()) {
+            if (row.invariant == invariant && !row.members.isEmpty())
+                ++(*g_spared)[QLatin1String(row.name)];
+        }
+    }
+    return differ;
+}
+
+/// Whether a row of `invariant` leaves the content file out.
+bool LeftOut(const QString& file, Invariant invariant)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant != invariant)
+            continue;
+        for (const QString& folder : row.folders) {
+            if (file.startsWith(folder + '/')) {
+                if (g_spared)
+                    ++(*g_spared)[QLatin1String(row.name)];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Where the two records differ in what `invariant` compares.
+QString KeptDifference(const QJsonObject& before, const QJsonObject& after, Invariant invariant)
+{
+    return Difference(Kept(before, invariant), Kept(after, invariant));
+}
+
+QString Named(const BoardPicture& board, const StepRecord& step)
+{
+    return QStringLiteral("board %1 after \"%2\"")
+        .arg(board.tab.toString(QUuid::WithoutBraces).left(8), step.description);
+}
+
+/// The content files that neither this board nor another of its project names.
+QStringList Strays(const Picture& picture, const BoardPicture& board)
+{
+    QSet<QString> named;
+    for (const BoardPicture& other : picture.boards) {
+        if (other.contentFolder == board.contentFolder)
+            named.unite(QSet<QString>(other.named.begin(), other.named.end()));
+    }
+    QStringList strays;
+    for (auto file = board.content.cbegin(); file != board.content.cend(); ++file) {
+        if (!named.contains(file.key()))
+            strays << file.key();
+    }
+    return strays;
+}
+
+} // namespace
+
+const char* Name(Invariant invariant)
+{
+    switch (invariant) {
+    case Invariant::UndoGivesBack:
+        return "undo gives back exactly";
+    case Invariant::ChangeRecorded:
+        return "a change is recorded";
+    case Invariant::SaveKeeps:
+        return "save and reopen keep the board";
+    case Invariant::ReadOnlyStays:
+        return "a read-only board does not change";
+    case Invariant::NothingLeftBehind:
+        return "nothing left behind";
+    }
+    return "?";
+}
+
+QString Describe(const QList<Finding>& findings)
+{
+    QStringList lines;
+    for (const Finding& finding : findings)
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(Name(finding.invariant)), finding.what);
+    return lines.join('\n');
+}
+
+QList<Finding> CheckChangeRecorded(const StepRecord& step)
+{
+    QList<Finding> findings;
+    const Invariant kind = Invariant::ChangeRecorded;
+    for (const BoardPicture& after : step.after.boards) {
+        const BoardPicture* before = step.before.Board(after.tab);
+        if (!before || Excused(kind, step, *before, after))
+            continue;
+        const bool changed = Differ(before->record, after.record, kind);
+        const bool tracked = after.tab == step.before.activeTab;
+        const bool pushed = tracked ? step.pushed > 0 : after.undoCount != before->undoCount;
+        const bool merged = tracked && step.merged;
+        const bool moved = after.undoIndex != before->undoIndex;
+        if (changed && !pushed && !merged && !moved)
+            findings << Finding{kind, Named(after, step) + ": the record changed without an undo step:\n" +
+                                          KeptDifference(before->record, after.record, kind)};
+        else if (!changed && pushed && before->content == after.content)
+            findings << Finding{
+                kind,
+                Named(after, step) +
+                    QStringLiteral(": pushed %1 undo step(s) that changed nothing").arg(tracked ? step.pushed : 1)};
+        const auto saved = step.saved.constFind(after.tab);
+        if (!after.modified && saved != step.saved.cend() && Differ(*saved, after.record, kind))
+            findings << Finding{kind, Named(after, step) +
+                                          ": the board differs from its saved state, but is not marked modified:\n" +
+                                          KeptDifference(*saved, after.record, kind)};
+    }
+    return findings;
+}
+
+QList<Finding> CheckReadOnlyStays(const StepRecord& step)
+{
+    QList<Finding> findings;
+    const Invariant kind = Invariant::ReadOnlyStays;
+    for (const BoardPicture& after : step.after.boards) {
+        const BoardPicture* before = step.before.Board(after.tab);
+        if (!before || !before->readOnly || !after.readOnly || Excused(kind, step, *before, after))
+            continue;
+        if (Differ(before->record, after.record, kind) || before->content != after.content)
+            findings << Finding{kind, Named(after, step) + " changed it:\n" +
+                                          KeptDifference(before->record, after.record, kind) +
+                                          Difference(before->content, after.content)};
+        if (after.tab == step.after.activeTab && !kReadOnlyStates.contains(after.state))
+            findings << Finding{kind, Named(after, step) + ": offers the tool " + after.state +
+                                          ", whose work a read-only board throws away"};
+    }
+    return findings;
+}
+
+QList<Finding> CheckNothingLeftBehind(const StepRecord& step)
+{
+    QList<Finding> findings;
+    const Invariant kind = Invariant::NothingLeftBehind;
+    for (const BoardPicture& after : step.after.boards) {
+        const BoardPicture* before = step.before.Board(after.tab);
+        if (!before || after.contentFolder.isEmpty() || Excused(kind, step, *before, after))
+            continue;
+        // Told once, by the step that left it.
+        const QStringList old = Strays(step.before, *before);
+        QStringList strays;
+        for (const QString& file : Strays(step.after, after)) {
+            if (!old.contains(file) && !LeftOut(file, kind))
+                strays << file;
+        }
+        if (!strays.isEmpty())
+            findings << Finding{kind, Named(after, step) +
+                                          ": the content folder holds files that nothing names: " + strays.join(", ")};
+    }
+    if (step.writesInGesture > 0)
+        findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s) while a button was held")
+                                      .arg(step.description)
+                                      .arg(step.writesInGesture)};
+    return findings;
+}
+
+struct Oracle::Self {
+    explicit Self(BoardWindow& window)
+        : window(window)
+        , camera(window)
+    {
+    }
+
+    Picture Settled()
+    {
+        return Settle([this] { return camera.Take(); });
+    }
+
+    BoardPicture SettledBoard(const BoardTab& tab)
+    {
+        return Settle([&] { return camera.Take(tab); });
+    }
+
+    BoardTab* Tab(const QUuid& id) const
+    {
+        for (BoardCanvas* canvas : window.GetCanvases()) {
+            if (BoardTab* tab = window.TabForCanvas(canvas); tab && tab->id == id)
+                return tab;
+        }
+        return nullptr;
+    }
+
+    /// Undoes or redoes `count` steps of the tab, and says so when the stack refuses.
+    bool Walk(BoardTab& tab, int count, bool undo, QList<Finding>& findings)
+    {
+        QUndoStack& stack = *tab.canvas->GetUndoStack();
+        for (int done = 0; done < count; ++done) {
+            const int index = stack.index();
+            undo ? stack.undo() : stack.redo();
+            if (stack.index() == index) {
+                findings << Finding{Invariant::UndoGivesBack,
+                                    QStringLiteral("after \"%1\": %2 did nothing at undo index %3")
+                                        .arg(step.description, undo ? "Undo" : "Redo")
+                                        .arg(index)};
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether `now`, reached by undo or redo, is `expected` again: its record, its mark and its files, of which
+    /// those that the stack names may stay.
+    void ExpectSame(const BoardPicture& expected, const BoardPicture& now, const char* how, QList<Finding>& findings)
+    {
+        QStringList lines;
+        if (Differ(expected.record, now.record, Invariant::UndoGivesBack))
+            lines << KeptDifference(expected.record, now.record, Invariant::UndoGivesBack);
+        for (auto file = expected.content.cbegin(); file != expected.content.cend(); ++file) {
+            if (!now.content.contains(file.key()))
+                lines << "file " + file.key() + ": gone";
+            else if (now.content.value(file.key()) != file.value())
+                lines << "file " + file.key() + ": changed";
+        }
+        for (auto file = now.content.cbegin(); file != now.content.cend(); ++file) {
+            if (!expected.content.contains(file.key()) && !now.named.contains(file.key()) &&
+                !LeftOut(file.key(), Invariant::UndoGivesBack))
+                lines << "file " + file.key() + ": new, and nothing names it";
+        }
+        if (expected.modified != now.modified && !now.changedWithoutStep)
+            lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
+        if (!lines.isEmpty())
+            findings << Finding{Invariant::UndoGivesBack,
+                                QStringLiteral("after \"%1\", %2 does not give back the board:\n%3")
+                                    .arg(step.description, QLatin1String(how), lines.join('\n'))};
+    }
+
+    /// Undoes what the step pushed and redoes it (or the other way round for a step that undid), comparing the board
+    /// with the pictures on either side of the step. Leaves the board as the step left it.
+    QList<Finding> CheckUndo()
+    {
+        QList<Finding> findings;
+        const BoardPicture* before = step.before.ActiveBoard();
+        const BoardPicture* after = step.after.ActiveBoard();
+        BoardTab* tab = before ? Tab(before->tab) : nullptr;
+        if (!before || !after || !tab || after->tab != before->tab || !stack || step.merged)
+            return findings;
+        if (Excused(Invariant::UndoGivesBack, step, *before, *after))
+            return findings;
+        const int moved = after->undoIndex - before->undoIndex;
+        // What the step pushed lies on top of the stack; a step that undid or redid is walked the other way.
+        if (step.pushed > 0 && after->undoIndex != after->undoCount)
+            return findings;
+        const int steps = step.pushed > 0 ? step.pushed : qAbs(moved);
+        if (steps == 0)
+            return findings;
+        const bool undoFirst = step.pushed > 0 || moved > 0;
+        if (!Walk(*tab, steps, undoFirst, findings))
+            return findings;
+        ExpectSame(*before, SettledBoard(*tab), undoFirst ? "Undo" : "Redo", findings);
+        if (!Walk(*tab, steps, !undoFirst, findings))
+            return findings;
+        ExpectSame(*after, SettledBoard(*tab), undoFirst ? "Redo after Undo" : "Undo after Redo", findings);
+        return findings;
+    }
+
+    BoardWindow& window;
+    Camera camera;
+    GestureWatch gestures;
+    StepRecord step;
+    QPointer<QUndoStack> stack;
+    QList<const QUndoCommand*> commandsBefore;
+    int indexSignals = 0;
+    QMetaObject::Connection indexWatch;
+    quint64 gestureWritesBefore = 0;
+    /// Keeps the record of each board that shows not modified when it is first seen or its file was written since
+    /// `earlier`.
+    void NoteSaved(const Picture& earlier, const Picture& now)
+    {
+        for (const BoardPicture& board : now.boards) {
+            const BoardPicture* before = earlier.Board(board.tab);
+            if (!board.modified && (!saved.contains(board.tab) || !before || before->file != board.file))
+                saved.insert(board.tab, board.record);
+        }
+    }
+
+    Picture last;
+    QHash<QUuid, QJsonObject> saved;
+    QMap<QString, int> spared;
+};
+
+Oracle::Oracle(BoardWindow& window)
+    : m_self(std::make_unique<Self>(window))
+{
+}
+
+Oracle::~Oracle()
+{
+    QObject::disconnect(m_self->indexWatch);
+}
+
+void Oracle::Begin(const QString& description, const QString& action)
+{
+    Self& self = *m_self;
+    self.step = StepRecord{.description = description, .action = action};
+    self.step.before = self.Settled();
+    self.NoteSaved(self.last, self.step.before);
+    self.last = self.step.before;
+    BoardCanvas* canvas = self.window.GetActiveBoardCanvas();
+    self.stack = canvas ? canvas->GetUndoStack() : nullptr;
+    self.commandsBefore = self.stack ? Commands(*self.stack) : QList<const QUndoCommand*>();
+    self.indexSignals = 0;
+    QObject::disconnect(self.indexWatch);
+    if (self.stack)
+        self.indexWatch = QObject::connect(self.stack, &QUndoStack::indexChanged, [&self] { ++self.indexSignals; });
+    self.gestureWritesBefore = self.gestures.writesInGesture;
+}
+
+QList<Finding> Oracle::End()
+{
+    Self& self = *m_self;
+    QObject::disconnect(self.indexWatch);
+    StepRecord& step = self.step;
+    step.after = self.Settled();
+    step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
+    if (self.stack) {
+        const QList<const QUndoCommand*> now = Commands(*self.stack);
+        step.pushed = int(std::count_if(now.begin(), now.end(), [&](const QUndoCommand* command) {
+            return !self.commandsBefore.contains(command);
+        }));
+        const BoardPicture* before = step.before.ActiveBoard();
+        step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
+                      self.stack->count() == before->undoCount;
+    }
+
+    self.NoteSaved(step.before, step.after);
+    step.saved = self.saved;
+    g_spared = &self.spared;
+    QList<Finding> findings = CheckChangeRecorded(step);
+    findings << CheckReadOnlyStays(step) << CheckNothingLeftBehind(step);
+    findings << self.CheckUndo();
+    g_spared = nullptr;
+    self.last = step.after;
+    if (findings.size() > kMaxFindingsPerCheck)
+        findings.resize(kMaxFindingsPerCheck);
+    return findings;
+}
+
+QList<Finding> Oracle::Check(const QString& description, const std::function<void()>& step, const QString& action)
+{
+    Begin(description, action);
+    step();
+    return End();
+}
+
+QList<Finding> Oracle::SaveAndReopen()
+{
+    Self& self = *m_self;
+    QList<Finding> findings;
+    BoardTab* tab = self.window.ActiveTab();
+    if (!tab || tab->filePath.isEmpty() || tab->readOnly)
+        return findings;
+    const Invariant kind = Invariant::SaveKeeps;
+    std::optional<bool> saved;
+    self.window.Save([&](bool ok) { saved = ok; });
+    if (!WaitUntil([&] { return saved.has_value(); }) || !*saved) {
+        findings << Finding{kind, "the save failed"};
+        return findings;
+    }
+    const BoardPicture live = self.SettledBoard(*tab);
+    if (live.modified)
+        findings << Finding{kind, "the board is still marked modified after its save"};
+
+    const BoardLoader::Result read = BoardLoader::Read(tab->filePath, boardfile::CurrentVersion());
+    if (!read.ok) {
+        findings << Finding{kind, "the saved file cannot be read: " + read.error};
+        return findings;
+    }
+    // The fresh canvas finds its files and notes where the board's own do.
+    const Project project = *Project::GetCurrent();
+    NoteStorage* notes = NoteItem::GetNoteStorage();
+    Project::SetCurrentProject(tab->project);
+    NoteItem::SetNoteStorage(tab->notes.get());
+    QJsonObject reopened;
+    {
+        QUndoGroup group;
+        BoardCanvas fresh(hx::ui::UserPreferences::Get(), &group);
+        // Where the board is looked at is kept relative to the view's size.
+        fresh.resize(tab->canvas->size());
+        fresh.SetProject(tab->project);
+        fresh.Deserialize(read.board);
+        reopened = Settle([&] { return WithoutPlayheads(fresh.Serialize(false, false)); });
+    }
+    Project::SetCurrentProject(project);
+    NoteItem::SetNoteStorage(notes);
+
+    StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
+    BoardPicture file = live;
+    file.record = reopened;
+    g_spared = &self.spared;
+    const bool differ = Differ(live.record, reopened, kind) && !Excused(kind, step, live, file);
+    g_spared = nullptr;
+    if (differ)
+        findings << Finding{kind, "the board opened from its file differs from the board that was saved:\n" +
+                                      KeptDifference(live.record, reopened, kind)};
+    return findings;
+}
+
+const Picture& Oracle::Last() const
+{
+    return m_self->last;
+}
+
+const QMap<QString, int>& Oracle::Spared() const
+{
+    return m_self->spared;
+}
+
+Camera& Oracle::GetCamera()
+{
+    return m_self->camera;
+}
+
+// The rows are added as the walks show behaviour by design that an invariant would report; each says why.
+const QList<Exception>& Exceptions()
+{
+    using enum Invariant;
+    static const QList<Exception> rows = {
+        {ChangeRecorded,
+         "the view",
+         "where the board is looked at is kept in its file, but a pan or zoom is no change of the board: it pushes no "
+         "undo step and does not mark the board modified",
+         {"viewport"}},
+        {UndoGivesBack, "the view", "undo and redo give back the board, not where it was looked at", {"viewport"}},
+        {ReadOnlyStays, "the view", "a read-only board may be panned and zoomed", {"viewport"}},
+        {ChangeRecorded,
+         "the centre of the items",
+         "derived from the outlines of the items on screen, some of which keep a width in pixels, so it moves with "
+         "the zoom while no item changes",
+         {"items_center"}},
+        {UndoGivesBack, "the centre of the items", "as for a change: it moves with the zoom", {"items_center"}},
+        {ReadOnlyStays, "the centre of the items", "as for a change: it moves with the zoom", {"items_center"}},
+        {UndoGivesBack,
+         "note files",
+         "a note's file is named by the note id that its card holds, in the board or in an undo step; the files that a "
+         "board names do not tell those of undo steps, so an undone note's file that a redo brings back looks unnamed",
+         {},
+         {"notes"}},
+        {NothingLeftBehind,
+         "note files",
+         "as for undo: the note storage keeps the files of the notes that may return",
+         {},
+         {"notes"}},
+    };
+    return rows;
+}
+
+} // namespace test
