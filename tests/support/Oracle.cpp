@@ -21,21 +21,6 @@
 #include <optional>
 
 namespace test {
-namespace {
-
-/// Every this many findings of one kind in a row are told as one, so that a fault met at every step stays readable.
-constexpr int kMaxFindingsPerCheck = 8;
-
-/// The states that a read-only board may be in: they look and select, and change nothing.
-const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateids::SELECT, stateids::SEARCH};
-
-QList<const QUndoCommand*> Commands(const QUndoStack& stack)
-{
-    QList<const QUndoCommand*> commands;
-    for (int index = 0; index < stack.count(); ++index)
-        commands << stack.command(index);
-    return commands;
-}
 
 /// Counts the settings writes made while a pointer button is held: a gesture must put its writes off until it ends.
 class GestureWatch : public QObject
@@ -68,6 +53,22 @@ private:
 
     std::optional<quint64> m_atPress;
 };
+
+namespace {
+
+/// Every this many findings of one kind in a row are told as one, so that a fault met at every step stays readable.
+constexpr int kMaxFindingsPerCheck = 8;
+
+/// The states that a read-only board may be in: they look and select, and change nothing.
+const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateids::SELECT, stateids::SEARCH};
+
+QList<const QUndoCommand*> Commands(const QUndoStack& stack)
+{
+    QList<const QUndoCommand*> commands;
+    for (int index = 0; index < stack.count(); ++index)
+        commands << stack.command(index);
+    return commands;
+}
 
 bool Applies(const Exception& row, const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
              QMap<QString, int>* spared)
