@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hx::ui::widgets {
 namespace {
@@ -20,6 +21,10 @@ constexpr int kMostPictures = 256;
 constexpr int kWidestPicturePx = 4'096;
 /// Room beside the lines for glyphs that reach past their advance, such as italics.
 constexpr int kPictureOverhangPx = 16;
+/// Paragraphs that one change lays out at once. Beyond it their size is reckoned from the font and they are laid out
+/// when first shown: shaping a pasted or restored script of a hundred thousand lines whole held the window for
+/// seconds.
+constexpr int kMostLaidOutAtOnce = 2'000;
 
 } // namespace
 
@@ -59,6 +64,56 @@ qreal CodeDocumentLayout::LayOut(const QTextBlock& block) const
     return y;
 }
 
+QSizeF CodeDocumentLayout::LineOfFont() const
+{
+    // Laid out as a paragraph is, so that the height is the one its lines take, rounded as theirs are.
+    constexpr int kSampleLength = 64;
+    QTextLayout sample(QString(kSampleLength, QLatin1Char('x')), document()->defaultFont());
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    sample.setTextOption(option);
+    sample.beginLayout();
+    QTextLine line = sample.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(kUnwrappedLineWidthPx);
+    sample.endLayout();
+    return {line.naturalTextWidth() / kSampleLength, line.height()};
+}
+
+QSizeF CodeDocumentLayout::Reckon(const QTextBlock& block, const QSizeF& lineOfFont) const
+{
+    // The editor's fonts are of fixed pitch, so that every character but a tab takes the same room.
+    const qreal advance = lineOfFont.width();
+    const qreal tabStop = document()->defaultTextOption().tabStopDistance();
+    qreal width = 0;
+    const QString text = block.text();
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\t') && tabStop > 0)
+            width = (std::floor(width / tabStop) + 1) * tabStop;
+        else
+            width += advance;
+    }
+    const qreal lineWidth = LineWidth();
+    const int lines = lineWidth > 0 ? qMax(1, qCeil(width / lineWidth)) : 1;
+    return {lineWidth > 0 ? qMin(width, lineWidth) : width, lines * lineOfFont.height()};
+}
+
+void CodeDocumentLayout::Measure(const QTextBlock& block, const std::optional<QSizeF>& lineOfFont, qreal* height,
+                                 qreal* width) const
+{
+    if (!lineOfFont) {
+        *height = LayOut(block);
+        *width = NaturalWidth(block);
+        return;
+    }
+    // Laid out, and measured again, when it is first shown.
+    m_pictures.remove(block.layout());
+    block.layout()->clearLayout();
+    const QSizeF reckoned = Reckon(block, *lineOfFont);
+    *height = reckoned.height();
+    *width = reckoned.width();
+}
+
 void CodeDocumentLayout::Resync() const
 {
     if (int(m_heights.size()) == document()->blockCount())
@@ -66,12 +121,56 @@ void CodeDocumentLayout::Resync() const
     m_pictures.clear();
     m_heights.clear();
     m_widths.clear();
+    const std::optional<QSizeF> lineOfFont =
+        document()->blockCount() <= kMostLaidOutAtOnce ? std::nullopt : std::optional(LineOfFont());
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        m_heights.push_back(LayOut(block));
-        m_widths.push_back(NaturalWidth(block));
+        qreal height = 0;
+        qreal width = 0;
+        Measure(block, lineOfFont, &height, &width);
+        m_heights.push_back(height);
+        m_widths.push_back(width);
     }
     m_topsValid = 0;
     m_widest = -1;
+}
+
+void CodeDocumentLayout::LayOutReckoned(const QTextBlock& block) const
+{
+    const int number = block.blockNumber();
+    const qreal height = LayOut(block);
+    const qreal width = NaturalWidth(block);
+    if (number < 0 || size_t(number) >= m_heights.size())
+        return;
+    if (m_heights[size_t(number)] != height) {
+        m_heights[size_t(number)] = height;
+        m_topsValid = qMin(m_topsValid, number + 1);
+    }
+    if (m_widths[size_t(number)] != width) {
+        if (m_widest >= 0 && (m_widths[size_t(number)] == m_widest || width > m_widest))
+            m_widest = -1;
+        m_widths[size_t(number)] = width;
+    }
+    if (m_sizeReportPending)
+        return;
+    // Not from inside a drawing or a hit test, which asked for this paragraph.
+    m_sizeReportPending = true;
+    auto* self = const_cast<CodeDocumentLayout*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->m_sizeReportPending = false;
+            self->ReportSize();
+        },
+        Qt::QueuedConnection);
+}
+
+void CodeDocumentLayout::ReportSize()
+{
+    const QSizeF size = documentSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
 }
 
 qreal CodeDocumentLayout::NaturalWidth(const QTextBlock& block)
@@ -103,10 +202,15 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
     bool heightsChanged = oldLast - firstNumber != lastNumber - firstNumber;
     std::vector<qreal> heights;
     std::vector<qreal> widths;
+    const std::optional<QSizeF> lineOfFont =
+        lastNumber - firstNumber < kMostLaidOutAtOnce ? std::nullopt : std::optional(LineOfFont());
     QTextBlock block = doc->findBlockByNumber(firstNumber);
     for (int number = firstNumber; number <= lastNumber && block.isValid(); ++number, block = block.next()) {
-        heights.push_back(LayOut(block));
-        widths.push_back(NaturalWidth(block));
+        qreal height = 0;
+        qreal width = 0;
+        Measure(block, lineOfFont, &height, &width);
+        heights.push_back(height);
+        widths.push_back(width);
         heightsChanged = heightsChanged || number > oldLast || m_heights[number] != heights.back();
     }
     // The widest line stays known unless the widest one may have been replaced. The end is taken in one step: no
@@ -133,12 +237,7 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
     const qreal top = margin + Top(firstNumber);
     const qreal bottom = heightsChanged ? qreal(INT_MAX) : margin + Top(lastNumber + 1);
     emit update(QRectF(0, top, qreal(INT_MAX), bottom - top));
-
-    const QSizeF size = documentSize();
-    if (size != m_reportedSize) {
-        m_reportedSize = size;
-        emit documentSizeChanged(size);
-    }
+    ReportSize();
 }
 
 qreal CodeDocumentLayout::Top(int blockNumber) const
@@ -212,7 +311,9 @@ QRectF CodeDocumentLayout::blockBoundingRect(const QTextBlock& block) const
     QTextLayout* layout = block.layout();
     qreal height = 0;
     if (layout->lineCount() == 0) {
-        height = LayOut(block);
+        LayOutReckoned(block);
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        height = last.isValid() ? last.y() + last.height() : 0;
     } else {
         const QTextLine last = layout->lineAt(layout->lineCount() - 1);
         height = last.y() + last.height();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 namespace hx::ui::widgets {
@@ -39,7 +40,17 @@ private:
     /// Height of the paragraph's lines.
     qreal LayOut(const QTextBlock& block) const;
     static qreal NaturalWidth(const QTextBlock& block);
-    /// Lays out every paragraph again when the document has changed without telling: it clears itself unannounced.
+    /// The advance of one character and the height of one line of the document's font.
+    QSizeF LineOfFont() const;
+    /// The room of the paragraph's lines as the font gives it, without laying it out.
+    QSizeF Reckon(const QTextBlock& block, const QSizeF& lineOfFont) const;
+    /// Lays the paragraph out and measures it, or, given the font's line, only reckons its size and leaves it to be
+    /// laid out when it is shown.
+    void Measure(const QTextBlock& block, const std::optional<QSizeF>& lineOfFont, qreal* height, qreal* width) const;
+    /// Lays out a paragraph whose size was reckoned, and takes its true size, which is told once the caller is done.
+    void LayOutReckoned(const QTextBlock& block) const;
+    void ReportSize();
+    /// Measures every paragraph again when the document has changed without telling: it clears itself unannounced.
     void Resync() const;
     /// Width available to a line; 0 when lines do not wrap.
     qreal LineWidth() const;
@@ -62,6 +73,7 @@ private:
     mutable int m_topsValid = 0;
     mutable qreal m_widest = -1;
     QSizeF m_reportedSize;
+    mutable bool m_sizeReportPending = false;
 
     /// The text of paragraphs as drawn on their background, by their layouts. A popup moving over the text uncovers a
     /// strip of many lines at each keystroke, and copying those pixels is far quicker than drawing the glyphs again.

@@ -273,6 +273,44 @@ TEST_F(EditorTest, LongLinesWrapAtTheWidthAndRewrapWhenItChanges)
                                              editor.document()->firstBlock().layout()->lineCount() * next.height());
 }
 
+// A script of a hundred thousand lines, pasted or brought back with the console's tabs, was shaped whole before the
+// editor showed it, which held the window for many seconds: only what shows is laid out, and the rest where it is
+// scrolled to, with the caret, the lines and the scroll range as they would be had it all been laid out.
+TEST_F(EditorTest, AHugeTextIsLaidOutOnlyWhereItShows)
+{
+    const QString line = "local value = tessary.items.all()[1] -- a comment\n";
+    const int lines = 100'000;
+    Start("|" + line.repeated(lines - 1) + "last");
+    test::FlushEvents();
+    const auto laidOut = [&] {
+        int count = 0;
+        for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+            count += block.layout()->lineCount() > 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_LT(laidOut(), 500);
+    const QRect first = editor.cursorRect();
+
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    editor.ensureCursorVisible();
+    test::FlushEvents();
+    EXPECT_LT(laidOut(), 1'000);
+    EXPECT_EQ(editor.textCursor().blockNumber(), lines - 1);
+    // Every line as high as the first, so that the scroll range ends at the last one.
+    const QRectF lastBounds = editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
+    EXPECT_DOUBLE_EQ(lastBounds.top(), (lines - 1) * lastBounds.height() + editor.document()->documentMargin());
+    EXPECT_EQ(editor.cursorRect().height(), first.height());
+    EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect()));
+
+    // Typing on the last line lays out that line alone again.
+    Type("ly");
+    test::FlushEvents();
+    EXPECT_EQ(editor.document()->lastBlock().text(), "lastly");
+    EXPECT_LT(laidOut(), 1'000);
+}
+
 namespace {
 
 /// Colours every "local" in italics, as a highlighter would.

@@ -237,6 +237,7 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
         return false;
     }
     RecordSave(tab, path, tab->revision, document, false);
+    emit scriptBoardSaved(id);
     return true;
 }
 

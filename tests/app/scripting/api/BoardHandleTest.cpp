@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +127,12 @@ TEST_F(BoardHandles, ASaveThatCannotWriteGivesTheReasonAndOpensNoBox)
     const QString path = ScratchPath("board.tessary");
     ASSERT_TRUE(Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(path)).toBool());
     Eval("tessary.items.createNote({x = 500})");
+    // Written before the answer, and told to whoever listens for saves.
+    const QSignalSpy saved(&window, &BoardWindow::scriptBoardSaved);
+    EXPECT_EQ(Eval("return {tessary.boards.active():save()}").toArray(), QJsonArray{true});
+    EXPECT_EQ(SavedItemCount(path), 1);
+    EXPECT_EQ(saved.count(), 1);
+    Eval("tessary.items.createNote({x = 900})");
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path));
 
