@@ -137,6 +137,7 @@ void BoardWindow::RemoveTab(int index, const QUuid& next)
         CancelBoardLoad();
 
     const std::unique_ptr<BoardTab> tab(m_self->tabs.takeAt(index));
+    DismissSaveFailureNotice(tab->id);
     if (m_self->tabs.isEmpty()) {
         m_self->activeTabIndex = -1;
         m_self->pageStack->setCurrentWidget(m_self->projectsPage);
