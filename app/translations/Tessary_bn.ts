@@ -2345,8 +2345,8 @@ Error: %1</source>
         <translation>প্রজেক্ট</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (শুধু পঠনযোগ্য)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (শুধু পঠনযোগ্য)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5137,8 +5137,8 @@ Projects in this category will become uncategorized.</source>
         <translation>মেনুতে আইকন দেখান</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>মেনু আইটেমের পাশে আইকন দেখান। এর জন্য অ্যাপ আবার চালু করতে হবে। macOS-এ কাজে লাগে</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>মেনু আইটেমের পাশে আইকন দেখান। এর জন্য অ্যাপ আবার চালু করতে হবে।</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2345,8 +2345,8 @@ Error: %1</translation>
         <translation>Proyectos</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (solo lectura)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (solo lectura)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5137,8 +5137,8 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Mostrar iconos en los menús</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>Mostrar iconos junto a los elementos de menú. Requiere reiniciar la aplicación. Útil en macOS</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>Mostrar iconos junto a los elementos de menú. Requiere reiniciar la aplicación.</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2345,8 +2345,8 @@ Error: %1</source>
         <translation>प्रोजेक्ट</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (केवल-पठन)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (केवल-पठन)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5137,8 +5137,8 @@ Projects in this category will become uncategorized.</source>
         <translation>मेनू में आइकन दिखाएँ</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>मेनू आइटम के बगल में आइकन दिखाएँ। इसके लिए ऐप को फिर से शुरू करना होगा। macOS पर उपयोगी</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>मेनू आइटम के बगल में आइकन दिखाएँ। इसके लिए ऐप को फिर से शुरू करना होगा।</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2341,8 +2341,8 @@ Error: %1</source>
         <translation>プロジェクト</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (読み取り専用)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (読み取り専用)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5118,8 +5118,8 @@ Projects in this category will become uncategorized.</source>
         <translation>メニューにアイコンを表示</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>メニュー項目の横にアイコンを表示します。アプリの再起動が必要です。macOS で便利です</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>メニュー項目の横にアイコンを表示します。アプリの再起動が必要です。</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2345,8 +2345,8 @@ Erro: %1</translation>
         <translation>Projetos</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (somente leitura)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (somente leitura)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5137,8 +5137,8 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Mostrar ícones nos menus</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>Mostrar ícones ao lado dos itens de menu. Requer reiniciar o aplicativo. Útil no macOS</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>Mostrar ícones ao lado dos itens de menu. Requer reiniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2349,8 +2349,8 @@ Error: %1</source>
         <translation>Проекты</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (только чтение)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (только чтение)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5156,8 +5156,8 @@ Projects in this category will become uncategorized.</source>
         <translation>Значки в меню</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>Показывать значки рядом с пунктами меню. Требуется перезапуск приложения. Полезно в macOS</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>Показывать значки рядом с пунктами меню. Требуется перезапуск приложения.</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2345,8 +2345,8 @@ Fel: %1</translation>
         <translation>Projekt</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation> (skrivskyddad)</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (skrivskyddad)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5137,8 +5137,8 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Visa ikoner i menyer</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>Visa ikoner bredvid menyalternativ. Kräver omstart av programmet. Användbart i macOS</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>Visa ikoner bredvid menyalternativ. Kräver omstart av programmet.</translation>
     </message>
     <message>
         <source>Small</source>

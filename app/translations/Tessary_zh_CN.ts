@@ -2341,8 +2341,8 @@ Error: %1</source>
         <translation>项目</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation>（只读）</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1（只读）</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5118,8 +5118,8 @@ Projects in this category will become uncategorized.</source>
         <translation>在菜单中显示图标</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>在菜单项旁显示图标。需要重启应用程序。在 macOS 上很有用</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>在菜单项旁显示图标。需要重启应用程序。</translation>
     </message>
     <message>
         <source>Small</source>

@@ -2341,8 +2341,8 @@ Error: %1</source>
         <translation>專案</translation>
     </message>
     <message>
-        <source> (Read-only)</source>
-        <translation>（唯讀）</translation>
+        <source>%1 (Read-only)</source>
+        <translation>%1（唯讀）</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -5118,8 +5118,8 @@ Projects in this category will become uncategorized.</source>
         <translation>在選單中顯示圖示</translation>
     </message>
     <message>
-        <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>在選單項目旁顯示圖示。需要重新啟動應用程式。在 macOS 上特別實用</translation>
+        <source>Show icons next to menu items. This requires app restart.</source>
+        <translation>在選單項目旁顯示圖示。需要重新啟動應用程式。</translation>
     </message>
     <message>
         <source>Small</source>

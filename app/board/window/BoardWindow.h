@@ -421,6 +421,8 @@ private:
                     SaveFailureNotice notice = SaveFailureNotice::Box);
     /// `written` is what went into the file; `writtenInStep` says the snapshot was taken while an undo step was being
     /// composed, as a script run's step is while the script waits.
+    /// Takes back the notice that a board could not be saved, once it has been or it is closed.
+    static void DismissSaveFailureNotice(const QUuid& tabId);
     void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,
                     bool writtenInStep);
     /// Calls the board saved once no step is being composed any more, if it still holds what a save in a step wrote.

@@ -8,6 +8,7 @@
 #include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/projects/page/ProjectsPage.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -158,6 +159,13 @@ void BoardWindow::UpdateTabBarGeometry()
         strip->setGeometry(0, m_self->titleBarOffsetPx, m_self->centralContainer->width(),
                            std::max(strip->height(), strip->minimumHeight()));
         strip->raise();
+    }
+    // The strip floats over the page's header as it does over a board, where its search and reload would take no
+    // click.
+    if (m_self->projectsPage) {
+        const bool stripShows = strip && !strip->isHidden();
+        m_self->projectsPage->SetTopInset(
+            stripShows ? std::max(strip->height(), strip->minimumHeight()) + kTabStripGapPx : 0);
     }
     UpdateCanvasTopInsets();
 }

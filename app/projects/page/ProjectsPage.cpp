@@ -221,8 +221,15 @@ void ProjectsPage::OnWindowTitleBarOffsetChanged()
 {
     // Its full height even while it is hidden, or the header would slide away from the pointer that comes for it.
     const auto* host = qobject_cast<ModernMainWindow*>(window());
-    layout()->setContentsMargins(0, host && host->TitleBar() ? host->TitleBar()->height() : 0, 0, 0);
+    const int titleBar = host && host->TitleBar() ? host->TitleBar()->height() : 0;
+    layout()->setContentsMargins(0, titleBar + m_self->topInsetPx, 0, 0);
     update();
+}
+
+void ProjectsPage::SetTopInset(int px)
+{
+    if (std::exchange(m_self->topInsetPx, std::max(0, px)) != m_self->topInsetPx)
+        OnWindowTitleBarOffsetChanged();
 }
 
 bool ProjectsPage::eventFilter(QObject* watched, QEvent* event)

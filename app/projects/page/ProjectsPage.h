@@ -41,6 +41,9 @@ public:
     /// Whether a tab shows the project at `path`. The page neither renames nor deletes one, since its board would go
     /// on saving into a folder that has gone.
     void SetOpenCheck(std::function<bool(const QString& path)> isOpen);
+    // ProjectsPage.cpp
+    /// Room to keep clear below the title bar, for what the window lays over the page's top.
+    void SetTopInset(int px);
 
 public slots:
     // ProjectsPageActions.cpp

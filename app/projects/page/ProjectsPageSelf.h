@@ -40,6 +40,7 @@ struct ProjectsPage::Self {
     // The sidebar
     QSplitter* splitter = nullptr;
     int sidebarWidthPx = 90; ///< What the toggle reopens it to.
+    int topInsetPx = 0;
     bool splitterPlaced = false;
     QLabel* categoriesTitle = nullptr;
     QAbstractButton* addCategoryButton = nullptr;

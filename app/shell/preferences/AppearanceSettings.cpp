@@ -43,7 +43,7 @@ void TessaryApplication::BuildAppearanceCategory(hx::ui::SettingsCategory* categ
         Row::Toggle(DRAW_GROUP_BORDERS, true, QT_TR_NOOP("Draw group borders"),
                     QT_TR_NOOP("Draw borders around groups")),
         Row::Toggle(SHOW_MENU_ICONS, true, QT_TR_NOOP("Show icons in menus"),
-                    QT_TR_NOOP("Show icons next to menu items. This requires app restart. Useful on MacOS"))
+                    QT_TR_NOOP("Show icons next to menu items. This requires app restart."))
             .OnSet(ApplyShowMenuIcons),
         Row::Choice(SEEK_SLIDER_SIZE, Size::Small,
                     {{Size::Small, QT_TR_NOOP("Small")},

@@ -5,6 +5,7 @@
 #include "framework/compare/ComparisonActionSet.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/paint/editor/PainterActionSet.h"
+#include "framework/platform/Platform.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -128,6 +129,20 @@ TEST(PreferenceSchema, TheDialogListsCategoriesAndChoicesAsTheUserSeesThem)
     for (const auto& [category, key] :
          {std::pair{"ai", "api_base_url"}, {"items", "draw_borders"}, {"items", "edge_anchor_hit_distance"}})
         EXPECT_FALSE(preferences->GetSettingValue(category, key).isValid()) << key << " is no setting";
+}
+
+// "Show icons in menus" said "Useful on MacOS" on every system.
+TEST(PreferenceSchema, NoSettingSpeaksOfAnotherSystem)
+{
+    if (hx::platform::kIsMacOS)
+        GTEST_SKIP() << "a text for macOS may name it";
+    for (const hx::ui::SettingsCategory* category : hx::ui::UserPreferences::Get()->Categories()) {
+        for (const hx::ui::SettingItem* setting : category->Settings()) {
+            if (setting->IsVisible())
+                EXPECT_FALSE((setting->Name() + ' ' + setting->Description()).contains("macos", Qt::CaseInsensitive))
+                    << qPrintable(setting->Key());
+        }
+    }
 }
 
 TEST(PreferenceSchema, AnnotationShortcutsListOnlyWhatTheAnnotationEditorOffers)

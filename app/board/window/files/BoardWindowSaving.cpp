@@ -14,6 +14,7 @@
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -74,12 +75,18 @@ void ReportFailedWrite(QWidget* parent, const QString& reason)
     MessageBoxDialog::Error(parent, BoardWindow::tr("Error"), FailedWriteText(reason));
 }
 
-/// Stays until it is dismissed, as the box would, but takes no answer.
-void NotifyFailedWrite(QWidget* parent, const QString& reason)
+/// One for each board, so that its own next save can take it back.
+QString FailedWriteNoticeId(const QUuid& tabId)
+{
+    return QStringLiteral("board_not_saved_") + tabId.toString(QUuid::WithoutBraces);
+}
+
+/// Stays, as the box would, until the board is saved or closed, but takes no answer.
+void NotifyFailedWrite(QWidget* parent, const QString& reason, const QUuid& tabId)
 {
     ShowNotification(parent,
                      {
-                         .id = QStringLiteral("board_not_saved"),
+                         .id = FailedWriteNoticeId(tabId),
                          .title = BoardWindow::tr("Error"),
                          .message = FailedWriteText(reason),
                          .role = hx::ui::DANGER,
@@ -89,6 +96,11 @@ void NotifyFailedWrite(QWidget* parent, const QString& reason)
 }
 
 } // namespace
+
+void BoardWindow::DismissSaveFailureNotice(const QUuid& tabId)
+{
+    hx::ui::widgets::ToastManager::Instance()->Dismiss(FailedWriteNoticeId(tabId));
+}
 
 QJsonObject BoardWindow::Serialize() const
 {
@@ -230,7 +242,7 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
         if (notice == SaveFailureNotice::Box)
             ReportFailedWrite(this, error);
         else
-            NotifyFailedWrite(this, error);
+            NotifyFailedWrite(this, error, id);
         tab->reportedSaveFailure = error;
         if (failure)
             *failure = error;
@@ -265,6 +277,7 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
                              bool writtenInStep)
 {
     if (tab) {
+        DismissSaveFailureNotice(tab->id);
         tab->filePath = path;
         tab->thumbnail = {};
         tab->thumbnailLoaded = false;

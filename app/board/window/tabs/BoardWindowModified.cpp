@@ -192,7 +192,7 @@ void BoardWindow::UpdateWindowTitle()
         if (tab->IsModified())
             subject += '*';
         if (tab->readOnly)
-            subject += tr(" (Read-only)");
+            subject = tr("%1 (Read-only)").arg(subject);
     }
     setWindowTitle(tr("%1 - %2").arg(QCoreApplication::applicationName(), subject));
 }

@@ -153,6 +153,7 @@ void BoardWindow::RemoveTab(int index, const QUuid& next)
     QSet<QString> pictures = PictureFilesOf(*tab->canvas);
     for (const BoardTab* other : std::as_const(m_self->tabs))
         pictures.subtract(PictureFilesOf(*other->canvas));
+    DismissSaveFailureNotice(tab->id);
     if (m_self->tabs.isEmpty()) {
         m_self->activeTabIndex = -1;
         m_self->pageStack->setCurrentWidget(m_self->projectsPage);

@@ -1,6 +1,7 @@
 #include "app/ai/ImageTaggingSubsystem.h"
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
@@ -179,6 +180,12 @@ TEST_F(BoardTabs, ClosingTheLastTabEmptiesTheDefaultCanvasAndEndsTheProject)
     EXPECT_NE(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
     window.SetReadOnlyMode(true);
     EXPECT_EQ(window.windowTitle(), Title("Sketches (Read-only)"));
+    // The mark was a fragment added to the title, which a language could not place or space.
+    SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE,
+                  QVariant::fromValue(boardtypes::ELanguage::sv));
+    EXPECT_TRUE(window.windowTitle().endsWith(" - Sketches (skrivskyddad)")) << qPrintable(window.windowTitle());
+    SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE,
+                  QVariant::fromValue(boardtypes::ELanguage::en));
     EXPECT_TRUE(window.ActiveTab()->ToolTip().endsWith("\nRead-only"));
     Edit();
 

@@ -1,4 +1,5 @@
 #include "app/annotation/AnnotationEditorWindow.h"
+#include "app/board/tabs/BoardTabBar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/media/ImageItem.h"
@@ -11,8 +12,11 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/WidgetInput.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QListView>
 #include <QSettings>
 #include <QTimer>
@@ -222,6 +226,41 @@ TEST_F(ProjectsInWindow, AProjectThatATabShowsIsNeitherRenamedNorDeleted)
     // The recent files still named the old path, which no longer held a board.
     const QStringList recent = QSettings().value("RecentFiles").toStringList();
     EXPECT_EQ(recent, (QStringList{test::ScratchPath("renamed/main.tessary"), BoardPath(open)}));
+}
+
+// With boards open, the tab strip lay over the page's header, whose search and reload took no click.
+TEST_F(ProjectsInWindow, TheTabStripLeavesTheProjectsPagesHeaderFree)
+{
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"one", "two", "three"})
+        OpenNewProject(name);
+    window.GoToHomePage();
+    auto* page = window.findChild<ProjectsPage*>();
+    ASSERT_EQ(CurrentPage(), page);
+    ASSERT_EQ(TabTitles().size(), 2);
+    test::FlushEvents();
+    const auto* strip = window.findChild<BoardTabBar*>();
+    ASSERT_TRUE(strip && strip->isVisible());
+    test::SaveScreenshot(&window, "projects-page-with-tabs");
+
+    const QRect stripArea(strip->mapTo(&window, QPoint()), strip->size());
+    auto* search = page->findChild<QLineEdit*>();
+    ASSERT_TRUE(search);
+    const QWidget* reload = test::ByToolTip<QAbstractButton>(*page, "Reload boards");
+    for (const QWidget* control : {static_cast<const QWidget*>(search), reload}) {
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        EXPECT_FALSE(stripArea.contains(centre)) << control->metaObject()->className();
+        const QWidget* hit = window.childAt(centre);
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit)) << control->metaObject()->className();
+    }
+
+    // With one board left the strip goes, and the header moves back up.
+    const int headerTop = search->mapTo(&window, QPoint()).y();
+    ASSERT_TRUE(window.CloseTab(0, false));
+    test::FlushEvents();
+    EXPECT_LT(search->mapTo(&window, QPoint()).y(), headerTop);
 }
 
 // What a kill in the middle of a video job or a download left in the content folder stayed there for good.

@@ -517,6 +517,22 @@ TEST_F(ScriptApi, AProjectSaveThatCannotWriteGivesTheReasonAndOpensNoBox)
     EXPECT_TRUE(test::ShownToasts().contains("Error: Failed to save file!\n\nError: Filename refers to a directory"))
         << test::ShownToasts().join('\n').toStdString();
     EXPECT_TRUE(window.IsActiveTabDirty());
+
+    // The notice stayed for good, also after the next save had written the board.
+    QDir(project).rmdir("main.tessary");
+    EXPECT_TRUE(Eval("return tessary.project.save()").toBool());
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().isEmpty(); }))
+        << test::ShownToasts().join('\n').toStdString();
+
+    // A board that is closed takes its notice with it.
+    QFile::remove(BoardPath(project));
+    QDir(project).mkpath("main.tessary");
+    Eval("tessary.items.createNote({x = 700})");
+    EXPECT_FALSE(Eval("return tessary.project.save()").toBool());
+    ASSERT_EQ(test::ShownToasts().size(), 1);
+    ASSERT_TRUE(window.CloseTab(window.GetOpenTabCount() - 1, false));
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().isEmpty(); }))
+        << test::ShownToasts().join('\n').toStdString();
 }
 
 // Saving the project into a folder that could not be made opened its error box inside the run, and a remote caller
