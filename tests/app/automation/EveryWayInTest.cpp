@@ -1,0 +1,808 @@
+#include "app/automation/McpBackend.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/notes/NoteItem.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/scripting/plugins/ScriptStubs.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "mcp/McpTools.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
+#include "tests/support/Settling.h"
+#include "tests/support/Waiting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QUndoStack>
+
+// Every way into the program, taken one at a time on a board with an item of every kind, on the same board read-only,
+// and with arguments that make no sense: every action of the registry, every function that the script API's
+// definitions declare and every MCP tool of the catalogue. After each the oracle checks what must hold after any step,
+// and the table checks what is reported: a call that failed says so and changes nothing, one done on a read-only board
+// that would have changed the board fails, and no call of a script or tool opens a modal box. The lists come from the
+// registries, so that whatever is added to them is taken too.
+namespace test::everywayin {
+namespace {
+
+using namespace Settings;
+using tessary::mcp::McpTools;
+using tessary::mcp::ToolContext;
+using tessary::mcp::ToolDefinition;
+
+/// One function of the script API as its definitions declare it: where it hangs, its name and its parameters.
+struct ScriptFunction {
+    /// "tessary.items", "Item" or "Board".
+    QString table;
+    QString name;
+    /// Each "name: type".
+    QList<QPair<QString, QString>> parameters;
+
+    QString Path() const { return table + (table.front().isUpper() ? ":" : ".") + name; }
+};
+
+/// The top-level parts of `text` between commas, outside any brackets.
+QStringList SplitTopLevel(const QString& text)
+{
+    QStringList parts;
+    int depth = 0;
+    QString part;
+    for (const QChar c : text) {
+        if (c == '(' || c == '{' || c == '<')
+            ++depth;
+        else if (c == ')' || c == '}' || c == '>')
+            --depth;
+        if (c == ',' && depth == 0) {
+            parts << part.trimmed();
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    if (!part.trimmed().isEmpty())
+        parts << part.trimmed();
+    return parts;
+}
+
+/// The parameters of a function type "(a: T, b: U) -> R", less `self`.
+QList<QPair<QString, QString>> Parameters(const QString& type)
+{
+    int depth = 0;
+    int end = 0;
+    for (int index = 0; index < type.size(); ++index) {
+        if (type[index] == '(')
+            ++depth;
+        else if (type[index] == ')' && --depth == 0) {
+            end = index;
+            break;
+        }
+    }
+    QList<QPair<QString, QString>> parameters;
+    for (const QString& parameter : SplitTopLevel(type.mid(1, end - 1))) {
+        const QString name = parameter.section(':', 0, 0).trimmed();
+        if (name != "self")
+            parameters.append({name, parameter.section(':', 1).trimmed()});
+    }
+    return parameters;
+}
+
+/// The functions of one block of the definitions; a table of functions inside it gives its members as "table.name".
+QList<ScriptFunction> Functions(const QString& stubs, const QString& block, const QString& prefix)
+{
+    QList<ScriptFunction> functions;
+    const QStringList lines = stubs.section("export type " + block + " = {\n", 1).section("\n}\n", 0, 0).split('\n');
+    QString table;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith("--") || trimmed.isEmpty())
+            continue;
+        if (trimmed == "},") {
+            table.clear();
+            continue;
+        }
+        const QString name = trimmed.section(": ", 0, 0);
+        const QString type = trimmed.section(": ", 1).chopped(trimmed.endsWith(',') ? 1 : 0);
+        if (type == "{") {
+            table = name;
+            continue;
+        }
+        if (!type.startsWith('(') || !type.contains(" -> "))
+            continue;
+        functions.append({table.isEmpty() ? prefix : prefix + '.' + table, name, Parameters(type)});
+    }
+    return functions;
+}
+
+/// The beginnings of the findings of each invariant, as `Describe` and the table tell them.
+const QString kUndo = QStringLiteral("undo gives back exactly");
+const QString kRecorded = QStringLiteral("a change is recorded");
+const QString kReadOnly = QStringLiteral("a read-only board does not change");
+const QString kLeft = QStringLiteral("nothing left behind");
+const QString kTold = QStringLiteral("what is reported is so");
+const QString kModal = QStringLiteral("what is reported is so: it opened a modal box");
+
+/// The findings of one invariant on an entry, or on the entries whose names begin with it.
+struct Row {
+    QString entry;
+    QString finding;
+    const char* reason = "";
+
+    bool Covers(const QString& name, const QString& what) const
+    {
+        return name.startsWith(entry) && what.startsWith(finding);
+    }
+};
+
+/// Values that make no sense for most parameters, as Luau expressions.
+const QStringList kBadValues = {
+    "nil", "true", "\"\"", "0/0", "1e308", "-1", "{}", "\"\\0\"", "string.rep('x', 100000)"};
+/// A uid that no item has.
+const QString kUnknownUid = QStringLiteral("\"5b3a0c1e-7d2f-4a61-9e8b-000000000001\"");
+
+struct ToolAnswer {
+    QJsonArray content;
+    bool isError = false;
+    int calls = 0;
+
+    QString Text() const { return content.isEmpty() ? QString() : content[0]["text"].toString(); }
+};
+
+class EveryWayIn : public BoardWindowFixture
+{
+protected:
+    EveryWayIn()
+    {
+        // Dialogs that are not message boxes are closed as the user would, and counted.
+        m_dialogCloser.callOnTimeout([this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || qobject_cast<hx::ui::widgets::MessageBoxDialog*>(modal))
+                return;
+            ++closedDialogs;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_dialogCloser.start(10);
+        service.Initialize();
+        SetPreference(Categories::SCRIPTING, Scripting::ALLOW_REMOTE_SCENE_EDITS, true);
+    }
+    ~EveryWayIn() override { service.Deinitialize(); }
+
+    /// Opens a board in a project with an item of every kind and waits until all have loaded.
+    void OpenBoardWithEveryItemKind()
+    {
+        project = OpenNewProject("board", 2);
+        BoardCanvas& canvas = ActiveCanvas();
+        const QString svg = WriteFile(
+            "drawing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><circle cx="12" cy="12" )"
+                           R"(r="8" fill="red"/></svg>)");
+        qreal x = 400;
+        for (const QString& path : {MakeImage("image.png"), MakeGif("clip.gif"), MakeVideo("clip.mp4"),
+                                    MakeAudio("tone.wav"), MakePdf("pages.pdf", 3), svg})
+            EXPECT_FALSE(canvas.AddItemFromlocalFile(path, {x += 300, 0}).isNull()) << path.toStdString();
+
+        const QJsonObject records[] = {
+            TextItem::CreateJsonData(QUuid::createUuid(), "<p>text</p>", QTransform::fromTranslate(0, 400)),
+            TodoItem::CreateJsonData(QUuid::createUuid(), {300, 400}, 1),
+            // Nothing listens there, so its preview fails at once.
+            WebLinkItem::CreateJsonData(QUuid::createUuid(), QUrl("http://127.0.0.1:1/page"), {600, 400}),
+            ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::blue, {900, 400}),
+            ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), "rectangle", {1200, 400}),
+            NoteItem::CreateJsonData(QUuid::createUuid(), {1500, 400}),
+        };
+        for (const QJsonObject& record : records) {
+            const auto uid = QUuid::fromString(record["uid"].toString());
+            canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid.isNull() ? QUuid::createUuid() : uid, record,
+                                                          /*select=*/false));
+        }
+        ASSERT_TRUE(WaitUntil([this] { return ItemCount() == 14; }));
+        ASSERT_TRUE(SaveAndWait());
+        savedBoard = ReadFile(BoardPath(project));
+        Baseline();
+    }
+
+    /// Takes what the table restores to from the board as it is now.
+    void Baseline()
+    {
+        tessary::scripting::ScriptRunOptions options;
+        options.showConsoleOnError = false;
+        textUid = service.RunSource("return tessary.items.find({type = 'text'})[1].uid", options).value.toString();
+        ASSERT_FALSE(textUid.isEmpty());
+        boardId = service.BoardId(&ActiveCanvas()).toString(QUuid::WithoutBraces);
+        baseline = ActiveCanvas().GetUndoStack()->index();
+        for (const auto& item : ActiveCanvas().GetCanvasItems(false))
+            baselineItems.insert(item.toStrongRef()->GetUID());
+        windows = Observe().windows;
+        importable = MakeImage("more.png");
+        baselineRecord = test::Settle([this] { return Kept(Camera(window).Take(*window.ActiveTab()).record); });
+    }
+
+    /// Opens the board again from its file as it was first saved, for a step whose change no undo gives back (a
+    /// fault that the oracle has told): else it would stay for every entry after it.
+    void Reopen()
+    {
+        ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+        WriteFile(BoardPath(project), savedBoard);
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(window.OpenProject(project));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(WaitUntil([this] { return window.GetActiveBoardCanvas() && ItemCount() == 14; }));
+        window.SetReadOnlyMode(readOnly);
+        Baseline();
+        ++reopened;
+    }
+
+    /// Back to the board as it was, all selected, in the idle state, with no other window open.
+    void Restore()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !windows.contains(widget))
+                widget->close();
+        }
+        BoardCanvas& canvas = ActiveCanvas();
+        canvas.GoToInitialState();
+        canvas.GetUndoStack()->setIndex(baseline);
+        // An item that a step added without an undo step (a fault told by the oracle) would stay for every later
+        // entry; it goes, so that each entry is told its own findings only.
+        QList<QUuid> strays;
+        for (const auto& item : canvas.GetCanvasItems(false)) {
+            if (const QUuid uid = item.toStrongRef()->GetUID(); !baselineItems.contains(uid))
+                strays << uid;
+        }
+        for (const QUuid& uid : std::as_const(strays))
+            canvas.RemoveItem(uid);
+        if (const QJsonObject now = Kept(Camera(window).Take(*window.ActiveTab()).record); now != baselineRecord) {
+            Reopen();
+        }
+        ActiveCanvas().SelectAllItems();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    /// The modal windows opened so far: message boxes and the other dialogs.
+    qsizetype Modals() const { return boxes.Shown().size() + closedDialogs; }
+
+    /// Takes one step through the oracle and expects every invariant to hold. Gives whether the active board's record
+    /// or files changed.
+    bool Step(const QString& description, const std::function<void()>& step, const QString& action = {})
+    {
+        oracle->Begin(description, action);
+        const BoardPicture before = *oracle->Last().ActiveBoard();
+        step();
+        const QList<Finding> findings = oracle->End();
+        for (const Finding& finding : findings)
+            Report(description, Describe({finding}));
+        const BoardPicture* after = oracle->Last().ActiveBoard();
+        return !after || Kept(after->record) != Kept(before.record) || after->content != before.content ||
+               after->undoCount != before.undoCount;
+    }
+
+    /// The record less what the oracle's rows say is no change of the board (where it is looked at).
+    static QJsonObject Kept(QJsonObject record)
+    {
+        for (const Exception& row : Exceptions()) {
+            if (row.invariant == Invariant::ChangeRecorded) {
+                for (const QString& member : row.members)
+                    record.remove(member);
+            }
+        }
+        return record;
+    }
+
+    /// What a reported outcome must agree with: a failure changed nothing, and a success on a read-only board of a
+    /// call that changes the board elsewhere is a failure that was not told.
+    void ExpectToldSo(const QString& entry, bool failed, bool changed, qsizetype modalsBefore, const QString& told)
+    {
+        if (failed && changed)
+            Report(entry, "what is reported is so: it failed (" + told.left(200) + ") but changed the board");
+        if (readOnly && !failed && writes.contains(entry))
+            Report(entry, "what is reported is so: it answered done on a read-only board, where it changes nothing");
+        if (!readOnly && !failed && changed)
+            writes.insert(entry);
+        if (Modals() != modalsBefore)
+            Report(entry, "what is reported is so: it opened a modal box (the last message box: \"" +
+                              boxes.Last().title + "\")");
+    }
+
+    /// Fails the test unless a known-fault row names the entry.
+    void Report(const QString& entry, const QString& what)
+    {
+        for (const Row& row : byDesign) {
+            if (row.Covers(entry, what))
+                return;
+        }
+        for (const Row& row : knownFaults) {
+            if (row.Covers(entry, what)) {
+                shownFaults.insert(&row);
+                return;
+            }
+        }
+        ADD_FAILURE() << entry.toStdString() << ": " << what.toStdString();
+    }
+
+    /// Each known fault of the entries taken must still show: a mended one has its row removed.
+    void ExpectKnownFaultsShown() const
+    {
+        for (const Row& row : knownFaults) {
+            const bool taken = std::any_of(takenEntries.begin(), takenEntries.end(),
+                                           [&](const QString& entry) { return entry.startsWith(row.entry); });
+            if (taken && !shownFaults.contains(&row))
+                ADD_FAILURE() << "the known fault \"" << row.finding.toStdString() << "\" of \""
+                              << row.entry.toStdString() << "\" no longer shows: remove its row";
+        }
+    }
+
+    /// Runs one call of the script API as a script of its own; gives whether it raised an error, and the error.
+    QPair<bool, QString> RunCall(const QString& call)
+    {
+        tessary::scripting::ScriptRunOptions options;
+        options.showConsoleOnError = false;
+        // A call that answers false says that it failed, as one that raises an error does.
+        const auto outcome =
+            service.RunSource("local ok, answer = pcall(function() return " + call +
+                                  " end)\nreturn {ok = ok and answer ~= false, answer = tostring(answer)}",
+                              options);
+        if (!outcome.ok)
+            Report(call, "the run itself failed: " + outcome.error);
+        const QJsonObject answer = outcome.value.toObject();
+        return {!outcome.ok || !answer["ok"].toBool(), answer["answer"].toString()};
+    }
+
+    ToolAnswer CallTool(const QString& name, const QJsonObject& arguments)
+    {
+        auto answer = std::make_shared<ToolAnswer>();
+        ToolContext context;
+        context.arguments = arguments;
+        context.cancelled = std::make_shared<std::atomic_bool>(false);
+        tools.Call(name, context, [answer](const QJsonArray& content, bool isError) {
+            ++answer->calls;
+            answer->content = content;
+            answer->isError = isError;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return answer->calls > 0; })) << name.toStdString();
+        EXPECT_EQ(answer->calls, 1) << name.toStdString();
+        return *answer;
+    }
+
+    /// A value that makes sense for the parameter, as a Luau expression; empty for one the table cannot make.
+    QString GoodValue(const QString& name, QString type) const
+    {
+        const QString uid = '"' + textUid + '"';
+        if (type.endsWith('?') && !type.startsWith('{'))
+            return "nil";
+        if (type.contains("->"))
+            return "function() end";
+        if (type.contains("Item | string"))
+            return "{" + uid + "}";
+        if (type == "Item")
+            return "tessary.items.get(" + uid + ")";
+        if (type.startsWith("Vec2"))
+            return "{x = 10, y = 20}";
+        if (type.startsWith("{string} | string"))
+            return '"' + importable + '"';
+        if (type == "{string}")
+            return "{\"tag\"}";
+        if (type.startsWith('{'))
+            return type.endsWith('?') ? "nil" : "{}";
+        if (type == "InputForm")
+            return "{fields = {{key = 'a'}}}";
+        if (type.startsWith("EventName"))
+            return "\"scene.changed\"";
+        if (type.startsWith("ActionId"))
+            return QStringLiteral("\"%1\"").arg(actions::ACTION_SELECT_ALL);
+        if (type == "number") {
+            const QHash<QString, QString> numbers{{"seconds", "0"}, {"degrees", "15"}, {"factor", "1.5"}};
+            return numbers.value(name, "10");
+        }
+        if (type == "any")
+            return "\"value\"";
+        if (type == "string") {
+            const QHash<QString, QString> strings{
+                {"uid", uid},
+                {"board_id", '"' + boardId + '"'},
+                {"url", "\"http://127.0.0.1:1/picture.png\""},
+                {"html", "\"<p>more</p>\""},
+                {"color", "\"#ff8800\""},
+                {"name", "\"label\""},
+                {"category", QStringLiteral("\"%1\"").arg(Categories::SCRIPTING)},
+                {"shortcut", "\"Ctrl+Alt+Shift+F12\""},
+                {"id", QStringLiteral("\"%1\"").arg(actions::ACTION_SELECT_ALL)},
+                {"query", "\"text\""},
+            };
+            return strings.value(name, "\"value\"");
+        }
+        return {};
+    }
+
+    /// Where a function is called: the API's table, or a handle of the text item or of the board.
+    QString Receiver(const ScriptFunction& function) const
+    {
+        if (function.table == "Item")
+            return "tessary.items.get(\"" + textUid + "\")";
+        if (function.table == "Board")
+            return "tessary.boards.active()";
+        return function.table;
+    }
+
+    QString Call(const ScriptFunction& function, const QStringList& arguments) const
+    {
+        const QString separator = function.table.front().isUpper() ? ":" : ".";
+        return Receiver(function) + separator + function.name + '(' + arguments.join(", ") + ')';
+    }
+
+    /// Takes one call through the oracle and the checks of what it told.
+    void TakeCall(const QString& entry, const QString& call)
+    {
+        SCOPED_TRACE(call.toStdString());
+        Restore();
+        const qsizetype modals = Modals();
+        QPair<bool, QString> outcome;
+        const bool changed = Step(entry, [&] { outcome = RunCall(call); });
+        takenEntries << entry;
+        ExpectToldSo(entry, outcome.first, changed, modals, outcome.second);
+        ++calls;
+    }
+
+    /// A value that makes sense for a property of a tool's schema.
+    QJsonValue GoodArgument(const QString& name, const QJsonObject& schema) const
+    {
+        if (name == "boardId")
+            return boardId;
+        if (name == "source")
+            return QStringLiteral("tessary.items.get('%1').label = 'from a tool'\nreturn true").arg(textUid);
+        if (schema.contains("enum"))
+            return schema["enum"][0];
+        const QString type = schema["type"].toString();
+        if (type == "integer")
+            return schema["default"].toInt(-1) >= schema["minimum"].toInt() ? schema["default"] : schema["minimum"];
+        if (type == "boolean")
+            return schema["default"].toBool(true);
+        if (type == "array")
+            return QJsonArray{GoodArgument(name == "uids" ? "uid" : name, schema["items"].toObject())};
+        if (type == "object") {
+            QJsonObject object;
+            const QJsonObject properties = schema["properties"].toObject();
+            for (auto property = properties.begin(); property != properties.end(); ++property)
+                object.insert(property.key(), GoodArgument(property.key(), property->toObject()));
+            return object;
+        }
+        if (name.contains("uid", Qt::CaseInsensitive))
+            return textUid;
+        return "value";
+    }
+
+    /// Values that break a property of a tool's schema: a wrong type, and each bound overstepped.
+    static QList<QJsonValue> BadArguments(const QString& name, const QJsonObject& schema)
+    {
+        const QString type = schema["type"].toString();
+        QList<QJsonValue> values{QJsonValue::Null, QJsonObject{{"x", 1}}};
+        if (type == "string")
+            values << 42 << "" << QString(100000, 'x');
+        if (name.contains("uid", Qt::CaseInsensitive) || name == "boardId")
+            values << kUnknownUid.mid(1, kUnknownUid.size() - 2);
+        if (type == "integer")
+            values << "12" << 1e300 << -1e300 << 1.5 << schema["minimum"].toInt() - 1 << schema["maximum"].toInt() + 1;
+        if (type == "boolean")
+            values << "true" << 1;
+        if (type == "array") {
+            values << "x" << QJsonArray{} << QJsonArray{42};
+            if (schema.contains("maxItems"))
+                values << QJsonArray::fromStringList(QStringList(schema["maxItems"].toInt() + 1, "x"));
+        }
+        return values;
+    }
+
+    void TakeTool(const QString& entry, const QString& name, const QJsonObject& arguments)
+    {
+        SCOPED_TRACE(entry.toStdString());
+        Restore();
+        const qsizetype modals = Modals();
+        ToolAnswer answer;
+        const bool changed = Step(entry, [&] { answer = CallTool(name, arguments); });
+        takenEntries << entry;
+        ExpectToldSo(entry, answer.isError, changed, modals, answer.Text());
+        if (!answer.isError && QJsonDocument::fromJson(answer.Text().toUtf8()).object().contains("error"))
+            Report(entry, "what is reported is so: it answered an error as a result: " + answer.Text().left(200));
+        ++calls;
+    }
+
+    /// Every tool of the catalogue with the arguments it requires and the items to work on, then with each argument
+    /// given alone, and broken in each way.
+    void TakeEveryTool()
+    {
+        for (const ToolDefinition& tool : tools.Definitions()) {
+            const QJsonObject properties = tool.inputSchema["properties"].toObject();
+            const QJsonArray required = tool.inputSchema["required"].toArray();
+            QJsonObject good;
+            for (auto property = properties.begin(); property != properties.end(); ++property) {
+                if (required.contains(property.key()) || property.key() == "boardId" || property.key() == "uids")
+                    good.insert(property.key(), GoodArgument(property.key(), property->toObject()));
+            }
+            TakeTool(tool.name, tool.name, good);
+            TakeTool(tool.name + " {}", tool.name, {});
+            for (auto property = properties.begin(); property != properties.end(); ++property) {
+                if (!good.contains(property.key())) {
+                    QJsonObject arguments = good;
+                    arguments.insert(property.key(), GoodArgument(property.key(), property->toObject()));
+                    TakeTool(tool.name + " +" + property.key(), tool.name, arguments);
+                }
+                for (const QJsonValue& bad : BadArguments(property.key(), property->toObject())) {
+                    QJsonObject arguments = good;
+                    arguments.insert(property.key(), bad);
+                    const QString shown =
+                        QJsonDocument(QJsonObject{{property.key(), bad}}).toJson(QJsonDocument::Compact);
+                    TakeTool(tool.name + ' ' + shown.left(80), tool.name, arguments);
+                }
+            }
+        }
+    }
+
+    /// Every function of the definitions with arguments that make sense, then with each parameter given each value
+    /// that makes none, and with an unknown uid where it wants one.
+    void TakeEveryFunction(const QList<ScriptFunction>& functions)
+    {
+        for (const ScriptFunction& function : functions) {
+            if (skippedFunctions.contains(function.Path()))
+                continue;
+            QStringList good;
+            for (const auto& [name, type] : function.parameters)
+                good << GoodValue(name, type);
+            if (good.contains(QString())) {
+                ADD_FAILURE() << function.Path().toStdString() << ": no value for its parameters; teach the table one";
+                continue;
+            }
+            if (!skippedGoodCalls.contains(function.Path()))
+                TakeCall(function.Path(), Call(function, good));
+            for (int index = 0; index < good.size(); ++index) {
+                QStringList bad = kBadValues;
+                const auto& [name, type] = function.parameters[index];
+                // A number given for a string is its text, as everywhere in Luau: a path "-1" is a file of that name
+                // in the working folder, which moves the board or project there.
+                if (name == "path")
+                    bad.removeIf([](const QString& value) { return value.front().isDigit() || value.front() == '-'; });
+                if (name.contains("uid") || name == "board_id" || type.contains("Item | string"))
+                    bad << kUnknownUid << "{" + kUnknownUid + "}";
+                for (const QString& value : std::as_const(bad)) {
+                    QStringList arguments = good;
+                    arguments[index] = value;
+                    TakeCall(function.Path() + '(' + name + " = " + value + ')', Call(function, arguments));
+                }
+            }
+        }
+    }
+
+    QStringList TakeEveryAction();
+
+    QList<ScriptFunction> EveryFunction() const
+    {
+        const QString stubs = tessary::scripting::ScriptStubs::Generate(&service);
+        return Functions(stubs, "Tessary", "tessary") + Functions(stubs, "Item", "Item") +
+               Functions(stubs, "Board", "Board");
+    }
+
+    tessary::scripting::ScriptingService service{nullptr, &window};
+    tessary::scripting::McpBackend backend{&service};
+    McpTools tools{&backend, nullptr};
+    std::unique_ptr<Oracle> oracle;
+
+    QString textUid;
+    QString boardId;
+    QString importable;
+    int baseline = 0;
+    QDir project;
+    QByteArray savedBoard;
+    QJsonObject baselineRecord;
+    /// How many times an entry left the board so that it had to be opened again.
+    int reopened = 0;
+    QSet<QUuid> baselineItems;
+    QList<QWidget*> windows;
+    bool readOnly = false;
+    /// The entries that changed the board when it could be written.
+    QSet<QString> writes;
+    /// Calls taken, for the count of each kind.
+    int calls = 0;
+
+    /// The functions that the table does not call, each with its reason.
+    const QHash<QString, QString> skippedFunctions{};
+    /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
+    const QList<Row> knownFaults{
+        // Known fault: an image from an address that cannot be reached is put on the board without an undo step, and
+        // the board is not marked modified; the item stays after the download failed.
+        {"tessary.items.importUrl", kRecorded},
+        // Known fault: ungrouping, arranging or aligning what has nothing to ungroup, arrange or align (items none of
+        // which is a group; a single item) pushes an undo step that changes nothing.
+        {"tessary.items.ungroup", kRecorded},
+        {"tessary.items.arrange", kRecorded},
+        {"tessary.items.align", kRecorded},
+        {"action action_ungroup", kRecorded},
+        // Known fault: with everything selected on a board where no item is panned inside, rotated, cropped or
+        // overlaid, these push an undo step that changes nothing; so do the seeks of a video at its start.
+        {"action action_reset_local_pan_zoom", kRecorded},
+        {"action action_unrotate_selection", kRecorded},
+        {"action action_resize_to_source", kRecorded},
+        {"action action_reset_crop", kRecorded},
+        {"action action_remove_composition_overlays", kRecorded},
+        {"action action_go_to_start", kRecorded},
+        {"action action_jump_back_10", kRecorded},
+        // Known fault: undoing a normalise of the selection does not give the text item its width back.
+        {"action action_normalize_selected", kUndo},
+        {"action action_normalize_by_height", kUndo},
+        {"action action_normalize_by_width", kUndo},
+        // Known fault: undoing a turn down of a muted video's volume leaves it unmuted.
+        {"action action_reduce_volume", kUndo},
+        // Known fault: cycling the composition overlays and turning antialiasing on or off write pictures into the
+        // content folder that nothing names, and that stay.
+        {"action action_cycle_composition_overlays", kLeft},
+        {"action action_toggle_antialiasing", kLeft},
+        // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
+        {"action action_start_paint", kReadOnly},
+        // Known fault: saving to a path that cannot be a file name (a NUL, a name too long) opens the modal box
+        // "Error" in the middle of the script, which waits for the user, instead of only answering false.
+        {"tessary.project.saveAs(path = \"\\0\")", kModal},
+        {"tessary.project.saveAs(path = string.rep", kModal},
+        {"Board:saveAs(path = \"\\0\")", kModal},
+        {"Board:saveAs(path = string.rep", kModal},
+        // Known fault: on a read-only board a note is refused with "Board is read-only" only after its file was
+        // written into the content folder, where it stays.
+        {"tessary.items.createNote", kReadOnly},
+        {"tessary.items.createNote", kTold},
+        // Known fault: listing the items of a board that does not exist answers {"error": ...} as a result, not as
+        // an error, so a client takes it for an empty board.
+        {"list_items {\"boardId\":\"xxx", kTold},
+        {"list_items {\"boardId\":\"5b3a", kTold},
+    };
+    /// Findings that are behaviour by design, each with its reason.
+    const QList<Row> byDesign{
+        {"tessary.input.form", kModal, "a script's own form asks the user, whatever fields it has"},
+        // Looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept
+        // with the item, and a read-only board is never written.
+        {"action action_go_to_", kReadOnly, "playback"},
+        {"action action_jump_", kReadOnly, "playback"},
+        {"action action_toggle_play_pause", kReadOnly, "playback"},
+        {"action action_toggle_muted", kReadOnly, "playback"},
+        {"action action_add_volume", kReadOnly, "playback"},
+        {"action action_reduce_volume", kReadOnly, "playback"},
+    };
+    QSet<const Row*> shownFaults;
+    QStringList takenEntries;
+    /// Functions called with bad arguments only: with good ones they leave the board, and have tests of their own.
+    const QSet<QString> skippedGoodCalls{
+        "Board:saveAs",           // moves the board to another file
+        "tessary.project.saveAs", // moves the project
+    };
+
+private:
+    QTimer m_dialogCloser;
+};
+
+/// Triggers every enabled action of the registry but those that leave the board; gives the ids of those that changed
+/// nothing a user would notice.
+QStringList EveryWayIn::TakeEveryAction()
+{
+    // These leave the board or the program, or write the clipboard (a cut), and have tests of their own.
+    const QSet<QString> leaving{actions::ACTION_EXIT,       actions::ACTION_CLOSE_TAB, actions::ACTION_CLOSE_ALL_TABS,
+                                actions::ACTION_GO_TO_HOME, actions::ACTION_NEW_BOARD, actions::ACTION_CUT};
+    const BoardCanvas* board = window.GetActiveBoardCanvas();
+    QStringList idle;
+    for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
+        const QString id = action->objectName();
+        if (leaving.contains(id) || id.isEmpty())
+            continue;
+        SCOPED_TRACE(id.toStdString());
+        Restore();
+        const WindowOutcome before = Settle();
+        if (!action->isEnabled())
+            continue;
+        Step(
+            "action " + id, [&] { action->trigger(); }, id);
+        takenEntries << "action " + id;
+        ++calls;
+        const WindowOutcome after = Observe();
+        EXPECT_TRUE(window.ActiveTab() && window.GetActiveBoardCanvas() == board) << "left the board";
+        if (window.GetActiveBoardCanvas() != board)
+            break;
+        if (after == before)
+            idle.append(id);
+    }
+    // The last action's windows would keep a later test's window from being activated.
+    Restore();
+    return idle;
+}
+
+TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
+{
+    using namespace actions;
+    OpenBoardWithEveryItemKind();
+    oracle = std::make_unique<Oracle>(window);
+    const QStringList idle = TakeEveryAction();
+    // Each of these has nothing to act on here, or acts where this board does not look.
+    const QSet<QString> expected{
+        ACTION_SAVE_FILE,              // the board is saved already
+        ACTION_REDO,                   // nothing undone
+        ACTION_PASTE,                  // an empty clipboard
+        ACTION_SELECT_ALL,             // all selected already
+        ACTION_BRING_TO_FRONT,         // these two: everything is selected, so there is nothing to pass
+        ACTION_PUT_TO_BACK,            //
+        ACTION_OPEN_SOURCE_FILE,       // these four want one item
+        ACTION_OPEN_SOURCE_FOLDER,     //
+        ACTION_RELINK_MISSING_FILE,    //
+        ACTION_OPEN_SOURCE_URL,        //
+        ACTION_REFRESH_LINK_PREVIEW,   // the page cannot be reached
+        ACTION_EXTRACT_AUDIO,          // the video has no sound
+        ACTION_RESIZE_SELECTED_VIDEO,  // wants one video
+        ACTION_RELOAD_MODIFIED_IMAGES, // no image changed on disk
+        ACTION_CLEANUP_BOARD,          // nothing to clean up
+        ACTION_GO_TO_NEXT_FRAME,       // wants one playing item
+        ACTION_NEXT_TAB,               // one tab
+        ACTION_PREVIOUS_TAB,           //
+        ACTION_TOGGLE_FRAMELESS,       // window chrome, which the offscreen platform does not draw
+        ACTION_TOGGLE_CANVAS_TOP_BAR,  //
+        ACTION_INCREMENT_OPACITY,      // fully opaque already
+        ACTION_SCRIPT_CONSOLE,         // these two: the console and the dialog come from modules not linked here
+        ACTION_MCP_INTEGRATION,        //
+        ACTION_SCRIPT_RELOAD,          // no plug-in to load
+    };
+    for (const QString& id : idle)
+        EXPECT_TRUE(expected.contains(id)) << id.toStdString() << " changed nothing";
+    const int writable = calls;
+
+    window.SetReadOnlyMode(true);
+    readOnly = true;
+    TakeEveryAction();
+    window.SetReadOnlyMode(false);
+    ExpectKnownFaultsShown();
+    std::cout << "actions: " << writable << " taken on the board, " << calls - writable << " read-only; opened again "
+              << reopened << " times\n";
+}
+
+TEST_F(EveryWayIn, EveryScriptFunctionAnswersOrWorksAndKeepsWhatMustHold)
+{
+    OpenBoardWithEveryItemKind();
+    oracle = std::make_unique<Oracle>(window);
+    const QList<ScriptFunction> functions = EveryFunction();
+    ASSERT_GT(functions.size(), 60);
+    TakeEveryFunction(functions);
+    const int writable = calls;
+    window.SetReadOnlyMode(true);
+    readOnly = true;
+    TakeEveryFunction(functions);
+    window.SetReadOnlyMode(false);
+    Restore();
+    ExpectKnownFaultsShown();
+    std::cout << "script functions: " << functions.size() << ", calls: " << writable << " on the board, "
+              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+    for (auto row = oracle->Spared().begin(); row != oracle->Spared().end(); ++row)
+        std::cout << "  spared by \"" << row.key().toStdString() << "\": " << row.value() << '\n';
+}
+
+TEST_F(EveryWayIn, EveryMcpToolAnswersOrWorksAndKeepsWhatMustHold)
+{
+    OpenBoardWithEveryItemKind();
+    oracle = std::make_unique<Oracle>(window);
+    TakeEveryTool();
+    const int writable = calls;
+    window.SetReadOnlyMode(true);
+    readOnly = true;
+    TakeEveryTool();
+    window.SetReadOnlyMode(false);
+    Restore();
+    ExpectKnownFaultsShown();
+    std::cout << "MCP tools: " << tools.Definitions().size() << ", calls: " << writable << " on the board, "
+              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+}
+
+} // namespace
+} // namespace test::everywayin
