@@ -138,9 +138,10 @@ TEST(PreferenceSchema, NoSettingSpeaksOfAnotherSystem)
         GTEST_SKIP() << "a text for macOS may name it";
     for (const hx::ui::SettingsCategory* category : hx::ui::UserPreferences::Get()->Categories()) {
         for (const hx::ui::SettingItem* setting : category->Settings()) {
-            if (setting->IsVisible())
+            if (setting->IsVisible()) {
                 EXPECT_FALSE((setting->Name() + ' ' + setting->Description()).contains("macos", Qt::CaseInsensitive))
                     << qPrintable(setting->Key());
+            }
         }
     }
 }

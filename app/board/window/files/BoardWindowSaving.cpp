@@ -194,7 +194,7 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
             // An autosave says it once: the same refusal again at every interval would take the window from its user.
             BoardTab* failed = TabForId(id);
             if (notice == SaveFailureNotice::Notification)
-                NotifyFailedWrite(this, *failure);
+                NotifyFailedWrite(this, *failure, id);
             else if (!autosave || !failed || failed->reportedSaveFailure != *failure)
                 ReportFailedWrite(this, *failure);
             if (failed)
