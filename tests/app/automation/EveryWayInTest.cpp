@@ -649,12 +649,6 @@ protected:
         {"action action_toggle_antialiasing", kLeft},
         // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
         {"action action_start_paint", kReadOnly},
-        // Known fault: saving to a path that cannot be a file name (a NUL, a name too long) opens the modal box
-        // "Error" in the middle of the script, which waits for the user, instead of only answering false.
-        {"tessary.project.saveAs(path = \"\\0\")", kModal},
-        {"tessary.project.saveAs(path = string.rep", kModal},
-        {"Board:saveAs(path = \"\\0\")", kModal},
-        {"Board:saveAs(path = string.rep", kModal},
         // Known fault: on a read-only board a note is refused with "Board is read-only" only after its file was
         // written into the content folder, where it stays.
         {"tessary.items.createNote", kReadOnly},

@@ -56,7 +56,8 @@ protected:
             for (QAction* entry : menus[index]->actions()) {
                 if (entry->menu())
                     menus << entry->menu();
-                else if (!entry->objectName().isEmpty())
+                // The registry's actions; a recent board's entry is named too, but is the board's, not an action.
+                else if (!entry->objectName().isEmpty() && !entry->objectName().startsWith(u"recentFile"))
                     entries << entry;
             }
         }
