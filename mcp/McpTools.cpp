@@ -153,7 +153,10 @@ void McpTools::FinishScript(const ScriptResult& result, const QString& source, c
             }
             value = object;
         }
-        AnswerText(callback, CompactJson(value), false);
+        // A script that reports a problem ("Board not found.") ran, but the call failed: a client that looks only at
+        // the flag would take the answer for an empty result.
+        const QJsonValue problem = value.toObject().value(QStringLiteral("error"));
+        AnswerText(callback, CompactJson(value), problem.isString() && !problem.toString().isEmpty());
         return;
     }
     AnswerText(callback, FormatScriptError(result, source), true);

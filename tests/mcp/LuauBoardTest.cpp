@@ -28,8 +28,9 @@ struct BoardRig {
             text = content[0]["text"].toString();
             failed = isError;
         });
-        EXPECT_FALSE(failed) << qPrintable(text);
         const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        // A problem that the script reports is a failed call.
+        EXPECT_EQ(failed, !document.object().value("error").toString().isEmpty()) << qPrintable(text);
         if (document.isObject())
             return document.object();
         return text;

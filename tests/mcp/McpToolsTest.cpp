@@ -185,11 +185,14 @@ TEST(McpTools, ListItemsBoundsAndPassesItsOptions)
         EXPECT_EQ(run.timeoutMs, 30'000);
         EXPECT_EQ(run.resultSize, ResultSize::Whole);
     }
-    // What a script reports as a problem is a result, not a failure.
+    // What a script reports as a problem came with the error flag off, so that a client took a board that does not
+    // exist for an empty one. The text stays as the script gave it; the flag says that the call failed.
     rig.backend.answer = [](const auto&) { return test::Returned(Json(R"({"error": "Board not found."})")); };
     const Answer answer = rig.Call("list_items", {{"boardId", "gone"}});
     EXPECT_EQ(answer.text, R"({"error":"Board not found."})");
-    EXPECT_FALSE(answer.isError);
+    EXPECT_TRUE(answer.isError);
+    rig.backend.answer = [](const auto&) { return test::Returned(Json(R"({"items": [], "error": ""})")); };
+    EXPECT_FALSE(rig.Call("list_items", {}).isError);
 }
 
 // A whole number given with a fraction read as the default: a limit of 20.5 listed 50 items, and a timeoutMs of 1500.5

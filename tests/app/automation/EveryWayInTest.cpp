@@ -653,10 +653,6 @@ protected:
         // written into the content folder, where it stays.
         {"tessary.items.createNote", kReadOnly},
         {"tessary.items.createNote", kTold},
-        // Known fault: listing the items of a board that does not exist answers {"error": ...} as a result, not as
-        // an error, so a client takes it for an empty board.
-        {"list_items {\"boardId\":\"xxx", kTold},
-        {"list_items {\"boardId\":\"5b3a", kTold},
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
