@@ -40,6 +40,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -146,7 +147,12 @@ protected:
         // Dialogs and menus run event loops of their own; whatever the boxes fixture leaves open is closed here, as a
         // user who changed their mind would.
         sweeper.setInterval(kWindowSweepMs);
-        QObject::connect(&sweeper, &QTimer::timeout, [] { CloseStrayWindows(); });
+        // Only those that hold the step up in an event loop of their own: others are closed when the step ends, so
+        // that none is closed at a time that depends on the machine's speed.
+        QObject::connect(&sweeper, &QTimer::timeout, [] {
+            if (QThread::currentThread()->loopLevel() > 0)
+                CloseStrayWindows();
+        });
         sweeper.start();
 
         OpenNewProject("Board");
