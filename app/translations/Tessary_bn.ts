@@ -5933,50 +5933,6 @@ Projects in this category will become uncategorized.</source>
         <translation>কত ঘন ঘন আপডেট চেক করা হবে</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>ইংরেজি</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>রুশ</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>সুইডিশ</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>ম্যান্ডারিন চীনা</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>চীনা (তাইওয়ান)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>চীনা (হংকং)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>স্প্যানিশ</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>হিন্দি</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>পর্তুগিজ</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>বাংলা</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>জাপানি</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>ভাষা</translation>
     </message>

@@ -5933,50 +5933,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Con qué frecuencia se buscan actualizaciones</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ruso</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Sueco</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Chino mandarín</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Chino (Taiwán)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Chino (Hong Kong)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Hindi</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Bengalí</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonés</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>

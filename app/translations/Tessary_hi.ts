@@ -5933,50 +5933,6 @@ Projects in this category will become uncategorized.</source>
         <translation>अपडेट की जाँच कितनी बार करनी है</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>अंग्रेज़ी</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>रूसी</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>स्वीडिश</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>मंदारिन चीनी</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>चीनी (ताइवान)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>चीनी (हांगकांग)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>स्पेनिश</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>हिन्दी</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>पुर्तगाली</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>बांग्ला</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>जापानी</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>

@@ -5914,50 +5914,6 @@ Projects in this category will become uncategorized.</source>
         <translation>アップデートを確認する頻度</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>ロシア語</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>スウェーデン語</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>中国語 (簡体字)</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>中国語 (繁体字・台湾)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>中国語 (繁体字・香港)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>ヒンディー語</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>ポルトガル語</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>ベンガル語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>言語</translation>
     </message>

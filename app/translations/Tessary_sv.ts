@@ -5933,50 +5933,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Hur ofta det ska sökas efter uppdateringar</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Engelska</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ryska</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Svenska</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Kinesiska (mandarin)</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Kinesiska (Taiwan)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Kinesiska (Hongkong)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanska</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Hindi</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugisiska</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Bengali</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanska</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Språk</translation>
     </message>

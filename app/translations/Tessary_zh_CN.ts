@@ -5914,50 +5914,6 @@ Projects in this category will become uncategorized.</source>
         <translation>检查更新的频率</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>俄语</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>瑞典语</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>繁体中文（台湾）</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>繁体中文（香港）</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙语</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>印地语</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>葡萄牙语</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>孟加拉语</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日语</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>语言</translation>
     </message>

@@ -5914,50 +5914,6 @@ Projects in this category will become uncategorized.</source>
         <translation>檢查更新的頻率</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英文</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>俄文</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>瑞典文</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>簡體中文</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>繁體中文（台灣）</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>繁體中文（香港）</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙文</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>印地文</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>葡萄牙文</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>孟加拉文</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日文</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>語言</translation>
     </message>
