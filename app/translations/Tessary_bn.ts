@@ -2886,7 +2886,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>পোস্টার ও সম্পাদকীয়</translation>
+        <translation>পোস্টার ও সম্পাদকীয় লেআউট</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5003,7 +5003,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো আমদানি করুন।</translation>
+        <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো ইমপোর্ট করুন।</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -5015,11 +5015,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 আমদানি করা হয়নি: বোর্ড এই ধরনের ফাইল নেয় না।</translation>
+        <translation>%1 ইমপোর্ট করা হয়নি: বোর্ড এই ধরনের ফাইল নেয় না।</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 আমদানি করা হয়নি: এটি নেই।</translation>
+        <translation>%1 ইমপোর্ট করা হয়নি: এটি নেই।</translation>
     </message>
 </context>
 <context>

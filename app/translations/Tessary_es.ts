@@ -1599,7 +1599,7 @@ Los cambios realizados en el modo de solo lectura nunca se guardan.</translation
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation>Volver a vincular archivo que falta...</translation>
+        <translation>Volver a vincular el archivo que falta...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
@@ -1607,7 +1607,7 @@ Los cambios realizados en el modo de solo lectura nunca se guardan.</translation
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation>Volver a descargar archivos que faltan...</translation>
+        <translation>Volver a descargar los archivos que faltan...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
@@ -2284,7 +2284,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation>Volver a vincular archivo que falta</translation>
+        <translation>Volver a vincular el archivo que falta</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
@@ -2300,7 +2300,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation>Volver a descargar archivo que falta</translation>
+        <translation>Volver a descargar el archivo que falta</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
@@ -2346,7 +2346,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation>Volver a descargar archivos que faltan</translation>
+        <translation>Volver a descargar los archivos que faltan</translation>
     </message>
     <message>
         <source>AI features need a sign-in service, and none is configured.</source>
@@ -3871,7 +3871,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation>Volver a vincular archivo que falta</translation>
+        <translation>Volver a vincular el archivo que falta</translation>
     </message>
     <message>
         <source>Redownload</source>
@@ -3939,7 +3939,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation>Volver a descargar archivo que falta</translation>
+        <translation>Volver a descargar el archivo que falta</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>

@@ -2886,7 +2886,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>पोस्टर और संपादकीय</translation>
+        <translation>पोस्टर और संपादकीय लेआउट</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5003,7 +5003,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें आयात करें।</translation>
+        <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें इंपोर्ट करें।</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -5015,11 +5015,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 आयात नहीं हुई: बोर्ड इस तरह की फ़ाइल नहीं लेता।</translation>
+        <translation>%1 इंपोर्ट नहीं हुई: बोर्ड इस तरह की फ़ाइल नहीं लेता।</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 आयात नहीं हुई: यह मौजूद नहीं है।</translation>
+        <translation>%1 इंपोर्ट नहीं हुई: यह मौजूद नहीं है।</translation>
     </message>
 </context>
 <context>

@@ -4984,7 +4984,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 はフォルダーです。代わりにその中のファイルを読み込んでください。</translation>
+        <translation>%1 はフォルダーです。代わりにその中のファイルをインポートしてください。</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -4996,11 +4996,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 は読み込まれませんでした: ボードはこの種類のファイルを扱えません。</translation>
+        <translation>%1 はインポートされませんでした。ボードはこの種類のファイルを扱えません。</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 は読み込まれませんでした: 存在しません。</translation>
+        <translation>%1 はインポートされませんでした。ファイルが存在しません。</translation>
     </message>
 </context>
 <context>

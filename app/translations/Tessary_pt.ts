@@ -5019,7 +5019,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 não foi importado: ele não existe.</translation>
+        <translation>%1 não foi importado porque não existe.</translation>
     </message>
 </context>
 <context>

@@ -2900,7 +2900,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>Плакат и вёрстка</translation>
+        <translation>Плакатная и журнальная вёрстка</translation>
     </message>
     <message>
         <source>Social Media Safe</source>

@@ -2886,7 +2886,7 @@ Vill du hoppa över att kopiera dem?</numerusform>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>Affisch och redaktionellt</translation>
+        <translation>Affisch- och redaktionell layout</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -9644,7 +9644,7 @@ Dubbelklicka för att rensa</translation>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation>Indata</translation>
+        <translation>Inmatning</translation>
     </message>
     <message>
         <source>This form has no fields.</source>

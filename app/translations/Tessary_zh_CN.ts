@@ -4495,7 +4495,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
-        <translation>撤销访问。一次完整的脚本运行本身就是一个撤销步骤；可用 begin()/commit() 显式编组。</translation>
+        <translation>访问撤销功能。一次完整的脚本运行本身就是一个撤销步骤；可用 begin()/commit() 显式编组。</translation>
     </message>
     <message>
         <source>Event subscriptions</source>
@@ -5000,7 +5000,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 未导入：它不存在。</translation>
+        <translation>%1 未导入：该文件不存在。</translation>
     </message>
 </context>
 <context>

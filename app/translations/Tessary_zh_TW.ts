@@ -4495,7 +4495,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
-        <translation>復原存取。一次完整的指令碼執行本身就是一個復原步驟；可用 begin()/commit() 明確群組。</translation>
+        <translation>存取復原功能。一次完整的指令碼執行本身就是一個復原步驟；可用 begin()/commit() 明確群組。</translation>
     </message>
     <message>
         <source>Event subscriptions</source>
@@ -5000,7 +5000,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 未匯入：它不存在。</translation>
+        <translation>%1 未匯入：該檔案不存在。</translation>
     </message>
 </context>
 <context>
@@ -5483,7 +5483,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation>自動將使用不支援轉碼器（例如 AV1、VP9）的影片重新編碼為 H.264，以便流暢播放</translation>
+        <translation>自動將使用不支援的轉碼器（例如 AV1、VP9）的影片重新編碼為 H.264，以便流暢播放</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
