@@ -123,6 +123,12 @@ bool CodeEditor::HandleAutoPair(QKeyEvent* event)
     const QChar typed = event->text().front();
     QTextDocument* doc = document();
     const QChar closer = ClosingPartner(typed);
+    // Inside a string a bracket or the other quote is text, and the string's own quote closes it.
+    const QTextCursor caret = textCursor();
+    const QChar openQuote =
+        caret.hasSelection() ? QChar() : code::OpenQuoteAtEnd(caret.block().text().left(caret.positionInBlock()));
+    if (!openQuote.isNull() && !closer.isNull() && (typed != openQuote || doc->characterAt(caret.position()) != typed))
+        return false;
     if (!closer.isNull()) {
         if (IsQuote(typed) && code::IsIdentifierChar(doc->characterAt(textCursor().position())))
             return false;

@@ -83,9 +83,21 @@ TEST_F(EditorTest, PairsBracketsAndQuotes)
         const char* typed;
         const char* after;
     } cases[] = {
-        {"|", "(", "(|)"},          {"|", "[{", "[{|}]"},   {"|", "\"", "\"|\""},
-        {"|name", "\"", "\"|name"}, {"'|'", "'", "''|"},    {"f(|)", ")", "f()|"},
-        {"f|", ")", "f)|"},         {"(a|)", "]", "(a]|)"}, {"|", "f(x", "f(x|)"},
+        {"|", "(", "(|)"},
+        {"|", "[{", "[{|}]"},
+        {"|", "\"", "\"|\""},
+        {"|name", "\"", "\"|name"},
+        {"'|'", "'", "''|"},
+        {"f(|)", ")", "f()|"},
+        {"f|", ")", "f)|"},
+        {"(a|)", "]", "(a]|)"},
+        {"|", "f(x", "f(x|)"},
+        // Inside a string a bracket or the other quote is text, and the string's quote only closes it.
+        {"\"a|\"", "(", "\"a(|\""},
+        {"'it|'", "\"", "'it\"|'"},
+        {"\"abc|", "\"", "\"abc\"|"},
+        {"\"a\\\"|", "[", "\"a\\\"[|"},
+        {"\"a\" .. |", "(", "\"a\" .. (|)"},
     };
     for (const auto& [before, typed, after] : cases) {
         Start(before);
