@@ -1,6 +1,7 @@
 // Building the MCP dialog's controls, their texts, and loading them from the preferences.
 
 #include "app/automation/McpIntegrationDialog.h"
+#include "framework/input/InputGesture.h"
 
 #include "app/automation/servers/ServersModule.h"
 #include "app/identifiers/Settings.h"
@@ -36,6 +37,8 @@ constexpr int kMinPort = 1024;
 constexpr int kMaxPort = 65535;
 constexpr int kDefaultPort = 57321;
 constexpr QSize kMinimumSize{480, 360};
+/// How long the port box rests before its port is taken.
+constexpr int kPortSettleMs = 1000;
 constexpr QSize kInitialSize{600, 640};
 constexpr QSize kScrollMinimumSize{460, 360};
 constexpr int kContentMarginPx = 4;
@@ -82,6 +85,7 @@ McpIntegrationDialog::McpIntegrationDialog(QWidget* parentWindow, ScriptingServi
                 .resizable(true)
                 .build();
     m_box->setObjectName(QStringLiteral("mcpIntegrationDialog"));
+    connect(m_box, &QDialog::finished, this, &McpIntegrationDialog::StorePendingPort);
     m_box->setMinimumSize(kMinimumSize);
     m_box->resize(kInitialSize);
     Translate();
@@ -90,6 +94,7 @@ McpIntegrationDialog::McpIntegrationDialog(QWidget* parentWindow, ScriptingServi
 
 McpIntegrationDialog::~McpIntegrationDialog()
 {
+    StorePendingPort();
     delete m_box.data();
 }
 
@@ -275,6 +280,16 @@ void McpIntegrationDialog::ConnectSignals()
     connect(m_enableToggle, &QCheckBox::toggled, this, &McpIntegrationDialog::OnToggleEnabled);
     connect(m_writesToggle, &QCheckBox::toggled, this, &McpIntegrationDialog::OnToggleWrites);
     connect(m_portBox, &QSpinBox::valueChanged, this, &McpIntegrationDialog::OnPortChanged);
+    m_portSettle.setSingleShot(true);
+    m_portSettle.setInterval(kPortSettleMs);
+    connect(&m_portSettle, &QTimer::timeout, this, [this] {
+        // Not while an arrow is still held.
+        hx::input::AfterDrag([dialog = QPointer(this)] {
+            if (dialog)
+                dialog->StorePort();
+        });
+    });
+    connect(m_portBox, &QAbstractSpinBox::editingFinished, this, &McpIntegrationDialog::StorePendingPort);
     for (QLineEdit* field : {m_endpointField, m_modelField, m_keyField})
         connect(field, &QLineEdit::editingFinished, this, &McpIntegrationDialog::SaveVisionSettings);
     connect(m_testButton, &QPushButton::clicked, this, &McpIntegrationDialog::OnTestVision);

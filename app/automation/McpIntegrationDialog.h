@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -89,9 +90,11 @@ private:
     QPointer<hx::ui::widgets::MessageBoxDialog> m_box;
     /// Made at the first test: it loads the servers' module.
     std::unique_ptr<servers::IVisionClient> m_vision;
-    /// The port box's value while a held arrow or a drag goes on: see OnPortChanged().
+    /// The port the user has settled on, now rather than after the pause.
+    void StorePendingPort();
+    /// The port box's value while the user is still stepping or typing: see OnPortChanged().
     int m_pendingPort = 0;
-    bool m_portStoreAsked = false;
+    QTimer m_portSettle;
 
     // The controls, owned by the message box
     QLabel* m_intro = nullptr;

@@ -86,20 +86,22 @@ void McpIntegrationDialog::OnToggleWrites(bool allowed)
 
 void McpIntegrationDialog::OnPortChanged(int port)
 {
-    // A held arrow passes many ports on the way to the one meant: the file is written, and the server restarts, once
-    // it is let go.
+    // Arrow steps, held or one by one, and typed digits pass many ports on the way to the one meant: the file is
+    // written, and the server restarts, once the user has paused, pressed Enter or left the box.
     m_pendingPort = port;
-    if (std::exchange(m_portStoreAsked, true))
+    m_portSettle.start();
+}
+
+void McpIntegrationDialog::StorePendingPort()
+{
+    if (!m_portSettle.isActive())
         return;
-    hx::input::AfterDrag([dialog = QPointer(this)] {
-        if (dialog)
-            dialog->StorePort();
-    });
+    m_portSettle.stop();
+    StorePort();
 }
 
 void McpIntegrationDialog::StorePort()
 {
-    m_portStoreAsked = false;
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
     if (!preferences)
         return;

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/LiveItems.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/undo/ItemValueCommand.h"
@@ -231,6 +232,12 @@ void CropSelectionState::Draw(QPainter* painter, const QRectF& area)
             left.addPolygon(canvas->mapFromScene(item->mapToScene(item->boundingRect())));
             kept = kept.subtracted(left);
         }
+    }
+    // The selection's size stays readable: dimmed, its light text on a light badge went dark on dark.
+    if (const Gizmo* gizmo = canvas->GetGizmo()) {
+        QPainterPath badge;
+        badge.addPolygon(gizmo->SizeBadgeInView(canvas->viewportTransform()));
+        kept = kept.united(badge);
     }
     painter->fillPath(all.subtracted(kept), kCropDimColor);
 }

@@ -2894,7 +2894,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>পোস্টার ও সম্পাদকীয়</translation>
+        <translation>পোস্টার ও সম্পাদকীয় লেআউট</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5011,7 +5011,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো আমদানি করুন।</translation>
+        <translation>%1 একটি ফোল্ডার: এর বদলে এর ভেতরের ফাইলগুলো ইমপোর্ট করুন।</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -5023,11 +5023,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 আমদানি করা হয়নি: বোর্ড এই ধরনের ফাইল নেয় না।</translation>
+        <translation>%1 ইমপোর্ট করা হয়নি: বোর্ড এই ধরনের ফাইল নেয় না।</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 আমদানি করা হয়নি: এটি নেই।</translation>
+        <translation>%1 ইমপোর্ট করা হয়নি: এটি নেই।</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>কত ঘন ঘন আপডেট চেক করা হবে</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>ইংরেজি</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>রুশ</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>সুইডিশ</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>ম্যান্ডারিন চীনা</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>চীনা (তাইওয়ান)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>চীনা (হংকং)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>স্প্যানিশ</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>হিন্দি</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>পর্তুগিজ</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>বাংলা</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>জাপানি</translation>
     </message>
     <message>
         <source>Language</source>

@@ -1607,7 +1607,7 @@ Los cambios realizados en el modo de solo lectura nunca se guardan.</translation
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation>Volver a vincular archivo que falta...</translation>
+        <translation>Volver a vincular el archivo que falta...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
@@ -1615,7 +1615,7 @@ Los cambios realizados en el modo de solo lectura nunca se guardan.</translation
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation>Volver a descargar archivos que faltan...</translation>
+        <translation>Volver a descargar los archivos que faltan...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
@@ -2292,7 +2292,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation>Volver a vincular archivo que falta</translation>
+        <translation>Volver a vincular el archivo que falta</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
@@ -2308,7 +2308,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation>Volver a descargar archivo que falta</translation>
+        <translation>Volver a descargar el archivo que falta</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
@@ -2354,7 +2354,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation>Volver a descargar archivos que faltan</translation>
+        <translation>Volver a descargar los archivos que faltan</translation>
     </message>
     <message>
         <source>AI features need a sign-in service, and none is configured.</source>
@@ -3879,7 +3879,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation>Volver a vincular archivo que falta</translation>
+        <translation>Volver a vincular el archivo que falta</translation>
     </message>
     <message>
         <source>Redownload</source>
@@ -3947,7 +3947,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation>Volver a descargar archivo que falta</translation>
+        <translation>Volver a descargar el archivo que falta</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
@@ -5939,50 +5939,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>How often to check for updates</source>
         <translation>Con qué frecuencia se buscan actualizaciones</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ruso</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Sueco</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Chino mandarín</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Chino (Taiwán)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Chino (Hong Kong)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Hindi</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Bengalí</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonés</translation>
     </message>
     <message>
         <source>Language</source>

@@ -2894,7 +2894,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>पोस्टर और संपादकीय</translation>
+        <translation>पोस्टर और संपादकीय लेआउट</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5011,7 +5011,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें आयात करें।</translation>
+        <translation>%1 एक फ़ोल्डर है: इसके बजाय इसमें मौजूद फ़ाइलें इंपोर्ट करें।</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -5023,11 +5023,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 आयात नहीं हुई: बोर्ड इस तरह की फ़ाइल नहीं लेता।</translation>
+        <translation>%1 इंपोर्ट नहीं हुई: बोर्ड इस तरह की फ़ाइल नहीं लेता।</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 आयात नहीं हुई: यह मौजूद नहीं है।</translation>
+        <translation>%1 इंपोर्ट नहीं हुई: यह मौजूद नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>अपडेट की जाँच कितनी बार करनी है</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>अंग्रेज़ी</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>रूसी</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>स्वीडिश</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>मंदारिन चीनी</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>चीनी (ताइवान)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>चीनी (हांगकांग)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>स्पेनिश</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>हिन्दी</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>पुर्तगाली</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>बांग्ला</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>जापानी</translation>
     </message>
     <message>
         <source>Language</source>

@@ -4992,7 +4992,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 is a folder: import the files in it instead.</source>
-        <translation>%1 はフォルダーです。代わりにその中のファイルを読み込んでください。</translation>
+        <translation>%1 はフォルダーです。代わりにその中のファイルをインポートしてください。</translation>
     </message>
     <message>
         <source>Unknown alignment &apos;%1&apos;; use %2.</source>
@@ -5004,11 +5004,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: a board does not take this kind of file.</source>
-        <translation>%1 は読み込まれませんでした: ボードはこの種類のファイルを扱えません。</translation>
+        <translation>%1 はインポートされませんでした。ボードはこの種類のファイルを扱えません。</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 は読み込まれませんでした: 存在しません。</translation>
+        <translation>%1 はインポートされませんでした。ファイルが存在しません。</translation>
     </message>
 </context>
 <context>
@@ -5920,50 +5920,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>アップデートを確認する頻度</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>ロシア語</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>スウェーデン語</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>中国語 (簡体字)</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>中国語 (繁体字・台湾)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>中国語 (繁体字・香港)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>ヒンディー語</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>ポルトガル語</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>ベンガル語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
     </message>
     <message>
         <source>Language</source>

@@ -5027,7 +5027,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 não foi importado: ele não existe.</translation>
+        <translation>%1 não foi importado porque não existe.</translation>
     </message>
 </context>
 <context>
@@ -5939,50 +5939,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>How often to check for updates</source>
         <translation>Com que frequência verificar atualizações</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russo</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Sueco</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Chinês mandarim</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Chinês (Taiwan)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Chinês (Hong Kong)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Híndi</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Bengali</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonês</translation>
     </message>
     <message>
         <source>Language</source>

@@ -2908,7 +2908,7 @@ Do you want to skip copying them?</source>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>Плакат и вёрстка</translation>
+        <translation>Плакатная и журнальная вёрстка</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5958,50 +5958,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>Как часто проверять обновления</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Английский</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Шведский</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Китайский (мандаринский)</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Китайский (Тайвань)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Китайский (Гонконг)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Испанский</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Хинди</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Португальский</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Бенгальский</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Японский</translation>
     </message>
     <message>
         <source>Language</source>

@@ -2894,7 +2894,7 @@ Vill du hoppa över att kopiera dem?</numerusform>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation>Affisch och redaktionellt</translation>
+        <translation>Affisch- och redaktionell layout</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
@@ -5939,50 +5939,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>How often to check for updates</source>
         <translation>Hur ofta det ska sökas efter uppdateringar</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Engelska</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ryska</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Svenska</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>Kinesiska (mandarin)</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>Kinesiska (Taiwan)</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>Kinesiska (Hongkong)</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanska</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>Hindi</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugisiska</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>Bengali</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanska</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9696,7 +9652,7 @@ Dubbelklicka för att rensa</translation>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation>Indata</translation>
+        <translation>Inmatning</translation>
     </message>
     <message>
         <source>This form has no fields.</source>

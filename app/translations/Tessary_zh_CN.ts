@@ -4503,7 +4503,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
-        <translation>撤销访问。一次完整的脚本运行本身就是一个撤销步骤；可用 begin()/commit() 显式编组。</translation>
+        <translation>访问撤销功能。一次完整的脚本运行本身就是一个撤销步骤；可用 begin()/commit() 显式编组。</translation>
     </message>
     <message>
         <source>Event subscriptions</source>
@@ -5008,7 +5008,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 未导入：它不存在。</translation>
+        <translation>%1 未导入：该文件不存在。</translation>
     </message>
 </context>
 <context>
@@ -5920,50 +5920,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>检查更新的频率</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>俄语</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>瑞典语</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>繁体中文（台湾）</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>繁体中文（香港）</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙语</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>印地语</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>葡萄牙语</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>孟加拉语</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日语</translation>
     </message>
     <message>
         <source>Language</source>

@@ -4503,7 +4503,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
-        <translation>復原存取。一次完整的腳本執行本身已是一個復原步驟；可用 begin()/commit() 明確地群組。</translation>
+        <translation>存取復原功能。一次完整的腳本執行本身已是一個復原步驟；可用 begin()/commit() 明確地群組。</translation>
     </message>
     <message>
         <source>Event subscriptions</source>
@@ -5008,7 +5008,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 was not imported: it does not exist.</source>
-        <translation>%1 未匯入：它不存在。</translation>
+        <translation>%1 未匯入：該檔案不存在。</translation>
     </message>
 </context>
 <context>
@@ -5491,7 +5491,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation>自動將使用不支援編解碼器（例如 AV1、VP9）的影片重新編碼為 H.264，以便流暢播放</translation>
+        <translation>自動將使用不支援的編解碼器（例如 AV1、VP9）的影片重新編碼為 H.264，以便流暢播放</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
@@ -5920,50 +5920,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>How often to check for updates</source>
         <translation>檢查更新的頻率</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英文</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>俄文</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>瑞典文</translation>
-    </message>
-    <message>
-        <source>Mandarin Chinese</source>
-        <translation>簡體中文</translation>
-    </message>
-    <message>
-        <source>Chinese Taiwan</source>
-        <translation>繁體中文（台灣）</translation>
-    </message>
-    <message>
-        <source>Chinese Hong Kong</source>
-        <translation>繁體中文（香港）</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙文</translation>
-    </message>
-    <message>
-        <source>Hindi</source>
-        <translation>印地文</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>葡萄牙文</translation>
-    </message>
-    <message>
-        <source>Bengali</source>
-        <translation>孟加拉文</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日文</translation>
     </message>
     <message>
         <source>Language</source>

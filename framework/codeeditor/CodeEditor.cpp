@@ -511,6 +511,8 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
+    if (text.size() == 1 && (text[0].isLetter() || text[0] == u'}'))
+        DedentClosingLine();
     if (text == u"(" || text == u",")
         ShowCallSignaturePopup();
     else if (text == u")")

@@ -111,6 +111,8 @@ public:
     // Editing commands, each one undo step at every cursor
     /// A line break with the indentation of the line, one unit more after a block opener, none more before a closer.
     void InsertNewLine();
+    /// A line that has just become a block's closing word ("end", "else") moves back to its block's indentation.
+    void DedentClosingLine();
     /// Indents or unindents the selected lines; without a selection, indenting inserts one unit at the caret.
     void IndentSelection(bool unindent);
     /// Comments the lines of all cursors, or uncomments them when all non-blank ones are commented.

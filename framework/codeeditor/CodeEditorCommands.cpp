@@ -62,6 +62,41 @@ void CodeEditor::InsertNewLine()
     });
 }
 
+void CodeEditor::DedentClosingLine()
+{
+    if (!m_autoIndentEnabled || !m_secondaryCursors.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QString line = block.text();
+    const QString word = line.trimmed();
+    static const QStringList closers{"end", "else", "elseif", "until", "}"};
+    if (!closers.contains(word) || !line.mid(cursor.positionInBlock()).trimmed().isEmpty())
+        return;
+    QTextBlock previous = block.previous();
+    while (previous.isValid() && previous.text().trimmed().isEmpty())
+        previous = previous.previous();
+    if (!previous.isValid())
+        return;
+    // The line above opens the block, or stands inside it one level deeper than the closing word.
+    QString target = code::LeadingWhitespace(previous.text());
+    if (!code::EndsWithBlockOpener(previous.text().trimmed())) {
+        if (target.endsWith(u'\t'))
+            target.chop(1);
+        else
+            target.chop(std::min(IndentUnit().size(), target.size()));
+    }
+    const QString current = code::LeadingWhitespace(line);
+    if (current.size() <= target.size() || !current.startsWith(target))
+        return;
+    QTextCursor edit(block);
+    edit.joinPreviousEditBlock();
+    edit.setPosition(block.position() + int(target.size()));
+    edit.setPosition(block.position() + int(current.size()), QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+}
+
 void CodeEditor::IndentSelection(bool unindent)
 {
     QList<QTextCursor> cursors = AllCursors();
@@ -123,6 +158,12 @@ bool CodeEditor::HandleAutoPair(QKeyEvent* event)
     const QChar typed = event->text().front();
     QTextDocument* doc = document();
     const QChar closer = ClosingPartner(typed);
+    // Inside a string a bracket or the other quote is text, and the string's own quote closes it.
+    const QTextCursor caret = textCursor();
+    const QChar openQuote =
+        caret.hasSelection() ? QChar() : code::OpenQuoteAtEnd(caret.block().text().left(caret.positionInBlock()));
+    if (!openQuote.isNull() && !closer.isNull() && (typed != openQuote || doc->characterAt(caret.position()) != typed))
+        return false;
     if (!closer.isNull()) {
         if (IsQuote(typed) && code::IsIdentifierChar(doc->characterAt(textCursor().position())))
             return false;

@@ -242,6 +242,7 @@ void CodeEditor::InsertCompletion(const CodeCompletion& completion)
         QTextCursor cursor = textCursor();
         insert(cursor, context.active ? context.replaceStart : cursor.position());
         setTextCursor(cursor);
+        DedentClosingLine();
     } else {
         // Typed at every cursor, the word is completed at every cursor: each replaces the word that stands before it.
         EditAllCursors(

@@ -84,6 +84,25 @@ bool IsIdentifierChar(QChar c)
     return c.isLetter() || c.isDigit() || c == u'_';
 }
 
+QChar OpenQuoteAtEnd(QStringView text)
+{
+    QChar open;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar c = text[index];
+        if (!open.isNull()) {
+            if (c == u'\\')
+                ++index;
+            else if (c == open)
+                open = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            open = c;
+        } else if (c == u'-' && index + 1 < text.size() && text[index + 1] == u'-') {
+            break;
+        }
+    }
+    return open;
+}
+
 QString LeadingWhitespace(const QString& text)
 {
     qsizetype length = 0;

@@ -9,6 +9,10 @@ namespace hx::ui::widgets::code {
 /// A Unicode letter or digit, or "_".
 bool IsIdentifierChar(QChar c);
 
+/// The quote that opened a string which the line `text` leaves open at its end, or a null character. A backslash
+/// escapes the character after it inside a string; "--" outside one starts a comment, which holds no strings.
+QChar OpenQuoteAtEnd(QStringView text);
+
 /// The leading run of spaces and tabs.
 QString LeadingWhitespace(const QString& text);
 

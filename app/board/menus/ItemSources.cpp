@@ -125,8 +125,9 @@ void BoardWindow::OnCompareMedia()
     }
     const auto first = qSharedPointerDynamicCast<ImageItem>(media.at(0));
     const auto second = qSharedPointerDynamicCast<ImageItem>(media.at(1));
+    // A window of the board's own, which the window manager keeps above it when the board is clicked.
     if (first && second)
-        compare::MediaComparisonWindow::Open(first->GetFilePath(), second->GetFilePath(), nullptr);
+        compare::MediaComparisonWindow::Open(first->GetFilePath(), second->GetFilePath(), this);
 }
 
 void BoardWindow::OnApplyCompositionOverlay()

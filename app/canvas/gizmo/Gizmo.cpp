@@ -114,6 +114,14 @@ void Gizmo::PlaceHandle(BaseGizmoHandle* handle) const
     handle->setZValue(zValue() + kHandleZAboveGizmo);
 }
 
+QPolygonF Gizmo::SizeBadgeInView(const QTransform& viewportTransform) const
+{
+    // The badge keeps its size on screen, which its scene rectangle does not tell.
+    if (!m_sizeBadge->isVisible())
+        return {};
+    return m_sizeBadge->deviceTransform(viewportTransform).map(QPolygonF(m_sizeBadge->boundingRect()));
+}
+
 bool Gizmo::ShouldDraw() const
 {
     const Canvas* canvas = GetCanvas();

@@ -52,6 +52,8 @@ public:
     /// False during a drag, while a text is edited and for a selection of nothing but edges.
     bool ShouldDraw() const;
     void SetStandardHandlesVisible(bool visible);
+    /// Where the badge with the selection's size shows in the view of `viewportTransform`; empty while it is hidden.
+    QPolygonF SizeBadgeInView(const QTransform& viewportTransform) const;
     void SetColor(const QColor& color);
     void UpdateCursors();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -9,6 +9,16 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A text that no language changes.
+schema::Text Own(const char16_t* name)
+{
+    return [name] { return QString::fromUtf16(name); };
+}
+
+} // namespace
+
 void TessaryApplication::BuildSystemCategory(hx::ui::SettingsCategory* category)
 {
     using namespace Settings::System;
@@ -21,18 +31,19 @@ void TessaryApplication::BuildSystemCategory(hx::ui::SettingsCategory* category)
         Row::Slider(CHECK_INTERVAL_DAYS, 1, {1, 30}, QT_TR_NOOP("Check interval (days)"),
                     QT_TR_NOOP("How often to check for updates"))
             .Indented(),
+        // Each language by its own name, whatever the interface speaks, so that anyone finds theirs.
         Row::Choice(LANGUAGE, Language::en,
-                    {{Language::en, QT_TR_NOOP("English")},
-                     {Language::ru, QT_TR_NOOP("Russian")},
-                     {Language::sv, QT_TR_NOOP("Swedish")},
-                     {Language::zh_CN, QT_TR_NOOP("Mandarin Chinese")},
-                     {Language::zh_TW, QT_TR_NOOP("Chinese Taiwan")},
-                     {Language::zh_HK, QT_TR_NOOP("Chinese Hong Kong")},
-                     {Language::es, QT_TR_NOOP("Spanish")},
-                     {Language::hi, QT_TR_NOOP("Hindi")},
-                     {Language::pt, QT_TR_NOOP("Portuguese")},
-                     {Language::bn, QT_TR_NOOP("Bengali")},
-                     {Language::ja, QT_TR_NOOP("Japanese")}},
+                    {{Language::en, Own(u"English")},
+                     {Language::ru, Own(u"Русский")},
+                     {Language::sv, Own(u"Svenska")},
+                     {Language::zh_CN, Own(u"简体中文")},
+                     {Language::zh_TW, Own(u"繁體中文（台灣）")},
+                     {Language::zh_HK, Own(u"繁體中文（香港）")},
+                     {Language::es, Own(u"Español")},
+                     {Language::hi, Own(u"हिन्दी")},
+                     {Language::pt, Own(u"Português")},
+                     {Language::bn, Own(u"বাংলা")},
+                     {Language::ja, Own(u"日本語")}},
                     QT_TR_NOOP("Language"), QT_TR_NOOP("User interface language")),
         Row::Toggle(ASK_PROJECT_CATEGORY_DELETION_CONFIRMATION, true, QT_TR_NOOP("Confirm project category deletion"),
                     QT_TR_NOOP("Show confirmation dialog when project projects category is being deleted")),

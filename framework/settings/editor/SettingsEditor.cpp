@@ -281,6 +281,8 @@ void SettingsEditor::UpdateVisibility(const QString& text)
             if (id.toLower() == term) {
                 selected = id;
                 categoryJump = true;
+                // The list marks the category that shows, not the one that showed before the search.
+                m_self->categoryList->SetCurrentIndex(int(m_self->categoryIds.indexOf(id)));
                 break;
             }
         }

@@ -117,6 +117,12 @@ protected:
     QString Url() const { return Named<QLabel>("mcpUrlLabel")->text(); }
     QString Config() const { return Named<hx::ui::widgets::TextEdit>("mcpConfigText")->toPlainText(); }
     hx::ui::components::SpinBox* Port() const { return Named<hx::ui::components::SpinBox>("mcpPort"); }
+    /// Types a port into the box and presses Enter.
+    void EnterPort(int port) const
+    {
+        Port()->setValue(port);
+        QTest::keyClick(Port(), Qt::Key_Return);
+    }
 
     tessary::scripting::ScriptingService service{nullptr, &window};
     McpIntegrationDialog* dialog = nullptr;
@@ -166,7 +172,7 @@ TEST_F(McpDialogTest, ShowsTheUrlOnceTheServerIsSwitchedOnAndKeepsItsToken)
     SaveScreenshot(Named<QScrollArea>("mcpContentScroll")->widget(), "mcp-integration-shown");
 
     const int next = FreePort();
-    Port()->setValue(next);
+    EnterPort(next);
     EXPECT_EQ(service.McpUrl(), QString("http://127.0.0.1:%1/mcp/%2").arg(next).arg(token));
     EXPECT_EQ(Url(), service.McpUrl());
     EXPECT_EQ(Saved(Scripting::MCP_PORT).toInt(), next);
@@ -271,7 +277,7 @@ TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
 {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
-    Port()->setValue(taken.serverPort());
+    EnterPort(taken.serverPort());
     Titled("Enable MCP server")->click();
     EXPECT_FALSE(service.IsMcpServerRunning());
     EXPECT_TRUE(
@@ -279,9 +285,29 @@ TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
         << qPrintable(Status());
 
     const int free = FreePort();
-    Port()->setValue(free);
+    EnterPort(free);
     EXPECT_TRUE(service.IsMcpServerRunning());
     EXPECT_EQ(service.McpPort(), free);
+    EXPECT_EQ(Status(), "MCP server is running.");
+}
+
+// Each step of the port box's arrows restarted the server on the port it passed.
+TEST_F(McpDialogTest, StepsOfThePortBoxRestartTheServerOnceTheyRest)
+{
+    Titled("Enable MCP server")->click();
+    ASSERT_TRUE(service.IsMcpServerRunning());
+    const int first = service.McpPort();
+    QSignalSpy changes(hx::ui::UserPreferences::Get(), &hx::ui::UserPreferences::settingChanged);
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(Port(), Qt::Key_Up);
+        FlushEvents(); // one step after another, as a user presses them
+    }
+    EXPECT_EQ(service.McpPort(), first) << "still stepping";
+    ASSERT_TRUE(WaitUntil([&] { return service.McpPort() == first + 3; }));
+    const auto portChanges = std::count_if(changes.begin(), changes.end(), [](const QVariantList& change) {
+        return change.at(1).toString() == Scripting::MCP_PORT;
+    });
+    EXPECT_EQ(portChanges, 1);
     EXPECT_EQ(Status(), "MCP server is running.");
 }
 

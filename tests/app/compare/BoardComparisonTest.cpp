@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 
 class BoardComparison : public test::BoardWindowFixture
 {
@@ -45,6 +46,10 @@ TEST_F(BoardComparison, ComparesTwoSelectedMediaAndClosesWithTheBoard)
 
     ASSERT_EQ(OpenComparisons().size(), 1);
     compare::MediaComparisonWindow* comparison = OpenComparisons().first();
+    // Without the board as its parent it went behind the board at the board's next click.
+    EXPECT_EQ(comparison->parentWidget(), &window);
+    ASSERT_TRUE(window.windowHandle());
+    EXPECT_EQ(comparison->windowHandle()->transientParent(), window.windowHandle());
     hx::compare::ComparisonController* controller = comparison->Controller();
     ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 20; }));
     EXPECT_EQ(controller->MasterSource()->Kind(), hx::compare::MediaKind::Video);

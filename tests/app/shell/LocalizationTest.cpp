@@ -65,7 +65,7 @@ TEST(Localization, SwitchesOpenWidgetsAndThePreferencesAtOnce)
 
     localization::SwitchLanguage(ELanguage::en, catalogues);
     EXPECT_EQ(visibleTexts(),
-              (QStringList{"Loading", "Appearance", "Language", "Swedish", "1 file", "1 March", "0.5"}));
+              (QStringList{"Loading", "Appearance", "Language", "Svenska", "1 file", "1 March", "0.5"}));
 }
 
 // An open field kept the number format of the language it was made in: under Swedish it showed "5.00" and took a

@@ -1,6 +1,8 @@
 #include "app/annotation/AnnotationPainterConfig.h"
+#include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
+#include "app/shell/Localization.h"
 #include "app/shell/Notifications.h"
 #include "framework/compare/ComparisonActionSet.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
@@ -129,6 +131,28 @@ TEST(PreferenceSchema, TheDialogListsCategoriesAndChoicesAsTheUserSeesThem)
     for (const auto& [category, key] :
          {std::pair{"ai", "api_base_url"}, {"items", "draw_borders"}, {"items", "edge_anchor_hit_distance"}})
         EXPECT_FALSE(preferences->GetSettingValue(category, key).isValid()) << key << " is no setting";
+}
+
+// The languages were named in the interface's language, or in English, so that a user lost in a foreign interface could
+// not find their own.
+TEST(PreferenceSchema, EachLanguageIsNamedInItself)
+{
+    const hx::ui::SettingItem* language = hx::ui::UserPreferences::Get()->GetSetting("system", "language");
+    ASSERT_TRUE(language);
+    for (const auto interface : {boardtypes::ELanguage::ru, boardtypes::ELanguage::en}) {
+        localization::SwitchLanguage(interface);
+        const struct {
+            boardtypes::ELanguage language;
+            const char* name;
+        } names[] = {
+            {boardtypes::ELanguage::en, "English"},
+            {boardtypes::ELanguage::sv, "Svenska"},
+            {boardtypes::ELanguage::ja, "日本語"},
+            {boardtypes::ELanguage::zh_TW, "繁體中文（台灣）"},
+        };
+        for (const auto& [choice, name] : names)
+            EXPECT_EQ(language->GetMetaEnumDisplayName(int(choice)), QString::fromUtf8(name)) << name;
+    }
 }
 
 // "Show icons in menus" said "Useful on MacOS" on every system.

@@ -1,4 +1,5 @@
 #include "app/states/CropSelectionState.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/media/ImageItem.h"
@@ -53,6 +54,12 @@ TEST_F(CropSelectionStateTest, CommittingIsOneStepWhoseUndoBringsBackTheEarlierC
     EXPECT_NEAR(dimmed.red(), kPicture.red() * 55 / 255, 2);
     EXPECT_NEAR(dimmed.green(), kPicture.green() * 55 / 255, 2);
     test::SaveScreenshot(&canvas, "crop-state");
+    // The badge with the selection's size was dimmed with the rest, dark on dark.
+    const QPolygonF badge = canvas.GetGizmo()->SizeBadgeInView(canvas.viewportTransform());
+    ASSERT_FALSE(badge.isEmpty());
+    const QRectF badgeArea = badge.boundingRect();
+    const QPoint inBadge(int(badgeArea.left() + 3), int(badgeArea.center().y()));
+    EXPECT_GT(canvas.grab().toImage().pixelColor(inBadge).lightness(), 120);
 
     canvas.GetBottomToolbar()->findChildren<QAbstractButton*>().first()->click();
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);

@@ -76,6 +76,28 @@ TEST_F(EditorTest, TabIndentsAtTheCaretAndBacktabUnindentsTheLine)
     }
 }
 
+// "end" typed at the indentation of the block's body stayed there.
+TEST_F(EditorTest, AClosingWordMovesBackToItsBlock)
+{
+    const struct {
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"if x then\n    a = 1\n    en|", "d", "if x then\n    a = 1\nend|"},
+        {"if x then\n    en|", "d", "if x then\nend|"},
+        {"  for i = 1, 2 do\n      f(i)\n      els|", "eif", "  for i = 1, 2 do\n      f(i)\n  elseif|"},
+        {"t = {\n    1,\n    |", "}", "t = {\n    1,\n}|"},
+        {"if x then\n    a = 1\n    vendo|", "r", "if x then\n    a = 1\n    vendor|"},
+        {"if x then\n    a = 1\nen|", "d", "if x then\n    a = 1\nend|"},
+    };
+    for (const auto& [before, typed, after] : cases) {
+        Start(before);
+        Type(typed);
+        EXPECT_EQ(Shown(), after) << before << " + " << typed;
+    }
+}
+
 TEST_F(EditorTest, PairsBracketsAndQuotes)
 {
     const struct {
@@ -83,9 +105,21 @@ TEST_F(EditorTest, PairsBracketsAndQuotes)
         const char* typed;
         const char* after;
     } cases[] = {
-        {"|", "(", "(|)"},          {"|", "[{", "[{|}]"},   {"|", "\"", "\"|\""},
-        {"|name", "\"", "\"|name"}, {"'|'", "'", "''|"},    {"f(|)", ")", "f()|"},
-        {"f|", ")", "f)|"},         {"(a|)", "]", "(a]|)"}, {"|", "f(x", "f(x|)"},
+        {"|", "(", "(|)"},
+        {"|", "[{", "[{|}]"},
+        {"|", "\"", "\"|\""},
+        {"|name", "\"", "\"|name"},
+        {"'|'", "'", "''|"},
+        {"f(|)", ")", "f()|"},
+        {"f|", ")", "f)|"},
+        {"(a|)", "]", "(a]|)"},
+        {"|", "f(x", "f(x|)"},
+        // Inside a string a bracket or the other quote is text, and the string's quote only closes it.
+        {"\"a|\"", "(", "\"a(|\""},
+        {"'it|'", "\"", "'it\"|'"},
+        {"\"abc|", "\"", "\"abc\"|"},
+        {"\"a\\\"|", "[", "\"a\\\"[|"},
+        {"\"a\" .. |", "(", "\"a\" .. (|)"},
     };
     for (const auto& [before, typed, after] : cases) {
         Start(before);

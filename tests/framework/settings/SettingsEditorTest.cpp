@@ -352,6 +352,16 @@ TEST_F(SettingsWindow, SearchFiltersAcrossCategoriesAndACategoryIdJumpsToIt)
     Search("nothing matches this");
     EXPECT_TRUE(VisibleRows().isEmpty());
     EXPECT_FALSE(editor->findChild<QLabel*>("category_label_canvas")->isVisibleTo(editor.get()));
+
+    // A jump showed the category while the list still marked the first one.
+    Search("keys");
+    EXPECT_EQ(VisibleRows(), (QStringList{"erase", "paint_undo", "zoom_in", "zoom_out"}));
+    QStringList marked;
+    for (const auto* button : editor->findChildren<components::CategoryButton*>()) {
+        if (button->isChecked())
+            marked << button->text();
+    }
+    EXPECT_EQ(marked, QStringList{"Keys"});
 }
 
 TEST_F(SettingsWindow, SavingTakesANewSnapshotSoThatEditingBackIsWrittenOnClose)

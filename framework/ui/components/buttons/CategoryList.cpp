@@ -77,6 +77,12 @@ void CategoryList::ResetToDefault()
         button->setChecked(true);
 }
 
+void CategoryList::SetCurrentIndex(int index)
+{
+    if (CategoryButton* button = m_buttons.value(index))
+        button->setChecked(true);
+}
+
 int CategoryList::CurrentIndex() const
 {
     const auto checked = std::ranges::find_if(m_buttons, &CategoryButton::isChecked);

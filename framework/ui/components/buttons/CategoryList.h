@@ -27,6 +27,8 @@ public:
     void SetDefaultIndex(int index);
     /// Checks the default button without emitting the list's signals.
     void ResetToDefault();
+    /// Checks the button at `index` without emitting the list's signals; nothing for an index without a button.
+    void SetCurrentIndex(int index);
     /// -1 when no button is checked.
     int CurrentIndex() const;
     void UpdateCursors();

@@ -62,6 +62,18 @@ const QStringList kFixedTexts = {
     "--cookies-from-browser chrome",
     "bestvideo+bestaudio",
     "res,vcodec:h264:h265:vp9",
+    // the names of the languages, each in its own;
+    "English",
+    "Русский",
+    "Svenska",
+    "简体中文",
+    "繁體中文（台灣）",
+    "繁體中文（香港）",
+    "Español",
+    "हिन्दी",
+    "Português",
+    "বাংলা",
+    "日本語",
 };
 
 /// What the test's boards are called; their names show in tabs and titles.

@@ -305,3 +305,17 @@ TEST_F(ConsoleWindow, EveryTextFollowsTheLanguageAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The closing word, typed or taken from the completion list, stayed at the indentation of the block's body.
+TEST_F(ConsoleWindow, AnEndTakenFromTheCompletionsClosesItsBlock)
+{
+    OpenConsole();
+    Type("if x then\nx = 1\nen");
+    ASSERT_TRUE(Editor().IsCompletionPopupVisible());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Editor().toPlainText(), "if x then\n    x = 1\nend");
+}
+
+} // namespace
