@@ -29,6 +29,14 @@ constexpr int kMaxFindingsPerCheck = 8;
 /// The states that a read-only board may be in: they look and select, and change nothing.
 const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateids::SELECT, stateids::SEARCH};
 
+/// The states of tools whose work shows on the item before it is recorded.
+const QStringList kToolStates = {stateids::TEXT_EDITING, stateids::CROP_SELECTION};
+
+bool InTool(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    return kToolStates.contains(before.state) || kToolStates.contains(after.state);
+}
+
 QList<const QUndoCommand*> Commands(const QUndoStack& stack)
 {
     QList<const QUndoCommand*> commands;
@@ -540,6 +548,14 @@ const QList<Exception>& Exceptions()
          {"items_center"}},
         {UndoGivesBack, "the centre of the items", "as for a change: it moves with the zoom", {"items_center"}},
         {ReadOnlyStays, "the centre of the items", "as for a change: it moves with the zoom", {"items_center"}},
+        {ChangeRecorded,
+         "a tool at work",
+         "while a text is typed or a picture cropped, the item shows the tool's work at each key or drag; the step "
+         "that records it comes when the tool ends",
+         {},
+         {},
+         InTool},
+        {UndoGivesBack, "a tool at work", "as for a change: the step comes when the tool ends", {}, {}, InTool},
         {UndoGivesBack,
          "note files",
          "a note's file is named by the note id that its card holds, in the board or in an undo step; the files that a "

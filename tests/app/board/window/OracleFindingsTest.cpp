@@ -1,0 +1,122 @@
+// Faults that the oracle's walks met, each reduced to its few steps. They stay disabled until they are mended; each
+// names the invariant that found it.
+
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/shapes/CircleRenderer.h"
+#include "app/items/content/shapes/RectangleRenderer.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/input/InputManager.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Oracle.h"
+
+#include <QDirIterator>
+
+namespace {
+
+using namespace actions;
+
+class OracleFindings : public test::BoardWindowFixture
+{
+protected:
+    OracleFindings() { project = OpenNewProject("board"); }
+
+    /// Two shapes side by side, as undo steps.
+    QList<QUuid> AddTwoShapes()
+    {
+        const QList<QUuid> uids{QUuid::createUuid(), QUuid::createUuid()};
+        const QString shapes[] = {RectangleRenderer::ID(), CircleRenderer::ID()};
+        for (int index = 0; index < 2; ++index)
+            ActiveCanvas().PushCommand(new AddItemToCanvasCommand(
+                &ActiveCanvas(), uids[index],
+                ShapeItem::CreateDataFromShapeId(uids[index], shapes[index], {index * 300., 0}), false));
+        return uids;
+    }
+
+    static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+
+    QStringList NoteFiles() const
+    {
+        QStringList files;
+        for (QDirIterator walk(project.filePath("content/notes"), QDir::Files); walk.hasNext();)
+            files << walk.next();
+        return files;
+    }
+
+    QDir project;
+    test::Oracle oracle{window};
+};
+
+// A change is recorded: arranging items that are arranged already pushes an "Arrange Items" step that changes
+// nothing, so the user's next Undo seems to do nothing.
+TEST_F(OracleFindings, DISABLED_ArrangingWhatIsArrangedPushesNoStep)
+{
+    AddTwoShapes();
+    ActiveCanvas().SelectAllItems();
+    Action(ACTION_ARRANGE_BFDH)->trigger();
+    const QList<test::Finding> findings = oracle.Check(
+        "arrange again", [] { Action(ACTION_ARRANGE_BFDH)->trigger(); }, ACTION_ARRANGE_BFDH);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// A read-only board does not change: Drawing is offered on a read-only board, takes strokes, and throws them away
+// when it ends.
+TEST_F(OracleFindings, DISABLED_DrawingIsNotOfferedOnAReadOnlyBoard)
+{
+    window.SetReadOnlyMode(true);
+    if (Action(ACTION_START_PAINT)->isEnabled())
+        Action(ACTION_START_PAINT)->trigger();
+    EXPECT_NE(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+}
+
+/// The scripting service on the window, as the application has it.
+class OracleFindingsInScripts : public OracleFindings
+{
+protected:
+    OracleFindingsInScripts()
+    {
+        service.Initialize();
+        test::FlushEvents();
+    }
+    ~OracleFindingsInScripts() override
+    {
+        service.Deinitialize();
+        tessary::scripting::RegisteredScriptingHooks() = {};
+    }
+
+    tessary::scripting::ScriptRunOutcome RunAsMcpClient(const QString& source)
+    {
+        return service.RunSource(source,
+                                 {.showConsoleOnError = false, .caller = tessary::scripting::ScriptCaller::McpClient});
+    }
+
+    tessary::scripting::ScriptingService service{nullptr, &window};
+};
+
+// What is reported is so: a function that reads a board or item id from its first argument reads past the values
+// given when there is none, and the program ends on an illegal instruction.
+TEST_F(OracleFindingsInScripts, DISABLED_ACallWithoutItsIdFailsAsAnError)
+{
+    for (const char* source : {"return tessary.boards.activate()", "return tessary.items.get()"}) {
+        const auto outcome = RunAsMcpClient(source);
+        EXPECT_FALSE(outcome.ok) << source;
+        EXPECT_FALSE(outcome.error.isEmpty()) << source;
+    }
+}
+
+// A read-only board does not change: a script's createNote on a read-only board writes a note file into the board's
+// content folder, a guard that only the window keeps.
+TEST_F(OracleFindingsInScripts, DISABLED_AScriptWritesNoNoteOnAReadOnlyBoard)
+{
+    window.SetReadOnlyMode(true);
+    const QStringList before = NoteFiles();
+    const QList<test::Finding> findings =
+        oracle.Check("create a note from a script", [this] { RunAsMcpClient("return tessary.items.createNote()"); });
+    EXPECT_EQ(NoteFiles(), before);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+} // namespace
