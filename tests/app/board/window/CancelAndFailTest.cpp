@@ -1,5 +1,6 @@
 #include "app/identifiers/Actions.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/projects/package/BoardPackManifest.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/app/media/FakeTool.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 // Every job that writes, run by a tool that fails and by one that is cancelled midway, each after it has begun to
 // write its output: the board stays as it was, nothing of the job is left in the content or temporary folder, a
@@ -57,12 +59,15 @@ void PrintTo(const Job& job, std::ostream* out)
 }
 
 /// Closes the progress dialog that the job shows, which cancels it.
-void CloseProgress(VideoItem&)
+/// Gives how many it closed.
+int CloseProgresses()
 {
+    int closed = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(widget); progress && progress->isVisible())
-            progress->close();
+            closed += progress->close() ? 1 : 0;
     }
+    return closed;
 }
 
 void Trigger(const QString& id)
@@ -166,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CancelAndFail,
                                                    boxes.AnswerWithText("80");
                                                    Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
                                                },
-                                               CloseProgress},
+                                               [](VideoItem&) { CloseProgresses(); }},
                                            Job{"ReencodeVideo", "ffmpeg",
                                                [](ScriptedMessageBoxes&, VideoItem& video) {
                                                    video.ReencodeToH264(true);
@@ -177,8 +182,66 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CancelAndFail,
                                                    boxes.AnswerWithText("https://video.invalid/watch?v=1");
                                                    Trigger(actions::ACTION_YTDLP_DOWNLOAD);
                                                },
-                                               CloseProgress}),
+                                               [](VideoItem&) { CloseProgresses(); }}),
                          [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+
+/// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a
+/// package or changes the board.
+class PackCancelAndFail : public BoardWindowFixture
+{
+protected:
+    PackCancelAndFail()
+    {
+        OpenNewProject("board", 2);
+        EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(MakeImage("picture.png"), {}).isNull());
+        EXPECT_TRUE(SaveAndWait());
+    }
+
+    /// Packs into `package`; `cancel` closes the progress dialog as soon as it shows. Gives the titles of the boxes
+    /// that told of the outcome.
+    QStringList Pack(const QString& package, bool cancel)
+    {
+        QTimer closer;
+        closer.callOnTimeout([this] { cancels += CloseProgresses(); });
+        if (cancel)
+            closer.start(0);
+        desktop.AnswerFileDialog(package);
+        Oracle oracle(window);
+        const BoardPicture before = *test::Settle([&] { return oracle.GetCamera().Take(); }).ActiveBoard();
+        const qsizetype shown = boxes.Shown().size();
+        const auto findings = oracle.Check("pack", [] { Trigger(actions::ACTION_PACK_BOARD); });
+        EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+        EXPECT_TRUE(oracle.Last().ActiveBoard()->SameBoard(before));
+        QStringList titles;
+        for (qsizetype index = shown; index < boxes.Shown().size(); ++index)
+            titles << boxes.Shown()[index].title + ": " + boxes.Shown()[index].text;
+        return titles;
+    }
+
+    int cancels = 0;
+};
+
+TEST_F(PackCancelAndFail, APackThatCannotBeWrittenIsToldAndLeavesNoPackage)
+{
+    // A folder stands where the package would go.
+    const QString package = ScratchPath("taken." + BoardPackManifest::FileExtension());
+    ASSERT_TRUE(QDir().mkpath(package + "/inside"));
+    const QStringList told = Pack(package, false);
+    EXPECT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(package).isDir());
+    EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"inside"});
+    EXPECT_EQ(QFileInfo(package).dir().entryList({"*taken*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(PackCancelAndFail, APackCancelledMidwayLeavesNoPackageAndIsNotCalledAFailure)
+{
+    const QString package = ScratchPath("cancelled." + BoardPackManifest::FileExtension());
+    const QStringList told = Pack(package, true);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(package));
+    EXPECT_EQ(QFileInfo(package).dir().entryList({"*cancelled*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
 
 } // namespace
 } // namespace test
