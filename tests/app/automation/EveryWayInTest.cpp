@@ -18,6 +18,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/Settling.h"
+#include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -505,7 +507,7 @@ protected:
         return values;
     }
 
-    void TakeTool(const QString& entry, const QString& name, const QJsonObject& arguments)
+    ToolAnswer TakeTool(const QString& entry, const QString& name, const QJsonObject& arguments)
     {
         SCOPED_TRACE(entry.toStdString());
         Restore();
@@ -517,6 +519,7 @@ protected:
         if (!answer.isError && QJsonDocument::fromJson(answer.Text().toUtf8()).object().contains("error"))
             Report(entry, "what is reported is so: it answered an error as a result: " + answer.Text().left(200));
         ++calls;
+        return answer;
     }
 
     /// Every tool of the catalogue with the arguments it requires and the items to work on, then with each argument
@@ -792,6 +795,53 @@ TEST_F(EveryWayIn, EveryMcpToolAnswersOrWorksAndKeepsWhatMustHold)
     ExpectKnownFaultsShown();
     std::cout << "MCP tools: " << tools.Definitions().size() << ", calls: " << writable << " on the board, "
               << calls - writable << " read-only, writes: " << writes.size() << '\n';
+}
+
+// The AI results that a tool writes to the board: a call that the vision server refuses, and one cancelled while the
+// server thinks, each change nothing and say that they failed.
+TEST_F(EveryWayIn, AiResultsThatFailOrAreCancelledMidwayChangeNothingAndSaySo)
+{
+    VisionServer vision;
+    qputenv("TESSARY_VISION_BASE_URL", vision.BaseUrl().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("TESSARY_VISION_BASE_URL"); });
+    OpenBoardWithEveryItemKind();
+    oracle = std::make_unique<Oracle>(window);
+    tessary::scripting::ScriptRunOptions options;
+    options.showConsoleOnError = false;
+    const QString image =
+        service.RunSource("return tessary.items.find({type = 'image'})[1].uid", options).value.toString();
+    ASSERT_FALSE(image.isEmpty());
+    const QJsonObject arguments{{"uids", QJsonArray{image}}, {"mode", "tags"}, {"apply", true}};
+
+    // Refused: the server wants a key that the program does not have.
+    vision.apiKey = "secret";
+    EXPECT_TRUE(TakeTool("analyze_images refused", "analyze_images", arguments).isError);
+    EXPECT_EQ(vision.Chats().size(), 0);
+
+    vision.apiKey.clear();
+    vision.holdAnswers = true;
+    Restore();
+    auto answer = std::make_shared<ToolAnswer>();
+    const bool changed = Step("analyze_images cancelled", [&] {
+        std::function<void()> cancel;
+        ToolContext context;
+        context.arguments = arguments;
+        context.cancelled = std::make_shared<std::atomic_bool>(false);
+        context.setCancelHandler = [&cancel](std::function<void()> handler) { cancel = std::move(handler); };
+        tools.Call("analyze_images", context, [answer](const QJsonArray& content, bool isError) {
+            ++answer->calls, answer->content = content, answer->isError = isError;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return vision.Http().HeldCount() == 1; }));
+        context.cancelled->store(true);
+        if (cancel)
+            cancel();
+        vision.Http().ReleaseHeld();
+        ASSERT_TRUE(WaitUntil([&] { return answer->calls > 0; }));
+    });
+    EXPECT_EQ(answer->calls, 1);
+    EXPECT_TRUE(answer->isError) << "a cancelled call answered done: " << answer->Text().toStdString();
+    EXPECT_FALSE(changed) << "a cancelled call changed the board";
+    ExpectKnownFaultsShown();
 }
 
 } // namespace

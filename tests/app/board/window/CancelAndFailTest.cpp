@@ -1,0 +1,247 @@
+#include "app/identifiers/Actions.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/projects/package/BoardPackManifest.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/app/media/FakeTool.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
+#include "tests/support/Settling.h"
+#include "tests/support/Toasts.h"
+#include "tests/support/Waiting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+// Every job that writes, run by a tool that fails and by one that is cancelled midway, each after it has begun to
+// write its output: the board stays as it was, nothing of the job is left in the content or temporary folder, a
+// failure is told and a cancel is not called one.
+namespace test {
+namespace {
+
+/// Writes half an output where the tool would write its whole one: the last argument, and the file of "-o" (for a
+/// download, whose name is a pattern, one beside it); lists what it wrote in `begun`, which tells that it has begun.
+QByteArray HalfAnOutput(const QString& begun)
+{
+    const QByteArray list = "'" + begun.toLocal8Bit() + "'";
+    return "out=; last=\n"
+           "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=\"$2\"; last=\"$1\"; shift; done\n"
+           "echo half > \"$last\" 2>/dev/null && echo \"$last\" >> " +
+           list +
+           ".part\n"
+           "[ -n \"$out\" ] && echo half > \"$(dirname \"$out\")/clip.mp4.part\" && "
+           "echo \"$(dirname \"$out\")/clip.mp4.part\" >> " +
+           list +
+           ".part\n"
+           "mv " +
+           list + ".part " + list + "\n";
+}
+
+struct Job {
+    const char* name;
+    const char* tool;
+    /// Starts the job on the board's video, answering what it asks first.
+    std::function<void(ScriptedMessageBoxes&, VideoItem&)> start;
+    /// Cancels it as the user would.
+    std::function<void(VideoItem&)> cancel;
+    /// Whether a failure of a job that the user did not ask for is told (one the program starts by itself is not).
+    bool toldOfFailure = true;
+};
+
+void PrintTo(const Job& job, std::ostream* out)
+{
+    *out << job.name;
+}
+
+/// Closes the progress dialog that the job shows, which cancels it.
+/// Gives how many it closed.
+int CloseProgresses()
+{
+    int closed = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(widget); progress && progress->isVisible())
+            closed += progress->close() ? 1 : 0;
+    }
+    return closed;
+}
+
+void Trigger(const QString& id)
+{
+    hx::input::InputManager::Get()->GetAction(id)->trigger();
+}
+
+class CancelAndFail : public BoardWindowFixture, public ::testing::WithParamInterface<Job>
+{
+protected:
+    CancelAndFail()
+    {
+        OpenNewProject("board");
+        BoardCanvas& canvas = ActiveCanvas();
+        // In the content folder already, so that no job has to adopt it first.
+        const QString folder = Camera(window).Take(*window.ActiveTab()).contentFolder;
+        const QString path = folder + "/clip.mp4";
+        EXPECT_TRUE(QDir().mkpath(folder) && QFile::copy(MakeVideo("clip.mp4", {.codec = "mpeg4"}), path));
+        EXPECT_FALSE(canvas.AddItemFromlocalFile(path, {}).isNull());
+        EXPECT_TRUE(WaitUntil([&] { return !canvas.GetCanvasItems<VideoItem>(false).isEmpty(); }));
+        video = canvas.GetCanvasItems<VideoItem>(false).value(0);
+        EXPECT_TRUE(video && SaveAndWait());
+        canvas.SelectAllItems();
+    }
+
+    /// Runs the job with `body` for its tool, and checks what must hold once it has ended.
+    void Run(const QString& how, const QByteArray& body, bool cancel)
+    {
+        const Job& job = GetParam();
+        const QString begun = ScratchPath("begun");
+        QFile::remove(begun);
+        const FakeTool tool(job.tool, HalfAnOutput(begun) + body);
+        Oracle oracle(window);
+        const QObjectList runsBefore = ToolRuns();
+        const BoardPicture before = *test::Settle([&] { return oracle.GetCamera().Take(); }).ActiveBoard();
+        const qsizetype boxesBefore = boxes.Shown().size();
+        const QStringList toastsBefore = ShownToasts();
+        const auto findings = oracle.Check(QStringLiteral("%1 %2").arg(job.name, how), [&] {
+            job.start(boxes, *video);
+            ASSERT_TRUE(WaitUntil([&] { return QFile::exists(begun); })) << "the tool never ran";
+            if (cancel)
+                job.cancel(*video);
+            // A run of a tool is a plain object of the application's, whose process is no child of it, so the
+            // oracle's wait for the program to settle does not see it: the run is waited for here.
+            ASSERT_TRUE(WaitUntil([&] { return ToolRuns() == runsBefore; })) << "the tool's run never ended";
+        });
+        EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+        const BoardPicture* after = oracle.Last().ActiveBoard();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->record, before.record) << Difference(before.record, after->record).toStdString();
+        EXPECT_EQ(after->content, before.content) << Difference(before.content, after->content).toStdString();
+        // What the tool wrote is gone, wherever it was, unless the board names it.
+        for (const QString& written : QString::fromLocal8Bit(ReadFile(begun)).split('\n', Qt::SkipEmptyParts)) {
+            const QString relative = QDir(after->contentFolder).relativeFilePath(written);
+            EXPECT_TRUE(!QFile::exists(written) || after->named.contains(relative))
+                << "nothing left behind: the tool's half output stays: " << written.toStdString();
+        }
+        QStringList told;
+        for (qsizetype index = boxesBefore; index < boxes.Shown().size(); ++index)
+            told << boxes.Shown()[index].title;
+        // The questions that start the job are answered before it runs; only a box after them tells of its end.
+        told.removeAll("Resize Video");
+        told.removeAll("Download from social media");
+        for (const QString& toast : ShownToasts()) {
+            if (!toastsBefore.contains(toast))
+                told << toast;
+        }
+        if (cancel)
+            EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+        else if (job.toldOfFailure)
+            EXPECT_FALSE(told.isEmpty()) << "the failure was not told";
+    }
+
+    /// The application's objects of no class of their own, among which are the runs of tools.
+    static QObjectList ToolRuns()
+    {
+        QObjectList runs;
+        for (QObject* child : qApp->children()) {
+            if (child->metaObject() == &QObject::staticMetaObject)
+                runs << child;
+        }
+        return runs;
+    }
+
+    VideoItem* video = nullptr;
+};
+
+TEST_P(CancelAndFail, AToolThatFailsLeavesTheBoardAndItsFoldersAsTheyWereAndIsTold)
+{
+    Run("failed", "echo 'Conversion failed!' >&2\nexit 1\n", false);
+}
+
+TEST_P(CancelAndFail, ACancelMidwayLeavesTheBoardAndItsFoldersAsTheyWere)
+{
+    Run("cancelled", "exec sleep 30\n", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CancelAndFail,
+                         ::testing::Values(Job{"ResizeVideo", "ffmpeg",
+                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
+                                                   boxes.AnswerWithText("80");
+                                                   Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
+                                               },
+                                               [](VideoItem&) { CloseProgresses(); }},
+                                           Job{"ReencodeVideo", "ffmpeg",
+                                               [](ScriptedMessageBoxes&, VideoItem& video) {
+                                                   video.ReencodeToH264(true);
+                                               },
+                                               [](VideoItem& video) { video.CancelReencode(); }},
+                                           Job{"DownloadFromSocialMedia", "yt-dlp",
+                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
+                                                   boxes.AnswerWithText("https://video.invalid/watch?v=1");
+                                                   Trigger(actions::ACTION_YTDLP_DOWNLOAD);
+                                               },
+                                               [](VideoItem&) { CloseProgresses(); }}),
+                         [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+
+/// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a
+/// package or changes the board.
+class PackCancelAndFail : public BoardWindowFixture
+{
+protected:
+    PackCancelAndFail()
+    {
+        OpenNewProject("board", 2);
+        EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(MakeImage("picture.png"), {}).isNull());
+        EXPECT_TRUE(SaveAndWait());
+    }
+
+    /// Packs into `package`; `cancel` closes the progress dialog as soon as it shows. Gives the titles of the boxes
+    /// that told of the outcome.
+    QStringList Pack(const QString& package, bool cancel)
+    {
+        QTimer closer;
+        closer.callOnTimeout([this] { cancels += CloseProgresses(); });
+        if (cancel)
+            closer.start(0);
+        desktop.AnswerFileDialog(package);
+        Oracle oracle(window);
+        const BoardPicture before = *test::Settle([&] { return oracle.GetCamera().Take(); }).ActiveBoard();
+        const qsizetype shown = boxes.Shown().size();
+        const auto findings = oracle.Check("pack", [] { Trigger(actions::ACTION_PACK_BOARD); });
+        EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+        EXPECT_TRUE(oracle.Last().ActiveBoard()->SameBoard(before));
+        QStringList titles;
+        for (qsizetype index = shown; index < boxes.Shown().size(); ++index)
+            titles << boxes.Shown()[index].title + ": " + boxes.Shown()[index].text;
+        return titles;
+    }
+
+    int cancels = 0;
+};
+
+TEST_F(PackCancelAndFail, APackThatCannotBeWrittenIsToldAndLeavesNoPackage)
+{
+    // A folder stands where the package would go.
+    const QString package = ScratchPath("taken." + BoardPackManifest::FileExtension());
+    ASSERT_TRUE(QDir().mkpath(package + "/inside"));
+    const QStringList told = Pack(package, false);
+    EXPECT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(package).isDir());
+    EXPECT_EQ(QDir(package).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"inside"});
+    EXPECT_EQ(QFileInfo(package).dir().entryList({"*taken*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(PackCancelAndFail, APackCancelledMidwayLeavesNoPackageAndIsNotCalledAFailure)
+{
+    const QString package = ScratchPath("cancelled." + BoardPackManifest::FileExtension());
+    const QStringList told = Pack(package, true);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(package));
+    EXPECT_EQ(QFileInfo(package).dir().entryList({"*cancelled*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,217 @@
+#include "app/identifiers/Actions.h"
+#include "app/projects/Project.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/input/InputManager.h"
+#include "tests/app/scripting/console/ConsoleFixture.h"
+#include "tests/support/BoardPicture.h"
+#include "tests/support/Files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTextDocument>
+
+// A close or a quit that asks about several unsaved things (boards, console tabs) destroys nothing until the last
+// answer: answering the first and cancelling a later one leaves every board open with its changes, and every tab with
+// its text. What was saved on the way is kept, in its file.
+namespace test {
+namespace {
+
+using tessary::scripting::ScriptConsoleWindow;
+
+/// What a cancelled close must leave: each board's record, mark and file, each console tab's text, mark and file.
+struct Unsaved {
+    struct Board {
+        QJsonObject record;
+        bool modified = false;
+        QByteArray file;
+        QString path;
+    };
+    struct Tab {
+        QString text;
+        bool dirty = false;
+        QString path;
+    };
+    QMap<QUuid, Board> boards;
+    QList<Tab> tabs;
+};
+
+struct Close {
+    const char* name;
+    bool boards;
+    bool scripts;
+    QStringList answers;
+    /// How the close is asked for.
+    std::function<void(BoardWindow&, ScriptConsoleWindow*)> close;
+    /// Empty for a close that holds; else the fault that it shows, which the one who mends it removes.
+    const char* knownFault = "";
+};
+
+void PrintTo(const Close& close, std::ostream* out)
+{
+    *out << close.name;
+}
+
+class SeveralQuestions : public ConsoleFixture, public ::testing::WithParamInterface<Close>
+{
+protected:
+    Unsaved Take(const ScriptConsoleWindow* shown)
+    {
+        Unsaved unsaved;
+        Camera camera(window);
+        for (BoardCanvas* canvas : window.GetCanvases()) {
+            const BoardTab* tab = window.TabForCanvas(canvas);
+            const BoardPicture picture = camera.Take(*tab);
+            unsaved.boards.insert(tab->id, {picture.record, picture.modified, picture.file, tab->filePath});
+        }
+        for (int index = 0; shown && index < shown->DocumentCount(); ++index) {
+            const auto* document = shown->DocumentAt(index);
+            unsaved.tabs.append({document->Document()->toPlainText(), document->IsDirty(), document->FilePath()});
+        }
+        return unsaved;
+    }
+
+    /// What the close destroyed, one thing to a line; empty when nothing.
+    QStringList Destroyed(const Unsaved& before, const ScriptConsoleWindow* shown)
+    {
+        QStringList lost;
+        const Unsaved after = Take(shown);
+        for (auto board = before.boards.begin(); board != before.boards.end(); ++board) {
+            const QString name = QFileInfo(board->path).dir().dirName();
+            if (!after.boards.contains(board.key())) {
+                lost << "board " + name + " closed";
+                continue;
+            }
+            const Unsaved::Board& now = after.boards[board.key()];
+            // Saved on the way: not modified, and its file holds it.
+            const bool saved = board->modified && !now.modified && now.file != board->file;
+            if (now.record != board->record)
+                lost << "board " + name + " changed:\n" + Difference(board->record, now.record);
+            else if (board->modified && !now.modified && !saved)
+                lost << "board " + name + " lost its changes";
+        }
+        if (shown && !shown->isVisible())
+            lost << "the console closed";
+        if (after.tabs.size() != before.tabs.size())
+            lost << QStringLiteral("console tabs: %1 → %2").arg(before.tabs.size()).arg(after.tabs.size());
+        for (qsizetype index = 0; index < std::min(before.tabs.size(), after.tabs.size()); ++index) {
+            const Unsaved::Tab& was = before.tabs[index];
+            const Unsaved::Tab& now = after.tabs[index];
+            const bool saved =
+                was.dirty && !now.dirty && !now.path.isEmpty() && QString::fromUtf8(ReadFile(now.path)) == was.text;
+            if (now.text != was.text)
+                lost << QStringLiteral("console tab %1 lost its text").arg(index + 1);
+            else if (was.dirty && !now.dirty && !saved)
+                lost << QStringLiteral("console tab %1 lost its changes").arg(index + 1);
+        }
+        return lost;
+    }
+
+    /// Two boards of projects of their own, each with a change.
+    void TwoModifiedBoards()
+    {
+        OpenNewProject("One", 1);
+        Edit();
+        OpenNewProject("Two", 1);
+        Edit();
+    }
+
+    /// A console of the service, as the application makes it, with two unsaved scripts, each in a file.
+    ScriptConsoleWindow* ConsoleWithTwoUnsavedScripts()
+    {
+        m_previous = Project::GetSubsystemRegistry();
+        Project::SetSubsystemRegistry(&m_registry);
+        auto* registered = m_registry.RegisterAppSubsystem<tessary::scripting::ScriptingService>(nullptr, &window);
+        registered->ShowConsole();
+        ScriptConsoleWindow* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* made = qobject_cast<ScriptConsoleWindow*>(widget))
+                shown = made;
+        }
+        EXPECT_TRUE(shown && shown->isVisible());
+        if (!shown)
+            return nullptr;
+        for (const char* name : {"one.luau", "two.luau"}) {
+            EXPECT_TRUE(shown->OpenScriptPath(WriteFile(name, "print('saved')\n")));
+            shown->Editor()->insertPlainText("-- unsaved\n");
+        }
+        return shown;
+    }
+
+    void TearDown() override
+    {
+        if (m_previous)
+            Project::SetSubsystemRegistry(m_previous);
+    }
+
+private:
+    SubsystemRegistry m_registry;
+    SubsystemRegistry* m_previous = nullptr;
+};
+
+void Quit(BoardWindow& window, ScriptConsoleWindow*)
+{
+    window.close();
+}
+
+void CloseAllTabs(BoardWindow&, ScriptConsoleWindow*)
+{
+    hx::input::InputManager::Get()->GetAction(actions::ACTION_CLOSE_ALL_TABS)->trigger();
+}
+
+void CloseConsole(BoardWindow&, ScriptConsoleWindow* console)
+{
+    console->close();
+}
+
+TEST_P(SeveralQuestions, AnsweringTheFirstAndCancellingALaterOneDestroysNothing)
+{
+    const Close& close = GetParam();
+    if (close.boards)
+        TwoModifiedBoards();
+    ScriptConsoleWindow* shown = close.scripts ? ConsoleWithTwoUnsavedScripts() : nullptr;
+    const Unsaved before = Take(shown);
+    for (const QString& answer : close.answers)
+        boxes.Answer(answer);
+    close.close(window, shown);
+    EXPECT_EQ(boxes.Shown().size(), close.answers.size()) << "asked a different number of questions";
+    const QStringList lost = Destroyed(before, shown);
+    if (*close.knownFault)
+        EXPECT_FALSE(lost.isEmpty()) << "the known fault \"" << close.knownFault << "\" no longer shows: remove it";
+    else
+        EXPECT_TRUE(lost.isEmpty()) << lost.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, SeveralQuestions,
+    ::testing::Values(
+        Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
+        // Known fault: the console throws a discarded script's changes away at once, so a Cancel of the next one
+        // keeps the console open with the first script's changes gone.
+        Close{"ConsoleDiscardThenCancel",
+              false,
+              true,
+              {"Discard", "Cancel"},
+              CloseConsole,
+              "the first script's changes are thrown away"},
+        // Known fault: a quit and a close of every tab close each board as soon as it is answered, so a Cancel of a
+        // later board leaves the first closed, and its changes gone when the answer was not to save.
+        Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit, "the first board is closed, its changes gone"},
+        Close{"QuitYesThenCancel", true, false, {"Yes", "Cancel"}, Quit, "the first board is closed"},
+        Close{"CloseAllTabsNoThenCancel",
+              true,
+              false,
+              {"No", "Cancel"},
+              CloseAllTabs,
+              "the first board is closed, its changes gone"},
+        // Known fault: a quit asks about the console's scripts first and closes the console once they are answered,
+        // so a Cancel of a board leaves the scripts discarded and the console closed.
+        Close{"QuitWithScriptsDiscardThenCancel",
+              true,
+              true,
+              {"Discard", "Discard", "Cancel"},
+              Quit,
+              "the scripts are thrown away and the console closed"}),
+    [](const ::testing::TestParamInfo<Close>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace test
