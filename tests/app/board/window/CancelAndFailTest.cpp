@@ -135,10 +135,11 @@ protected:
             if (!toastsBefore.contains(toast))
                 told << toast;
         }
-        if (cancel)
+        if (cancel) {
             EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
-        else if (job.toldOfFailure)
+        } else if (job.toldOfFailure) {
             EXPECT_FALSE(told.isEmpty()) << "the failure was not told";
+        }
     }
 
     /// The application's objects of no class of their own, among which are the runs of tools.
