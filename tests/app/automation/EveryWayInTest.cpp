@@ -569,6 +569,9 @@ protected:
             }
             if (!skippedGoodCalls.contains(function.Path()))
                 TakeCall(function.Path(), Call(function, good));
+            // With no argument at all, which reads differently from a nil given.
+            if (!good.isEmpty() && !crashesWithoutArguments.contains(function.Path()))
+                TakeCall(function.Path() + "()", Call(function, {}));
             for (int index = 0; index < good.size(); ++index) {
                 QStringList bad = kBadValues;
                 const auto& [name, type] = function.parameters[index];
@@ -644,10 +647,12 @@ protected:
         {"action action_normalize_selected", kUndo},
         {"action action_normalize_by_height", kUndo},
         {"action action_normalize_by_width", kUndo},
-        // Known fault: undoing a turn down of a muted video's volume leaves it unmuted.
+        // Known fault: undoing a turn down of the volume leaves muted media unmuted. Seen after the entries before it,
+        // not yet reduced to a few steps of its own.
         {"action action_reduce_volume", kUndo},
-        // Known fault: cycling the composition overlays and turning antialiasing on or off write pictures into the
-        // content folder that nothing names, and that stay.
+        // Known fault: after these, pictures stay in the content folder that nothing names. Seen after the entries
+        // before them, not yet reduced: the pictures may be those of an overlay whose undone step the next push
+        // drops, which no step removes.
         {"action action_cycle_composition_overlays", kLeft},
         {"action action_toggle_antialiasing", kLeft},
         // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
@@ -666,6 +671,13 @@ protected:
         // an error, so a client takes it for an empty board.
         {"list_items {\"boardId\":\"xxx", kTold},
         {"list_items {\"boardId\":\"5b3a", kTold},
+    };
+    /// Known fault: these read past the arguments given when there is none, and the program ends on an illegal
+    /// instruction, so the table cannot call them so. The one who mends it empties this list.
+    const QSet<QString> crashesWithoutArguments{
+        "tessary.boards.activate",
+        "tessary.items.get",
+        "tessary.image.capture",
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
