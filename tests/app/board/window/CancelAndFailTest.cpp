@@ -85,7 +85,8 @@ protected:
         // In the content folder already, so that no job has to adopt it first.
         const QString folder = Camera(window).Take(*window.ActiveTab()).contentFolder;
         const QString path = folder + "/clip.mp4";
-        EXPECT_TRUE(QDir().mkpath(folder) && QFile::copy(MakeVideo("clip.mp4", {.codec = "mpeg4"}), path));
+        EXPECT_TRUE(QDir().mkpath(folder) &&
+                    QFile::copy(MakeVideo("clip.mp4", {.withAudio = true, .codec = "mpeg4"}), path));
         EXPECT_FALSE(canvas.AddItemFromlocalFile(path, {}).isNull());
         EXPECT_TRUE(WaitUntil([&] { return !canvas.GetCanvasItems<VideoItem>(false).isEmpty(); }));
         video = canvas.GetCanvasItems<VideoItem>(false).value(0);
@@ -162,28 +163,33 @@ TEST_P(CancelAndFail, AToolThatFailsLeavesTheBoardAndItsFoldersAsTheyWereAndIsTo
 
 TEST_P(CancelAndFail, ACancelMidwayLeavesTheBoardAndItsFoldersAsTheyWere)
 {
+    if (!GetParam().cancel)
+        GTEST_SKIP() << "the job offers no way to cancel it";
     Run("cancelled", "exec sleep 30\n", true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, CancelAndFail,
-                         ::testing::Values(Job{"ResizeVideo", "ffmpeg",
-                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
-                                                   boxes.AnswerWithText("80");
-                                                   Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
-                                               },
-                                               [](VideoItem&) { CloseProgresses(); }},
-                                           Job{"ReencodeVideo", "ffmpeg",
-                                               [](ScriptedMessageBoxes&, VideoItem& video) {
-                                                   video.ReencodeToH264(true);
-                                               },
-                                               [](VideoItem& video) { video.CancelReencode(); }},
-                                           Job{"DownloadFromSocialMedia", "yt-dlp",
-                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
-                                                   boxes.AnswerWithText("https://video.invalid/watch?v=1");
-                                                   Trigger(actions::ACTION_YTDLP_DOWNLOAD);
-                                               },
-                                               [](VideoItem&) { CloseProgresses(); }}),
-                         [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, CancelAndFail,
+    ::testing::Values(Job{"ResizeVideo", "ffmpeg",
+                          [](ScriptedMessageBoxes& boxes, VideoItem&) {
+                              boxes.AnswerWithText("80");
+                              Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
+                          },
+                          [](VideoItem&) { CloseProgresses(); }},
+                      Job{"ReencodeVideo", "ffmpeg",
+                          [](ScriptedMessageBoxes&, VideoItem& video) { video.ReencodeToH264(true); },
+                          [](VideoItem& video) { video.CancelReencode(); }},
+                      Job{"DownloadFromSocialMedia", "yt-dlp",
+                          [](ScriptedMessageBoxes& boxes, VideoItem&) {
+                              boxes.AnswerWithText("https://video.invalid/watch?v=1");
+                              Trigger(actions::ACTION_YTDLP_DOWNLOAD);
+                          },
+                          [](VideoItem&) { CloseProgresses(); }},
+                      Job{"ExtractAudio",
+                          "ffmpeg",
+                          [](ScriptedMessageBoxes&, VideoItem&) { Trigger(actions::ACTION_EXTRACT_AUDIO); },
+                          {}}),
+    [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
 
 /// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a
 /// package or changes the board.
