@@ -10,6 +10,7 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
@@ -40,6 +41,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -146,9 +148,16 @@ protected:
         // Dialogs and menus run event loops of their own; whatever the boxes fixture leaves open is closed here, as a
         // user who changed their mind would.
         sweeper.setInterval(kWindowSweepMs);
-        QObject::connect(&sweeper, &QTimer::timeout, [] { CloseStrayWindows(); });
+        // Only those that hold the step up in an event loop of their own: others are closed when the step ends, so
+        // that none is closed at a time that depends on the machine's speed.
+        QObject::connect(&sweeper, &QTimer::timeout, [] {
+            if (QThread::currentThread()->loopLevel() > 0)
+                CloseStrayWindows();
+        });
         sweeper.start();
 
+        // Autosave comes when the clock says, which would make the walk depend on the machine's speed.
+        SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
         OpenNewProject("Board");
         FillBoard();
         tessary::scripting::RegisterScriptConsole();
@@ -491,17 +500,19 @@ protected:
             findings.prepend({test::Invariant::UndoGivesBack, move->what + " did nothing, as Qt refused it"});
         if (step % kSaveEverySteps == kSaveEverySteps - 1)
             findings << oracle.SaveAndReopen();
-        Report(step, findings);
+        Report(step, *move, findings);
     }
 
-    /// Fails on each finding; one of a kind met before is only counted, so that a long walk stays readable.
-    void Report(int step, const QList<test::Finding>& findings)
+    /// Fails on each finding; one of a kind met before is only counted, so that a long walk stays readable. The kind
+    /// is the invariant, the kind of move, and what differs, less places and numbers.
+    void Report(int step, const Move& move, const QList<test::Finding>& findings)
     {
+        static const QRegularExpression details(R"(board [0-9a-f]+ |"[^"]*"|\[\d+\]|: [^\n]*→[^\n]*|[\d.e+-]+)");
+        const QString mover = move.action.isEmpty() ? move.what.section(' ', 0, 1) : move.action;
         for (const test::Finding& finding : findings) {
-            // The kind: the invariant, what was done, and which members differ, less the item's place in the list.
-            static const QRegularExpression details(R"(board [0-9a-f]+ |"[^"]*"|\[\d+\]|: [^\n]*→[^\n]*|\d+)");
-            const QString kind = QString(test::Name(finding.invariant)) + finding.what.section('\n', 0, 0) +
-                                 QString(finding.what).replace(details, {});
+            const QString kind =
+                QStringLiteral("%1 (%2): %3")
+                    .arg(test::Name(finding.invariant), mover, QString(finding.what).replace(details, {}));
             if (seen[kind]++ == 0)
                 ADD_FAILURE() << "seed " << seed << " step " << step << ":\n"
                               << test::Describe({finding}).toStdString();
@@ -567,7 +578,8 @@ TEST_F(RandomUser, WorksTheBoardWithoutFault)
     sweeper.stop();
     for (auto kind = seen.cbegin(); kind != seen.cend(); ++kind) {
         if (kind.value() > 1)
-            std::fprintf(stderr, "random user: met %d times: %s\n", kind.value(), qPrintable(kind.key().left(200)));
+            std::fprintf(stderr, "random user: met %d times: %s\n", kind.value(),
+                         qPrintable(kind.key().simplified().left(200)));
     }
 }
 
