@@ -536,6 +536,7 @@ protected:
             }
             TakeTool(tool.name, tool.name, good);
             TakeTool(tool.name + " {}", tool.name, {});
+            ++badCalls;
             for (auto property = properties.begin(); property != properties.end(); ++property) {
                 if (!good.contains(property.key())) {
                     QJsonObject arguments = good;
@@ -548,6 +549,7 @@ protected:
                     const QString shown =
                         QJsonDocument(QJsonObject{{property.key(), bad}}).toJson(QJsonDocument::Compact);
                     TakeTool(tool.name + ' ' + shown.left(80), tool.name, arguments);
+                    ++badCalls;
                 }
             }
         }
@@ -572,6 +574,7 @@ protected:
             // With no argument at all, which reads differently from a nil given.
             if (!good.isEmpty() && !crashesWithoutArguments.contains(function.Path()))
                 TakeCall(function.Path() + "()", Call(function, {}));
+            ++badCalls;
             for (int index = 0; index < good.size(); ++index) {
                 QStringList bad = kBadValues;
                 const auto& [name, type] = function.parameters[index];
@@ -585,6 +588,7 @@ protected:
                     QStringList arguments = good;
                     arguments[index] = value;
                     TakeCall(function.Path() + '(' + name + " = " + value + ')', Call(function, arguments));
+                    ++badCalls;
                 }
             }
         }
@@ -618,8 +622,9 @@ protected:
     bool readOnly = false;
     /// The entries that changed the board when it could be written.
     QSet<QString> writes;
-    /// Calls taken, for the count of each kind.
+    /// Calls taken, for the count of each kind, and those of them with arguments that make no sense.
     int calls = 0;
+    int badCalls = 0;
 
     /// The functions that the table does not call, each with its reason.
     const QHash<QString, QString> skippedFunctions{};
@@ -798,7 +803,8 @@ TEST_F(EveryWayIn, EveryScriptFunctionAnswersOrWorksAndKeepsWhatMustHold)
     Restore();
     ExpectKnownFaultsShown();
     std::cout << "script functions: " << functions.size() << ", calls: " << writable << " on the board, "
-              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+              << calls - writable << " read-only, " << badCalls
+              << " of all with bad arguments, writes: " << writes.size() << '\n';
     for (auto row = oracle->Spared().begin(); row != oracle->Spared().end(); ++row)
         std::cout << "  spared by \"" << row.key().toStdString() << "\": " << row.value() << '\n';
 }
@@ -816,7 +822,8 @@ TEST_F(EveryWayIn, EveryMcpToolAnswersOrWorksAndKeepsWhatMustHold)
     Restore();
     ExpectKnownFaultsShown();
     std::cout << "MCP tools: " << tools.Definitions().size() << ", calls: " << writable << " on the board, "
-              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+              << calls - writable << " read-only, " << badCalls
+              << " of all with bad arguments, writes: " << writes.size() << '\n';
 }
 
 // The AI results that a tool writes to the board: a call that the vision server refuses, and one cancelled while the
