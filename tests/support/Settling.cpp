@@ -7,12 +7,17 @@
 #include <QFutureWatcherBase>
 #include <QProcess>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace test {
 namespace {
+
+/// A single-shot timer due within this long counts as work that the last step started: a board that takes the focus
+/// or a panel that shows a moment later.
+constexpr int kDueSoonMs = 500;
 
 /// The objects of type T that the application or any window owns.
 template <typename T>
@@ -40,6 +45,10 @@ bool BackgroundWorkRuns()
         return true;
     return AnyOf(Owned<QThreadPool>(), [](const QThreadPool* pool) { return pool->activeThreadCount() > 0; }) ||
            AnyOf(Owned<QFutureWatcherBase>(), [](const QFutureWatcherBase* watcher) { return watcher->isRunning(); }) ||
+           AnyOf(Owned<QTimer>(),
+                 [](const QTimer* timer) {
+                     return timer->isSingleShot() && timer->isActive() && timer->remainingTime() <= kDueSoonMs;
+                 }) ||
            AnyOf(Owned<QProcess>(), [](const QProcess* process) { return process->state() != QProcess::NotRunning; }) ||
            AnyOf(Owned<hx::net::NetworkReply>(), [](const hx::net::NetworkReply* reply) { return reply->isRunning(); });
 }

@@ -10,7 +10,7 @@
 namespace test {
 
 /// Whether the program still works in the background: on a thread pool (Qt's or one of its own), in a child process,
-/// on the network, or loading a picture into the image cache.
+/// on the network, loading a picture into the image cache, or by a timer that is due in a moment.
 bool BackgroundWorkRuns();
 
 /// Runs the event loop until the work that the last step started has ended and two looks in a row agree, so that what

@@ -536,6 +536,7 @@ protected:
             }
             TakeTool(tool.name, tool.name, good);
             TakeTool(tool.name + " {}", tool.name, {});
+            ++badCalls;
             for (auto property = properties.begin(); property != properties.end(); ++property) {
                 if (!good.contains(property.key())) {
                     QJsonObject arguments = good;
@@ -548,6 +549,7 @@ protected:
                     const QString shown =
                         QJsonDocument(QJsonObject{{property.key(), bad}}).toJson(QJsonDocument::Compact);
                     TakeTool(tool.name + ' ' + shown.left(80), tool.name, arguments);
+                    ++badCalls;
                 }
             }
         }
@@ -569,6 +571,10 @@ protected:
             }
             if (!skippedGoodCalls.contains(function.Path()))
                 TakeCall(function.Path(), Call(function, good));
+            // With no argument at all, which reads differently from a nil given.
+            if (!good.isEmpty() && !crashesWithoutArguments.contains(function.Path()))
+                TakeCall(function.Path() + "()", Call(function, {}));
+            ++badCalls;
             for (int index = 0; index < good.size(); ++index) {
                 QStringList bad = kBadValues;
                 const auto& [name, type] = function.parameters[index];
@@ -582,6 +588,7 @@ protected:
                     QStringList arguments = good;
                     arguments[index] = value;
                     TakeCall(function.Path() + '(' + name + " = " + value + ')', Call(function, arguments));
+                    ++badCalls;
                 }
             }
         }
@@ -615,8 +622,9 @@ protected:
     bool readOnly = false;
     /// The entries that changed the board when it could be written.
     QSet<QString> writes;
-    /// Calls taken, for the count of each kind.
+    /// Calls taken, for the count of each kind, and those of them with arguments that make no sense.
     int calls = 0;
+    int badCalls = 0;
 
     /// The functions that the table does not call, each with its reason.
     const QHash<QString, QString> skippedFunctions{};
@@ -644,10 +652,12 @@ protected:
         {"action action_normalize_selected", kUndo},
         {"action action_normalize_by_height", kUndo},
         {"action action_normalize_by_width", kUndo},
-        // Known fault: undoing a turn down of a muted video's volume leaves it unmuted.
+        // Known fault: undoing a turn down of the volume leaves muted media unmuted. Seen after the entries before it,
+        // not yet reduced to a few steps of its own.
         {"action action_reduce_volume", kUndo},
-        // Known fault: cycling the composition overlays and turning antialiasing on or off write pictures into the
-        // content folder that nothing names, and that stay.
+        // Known fault: after these, pictures stay in the content folder that nothing names. Seen after the entries
+        // before them, not yet reduced: the pictures may be those of an overlay whose undone step the next push
+        // drops, which no step removes.
         {"action action_cycle_composition_overlays", kLeft},
         {"action action_toggle_antialiasing", kLeft},
         // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
@@ -656,6 +666,13 @@ protected:
         // written into the content folder, where it stays.
         {"tessary.items.createNote", kReadOnly},
         {"tessary.items.createNote", kTold},
+    };
+    /// Known fault: these read past the arguments given when there is none, and the program ends on an illegal
+    /// instruction, so the table cannot call them so. The one who mends it empties this list.
+    const QSet<QString> crashesWithoutArguments{
+        "tessary.boards.activate",
+        "tessary.items.get",
+        "tessary.image.capture",
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
@@ -776,7 +793,8 @@ TEST_F(EveryWayIn, EveryScriptFunctionAnswersOrWorksAndKeepsWhatMustHold)
     Restore();
     ExpectKnownFaultsShown();
     std::cout << "script functions: " << functions.size() << ", calls: " << writable << " on the board, "
-              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+              << calls - writable << " read-only, " << badCalls
+              << " of all with bad arguments, writes: " << writes.size() << '\n';
     for (auto row = oracle->Spared().begin(); row != oracle->Spared().end(); ++row)
         std::cout << "  spared by \"" << row.key().toStdString() << "\": " << row.value() << '\n';
 }
@@ -794,7 +812,8 @@ TEST_F(EveryWayIn, EveryMcpToolAnswersOrWorksAndKeepsWhatMustHold)
     Restore();
     ExpectKnownFaultsShown();
     std::cout << "MCP tools: " << tools.Definitions().size() << ", calls: " << writable << " on the board, "
-              << calls - writable << " read-only, writes: " << writes.size() << '\n';
+              << calls - writable << " read-only, " << badCalls
+              << " of all with bad arguments, writes: " << writes.size() << '\n';
 }
 
 // The AI results that a tool writes to the board: a call that the vision server refuses, and one cancelled while the

@@ -1,3 +1,4 @@
+#include "app/board/canvas/media/VideoTrimExporter.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/projects/package/BoardPackManifest.h"
@@ -46,11 +47,12 @@ struct Job {
     const char* name;
     const char* tool;
     /// Starts the job on the board's video, answering what it asks first.
-    std::function<void(ScriptedMessageBoxes&, VideoItem&)> start;
+    std::function<void(ScriptedMessageBoxes&, VideoItem&, BoardCanvas&)> start;
     /// Cancels it as the user would.
     std::function<void(VideoItem&)> cancel;
-    /// Whether a failure of a job that the user did not ask for is told (one the program starts by itself is not).
-    bool toldOfFailure = true;
+    /// Empty for a job that ends with its board; else the fault that a close midway shows, which the one who mends it
+    /// removes.
+    const char* knownFaultOnClose = "";
 };
 
 void PrintTo(const Job& job, std::ostream* out)
@@ -70,6 +72,15 @@ int CloseProgresses()
     return closed;
 }
 
+/// Starts a trim of the first half of the video into `mode`, as the trim editor does. The exporter is the canvas's, and
+/// its work ends only with the board: a trim offers no way to cancel it.
+auto Trim(ETrimExportMode mode)
+{
+    return [mode](ScriptedMessageBoxes&, VideoItem& video, BoardCanvas& canvas) {
+        (new VideoTrimExporter(&canvas))->Export({.path = video.GetFilePath(), .endMs = 500, .mode = mode});
+    };
+}
+
 void Trigger(const QString& id)
 {
     hx::input::InputManager::Get()->GetAction(id)->trigger();
@@ -85,7 +96,8 @@ protected:
         // In the content folder already, so that no job has to adopt it first.
         const QString folder = Camera(window).Take(*window.ActiveTab()).contentFolder;
         const QString path = folder + "/clip.mp4";
-        EXPECT_TRUE(QDir().mkpath(folder) && QFile::copy(MakeVideo("clip.mp4", {.codec = "mpeg4"}), path));
+        EXPECT_TRUE(QDir().mkpath(folder) &&
+                    QFile::copy(MakeVideo("clip.mp4", {.withAudio = true, .codec = "mpeg4"}), path));
         EXPECT_FALSE(canvas.AddItemFromlocalFile(path, {}).isNull());
         EXPECT_TRUE(WaitUntil([&] { return !canvas.GetCanvasItems<VideoItem>(false).isEmpty(); }));
         video = canvas.GetCanvasItems<VideoItem>(false).value(0);
@@ -106,7 +118,7 @@ protected:
         const qsizetype boxesBefore = boxes.Shown().size();
         const QStringList toastsBefore = ShownToasts();
         const auto findings = oracle.Check(QStringLiteral("%1 %2").arg(job.name, how), [&] {
-            job.start(boxes, *video);
+            job.start(boxes, *video, ActiveCanvas());
             ASSERT_TRUE(WaitUntil([&] { return QFile::exists(begun); })) << "the tool never ran";
             if (cancel)
                 job.cancel(*video);
@@ -137,7 +149,7 @@ protected:
         }
         if (cancel) {
             EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
-        } else if (job.toldOfFailure) {
+        } else {
             EXPECT_FALSE(told.isEmpty()) << "the failure was not told";
         }
     }
@@ -161,30 +173,73 @@ TEST_P(CancelAndFail, AToolThatFailsLeavesTheBoardAndItsFoldersAsTheyWereAndIsTo
     Run("failed", "echo 'Conversion failed!' >&2\nexit 1\n", false);
 }
 
+// A job that offers no cancel of its own ends with its board: closed midway, it leaves nothing of its work.
+TEST_P(CancelAndFail, ClosingTheBoardMidwayLeavesNothingOfTheJob)
+{
+    const Job& job = GetParam();
+    const QString begun = ScratchPath("begun");
+    // Long enough to outlast the close, short enough that a tool that is not stopped ends soon.
+    const FakeTool tool(job.tool, HalfAnOutput(begun) + "exec sleep 2\n");
+    const QString folder = Camera(window).Take(*window.ActiveTab()).contentFolder;
+    const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QObjectList runsBefore = ToolRuns();
+    job.start(boxes, *video, ActiveCanvas());
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(begun); })) << "the tool never ran";
+    video = nullptr;
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+    ASSERT_TRUE(WaitUntil([&] { return ToolRuns() == runsBefore; })) << "the tool's run never ended";
+    QStringList left;
+    for (const QString& written : QString::fromLocal8Bit(ReadFile(begun)).split('\n', Qt::SkipEmptyParts)) {
+        if (QFile::exists(written))
+            left << written;
+    }
+    for (const QString& file : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!files.contains(file))
+            left << file;
+    }
+    if (*job.knownFaultOnClose)
+        EXPECT_FALSE(left.isEmpty()) << "the known fault \"" << job.knownFaultOnClose
+                                     << "\" no longer shows: remove it";
+    else
+        EXPECT_TRUE(left.isEmpty()) << "nothing left behind: " << left.join(", ").toStdString();
+}
+
 TEST_P(CancelAndFail, ACancelMidwayLeavesTheBoardAndItsFoldersAsTheyWere)
 {
+    if (!GetParam().cancel)
+        GTEST_SKIP() << "the job offers no way to cancel it but closing its board";
     Run("cancelled", "exec sleep 30\n", true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, CancelAndFail,
-                         ::testing::Values(Job{"ResizeVideo", "ffmpeg",
-                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
-                                                   boxes.AnswerWithText("80");
-                                                   Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
-                                               },
-                                               [](VideoItem&) { CloseProgresses(); }},
-                                           Job{"ReencodeVideo", "ffmpeg",
-                                               [](ScriptedMessageBoxes&, VideoItem& video) {
-                                                   video.ReencodeToH264(true);
-                                               },
-                                               [](VideoItem& video) { video.CancelReencode(); }},
-                                           Job{"DownloadFromSocialMedia", "yt-dlp",
-                                               [](ScriptedMessageBoxes& boxes, VideoItem&) {
-                                                   boxes.AnswerWithText("https://video.invalid/watch?v=1");
-                                                   Trigger(actions::ACTION_YTDLP_DOWNLOAD);
-                                               },
-                                               [](VideoItem&) { CloseProgresses(); }}),
-                         [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, CancelAndFail,
+    ::testing::Values(Job{"ResizeVideo", "ffmpeg",
+                          [](ScriptedMessageBoxes& boxes, VideoItem&, BoardCanvas&) {
+                              boxes.AnswerWithText("80");
+                              Trigger(actions::ACTION_RESIZE_SELECTED_VIDEO);
+                          },
+                          [](VideoItem&) { CloseProgresses(); }},
+                      Job{"ReencodeVideo", "ffmpeg",
+                          [](ScriptedMessageBoxes&, VideoItem& video, BoardCanvas&) { video.ReencodeToH264(true); },
+                          [](VideoItem& video) { video.CancelReencode(); }},
+                      Job{"DownloadFromSocialMedia", "yt-dlp",
+                          [](ScriptedMessageBoxes& boxes, VideoItem&, BoardCanvas&) {
+                              boxes.AnswerWithText("https://video.invalid/watch?v=1");
+                              Trigger(actions::ACTION_YTDLP_DOWNLOAD);
+                          },
+                          [](VideoItem&) { CloseProgresses(); }, "the download goes on"},
+                      // Known fault: closing the board while a trim, an audio extraction or a download runs leaves the
+                      // tool running, and what it writes stays in the content folder, named by nothing.
+                      Job{"TrimVideo", "ffmpeg", Trim(ETrimExportMode::Video), {}, "the trim goes on"},
+                      Job{"TrimToGif", "ffmpeg", Trim(ETrimExportMode::Gif), {}, "the trim goes on"},
+                      Job{"ExtractAudio",
+                          "ffmpeg",
+                          [](ScriptedMessageBoxes&, VideoItem&, BoardCanvas&) {
+                              Trigger(actions::ACTION_EXTRACT_AUDIO);
+                          },
+                          {},
+                          "the extraction goes on"}),
+    [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
 
 /// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a
 /// package or changes the board.

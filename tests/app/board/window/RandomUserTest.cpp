@@ -10,6 +10,7 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
@@ -155,6 +156,8 @@ protected:
         });
         sweeper.start();
 
+        // Autosave comes when the clock says, which would make the walk depend on the machine's speed.
+        SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
         OpenNewProject("Board");
         FillBoard();
         tessary::scripting::RegisterScriptConsole();
