@@ -32,6 +32,7 @@
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/Settling.h"
 
 #include <QAction>
@@ -54,8 +55,9 @@ namespace {
 
 using namespace actions;
 
-/// The suite's walk. Past it this seed meets undo steps that change nothing (OracleFindingsTest.cpp).
-constexpr int kShortRunSteps = 230;
+/// The suite's walk, shorter under the sanitizers, which make each step many times slower. Past it this seed meets
+/// undo steps that change nothing (OracleFindingsTest.cpp).
+constexpr int kShortRunSteps = test::kSanitized ? 60 : 230;
 constexpr quint32 kDefaultSeed = 3;
 constexpr int kMaxTabs = 4;
 /// Pasting again and again doubles a board; past this a step clears it instead, as a user would.
