@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QUrlQuery>
 #include <QUuid>
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +125,10 @@ void AuthManager::LoadPersistedTokens()
 
 void AuthManager::PersistTokens(const QString& accessToken, const QString& refreshToken, qint64 expiresAt)
 {
-    credentials::Write(kAccessTokenName, accessToken);
-    credentials::Write(kRefreshTokenName, refreshToken);
+    const bool accessKept = credentials::Write(kAccessTokenName, accessToken);
+    const bool refreshKept = credentials::Write(kRefreshTokenName, refreshToken);
+    if (!(accessKept && refreshKept) && !std::exchange(m_toldNotKept, true))
+        emit signInNotKept();
     hx::ui::ChangeSettings([&](QSettings& settings) {
         settings.beginGroup(kSettingsGroup);
         settings.setValue(QStringLiteral("expires_at"), expiresAt);

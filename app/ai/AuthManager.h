@@ -92,6 +92,8 @@ signals:
     void sessionVerified(const AuthUser& user);
     void refreshSucceeded();
     void refreshFailed(const QString& error);
+    /// The system's credential store refused the tokens: the sign-in lasts this run only. Said once a run.
+    void signInNotKept();
 
 private slots:
     void OnNewConnection();
@@ -150,6 +152,7 @@ private:
     bool m_verifyRetry = false;
     bool m_loginFlow = false;
     bool m_shutDown = false;
+    bool m_toldNotKept = false;
     bool m_refreshInFlight = false;
     /// Counts every Logout, so that a reply sent before one is recognised and dropped.
     quint64 m_generation = 0;

@@ -2482,6 +2482,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>বোর্ডটি সংরক্ষণ করা যায়নি, তাই এর ফাইলগুলো যেখানে ছিল সেখানেই থাকছে।</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>সাইন ইন শুধু অ্যাপ বন্ধ না হওয়া পর্যন্ত থাকবে</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>সিস্টেমের ক্রেডেনশিয়াল স্টোর সাইন ইন সংরক্ষণ করেনি: পরের বার অ্যাপ চালু করলে আবার সাইন ইন করতে হবে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2482,6 +2482,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>No se pudo guardar el tablero, así que sus archivos se quedan donde están.</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>Sesión iniciada solo hasta cerrar la aplicación</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>El almacén de credenciales del sistema no guardó el inicio de sesión: deberá volver a iniciar sesión la próxima vez que abra la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

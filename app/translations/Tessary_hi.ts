@@ -2482,6 +2482,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>बोर्ड सहेजा नहीं जा सका, इसलिए उसकी फ़ाइलें जहाँ हैं वहीं रहेंगी।</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>साइन इन केवल ऐप बंद होने तक रहेगा</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>सिस्टम के क्रेडेंशियल स्टोर ने साइन इन नहीं सहेजा: अगली बार ऐप शुरू करने पर आपको फिर से साइन इन करना होगा।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2468,6 +2468,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>ボードを保存できなかったため、ファイルはそのまま残ります。</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>サインインはアプリを閉じるまで有効です</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>システムの資格情報ストアにサインイン情報を保存できませんでした。次回の起動時にもう一度サインインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

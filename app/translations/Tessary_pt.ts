@@ -2482,6 +2482,14 @@ Deseja pular a cópia deles?</numerusform>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>Não foi possível salvar o quadro, então os arquivos ficam onde estão.</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>Conectado apenas até fechar o aplicativo</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>O armazenamento de credenciais do sistema não guardou a entrada: será preciso entrar de novo na próxima vez que o aplicativo for aberto.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

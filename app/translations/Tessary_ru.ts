@@ -2496,6 +2496,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>Не удалось сохранить доску, поэтому её файлы остаются на месте.</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>Вход выполнен только до закрытия программы</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>Системное хранилище учётных данных не сохранило вход: при следующем запуске потребуется войти снова.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

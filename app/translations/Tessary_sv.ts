@@ -2482,6 +2482,14 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>Tavlan kunde inte sparas, så dess filer ligger kvar där de är.</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>Inloggad bara tills programmet stängs</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>Systemets lager för inloggningsuppgifter sparade inte inloggningen: du behöver logga in igen vid nästa start.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2468,6 +2468,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>无法保存画板，因此其文件保留在原处。</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>登录仅在本次运行期间有效</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>系统凭据存储未保存此次登录：下次启动时需要重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

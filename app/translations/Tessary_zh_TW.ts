@@ -2468,6 +2468,14 @@ Do you want to skip copying them?</source>
         <source>The board could not be saved, so its files stay where they are.</source>
         <translation>無法儲存畫板，因此其檔案保留在原處。</translation>
     </message>
+    <message>
+        <source>Signed in for this session only</source>
+        <translation>登入僅在本次執行期間有效</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
+        <translation>系統憑證儲存區未保存此次登入：下次啟動時需要重新登入。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2,8 +2,10 @@
 
 #include "app/ai/AuthManager.h"
 #include "app/board/window/BoardWindowSelf.h"
+#include "app/shell/Notifications.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -53,6 +55,16 @@ void BoardWindow::CreateSignIn()
     });
     connect(auth, &AuthManager::sessionVerified, this,
             [](const AuthUser& user) { qDebug() << "User verified: " << user; });
+    connect(auth, &AuthManager::signInNotKept, this, [this] {
+        ShowNotification(this, {
+                                   .id = QStringLiteral("sign_in_not_kept"),
+                                   .title = tr("Signed in for this session only"),
+                                   .message = tr("The system's credential store did not keep the sign-in: you will be "
+                                                 "asked to sign in again at the next start."),
+                                   .role = hx::ui::WARNING,
+                                   .durationMs = 0,
+                               });
+    });
     connect(auth, &AuthManager::refreshSucceeded, this, [] { qDebug() << "refreshSucceeded"; });
     connect(auth, &AuthManager::refreshFailed, this,
             [](const QString& message) { qDebug() << "refreshFailed:" << message; });

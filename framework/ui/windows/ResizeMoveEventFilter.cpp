@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kMinimumGripSizePx = 2;
 constexpr int kMinimumResizeExtentPx = 100;
 constexpr int kDoubleClickBandPx = 30;
+/// How far the pointer goes with the button held on a grip before the resize starts.
+constexpr int kGripDragStartPx = 2;
 
 // Corners come first because the sides overlap them.
 constexpr std::array<Qt::Edges, 8> kGripsByPrecedence = {
@@ -150,6 +153,7 @@ bool ResizeMoveEventFilter::eventFilter(QObject* watched, QEvent* event)
         // A child may have swallowed the release; the widget must not follow a pointer with no button held.
         EndDragWithoutButtons();
         UpdateGripCursor();
+        StartPendingResize();
         StepManualResize();
         StepBindingDrag();
         break;
@@ -168,7 +172,9 @@ bool ResizeMoveEventFilter::HandlePress(QMouseEvent& event)
 
     const std::optional<Qt::Edges> edges = GetCursorEdge();
     if (edges && m_resizeEnabled) {
-        StartResize(*edges);
+        // Not yet: a resize that the window manager starts for a mere click, whose release it has missed, follows
+        // the pointer until the next press, and the next drag anywhere resizes the window.
+        m_pendingGrip = PendingGrip{*edges, QCursor::pos()};
         return true;
     }
 
@@ -197,18 +203,36 @@ bool ResizeMoveEventFilter::HandlePress(QMouseEvent& event)
     return false;
 }
 
-void ResizeMoveEventFilter::StartResize(Qt::Edges edges)
+void ResizeMoveEventFilter::StartResize(Qt::Edges edges, QPoint pressCursor)
 {
     QWidget* widget = ParentWidget();
     m_activeEdge = edges;
+    // The way from the press to here first, which the window manager's resize, starting at the pointer, would lose.
+    m_manualResize = ManualResize{widget->geometry(), pressCursor};
+    StepManualResize();
     QWindow* handle = widget->isWindow() ? NativeWindowOf(widget) : nullptr;
-    if (!handle || !handle->startSystemResize(edges))
-        m_manualResize = ManualResize{widget->geometry(), QCursor::pos()};
+    if (handle && handle->startSystemResize(edges))
+        m_manualResize.reset();
     emit ResizeStarted();
+}
+
+void ResizeMoveEventFilter::StartPendingResize()
+{
+    if (!m_pendingGrip)
+        return;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        m_pendingGrip.reset();
+        return;
+    }
+    if ((QCursor::pos() - m_pendingGrip->pressCursor).manhattanLength() < kGripDragStartPx)
+        return;
+    const PendingGrip grip = *std::exchange(m_pendingGrip, std::nullopt);
+    StartResize(grip.edges, grip.pressCursor);
 }
 
 void ResizeMoveEventFilter::HandleRelease()
 {
+    m_pendingGrip.reset();
     m_moved = false;
     if (!m_activeEdge)
         return;

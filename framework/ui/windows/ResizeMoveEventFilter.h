@@ -74,7 +74,9 @@ private:
     bool HandlePress(QMouseEvent& event);
     void HandleRelease();
     bool HandleDoubleClick();
-    void StartResize(Qt::Edges edges);
+    void StartResize(Qt::Edges edges, QPoint pressCursor);
+    /// Starts the resize that a press on a grip asked for once the pointer moves with the button held.
+    void StartPendingResize();
     bool StretchToScreen(Qt::Edges edges);
     void UpdateGripCursor();
     void ApplyCursor(const QCursor& cursor);
@@ -93,6 +95,11 @@ private:
     bool m_cursorOverGrip = false;
     std::optional<Qt::Edges> m_activeEdge;
     std::optional<ManualResize> m_manualResize;
+    struct PendingGrip {
+        Qt::Edges edges;
+        QPoint pressCursor;
+    };
+    std::optional<PendingGrip> m_pendingGrip;
 
     bool m_movePressed = false;
     bool m_moved = false;

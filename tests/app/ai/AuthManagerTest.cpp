@@ -179,6 +179,26 @@ TEST_F(SignInTest, TheCallbackReadsARequestInPiecesAndRefusesAnEndlessOne)
 }
 
 // A reply to a request sent before Logout arrives after it: the user stays signed out.
+// Tokens that the credential store refused were kept for the run only, and nobody said so.
+TEST_F(SignInTest, ASignInTheCredentialStoreRefusesIsSaidToLastThisRunOnly)
+{
+    const QString folder = QFileInfo(credentials::FallbackFilePath()).path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    test::WriteFile(folder, "not a folder");
+    if (credentials::Write("probe", "secret"))
+        GTEST_SKIP() << "the system's own store answers here";
+
+    auto auth = NewManager();
+    QSignalSpy notKept(auth.get(), &AuthManager::signInNotKept);
+    ASSERT_EQ(SignIn(*auth), "");
+    EXPECT_EQ(auth->GetState(), AuthState::Authenticated) << "for this run";
+    EXPECT_EQ(notKept.count(), 1);
+    auth->Logout();
+    ASSERT_EQ(SignIn(*auth), "");
+    EXPECT_EQ(notKept.count(), 1) << "said once";
+    QFile::remove(folder);
+}
+
 TEST_F(SignInTest, AReplyAfterLogoutDoesNotSignInAgain)
 {
     enum class EHeld { CodeExchange, Verification, Refresh };

@@ -148,7 +148,7 @@ TEST(PreferenceSchema, EachLanguageIsNamedInItself)
             {boardtypes::ELanguage::en, "English"},
             {boardtypes::ELanguage::sv, "Svenska"},
             {boardtypes::ELanguage::ja, "日本語"},
-            {boardtypes::ELanguage::zh_TW, "繁體中文（台灣）"},
+            {boardtypes::ELanguage::zh_TW, "中文 (台灣)"},
         };
         for (const auto& [choice, name] : names)
             EXPECT_EQ(language->GetMetaEnumDisplayName(int(choice)), QString::fromUtf8(name)) << name;

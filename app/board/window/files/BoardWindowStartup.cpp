@@ -129,7 +129,8 @@ void BoardWindow::EnsureRecentFileActions()
     const int wanted = std::min(MaxRecentFilesCount(), int(Settings::SavingLoading::kMostRecentFiles));
     for (int position = int(m_self->recentFileActions.size()) + 1; position <= wanted; ++position) {
         auto* recent = new QAction(this);
-        recent->setObjectName(QStringLiteral("recentFile%1").arg(position));
+        // Not a name: the named actions are the registered ones.
+        recent->setProperty("recentFilePosition", position);
         recent->setVisible(false);
         // A digit key each: "Shift+Alt+10" is no key sequence.
         if (position <= kRecentFilesWithShortcut)

@@ -34,12 +34,13 @@ protected:
     QList<QAction*> RecentFileActions() const
     {
         QList<QAction*> recent;
-        for (int position = 1;; ++position) {
-            auto* found = window.findChild<QAction*>(QStringLiteral("recentFile%1").arg(position));
-            if (!found)
-                return recent;
-            recent.append(found);
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->property("recentFilePosition").isValid())
+                recent.append(action);
         }
+        std::ranges::sort(recent, {},
+                          [](const QAction* action) { return action->property("recentFilePosition").toInt(); });
+        return recent;
     }
 
     /// Runs the start-up until the board is open, or the projects page shows.

@@ -76,6 +76,27 @@ TEST_F(ResizeMove, AGripResizesDownToTheLimitsWithoutPushingTheWindow)
     EXPECT_EQ(finished.size(), 1);
 }
 
+// A click on a grip started the window manager's resize at the press; the manager, which missed the release, went on
+// resizing until the next click, and the next drag anywhere resized the window.
+TEST_F(ResizeMove, AClickOnAGripStartsNoResize)
+{
+    const QSignalSpy started(&filter, &ResizeMoveEventFilter::ResizeStarted);
+    MoveTo({396, 296});
+    Send(QTest::MousePress, Qt::LeftButton);
+    Send(QTest::MouseRelease, Qt::LeftButton);
+    MoveTo({200, 150});
+    EXPECT_EQ(started.size(), 0);
+    EXPECT_EQ(window.geometry(), kStart);
+
+    // A drag from the grip still resizes, from where it was pressed.
+    MoveTo({396, 296});
+    Send(QTest::MousePress, Qt::LeftButton);
+    MoveTo({406, 306});
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(window.geometry(), QRect(100, 100, 410, 310));
+    Send(QTest::MouseRelease, Qt::LeftButton);
+}
+
 TEST_F(ResizeMove, TheMoveBindingDragsOnlyPastTheThreshold)
 {
     MoveTo({200, 150});
