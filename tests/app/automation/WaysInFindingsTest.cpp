@@ -89,7 +89,7 @@ TEST_F(WaysInFindings, DISABLED_ACaptureWithoutItsItemFailsAsAnError)
 
 // What is reported is so: listing the items of a board that does not exist answers {"error": ...} as a result, not
 // as an error, so a client takes it for an answer.
-TEST_F(WaysInFindings, DISABLED_ListingTheItemsOfAnUnknownBoardIsAnError)
+TEST_F(WaysInFindings, ListingTheItemsOfAnUnknownBoardIsAnError)
 {
     tessary::scripting::McpBackend backend{&service};
     tessary::mcp::McpTools tools{&backend, nullptr};
