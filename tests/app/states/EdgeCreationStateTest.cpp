@@ -6,6 +6,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/properties/PropertiesWidget.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QApplication>
@@ -140,6 +141,13 @@ TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
     EXPECT_EQ(text->mapRectToScene(text->rect()), QRectF(450, 400, 200, 100));
     EXPECT_EQ(text->GetBackgroundColor(), QColor(Qt::blue));
     ASSERT_TRUE(test::WaitUntil([text] { return text->IsEditing(); }));
+    // The edge stayed the selection, and its properties bar lay over the text being typed into.
+    test::FlushEvents();
+    EXPECT_TRUE(text->isSelected());
+    EXPECT_FALSE(Edge()->isSelected());
+    const QRect typedInto = canvas.mapFromScene(text->sceneBoundingRect()).boundingRect();
+    for (const PropertiesWidget* bar : canvas.findChildren<PropertiesWidget*>())
+        EXPECT_FALSE(bar->isVisible() && bar->geometry().intersects(typedInto));
 
     undoStack.undo();
     EXPECT_EQ(StackedUids().size(), 3);
