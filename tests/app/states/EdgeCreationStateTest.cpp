@@ -7,6 +7,7 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
 #include "app/properties/PropertiesWidget.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QApplication>
@@ -123,6 +124,28 @@ TEST_F(EdgeCreationStateTest, DraggingAnEndMovesItInOneStepAndKeepsTheEdge)
     undoStack.redo();
     EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
     EXPECT_EQ(Find(original), edge);
+}
+
+// A selected edge showed no handles at its ends, and a press right on an end, which lies on an anchor of its item,
+// started a new edge from that item: the end could only be taken a little way along the edge.
+TEST_F(EdgeCreationStateTest, ASelectedEdgeShowsHandlesAtItsEndsThatDragTheEnd)
+{
+    DragFromSourceTo({380, 150});
+    ASSERT_TRUE(Edge() && Edge()->isSelected());
+    const QPointF end = Edge()->GetGeometryPath().pointAtPercent(1);
+
+    mouse.MoveTo({650, 500});
+    test::FlushEvents();
+    const QColor handle = hx::ui::ThemeColor(hx::ui::PRIMARY);
+    // Beside the end, off both the edge and the item's outline.
+    const QColor drawn = canvas.viewport()->grab().toImage().pixelColor(canvas.mapFromScene(end) + QPoint(-3, -3));
+    EXPECT_LT(std::abs(drawn.hue() - handle.hue()) + std::abs(drawn.value() - handle.value()), 30)
+        << drawn.name().toStdString() << " where the handle is " << handle.name().toStdString();
+
+    mouse.Drag(end, {225, 450});
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromItemUid(), source->GetUID());
+    EXPECT_EQ(Edge()->GetToItemUid(), third->GetUID());
 }
 
 TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
