@@ -115,6 +115,8 @@ void VideoItem::RequestVideoInfo()
     const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) { OnVideoInfo(info, fromRecord); };
     const auto leaveToPlayer = [this](const QString&) {
         m_self->probing = false;
+        // The player's size, should it have come during the probe, is the one there is.
+        FitSelfToVideoItem();
         if (m_self->pendingPositionMs || m_self->pendingSeek)
             EnsureDecoderLoaded();
     };
