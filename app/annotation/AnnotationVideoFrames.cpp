@@ -145,7 +145,6 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
                      "-loglevel",
                      "error",
                      "-nostdin",
-                     "-noautorotate",
                      "-copyts",
                      "-i",
                      FfmpegFileArgument(source.path),

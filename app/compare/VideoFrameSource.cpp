@@ -139,7 +139,7 @@ void VideoFrameSource::RunWorker()
         EmitFailed(tr("Could not open video: %1").arg(QFileInfo(filePath).fileName()));
         return;
     }
-    const QSize coded = d.reader->CodedSize();
+    const QSize coded = d.reader->UprightSize();
     const double rate = av::ToDouble(d.reader->FrameRate({}));
     d.fps = rate > 0 ? rate : kFallbackVideoFps;
     d.timeBase = av::ToDouble(d.reader->TimeBase());

@@ -254,8 +254,12 @@ void EdgeCreationState::CommitWithLinkedItem(const QPointF& scenePos)
     canvas->GetUndoStack()->endMacro();
     canvas->GoToInitialState();
 
-    if (const auto text = canvas->GetItemByUuid(uid).toStrongRef().objectCast<TextItem>())
+    // What is typed into is the selection, as after a double click on a text: the edge's properties bar would lie
+    // over it.
+    if (const auto text = canvas->GetItemByUuid(uid).toStrongRef().objectCast<TextItem>()) {
+        canvas->ReplaceSelectionWith(QList<QUuid>{uid});
         QTimer::singleShot(0, text.data(), &TextItem::StartEditing);
+    }
 }
 
 QSharedPointer<BaseRectItem> EdgeCreationState::CreateSpawnItem(const QPointF& scenePos)

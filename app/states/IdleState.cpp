@@ -197,6 +197,9 @@ bool IdleState::HandlePress(QMouseEvent* press)
 
     const bool plainPrimary = HoldsPrimaryButtonPlainly(*press);
     if (plainPrimary && !canvas->IsReadOnly()) {
+        // The end of a selected edge comes before the anchor that it lies on, which would start another edge.
+        if (ArmSelectedEdgeEndAt(press->position().toPoint()))
+            return true;
         if (StartEdgeAtAnchor(canvas->mapToScene(press->position().toPoint())))
             return Machine()->Update(press);
         ArmReconnectNear(press->position().toPoint());

@@ -87,6 +87,9 @@ private:
     // IdleStateEdges.cpp. The state entered gets the event from the caller.
     bool StartEdgeAtAnchor(const QPointF& scenePos);
     void ArmReconnectNear(const QPoint& viewportPos);
+    /// Arms the reconnection of the end of a selected edge under the pointer, which its handle shows. False when none
+    /// is.
+    bool ArmSelectedEdgeEndAt(const QPoint& viewportPos);
     bool StartArmedReconnect(const QMouseEvent& move);
 
     std::optional<RightDrag> m_rightDrag;

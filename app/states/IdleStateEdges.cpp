@@ -7,11 +7,16 @@
 #include "app/states/EdgeCreationState.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/theme/ThemeManager.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,6 +30,8 @@ constexpr float kAnchorHandleRadiusPx = 6;
 constexpr float kAnchorShownWithinHitDistances = 3;
 
 constexpr qreal kReconnectReachPx = 26;
+constexpr qreal kEdgeEndHandleRadiusPx = 5;
+constexpr qreal kEdgeEndHandleReachPx = 10;
 constexpr int kReconnectDragThresholdPx = 5;
 constexpr int kReconnectPathSteps = 48;
 
@@ -52,6 +59,28 @@ bool IsSmallItemUnder(const QList<BaseRectItem*>& hosts, const QPointF& scenePos
     return std::min(sizePx.width(), sizePx.height()) < kMovedNotConnectedBelowPx;
 }
 
+/// Calls `visit(edge, end, viewport position)` for both ends of each selected edge.
+template <class Visit>
+void ForEachSelectedEdgeEnd(const Canvas& canvas, Visit&& visit)
+{
+    for (const EdgeItem* edge : canvas.GetCanvasItems<EdgeItem>(true)) {
+        const QPainterPath path = edge->GetGeometryPath();
+        if (path.isEmpty())
+            continue;
+        for (const int end : {0, 1})
+            visit(*edge, end, QPointF(canvas.mapFromScene(path.pointAtPercent(end))));
+    }
+}
+
+bool IsOverSelectedEdgeEnd(const Canvas& canvas, const QPointF& viewportPos)
+{
+    bool over = false;
+    ForEachSelectedEdgeEnd(canvas, [&](const EdgeItem&, int, const QPointF& at) {
+        over = over || QLineF(at, viewportPos).length() <= kEdgeEndHandleReachPx;
+    });
+    return over;
+}
+
 } // namespace
 
 float GetEdgeAnchorHitDistancePx()
@@ -65,7 +94,20 @@ void IdleState::Draw(QPainter* painter, const QRectF& /*rect*/)
     const Canvas* canvas = GetCanvas();
     if (QGuiApplication::mouseButtons() != Qt::NoButton || canvas->IsReadOnly() || !canvas->IsPointerOverViewport())
         return;
+    // The ends of a selected edge show that they can be dragged to another item.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QColor color = hx::ui::ThemeColor(hx::ui::PRIMARY);
+    painter->setPen(QPen(hx::ui::GetBorderColorFor(color), 1));
+    painter->setBrush(color);
+    ForEachSelectedEdgeEnd(*canvas, [&](const EdgeItem&, int, const QPointF& at) {
+        painter->drawEllipse(at, kEdgeEndHandleRadiusPx, kEdgeEndHandleRadiusPx);
+    });
+    painter->restore();
+
     const QPointF pointer = canvas->GetSceneMousePosition();
+    if (IsOverSelectedEdgeEnd(*canvas, canvas->mapFromScene(pointer)))
+        return;
     if (const BaseRectItem* host = AnchorHostsNear(*canvas, pointer).value(0)) {
         edgeutils::DrawEdgeAnchorHandles(painter, host, pointer, canvas->ViewScale(), kAnchorHandleRadiusPx,
                                          kAnchorShownWithinHitDistances * GetEdgeAnchorHitDistancePx());
@@ -99,6 +141,22 @@ bool IdleState::StartEdgeAtAnchor(const QPointF& scenePos)
 void IdleState::ArmEdgeReconnect(const QUuid& edge, int end, const QPoint& pressPos)
 {
     m_reconnect = Reconnect{edge, end, pressPos};
+}
+
+bool IdleState::ArmSelectedEdgeEndAt(const QPoint& viewportPos)
+{
+    std::optional<Reconnect> nearest;
+    qreal nearestDistance = kEdgeEndHandleReachPx;
+    ForEachSelectedEdgeEnd(*GetCanvas(), [&](const EdgeItem& edge, int end, const QPointF& at) {
+        const qreal distance = QLineF(at, viewportPos).length();
+        if (distance <= nearestDistance) {
+            nearestDistance = distance;
+            nearest = Reconnect{edge.GetUID(), end, viewportPos};
+        }
+    });
+    if (nearest)
+        m_reconnect = nearest;
+    return nearest.has_value();
 }
 
 void IdleState::ArmReconnectNear(const QPoint& viewportPos)

@@ -80,6 +80,22 @@ bool ShowsUprightPhoto(const QImage& image)
     return reddish(1, 1) && reddish(3, 1) && !reddish(1, 3) && !reddish(3, 3);
 }
 
+QString MakePhoneVideo(const QString& name, int rotation, QSize upright)
+{
+    QImage image(upright, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, upright.width(), upright.height() / 2, Qt::red);
+    // What the player turns counter-clockwise by `rotation` is stored turned the other way.
+    const QString stored = ScratchPath(name + ".png");
+    if (!image.transformed(QTransform().rotate(rotation)).save(stored))
+        qFatal("Cannot write %s", qPrintable(stored));
+    const QString plain =
+        MakeWithFfmpeg(name + ".plain.mp4", {"-loop", "1", "-framerate", "10", "-i", stored, "-frames:v", "10", "-c:v",
+                                             "libx264", "-pix_fmt", "yuv420p"});
+    // The muxer writes the rotation only when the stream is copied.
+    return MakeWithFfmpeg(name, {"-i", plain, "-c", "copy", "-metadata:s:v", QString("rotate=%1").arg(rotation)});
+}
+
 QString MakeVideo(const QString& name, const VideoOptions& options)
 {
     QStringList arguments = NumberedFramesInput(options.size, options.frames, options.framesPerSecond);

@@ -16,8 +16,11 @@ QString MakeImage(const QString& name, QSize size = {64, 48}, const QColor& colo
 /// A phone photo: a JPEG stored `stored` in size, its left half red and its right half blue, tagged to be turned a
 /// quarter clockwise (orientation 6). Upright it is `stored` transposed, red above blue.
 QString MakePhonePhoto(const QString& name, QSize stored = {64, 48});
-/// Whether `image` shows a photo of `MakePhonePhoto` upright, at any scale.
+/// Whether `image` shows a photo of `MakePhonePhoto` or a video of `MakePhoneVideo` upright, at any scale.
 bool ShowsUprightPhoto(const QImage& image);
+/// A phone video of ten frames that is `upright` in size, red above blue, once turned as the rotation stored with its
+/// stream asks: `rotation` degrees counter-clockwise, as ffprobe reports it (a phone held upright stores -90).
+QString MakePhoneVideo(const QString& name, int rotation, QSize upright = {48, 64});
 
 struct VideoOptions {
     QSize size = {160, 120};

@@ -198,7 +198,10 @@ bool BoardCanvas::DeserializeNextChunk(int budgetMs)
             GiveRepeatedUidAFreshOne(*this, *item);
             AddItem(item);
         } else if (!record.isEmpty()) {
-            qWarning().noquote() << "Keeping a record of the unknown kind"
+            const QJsonValue properties = record.value(itemrecord::kProperties);
+            qWarning().noquote() << (properties.isArray() || properties.isUndefined()
+                                         ? "Keeping a record of the unknown kind"
+                                         : "Keeping a record whose properties are not a list, of the kind")
                                  << record.value(itemrecord::kType).toVariant().toString() << "as it is";
             KeepUnreadableRecord(record);
         }

@@ -46,8 +46,10 @@ VideoInfo AvFrameDecoder::GetInfo() const
         return {};
 
     VideoInfo info;
-    info.width = stream->codecpar->width;
-    info.height = stream->codecpar->height;
+    const QSize size = m_reader.UprightSize();
+    info.width = size.width();
+    info.height = size.height();
+    info.uprightTurn = m_reader.uprightTurn;
     info.codec = CodecNameOf(*m_reader.codecCtx);
     info.durationSecs = m_reader.GetDurationSecs();
     info.bitrate =
@@ -64,7 +66,7 @@ QImage AvFrameDecoder::FrameAt(qint64 index, bool lastFrameWhenPastEnd, int maxE
 {
     const bool justAhead = m_current && index >= m_currentIndex && index - m_currentIndex <= kMaxDecodeAheadFrames;
     if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous, maxEdge);
+        return m_reader.UprightDisplayImage(*m_previous, maxEdge);
     if (!justAhead && !SeekBefore(index))
         return {};
     while (m_currentIndex < index && Advance()) {
@@ -73,8 +75,8 @@ QImage AvFrameDecoder::FrameAt(qint64 index, bool lastFrameWhenPastEnd, int maxE
         return {};
     // In a gap between two time stamps the earlier frame is still on screen, as the player shows it.
     if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous, maxEdge);
-    return AvFrameToDisplayImage(*m_current, maxEdge);
+        return m_reader.UprightDisplayImage(*m_previous, maxEdge);
+    return m_reader.UprightDisplayImage(*m_current, maxEdge);
 }
 
 bool AvFrameDecoder::ShowsPreviousAt(qint64 index) const
@@ -92,9 +94,9 @@ QImage AvFrameDecoder::FrameNearest(double seconds, int maxEdge)
         if (!before || !Advance())
             break;
         if (CurrentSeconds() - seconds >= distanceBefore)
-            return AvFrameToDisplayImage(*before, maxEdge);
+            return m_reader.UprightDisplayImage(*before, maxEdge);
     }
-    return AvFrameToDisplayImage(*m_current, maxEdge);
+    return m_reader.UprightDisplayImage(*m_current, maxEdge);
 }
 
 QImage AvFrameDecoder::FrameFrom(double seconds, int maxDecodes, int maxEdge)
@@ -103,7 +105,7 @@ QImage AvFrameDecoder::FrameFrom(double seconds, int maxDecodes, int maxEdge)
         return {};
     for (int decodes = 1; decodes < maxDecodes && CurrentSeconds() < seconds && Advance(); ++decodes) {
     }
-    return AvFrameToDisplayImage(*m_current, maxEdge);
+    return m_reader.UprightDisplayImage(*m_current, maxEdge);
 }
 
 bool AvFrameDecoder::SeekBefore(qint64 index)

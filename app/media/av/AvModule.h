@@ -80,7 +80,8 @@ public:
     virtual bool Open(const QString& path) = 0;
     virtual void Close() = 0;
 
-    virtual QSize CodedSize() const = 0;
+    /// The size of the frames once turned upright, as every image of the stream is.
+    virtual QSize UprightSize() const = 0;
     /// The decoder's guess, else `fallback`, else 30 frames a second.
     virtual Rational FrameRate(Rational fallback) const = 0;
     virtual Rational TimeBase() const = 0;
@@ -97,7 +98,7 @@ public:
     virtual std::optional<qint64> BestEffortTimestamp() const = 0;
     /// Its presentation timestamp, if it has one.
     virtual std::optional<qint64> PresentationTimestamp() const = 0;
-    /// A deep copy of the current frame in Format_RGB888, shrunk to fit `maxEdge` when that is above 0.
+    /// A deep copy of the current frame in Format_RGB888, upright, shrunk to fit `maxEdge` when that is above 0.
     virtual QImage CurrentImage(int maxEdge) const = 0;
 
     /// Holds on to the current frame in place of the one held before, without converting it.

@@ -25,11 +25,7 @@ public:
         m_reader.Close();
     }
 
-    QSize CodedSize() const override
-    {
-        const AVStream* stream = m_reader.GetStream();
-        return stream ? QSize(stream->codecpar->width, stream->codecpar->height) : QSize();
-    }
+    QSize UprightSize() const override { return m_reader.UprightSize(); }
 
     av::Rational FrameRate(av::Rational fallback) const override
     {
@@ -74,7 +70,7 @@ public:
 
     QImage KeptImage(int maxEdge) const override
     {
-        return m_hasKept ? AvFrameToQImageCopy(*m_kept, maxEdge) : QImage();
+        return m_hasKept ? m_reader.UprightImage(*m_kept, maxEdge) : QImage();
     }
 
 private:

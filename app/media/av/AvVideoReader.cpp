@@ -1,6 +1,9 @@
 #include "app/media/av/AvVideoReader.h"
 
+#include "app/media/VideoRotation.h"
+
 extern "C" {
+#include <libavutil/display.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -51,6 +54,24 @@ QImage ConvertFrame(const AVFrame& frame, int maxEdge, AVPixelFormat pixelFormat
     return QImage(owned->data[0], size.width(), size.height(), owned->linesize[0], imageFormat, freeFrame, owned);
 }
 
+/// The clockwise turn that stands the stream's pictures upright, as the ffmpeg program applies it.
+int UprightTurnOf(const AVStream& stream)
+{
+    constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
+    const AVPacketSideData* data = av_packet_side_data_get(
+        stream.codecpar->coded_side_data, stream.codecpar->nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX);
+    const uint8_t* matrix = data && data->size >= kDisplayMatrixBytes ? data->data : nullptr;
+#else
+    size_t size = 0;
+    const uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (size < kDisplayMatrixBytes)
+        matrix = nullptr;
+#endif
+    // The matrix gives the angle counter-clockwise.
+    return matrix ? videorotation::QuarterTurn(-av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix))) : 0;
+}
+
 } // namespace
 
 QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge)
@@ -73,6 +94,7 @@ bool AvVideoReader::Open(const char* utf8Path)
     if (!OpenStream(utf8Path, AVMEDIA_TYPE_VIDEO))
         return false;
     timeBase = GetStream()->time_base;
+    uprightTurn = UprightTurnOf(*GetStream());
     return true;
 }
 
@@ -80,6 +102,7 @@ void AvVideoReader::Close()
 {
     CloseStream();
     timeBase = {0, 0};
+    uprightTurn = 0;
 }
 
 bool AvVideoReader::SeekToTime(double seconds)
@@ -119,5 +142,22 @@ qint64 AvVideoReader::GetStartTimestamp() const
 
 QImage AvVideoReader::ToQImageCopy(int maxEdge) const
 {
-    return frame && streamIndex >= 0 ? AvFrameToQImageCopy(*frame, maxEdge) : QImage();
+    return frame && streamIndex >= 0 ? UprightImage(*frame, maxEdge) : QImage();
+}
+
+QImage AvVideoReader::UprightImage(const AVFrame& decoded, int maxEdge) const
+{
+    return videorotation::Turned(AvFrameToQImageCopy(decoded, maxEdge), uprightTurn);
+}
+
+QImage AvVideoReader::UprightDisplayImage(const AVFrame& decoded, int maxEdge) const
+{
+    return videorotation::Turned(AvFrameToDisplayImage(decoded, maxEdge), uprightTurn);
+}
+
+QSize AvVideoReader::UprightSize() const
+{
+    const AVStream* stream = GetStream();
+    return stream ? videorotation::Turned(QSize(stream->codecpar->width, stream->codecpar->height), uprightTurn)
+                  : QSize();
 }

@@ -31,10 +31,18 @@ public:
     qint64 GetStartTimestamp() const;
 
     QImage ToQImage() const { return ToQImageCopy(); }
-    /// The current frame; see AvFrameToQImageCopy().
+    /// The current frame, upright; see AvFrameToQImageCopy().
     QImage ToQImageCopy(int maxEdge = -1) const;
 
+    /// A frame of this stream as AvFrameToQImageCopy() and AvFrameToDisplayImage() give it, turned upright.
+    QImage UprightImage(const AVFrame& decoded, int maxEdge) const;
+    QImage UprightDisplayImage(const AVFrame& decoded, int maxEdge) const;
+    /// The size of its frames once upright; empty when closed.
+    QSize UprightSize() const;
+
     AVRational timeBase = {0, 0};
+    /// The clockwise turn, 0, 90, 180 or 270 degrees, that the rotation stored with the stream asks for.
+    int uprightTurn = 0;
 
 private:
     bool SeekToTimestamp(qint64 timestamp);

@@ -1,6 +1,7 @@
 #include "app/shell/factories/ItemFactory.h"
 
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
 
 #include <QJsonObject>
 
@@ -17,8 +18,10 @@ void ItemFactory::RegisterItemType(const QString& typeName, const Creator& creat
 
 QSharedPointer<BaseRectItem> ItemFactory::CreateItem(const QJsonObject& record) const
 {
-    const auto creator = m_creators.constFind(record.value(QLatin1String("type")).toString());
-    if (creator == m_creators.constEnd())
+    const auto creator = m_creators.constFind(record.value(itemrecord::kType).toString());
+    // Properties that are not a list would give an empty item, which a save would write in the record's place.
+    const QJsonValue properties = record.value(itemrecord::kProperties);
+    if (creator == m_creators.constEnd() || !(properties.isArray() || properties.isUndefined()))
         return {};
 
     QSharedPointer<BaseRectItem> item = (*creator)();

@@ -67,6 +67,10 @@ QLayout* TimelineWidget::BuildControlRow()
     addCaptioned(range, c.startLabel, c.rangeStartSpin);
     c.rangeEndSpin = MakeSpin(this, 0, kMaxFrameSpin, m_length);
     addCaptioned(range, c.endLabel, c.rangeEndSpin);
+    // Each of these clamps the others, so a number counts once it is typed whole: at Return, on leaving the field or
+    // at a step of the arrows. Its first digit would have moved the start, or cut the range short.
+    for (QSpinBox* spin : {c.lengthSpin, c.rangeStartSpin, c.rangeEndSpin})
+        spin->setKeyboardTracking(false);
     c.rangeButton = MakeEditorButton(QString(), this);
     c.rangeButton->setCheckable(true);
     range->addWidget(c.rangeButton);

@@ -133,6 +133,24 @@ TEST(AnnotationFrameCache, ServesAPhonePhotoUpright)
     }
 }
 
+// A phone's portrait video was drawn over on its side, squeezed into the upright canvas.
+TEST(AnnotationFrameCache, ServesAPhoneVideoUprightFromEitherDecoder)
+{
+    const QString path = test::MakePhoneVideo("phone.mp4", -90);
+    for (const bool inProcess : {false, true}) {
+        std::optional<FakeFfmpeg> failing;
+        if (inProcess)
+            failing.emplace("exit 1\n");
+        AnnotationFrameCache cache;
+        const Finish finish = Extract(cache, {Kind::Video, path, {48, 64}, 10, 10});
+        ASSERT_TRUE(finish.success) << finish.error.toStdString();
+        for (const int index : {0, 6}) {
+            EXPECT_EQ(cache.Frame(index).size(), QSize(48, 64)) << inProcess;
+            EXPECT_TRUE(test::ShowsUprightPhoto(cache.Frame(index))) << inProcess << ' ' << index;
+        }
+    }
+}
+
 TEST(AnnotationFrameCache, ExtractsGifFramesWithTheirRate)
 {
     const QString path = test::MakeGif("clip.gif", 6, 10, {160, 120});

@@ -224,6 +224,18 @@ TEST(VideoComparison, GoingBackToTheStartOfALongClipShowsItsFirstFrame)
         << test::FrameNumberOf(controller->FrameImageA());
 }
 
+// A phone's portrait video was compared on its side, beside the same picture upright.
+TEST(VideoComparison, StandsAPhoneVideoUpright)
+{
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(test::MakePhoneVideo("phone.mp4", -90), test::MakePhonePhoto("phone.jpg")));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->SourceA()->HasFrame(0); }));
+    EXPECT_EQ(controller->SourceA()->SourceSize(), QSize(48, 64));
+    EXPECT_EQ(controller->FrameImageA().size(), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(controller->FrameImageA()));
+}
+
 TEST(VideoComparison, CountsTheFramesThatTheFileHolds)
 {
     // Two seconds at 30000/1001 frames a second come to 60.00000000000001 frames.

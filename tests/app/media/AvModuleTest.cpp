@@ -52,7 +52,7 @@ TEST(AvModule, StreamKeepsAFrameAcrossLaterDecodesAndClosesToNothing)
     const std::unique_ptr<av::IVideoStream> stream = av::NewVideoStream();
     ASSERT_TRUE(stream);
     ASSERT_TRUE(stream->Open(test::MakeVideo("clip.mp4")));
-    EXPECT_GT(stream->CodedSize().width(), 0);
+    EXPECT_GT(stream->UprightSize().width(), 0);
     EXPECT_GT(av::ToDouble(stream->FrameRate({})), 0);
 
     ASSERT_TRUE(stream->DecodeNextFrame());

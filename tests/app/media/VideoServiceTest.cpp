@@ -1,4 +1,6 @@
 #include "app/media/VideoDurationReader.h"
+#include "app/media/VideoRotation.h"
+#include "app/media/av/AvModule.h"
 #include "app/media/av/AvVideoReader.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/MediaServices.h"
@@ -6,6 +8,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -212,5 +215,63 @@ TEST(VideoDurationReader, ReportsTheDurationOrThePlayersError)
             answers[0].toLongLong(&number);
             EXPECT_FALSE(number) << qPrintable(answers[0]);
         }
+    }
+}
+
+TEST(VideoRotation, TakesTheNearestQuarterTurnOfAnyAngle)
+{
+    const struct {
+        double degrees;
+        int turn;
+    } cases[] = {{0, 0},     {90, 90},  {-90, 270}, {-180, 180}, {180, 180}, {270, 270},
+                 {-270, 90}, {450, 90}, {-720, 0},  {89.6, 90},  {-44, 0},   {std::nan(""), 0}};
+    for (const auto& [degrees, turn] : cases)
+        EXPECT_EQ(videorotation::QuarterTurn(degrees), turn) << degrees;
+}
+
+// A phone's portrait video came out on its side, sized as its stored frames: every picture taken from it, and its
+// size, follow the rotation stored with its stream.
+TEST(VideoService, StandsAPhoneVideoUprightInEveryPicture)
+{
+    test::MediaServices services;
+    for (const int rotation : {-90, 90, 180}) {
+        const QString path = test::MakePhoneVideo(QString("phone%1.mp4").arg(rotation), rotation);
+        const QString name = QString::number(rotation);
+        // The ffmpeg program's own picture of the clip is the reference.
+        ASSERT_TRUE(
+            test::ShowsUprightPhoto(QImage(test::MakeWithFfmpeg(name + ".png", {"-i", path, "-frames:v", "1"}))));
+
+        const VideoInfo info = services.Video().QueryVideoInfoSync(path);
+        EXPECT_EQ(QSize(info.width, info.height), QSize(48, 64)) << name;
+        EXPECT_EQ(info.uprightTurn, videorotation::QuarterTurn(-rotation)) << name;
+
+        const QImage frame = VideoUtilsSubsystem::ExtractFrameScaled(path, 3, -1);
+        EXPECT_EQ(frame.size(), QSize(48, 64)) << name;
+        EXPECT_TRUE(test::ShowsUprightPhoto(frame)) << name;
+        EXPECT_EQ(VideoUtilsSubsystem::ExtractFrameScaled(path, 3, 24).size(), QSize(24, 32)) << name;
+        EXPECT_TRUE(test::ShowsUprightPhoto(VideoUtilsSubsystem::ExtractFrameAtTimeMsScaled(path, 500, 0))) << name;
+
+        std::optional<QImage> first;
+        services.Video().ExtractFirstFrame(path, [&](const QPixmap& pixmap) { first = pixmap.toImage(); }, {});
+        ASSERT_TRUE(test::WaitUntil([&] { return first.has_value(); }));
+        EXPECT_TRUE(test::ShowsUprightPhoto(*first)) << name;
+
+        std::optional<QList<QPixmap>> thumbnails;
+        services.Video().ExtractMultipleFramesParallel(path, 2, 1, test::ScratchPath("thumbs"),
+                                                       [&](const QList<QPixmap>& got) { thumbnails = got; });
+        ASSERT_TRUE(test::WaitUntil([&] { return thumbnails.has_value(); }));
+        ASSERT_EQ(thumbnails->size(), 2) << name;
+        EXPECT_TRUE(test::ShowsUprightPhoto(thumbnails->last().toImage())) << name;
+
+        AvVideoReader reader;
+        ASSERT_TRUE(reader.Open(qUtf8Printable(path)) && reader.DecodeNextFrame());
+        EXPECT_TRUE(test::ShowsUprightPhoto(reader.ToQImage())) << name;
+        EXPECT_EQ(reader.ToQImageCopy(32).size(), QSize(24, 32)) << name;
+
+        const std::unique_ptr<av::IVideoStream> stream = av::NewVideoStream();
+        ASSERT_TRUE(stream && stream->Open(path) && stream->DecodeNextFrame() && stream->KeepCurrentFrame());
+        EXPECT_EQ(stream->UprightSize(), QSize(48, 64)) << name;
+        EXPECT_TRUE(test::ShowsUprightPhoto(stream->CurrentImage(-1))) << name;
+        EXPECT_TRUE(test::ShowsUprightPhoto(stream->KeptImage(16))) << name;
     }
 }

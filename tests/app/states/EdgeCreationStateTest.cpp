@@ -6,6 +6,8 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/properties/PropertiesWidget.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QApplication>
@@ -124,6 +126,28 @@ TEST_F(EdgeCreationStateTest, DraggingAnEndMovesItInOneStepAndKeepsTheEdge)
     EXPECT_EQ(Find(original), edge);
 }
 
+// A selected edge showed no handles at its ends, and a press right on an end, which lies on an anchor of its item,
+// started a new edge from that item: the end could only be taken a little way along the edge.
+TEST_F(EdgeCreationStateTest, ASelectedEdgeShowsHandlesAtItsEndsThatDragTheEnd)
+{
+    DragFromSourceTo({380, 150});
+    ASSERT_TRUE(Edge() && Edge()->isSelected());
+    const QPointF end = Edge()->GetGeometryPath().pointAtPercent(1);
+
+    mouse.MoveTo({650, 500});
+    test::FlushEvents();
+    const QColor handle = hx::ui::ThemeColor(hx::ui::PRIMARY);
+    // Beside the end, off both the edge and the item's outline.
+    const QColor drawn = canvas.viewport()->grab().toImage().pixelColor(canvas.mapFromScene(end) + QPoint(-3, -3));
+    EXPECT_LT(std::abs(drawn.hue() - handle.hue()) + std::abs(drawn.value() - handle.value()), 30)
+        << drawn.name().toStdString() << " where the handle is " << handle.name().toStdString();
+
+    mouse.Drag(end, {225, 450});
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromItemUid(), source->GetUID());
+    EXPECT_EQ(Edge()->GetToItemUid(), third->GetUID());
+}
+
 TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
 {
     AnswerMenu({Qt::Key_Escape});
@@ -140,6 +164,13 @@ TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
     EXPECT_EQ(text->mapRectToScene(text->rect()), QRectF(450, 400, 200, 100));
     EXPECT_EQ(text->GetBackgroundColor(), QColor(Qt::blue));
     ASSERT_TRUE(test::WaitUntil([text] { return text->IsEditing(); }));
+    // The edge stayed the selection, and its properties bar lay over the text being typed into.
+    test::FlushEvents();
+    EXPECT_TRUE(text->isSelected());
+    EXPECT_FALSE(Edge()->isSelected());
+    const QRect typedInto = canvas.mapFromScene(text->sceneBoundingRect()).boundingRect();
+    for (const PropertiesWidget* bar : canvas.findChildren<PropertiesWidget*>())
+        EXPECT_FALSE(bar->isVisible() && bar->geometry().intersects(typedInto));
 
     undoStack.undo();
     EXPECT_EQ(StackedUids().size(), 3);

@@ -883,6 +883,38 @@ TEST_F(Timeline, PlayStartsInsideTheRangeAndStopReturnsToItsStart)
     EXPECT_EQ(announced, (QList<bool>{true, false}));
 }
 
+// The range followed every digit typed: with Start 5, typing "12" into End took its "1" for an end before the start,
+// and moved the start to 1. A length typed likewise cut the range to its first digit.
+TEST_F(Timeline, RangeAndLengthFieldsTakeWhatIsTypedWhenTheEditEnds)
+{
+    QSpinBox* start = test::ByToolTip<QSpinBox>(timeline, "Range start");
+    QSpinBox* end = test::ByToolTip<QSpinBox>(timeline, "Range end");
+    QSpinBox* length = test::ByToolTip<QSpinBox>(timeline, "Number of frames");
+    ASSERT_TRUE(start && end && length);
+    start->setValue(5);
+    end->setValue(10);
+    const auto type = [](QSpinBox* spin, const QString& text) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, text);
+        QTest::keyClick(spin, Qt::Key_Return);
+    };
+    type(end, "12");
+    EXPECT_EQ(start->value(), 5);
+    EXPECT_EQ(end->value(), 12);
+
+    type(length, "150");
+    type(end, "140");
+    EXPECT_EQ(timeline.TimelineLength(), 150);
+    EXPECT_EQ(start->value(), 5);
+    EXPECT_EQ(end->value(), 140);
+
+    // A step of the arrows still counts at once.
+    QTest::keyClick(start, Qt::Key_Up);
+    EXPECT_EQ(start->value(), 6);
+    EXPECT_EQ(timeline.PlaybackStart(), 6);
+}
+
 TEST_F(Timeline, KeyJumpsStopAtTheRangeEnds)
 {
     AddKeys(ink, {3, 8});

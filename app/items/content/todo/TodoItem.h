@@ -4,6 +4,7 @@
 #include "app/items/content/todo/TodoRows.h"
 #include "app/items/interfaces/ICanvasInteractiveItem.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 
 class QKeyEvent;
@@ -153,6 +154,8 @@ private:
     QJsonObject FinishEditingSession();
     void UpdateEditorGeometry();
     void ApplyEditorTextToModel();
+    /// Puts a space for each line break in the editor, as the row will hold it. False when there was none.
+    bool JoinEditorLines();
     bool HandleEditorKey(const QKeyEvent& event);
     void CommitAndInsertRowBelow();
     void CommitAndRemoveEmptyRow();
@@ -161,6 +164,8 @@ private:
     // TodoItemPointer.cpp
     void SetHover(const Hit& hit);
     void AppendRowAndEditIt();
+    /// Whether a press at `scenePos` is the second of a double click whose first opened the new row.
+    bool IsSecondPressOfAddRowDoubleClick(const QPointF& scenePos) const;
 
     QString m_title;
     todorows::Rows m_rows{todorows::NewRow()};
@@ -174,6 +179,9 @@ private:
     bool m_editingTitle = false;
     int m_editingRow = -1;
     QJsonObject m_stateAtEditingStart;
+    /// The click on the add-row strip that opened the edit, if it did.
+    QElapsedTimer m_addRowClickTimer;
+    QPointF m_addRowClickScenePos;
 
     float m_gizmoStartWidth = 0; ///< 0 outside a gizmo drag.
     float m_gizmoStartScale = 1;

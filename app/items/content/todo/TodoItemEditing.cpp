@@ -125,12 +125,36 @@ void TodoItem::ApplyEditorTextToModel()
 {
     if (!m_editingTitle && !HasRow(m_editingRow))
         return;
+    // The joining changes the text again, and that change comes back here.
+    if (JoinEditorLines())
+        return;
     (m_editingTitle ? m_title : m_rows[m_editingRow].text) =
         todorows::SanitizeSingleLine(hx::ui::widgets::PlainTextOf(*m_editor->document()));
     UpdateLayoutHeight();
     update();
     // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
     MarkBoardModified();
+}
+
+bool TodoItem::JoinEditorLines()
+{
+    QTextDocument& document = *m_editor->document();
+    const QString text = document.toRawText();
+    if (document.blockCount() == 1 && !text.contains(QChar::LineSeparator))
+        return false;
+    // A paste of several lines would otherwise show them on lines of their own, over the rows below. Each break is
+    // one character, so the caret keeps its place.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != QChar::ParagraphSeparator && text[at] != QChar::LineSeparator && text[at] != u'\n')
+            continue;
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at) + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral(" "));
+    }
+    cursor.endEditBlock();
+    return true;
 }
 
 bool TodoItem::eventFilter(QObject* watched, QEvent* event)
@@ -150,8 +174,7 @@ bool TodoItem::HandleEditorKey(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Escape:
-        // Ends the edit as a click elsewhere would: what was typed stays.
-        CommitEditing();
+        CancelEditing();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -8,6 +8,9 @@
 #include <QCursor>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QStyleHints>
 
 bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
@@ -30,6 +33,8 @@ bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button
         return true;
     case EHitPart::AddRow:
         AppendRowAndEditIt();
+        m_addRowClickTimer.start();
+        m_addRowClickScenePos = scenePos;
         return true;
     default:
         return false;
@@ -42,8 +47,25 @@ void TodoItem::AppendRowAndEditIt()
     StartEditingRow(GetRowCount() - 1);
 }
 
+bool TodoItem::IsSecondPressOfAddRowDoubleClick(const QPointF& scenePos) const
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const qreal distancePx = QLineF(scenePos, m_addRowClickScenePos).length() * GetViewScale();
+    return IsEditing() && m_addRowClickTimer.isValid() &&
+           m_addRowClickTimer.elapsed() < hints->mouseDoubleClickInterval() &&
+           distancePx <= hints->mouseDoubleClickDistance();
+}
+
 void TodoItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    // The first click of a double click on the add-row strip never reaches the scene, which therefore hands the second
+    // here as a plain press, on the row that the first opened; it would close that edit at once.
+    if (IsSecondPressOfAddRowDoubleClick(event->scenePos())) {
+        m_addRowClickTimer.invalidate();
+        m_editor->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     if (HandleCanvasPress(event->scenePos(), event->button(), event->modifiers()))
         event->accept();
     else

@@ -3,6 +3,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
 #include "app/media/SupportedFormats.h"
+#include "app/media/VideoRotation.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
 
@@ -79,6 +80,7 @@ void VideoItem::ForgetMedia()
     self.decodingInProcess = false;
     self.inProcessDecodeFailed = false;
     self.timing = {};
+    self.uprightTurn = 0;
     self.bitsPerSecond = 0;
     self.playerDurationMs = 0;
 
@@ -113,6 +115,8 @@ void VideoItem::RequestVideoInfo()
     const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) { OnVideoInfo(info, fromRecord); };
     const auto leaveToPlayer = [this](const QString&) {
         m_self->probing = false;
+        // The player's size, should it have come during the probe, is the one there is.
+        FitSelfToVideoItem();
         if (m_self->pendingPositionMs || m_self->pendingSeek)
             EnsureDecoderLoaded();
     };
@@ -127,6 +131,10 @@ void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
     m_self->timing = {.framesPerSecond = info.fps, .frameCount = info.frameCount};
     m_self->codecName = info.codec;
     m_self->bitsPerSecond = info.bitrate;
+    if (info.uprightTurn != m_self->uprightTurn) {
+        m_self->uprightTurn = info.uprightTurn;
+        m_self->playerPixmap = {};
+    }
     CheckForAutoReencode(fromRecord);
     if (m_self->player.IsReleased())
         ApplyPendingPosition();
@@ -136,9 +144,10 @@ void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
 
 void VideoItem::FitSelfToVideoItem()
 {
+    // The probe, which knows the rotation, gives the size while it runs.
     const QSize size = m_self->sink.videoSize();
-    if (!size.isEmpty() && !m_self->player.IsReleased())
-        AdoptSourceSize(size);
+    if (!size.isEmpty() && !m_self->player.IsReleased() && !m_self->probing)
+        AdoptSourceSize(videorotation::Turned(size, m_self->uprightTurn));
 }
 
 void VideoItem::AdoptSourceSize(const QSize& size)

@@ -2,6 +2,7 @@
 #include "app/items/media/video/VideoItemSelf.h"
 #include "app/items/media/video/VideoOverlays.h"
 #include "app/media/VideoInfo.h"
+#include "app/media/VideoRotation.h"
 
 #include <QPainter>
 
@@ -23,7 +24,7 @@ const QPixmap& VideoItem::GetFrame()
     if (!self.playerFrame.isValid())
         return self.still;
     if (self.playerPixmap.isNull())
-        self.playerPixmap = QPixmap::fromImage(self.playerFrame.toImage());
+        self.playerPixmap = QPixmap::fromImage(videorotation::Turned(self.playerFrame.toImage(), self.uprightTurn));
     return self.playerPixmap;
 }
 
@@ -92,7 +93,12 @@ void VideoItem::DrawUncroppedPicture(QPainter* painter)
     painter->save();
     painter->setTransform(GetLocalZoomPanTr(), true);
     if (self.playerFrame.isValid()) {
-        self.playerFrame.paint(painter, rect(), {Qt::transparent, Qt::KeepAspectRatio});
+        // Drawn as stored into the item turned back, so that it comes out upright.
+        painter->translate(rect().center());
+        painter->rotate(self.uprightTurn);
+        QRectF target(QPointF(), self.uprightTurn % 180 ? rect().size().transposed() : rect().size());
+        target.moveCenter({});
+        self.playerFrame.paint(painter, target, {Qt::transparent, Qt::KeepAspectRatio});
     } else {
         QRectF target(QPointF(), QSizeF(self.still.size()).scaled(rect().size(), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());

@@ -76,8 +76,10 @@ struct VideoItem::Self {
     int fileGeneration = 0;
     bool probing = false;
     VideoTiming timing;
-    QSize sourceSize{320, 240};
+    QSize sourceSize{320, 240}; ///< Upright.
     bool sourceSizeKnown = false;
+    /// The clockwise turn that stands the player's frames upright, which it hands over as the file stores them.
+    int uprightTurn = 0;
     QString codecName;
     qint64 bitsPerSecond = 0;
     qint64 playerDurationMs = 0;

@@ -95,12 +95,17 @@ void VideoTrimTimeline::SetPlaybackIndicatorPositionNormalized(double position)
 
 void VideoTrimTimeline::SetScale(double scale)
 {
+    // A scale that is not a number would leave the strip without a window.
+    if (std::isnan(scale))
+        return;
     m_scale = std::clamp(scale, 1.0, kMaxTimelineScale);
     SetOffset(m_offset);
 }
 
 void VideoTrimTimeline::SetOffset(double offset)
 {
+    if (std::isnan(offset))
+        return;
     m_offset = std::clamp(offset, 0.0, 1 - Span());
     update();
 }
@@ -163,8 +168,10 @@ VideoTrimTimeline::EDrag VideoTrimTimeline::HandleAt(int x) const
         return IsInWindow(position) ? std::abs(x - (position - m_offset) / Span() * width())
                                     : std::numeric_limits<double>::infinity();
     };
-    const double toStart = distance(m_range.start);
-    const double toEnd = distance(m_range.end);
+    // A handle beyond the window is drawn pinned at its edge, and is grabbed there.
+    const double windowEnd = m_offset + Span();
+    const double toStart = distance(m_range.start < m_offset ? m_offset : m_range.start);
+    const double toEnd = distance(m_range.end > windowEnd ? windowEnd : m_range.end);
     if (std::min(toStart, toEnd) > kTrimHandleReachPx)
         return EDrag::None;
     return toStart < toEnd ? EDrag::Start : EDrag::End;

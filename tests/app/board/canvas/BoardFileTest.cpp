@@ -247,6 +247,25 @@ TEST_F(BoardFile, KeepsRecordsOfUnknownKindsAsTheyAreUntilTheBoardIsCleared)
     EXPECT_EQ(board.Serialize(false, false).value("items").toArray(), QJsonArray{});
 }
 
+// A record whose properties were not a list still made an item, an empty one that the next save wrote back emptied.
+TEST_F(BoardFile, KeepsARecordWhosePropertiesAreNotAListAsItIs)
+{
+    AddBox()->SetLabel("known");
+    const QJsonArray sound = board.Serialize(false, false).value("items").toArray();
+    const QString type = sound.at(0).toObject().value("type").toString();
+    const QJsonObject asObject{{"type", type}, {"properties", QJsonObject{{"label", "kept"}}}};
+    const QJsonObject asText{{"type", "ImageItem"}, {"properties", "photo.png"}};
+
+    const test::WarningRecorder log("Keeping a record whose properties are not a list");
+    board.Deserialize({{"items", QJsonArray{sound.at(0), asObject, asText}}});
+    ASSERT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(log.Warnings().size(), 2);
+    const QJsonArray saved = board.Serialize(false, false).value("items").toArray();
+    ASSERT_EQ(saved.size(), 3);
+    EXPECT_TRUE(saved.contains(asObject));
+    EXPECT_TRUE(saved.contains(asText));
+}
+
 // A stored placement that cannot be inverted was refused, only in the log, and the item lay at the origin over others.
 TEST_F(BoardFile, AnItemWhosePlacementCannotBeInvertedKeepsItsPlaceAndTheBoardSaysSoOnce)
 {

@@ -112,16 +112,14 @@ TEST_F(TodoItemTest, KeysBuildAListThatSurvivesSaveAndLoad)
     Type(QString(" word").repeated(30));
     EXPECT_EQ(todo->GetRowDepth(1), 0);
     EXPECT_GT(todo->GetHeight(), height);
-    // Escape threw away what was typed into the row.
+    // Escape committed the edit in place of putting the row back as it was when the edit opened.
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Outline(*todo), "1 a|b" + QString(" word").repeated(30));
+    EXPECT_EQ(Outline(*todo), "1 a|>b");
+    EXPECT_EQ(todo->GetHeight(), height);
     EXPECT_FALSE(todo->IsEditing());
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_FALSE(canvas.AreUIActionsDisabled());
-    EXPECT_EQ(undoStack.count(), 5);
-    undoStack.undo();
-    EXPECT_EQ(Outline(*todo), "1 a|>b");
-    EXPECT_EQ(todo->GetHeight(), height);
+    EXPECT_EQ(undoStack.count(), 4);
 
     undoStack.setIndex(2);
     EXPECT_EQ(Outline(*todo), "1 a|");
@@ -145,7 +143,7 @@ TEST_F(TodoItemTest, WhatIsTypedKeepsItsNonBreakingSpaces)
     Type(typed);
     Key(Qt::Key_Return);
     Type(typed);
-    Key(Qt::Key_Escape);
+    todo->CommitEditing();
     EXPECT_EQ(todo->GetTitle(), typed);
     EXPECT_EQ(Outline(*todo), typed);
 }
@@ -165,6 +163,20 @@ TEST_F(TodoItemTest, PastedRichTextArrivesAsPlainText)
     todo->StartEditingRow(0);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(todo->GetRowText(0), "aHeading picture end");
+    const QList<QGraphicsItem*> children = todo->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + 1);
+}
+
+// A pasted text of several lines stayed on several lines in the editor, drawn over the rows below.
+TEST_F(TodoItemTest, APasteOfSeveralLinesStaysOnTheRowsLine)
+{
+    SetOutline(*todo, "a|b");
+    todo->StartEditingRow(0);
+    QGuiApplication::clipboard()->setText("one\ntwo\r\nthree");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Type("!");
+    EXPECT_EQ(Outline(*todo), "aone two three!|b");
     const QList<QGraphicsItem*> children = todo->childItems();
     ASSERT_EQ(children.size(), 1);
     EXPECT_LT(children[0]->boundingRect().height(), Row(0).text.height() + 1);
@@ -219,6 +231,26 @@ TEST_F(TodoItemTest, ClicksTickRemoveAndAppend)
     mouse.DoubleClick(Middle(todo->ComputeLayout().addRow));
     Type("d");
     EXPECT_EQ(Outline(*todo), "a*|c|d");
+}
+
+// The second press of a double click on the add-row strip fell on the new row beside its editor: it closed the edit
+// at once, so that the next Backspace deleted the whole checklist.
+TEST_F(TodoItemTest, ADoubleClickAnywhereOnTheAddRowStripKeepsTheNewRowOpen)
+{
+    const QRectF strip = todo->ComputeLayout().addRow;
+    for (const double across : {0.02, 0.1, 0.5, 0.9, 0.98}) {
+        for (const double down : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(QString("at %1, %2").arg(across).arg(down).toStdString());
+            SetOutline(*todo, "a");
+            Select({todo});
+            mouse.DoubleClick(
+                todo->mapToScene(strip.left() + strip.width() * across, strip.top() + strip.height() * down));
+            EXPECT_TRUE(todo->IsEditing());
+            Type("b");
+            EXPECT_EQ(Outline(*todo), "a|b");
+            todo->CommitEditing();
+        }
+    }
 }
 
 TEST_F(TodoItemTest, OnlyWhatAnswersAClickShowsAPointingHand)

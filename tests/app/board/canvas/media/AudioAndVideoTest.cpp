@@ -21,9 +21,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,6 +143,43 @@ TEST_F(BoardMedia, AFrameExtractedAtOnceIsTheVideosAndNotItsPlaceholder)
     ASSERT_FALSE(picture.isNull());
     for (int x = 0; x < picture.width(); ++x)
         ASSERT_LT(qGray(picture.pixel(x, picture.height() / 2)), 20) << x;
+}
+
+/// What `video` draws at its own size.
+QImage Painted(VideoItem& video)
+{
+    QImage image(video.boundingRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const QStyleOptionGraphicsItem option;
+    video.paint(&painter, &option, nullptr);
+    return image;
+}
+
+// A phone's portrait video lay on its side, in an item of its stored frames' size, still and playing.
+TEST_F(BoardMedia, StandsAPhoneVideoUprightStillAndPlaying)
+{
+    VideoItem* video = AddVideo(test::MakePhoneVideo("phone.mp4", -90));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->GetSourceSize(), QSize(48, 64));
+    EXPECT_EQ(QSizeF(video->GetWidth(), video->GetHeight()), QSizeF(48, 64));
+    ASSERT_TRUE(test::WaitUntil([&] { return !video->GetFrame().isNull(); }));
+    EXPECT_TRUE(test::ShowsUprightPhoto(video->GetFrame().toImage()));
+    EXPECT_TRUE(test::ShowsUprightPhoto(Painted(*video)));
+
+    const QPixmap* still = &video->GetFrame();
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return &video->GetFrame() != still; }));
+    EXPECT_TRUE(test::ShowsUprightPhoto(video->GetFrame().toImage()));
+    EXPECT_TRUE(test::ShowsUprightPhoto(Painted(*video)));
+    EXPECT_EQ(video->GetSourceSize(), QSize(48, 64));
+
+    // A board saved before kept the item at the stored frames' size: the picture stands upright inside it, whole.
+    video->SetWidth(64);
+    video->SetHeight(48);
+    const QImage boxed = Painted(*video);
+    EXPECT_TRUE(test::ShowsUprightPhoto(boxed.copy(14, 0, 36, 48)));
+    EXPECT_LT(qGray(boxed.pixel(4, 24)), 20);
 }
 
 TEST_F(BoardMedia, ACorruptVideoOnTheBoardHangsNothing)

@@ -7,6 +7,8 @@
 
 #include <QAction>
 
+#include <cmath>
+
 using hx::ui::widgets::VideoTrimTimeline;
 
 class VideoTrimTimelineTest : public testing::Test
@@ -62,6 +64,29 @@ TEST_F(VideoTrimTimelineTest, ZoomsAroundThePointerAndPansWithinTheMedium)
     test::TurnWheel(&timeline, At(0.5), -20 * 120);
     EXPECT_EQ(timeline.Scale(), 1);
     EXPECT_EQ(timeline.Offset(), 0);
+}
+
+// Zoomed in past the range, its handles stay pinned at the edges; pressing them dragged the whole range instead.
+// A scale that was not a number left the strip without a window at all.
+TEST_F(VideoTrimTimelineTest, HandlesPinnedAtTheEdgesCanBeGrabbedAndTheScaleStaysANumber)
+{
+    timeline.SetTrimRange(0.1, 0.9);
+    // Four times, about the right edge: the window runs from 0.75 to 1, with its middle at 0.875.
+    test::TurnWheel(&timeline, {1016, 30}, 30 * 120);
+    timeline.SetScale(std::nan(""));
+    EXPECT_EQ(timeline.Scale(), 4);
+    EXPECT_EQ(timeline.Offset(), 0.75);
+    test::DragMouse(&timeline, {4, 30}, At(0.5));
+    EXPECT_DOUBLE_EQ(timeline.TrimStart(), 0.875);
+    EXPECT_DOUBLE_EQ(timeline.TrimEnd(), 0.9);
+
+    // The window runs from 0 to 0.25.
+    timeline.SetTrimRange(0.1, 0.9);
+    timeline.SetScale(1);
+    timeline.SetScale(4);
+    test::DragMouse(&timeline, {1012, 30}, At(0.5));
+    EXPECT_DOUBLE_EQ(timeline.TrimStart(), 0.1);
+    EXPECT_DOUBLE_EQ(timeline.TrimEnd(), 0.125);
 }
 
 // The context menu's texts were set once and stayed in the language of the start.
