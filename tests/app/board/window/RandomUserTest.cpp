@@ -509,7 +509,7 @@ protected:
     /// is the invariant, the kind of move, and what differs, less places and numbers.
     void Report(int step, const Move& move, const QList<test::Finding>& findings)
     {
-        static const QRegularExpression details(R"(board [0-9a-f]+ |"[^"]*"|\[\d+\]|: [^\n]*→[^\n]*|[\d.e+-]+)");
+        static const QRegularExpression details(R"(board [0-9a-f]+ |"[^"]*"|\[\d+\]|: [^\n]*→[^\n]*|-?\d[\d.e+-]*)");
         const QString mover = move.action.isEmpty() ? move.what.section(' ', 0, 1) : move.action;
         for (const test::Finding& finding : findings) {
             const QString kind =
