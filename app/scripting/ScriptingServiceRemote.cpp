@@ -67,8 +67,11 @@ ScriptingService::RemoteRunScope::RemoteRunScope(ScriptingService& service, cons
         m_before = QApplication::activeModalWidget();
     m_check.setInterval(kStopCheckMs);
     QObject::connect(&m_check, &QTimer::timeout, [this] {
-        if (m_self.engine && m_self.engine->StopDue())
+        if (m_self.engine && m_self.engine->StopDue()) {
+            // Before the dialog goes: the run resumes at once, and would end before the watchdog armed the stop.
+            m_self.engine->ArmIfStopDue();
             CloseWhatTheRunOpened();
+        }
     });
     m_check.start();
 }

@@ -714,6 +714,12 @@ void ScriptEngine::StopIfDue(lua_State* state)
         Interrupt(state);
 }
 
+void ScriptEngine::ArmIfStopDue()
+{
+    if (m_state && StopDue())
+        ArmInterrupt();
+}
+
 qint64 ScriptEngine::SuspendTimeout()
 {
     const qint64 previous = m_deadlineMs.exchange(0);

@@ -153,6 +153,10 @@ public:
     /// Raises the due stop in `state` as the run's next interrupt point would, for a host function that waited; does
     /// nothing when no stop is due.
     void StopIfDue(lua_State* state);
+    /// Arms the interrupt now when a stop is due, from any thread: a run that resumes after it waited past its limit
+    /// in a host call, as in a dialog that was closed for it, then stops at its next instruction, even before the
+    /// watchdog has woken to arm it.
+    void ArmIfStopDue();
     /// Lifts the run's time limit, as while a script waits for the user, and returns the deadline (ms since the
     /// epoch; 0 for none) to give back to `ResumeTimeout`.
     qint64 SuspendTimeout();
