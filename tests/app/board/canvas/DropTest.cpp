@@ -133,7 +133,7 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     test::MakeImage(project.GetContentFolder().filePath("WIDE.PNG"));
 
     ASSERT_TRUE(
-        DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.jpg", {5000, 1000}),
+        DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.png", {5000, 1000}),
                    test::MakeImage("limit.png", {4096, 200}, Qt::yellow)},
                   {300, 200}));
 
@@ -145,6 +145,30 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     EXPECT_EQ(undoStack.undoText(), "Drop items");
     undoStack.undo();
     EXPECT_TRUE(ItemsOf().isEmpty());
+}
+
+// A scaled copy of a photograph used to be a PNG several times the size of the JPEG that it replaced, so that scaling
+// cost disk space instead of saving it.
+TEST_F(BoardDrop, AScaledPhotographStaysAJpegSmallerThanItsSource)
+{
+    CopyImagesIntoProject();
+    QImage photo(5000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 5000, (x ^ y) & 0xff, (x * y / 97) & 0xff));
+    }
+    const QString source = test::ScratchPath("photo.jpeg");
+    ASSERT_TRUE(photo.save(source, "JPEG", 85));
+
+    ASSERT_TRUE(DropFiles({source}));
+
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    const QString copy = ItemsOf<ImageItem>()[0]->GetFilePath();
+    EXPECT_EQ(copy, project.GetContentFolder().filePath("photo.jpg"));
+    QImageReader reader(copy);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(4096, 819));
+    EXPECT_LT(QFileInfo(copy).size(), QFileInfo(source).size());
 }
 
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
