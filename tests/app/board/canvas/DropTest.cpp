@@ -366,7 +366,7 @@ TEST_F(BoardDrop, ACopyOfAPhonePhotoStandsUpright)
 {
     CopyImagesIntoProject();
     ASSERT_TRUE(DropFiles({test::MakePhonePhoto("large.jpg", {5000, 1000})}));
-    const QString scaled = project.GetContentFolder().filePath("large.png");
+    const QString scaled = project.GetContentFolder().filePath("large.jpg");
     EXPECT_EQ(QImageReader(scaled).size(), QSize(819, 4096));
     EXPECT_TRUE(test::ShowsUprightPhoto(QImage(scaled)));
 
