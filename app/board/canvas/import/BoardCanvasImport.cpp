@@ -91,6 +91,21 @@ void PresentDroppedVideos(Canvas* canvas, QList<QUuid> uids)
         ArrangeVideosOnceSized(canvas, uids);
 }
 
+/// An import of many files spreads far past the view, which showed only the few items at its middle, at the scale it
+/// had: the view takes in all that came in whenever it does not already show it.
+void FrameWhatCameIn(Canvas& canvas, const QList<QUuid>& uids)
+{
+    const Canvas::ItemList items = canvas.GetItemsByUuids(uids);
+    QRectF bounds;
+    for (const QWeakPointer<BaseRectItem>& weak : items) {
+        if (const QSharedPointer<BaseRectItem> item = weak.toStrongRef())
+            bounds |= item->sceneBoundingRect();
+    }
+    const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+    if (!bounds.isEmpty() && !shown.contains(bounds))
+        canvas.FrameItems(items);
+}
+
 QUuid GroupUnderLabel(Canvas* canvas, const QList<QUuid>& members, const QString& label)
 {
     const QUuid uid = QUuid::createUuid();
@@ -155,6 +170,7 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
         if (importrules::ShouldArrangeAddedItems())
             ArrangeAndRaise(*this, added);
         CenterItemsAtScenePos(added, scenePos.toPoint());
+        FrameWhatCameIn(*this, added);
     }
     PresentDroppedVideos(this, added);
 }
@@ -191,8 +207,10 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
 
     const UndoMacro step(GetUndoStack(), tr("Add items from folder"));
     QList<QUuid> groups;
+    QList<QUuid> everyItem;
     for (const auto& [folderName, files] : std::as_const(filesByFolder)) {
         const QList<QUuid> added = AddFilesTo(*this, files, scenePos);
+        everyItem += added;
         if (importrules::ShouldArrangeAddedItems())
             ArrangeItems(added, importrules::ArrangeSpacing());
         if (added.size() > 1)
@@ -203,4 +221,5 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
         ArrangeItems(groups, kFolderGroupGapPx / ViewScale());
         ReplaceSelectionWith(groups);
     }
+    FrameWhatCameIn(*this, everyItem);
 }

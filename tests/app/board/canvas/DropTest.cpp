@@ -423,6 +423,32 @@ TEST_F(BoardDrop, AMediaPageBecomesALinkCardWhenPreferredOrChosen)
     EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 2);
 }
 
+// A drop of many pictures spread far past the view, which went on showing a few of them at their full size, with
+// nothing to tell that the rest had come in.
+TEST_F(BoardDrop, TheViewTakesInAllThatALargeDropBrought)
+{
+    QList<QUrl> files;
+    for (int index = 0; index < 40; ++index)
+        files.append(QUrl::fromLocalFile(test::MakeImage(QString("many/%1.png").arg(index), {400, 300})));
+    const auto everyItemShown = [this] {
+        const QRectF shown = board.mapToScene(board.viewport()->rect()).boundingRect();
+        for (const BaseRectItem* item : ItemsOf<ImageItem>()) {
+            if (!shown.contains(item->sceneBoundingRect()))
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
+             {"files", files}, {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
+        SCOPED_TRACE(what);
+        board.resetTransform();
+        ASSERT_TRUE(DropUrls(urls, {400, 300}));
+        ASSERT_EQ(ItemsOf<ImageItem>().size(), 40);
+        EXPECT_TRUE(everyItemShown());
+        undoStack.undo();
+    }
+}
+
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
 {
     for (const char* name :
