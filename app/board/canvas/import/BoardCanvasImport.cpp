@@ -9,6 +9,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/imagecache/UprightImages.h"
@@ -48,6 +49,9 @@ QStringList FilesOfKnownKind(QStringList paths)
 
 QList<QUuid> AddFilesTo(BoardCanvas& canvas, const QStringList& paths, const QPointF& scenePos)
 {
+    // Each file asks again whether the board's project is one, which lists its folder: thousands of times in a drop.
+    FolderTestMemory folderTests;
+    const FolderTestMemory::Use remembered(folderTests);
     QList<QUuid> uids;
     for (const QString& path : paths) {
         if (const QUuid uid = canvas.AddItemFromlocalFile(path, scenePos); !uid.isNull())
