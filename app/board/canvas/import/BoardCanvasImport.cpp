@@ -155,6 +155,13 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     if (!importrules::PossibleImages(localFiles).isEmpty())
         step.emplace(GetUndoStack(), tr("Drop items"));
     const QList<QUuid> added = AddFilesTo(*this, scaled.paths + embeddedImages, scenePos);
+    // Also beside a download, which would otherwise come to lie on a stack of all the rest at the drop point.
+    if (!added.isEmpty()) {
+        if (importrules::ShouldArrangeAddedItems())
+            ArrangeAndRaise(*this, added);
+        CenterItemsAtScenePos(added, scenePos.toPoint());
+        FrameWhatCameIn(*this, added);
+    }
     if (!downloads.isEmpty()) {
         CreateItemsFromUrls(downloads, scenePos, [board = QPointer(this), fallbackImage, scenePos] {
             if (!board)
@@ -170,11 +177,6 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
                                             .group = Settings::Notifications::DOWNLOAD,
                                         });
         });
-    } else if (!added.isEmpty()) {
-        if (importrules::ShouldArrangeAddedItems())
-            ArrangeAndRaise(*this, added);
-        CenterItemsAtScenePos(added, scenePos.toPoint());
-        FrameWhatCameIn(*this, added);
     }
     PresentDroppedVideos(this, added);
 }

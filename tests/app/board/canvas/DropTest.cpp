@@ -360,6 +360,20 @@ TEST_F(BoardDrop, APagesOwnPictureArrivesAndAFailedDownloadIsTold)
     }));
 }
 
+// The files of a drop that also named a web picture were left in a stack on the drop point, under the download.
+TEST_F(BoardDrop, FilesDroppedWithAWebPictureAreLaidOutAboutTheDropPoint)
+{
+    test::HttpServer server;
+    ASSERT_TRUE(
+        DropUrls({QUrl::fromLocalFile(test::MakeImage("a.png", {90, 60})),
+                  QUrl::fromLocalFile(test::MakeImage("b.png", {90, 60}, Qt::blue)), server.Url("/missing.png")},
+                 {300, 200}));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 2);
+    EXPECT_FALSE(AnyOverlap(ItemsOf<ImageItem>()));
+    EXPECT_EQ(board.GetSelectionRect().center().toPoint(), QPoint(300, 200));
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 // A large phone photo was scaled into a copy on its side, and so was one that a page embedded: each was decoded as its
 // pixels are stored, and the copy keeps no orientation tag to turn it back.
 TEST_F(BoardDrop, ACopyOfAPhonePhotoStandsUpright)
