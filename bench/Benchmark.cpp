@@ -16,11 +16,14 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <utility>
+
+#include <time.h>
 
 namespace bench {
 namespace {
@@ -40,6 +43,15 @@ QMap<QString, RegisteredBenchmark>& RegisteredBenchmarks()
 constexpr double kResidentLimitBytes = 8e9;
 /// Memory can grow by a few hundred megabytes a second, which this keeps to a few of them past the limit.
 constexpr std::chrono::milliseconds kResidentCheckInterval(10);
+
+std::atomic<qint64> g_watchCpuNs = 0;
+
+qint64 ThreadCpuNs()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return qint64(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+}
 
 QMutex g_stepMutex;
 QString g_step = QStringLiteral("starting");
@@ -79,6 +91,7 @@ private:
         while (!stop.stop_requested()) {
             if (const double resident = ResidentBytes(); resident > kResidentLimitBytes)
                 Stop(resident);
+            g_watchCpuNs = ThreadCpuNs();
             std::this_thread::sleep_for(kResidentCheckInterval);
         }
     }
@@ -174,6 +187,11 @@ void Step(const QString& what)
 {
     const QMutexLocker lock(&g_stepMutex);
     g_step = what;
+}
+
+double WatchCpuMs()
+{
+    return double(g_watchCpuNs) / 1e6;
 }
 
 } // namespace bench

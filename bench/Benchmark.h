@@ -44,4 +44,8 @@ void Require(bool condition, const char* what);
 /// machine can spare is stopped wherever it is, and reported as unfinished during the last step named.
 void Step(const QString& what);
 
+/// The CPU time that the run's own memory watch has taken so far, which a figure of the process's CPU time leaves out:
+/// it wakes a hundred times a second, and would be counted as the product's.
+double WatchCpuMs();
+
 } // namespace bench

@@ -27,11 +27,12 @@ constexpr int kSettleLimitMs = 60'000;
 constexpr double kSettledCpuShare = 0.01;
 constexpr int kIdleMs = 10'000;
 
+/// All the process's threads but the benchmark's own memory watch.
 double ProcessCpuMs()
 {
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6 - bench::WatchCpuMs();
 }
 
 /// The CPU time of the whole process, all its threads, while the event loop runs untouched for `ms`.

@@ -69,8 +69,12 @@ std::optional<EContentKind> ContentKindForFile(const QString& path)
     if (suffix == "svg")
         return EContentKind::Svg;
 
-    if (GetSupportedImageExtensions().contains(suffix))
+    if (GetSupportedImageExtensions().contains(suffix)) {
+        // A JPEG holds one picture: no need to open it, which for thousands of photos took most of their import.
+        if (suffix == u"jpg" || suffix == u"jpeg")
+            return EContentKind::Image;
         return IsAnimatedImageFile(path) ? EContentKind::Gif : EContentKind::Image;
+    }
     if (GetSupportedAudioFormats().contains(suffix))
         return EContentKind::Audio;
     if (GetSupportedVideoFormats().contains(suffix))

@@ -85,6 +85,13 @@ protected:
                 SetHeldKey(std::nullopt);
             SetDragging(static_cast<const QSinglePointEvent*>(event)->buttons() != Qt::NoButton);
             break;
+        case QEvent::MouseMove:
+        case QEvent::TabletMove:
+            // A release can go astray, as when the window that took the press closes on a double click: the pointer
+            // moving with no button down shows that the drag is over.
+            if (dragging && static_cast<const QSinglePointEvent*>(event)->buttons() == Qt::NoButton)
+                SetDragging(false);
+            break;
         case QEvent::TouchBegin:
         case QEvent::TouchEnd:
             ++count;

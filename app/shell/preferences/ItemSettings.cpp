@@ -80,7 +80,8 @@ void TessaryApplication::BuildPerformanceCategory(hx::ui::SettingsCategory* cate
 
     const auto rows = {
         Row::Toggle(AUTO_DOWNSCALE_LARGE_IMAGES, true, QT_TR_NOOP("Auto downscale large images"),
-                    QT_TR_NOOP("Automatically downscale large images to save memory")),
+                    QT_TR_NOOP("Downscale large images that are stored in the project's folder (pasted, downloaded or "
+                               "copied in) to save disk space; linked files are left as they are")),
         Row::Slider(MAX_IMAGE_DOWNSCALE_SIZE, 4096, {100, 20000}, QT_TR_NOOP("Max dimension"),
                     QT_TR_NOOP("If image width or height is larger than this value, it will be resized down. Aspect "
                                "ratio will be preserved"))

@@ -1,14 +1,23 @@
 #include "app/shell/services/ImageEncoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPixmap>
 
 QList<QString> GetSupportedImageExtensions()
 {
-    QList<QString> extensions;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        extensions.append(QString::fromLatin1(format));
+    const auto list = [] {
+        QList<QString> extensions;
+        for (const QByteArray& format : QImageReader::supportedImageFormats())
+            extensions.append(QString::fromLatin1(format));
+        return extensions;
+    };
+    // Asked once for each file of an import, and the plugins' list comes from their loader each time. Before the
+    // application exists the loader may not know every plugin folder yet.
+    if (!QCoreApplication::instance())
+        return list();
+    static const QList<QString> extensions = list();
     return extensions;
 }
 

@@ -9,6 +9,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/imagecache/UprightImages.h"
@@ -48,6 +49,9 @@ QStringList FilesOfKnownKind(QStringList paths)
 
 QList<QUuid> AddFilesTo(BoardCanvas& canvas, const QStringList& paths, const QPointF& scenePos)
 {
+    // Each file asks again whether the board's project is one, which lists its folder: thousands of times in a drop.
+    FolderTestMemory folderTests;
+    const FolderTestMemory::Use remembered(folderTests);
     QList<QUuid> uids;
     for (const QString& path : paths) {
         if (const QUuid uid = canvas.AddItemFromlocalFile(path, scenePos); !uid.isNull())
@@ -89,6 +93,21 @@ void PresentDroppedVideos(Canvas* canvas, QList<QUuid> uids)
         asVideo(uids.first())->Play();
     else if (uids.size() > 1)
         ArrangeVideosOnceSized(canvas, uids);
+}
+
+/// An import of many files spreads far past the view, which showed only the few items at its middle, at the scale it
+/// had: the view takes in all that came in whenever it does not already show it.
+void FrameWhatCameIn(Canvas& canvas, const QList<QUuid>& uids)
+{
+    const Canvas::ItemList items = canvas.GetItemsByUuids(uids);
+    QRectF bounds;
+    for (const QWeakPointer<BaseRectItem>& weak : items) {
+        if (const QSharedPointer<BaseRectItem> item = weak.toStrongRef())
+            bounds |= item->sceneBoundingRect();
+    }
+    const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+    if (!bounds.isEmpty() && !shown.contains(bounds))
+        canvas.FrameItems(items);
 }
 
 QUuid GroupUnderLabel(Canvas* canvas, const QList<QUuid>& members, const QString& label)
@@ -136,6 +155,13 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     if (!importrules::PossibleImages(localFiles).isEmpty())
         step.emplace(GetUndoStack(), tr("Drop items"));
     const QList<QUuid> added = AddFilesTo(*this, scaled.paths + embeddedImages, scenePos);
+    // Also beside a download, which would otherwise come to lie on a stack of all the rest at the drop point.
+    if (!added.isEmpty()) {
+        if (importrules::ShouldArrangeAddedItems())
+            ArrangeAndRaise(*this, added);
+        CenterItemsAtScenePos(added, scenePos.toPoint());
+        FrameWhatCameIn(*this, added);
+    }
     if (!downloads.isEmpty()) {
         CreateItemsFromUrls(downloads, scenePos, [board = QPointer(this), fallbackImage, scenePos] {
             if (!board)
@@ -151,10 +177,6 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
                                             .group = Settings::Notifications::DOWNLOAD,
                                         });
         });
-    } else if (!added.isEmpty()) {
-        if (importrules::ShouldArrangeAddedItems())
-            ArrangeAndRaise(*this, added);
-        CenterItemsAtScenePos(added, scenePos.toPoint());
     }
     PresentDroppedVideos(this, added);
 }
@@ -191,8 +213,10 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
 
     const UndoMacro step(GetUndoStack(), tr("Add items from folder"));
     QList<QUuid> groups;
+    QList<QUuid> everyItem;
     for (const auto& [folderName, files] : std::as_const(filesByFolder)) {
         const QList<QUuid> added = AddFilesTo(*this, files, scenePos);
+        everyItem += added;
         if (importrules::ShouldArrangeAddedItems())
             ArrangeItems(added, importrules::ArrangeSpacing());
         if (added.size() > 1)
@@ -203,4 +227,5 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
         ArrangeItems(groups, kFolderGroupGapPx / ViewScale());
         ReplaceSelectionWith(groups);
     }
+    FrameWhatCameIn(*this, everyItem);
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// High enough that a scaled photograph shows no new artefacts, low enough that its copy stays below its source's size.
+constexpr int kJpegCopyQuality = 90;
+
 bool FileShowsImage(const QString& path, const QImage& image)
 {
     QImageReader reader(path);
@@ -37,6 +40,16 @@ bool WritePng(const QImage& image, const QString& path)
 {
     QString error;
     const auto encode = [&](QIODevice& device) { return image.save(&device, "PNG"); };
+    if (hx::fileutils::WriteFileAtomically(path, encode, &error))
+        return true;
+    qWarning() << "Could not write" << path << error;
+    return false;
+}
+
+bool WriteJpeg(const QImage& image, const QString& path)
+{
+    QString error;
+    const auto encode = [&](QIODevice& device) { return image.save(&device, "JPEG", kJpegCopyQuality); };
     if (hx::fileutils::WriteFileAtomically(path, encode, &error))
         return true;
     qWarning() << "Could not write" << path << error;

@@ -14,3 +14,6 @@ QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QStr
 
 /// Writes the whole file or none of it. Safe on any thread.
 [[nodiscard]] bool WritePng(const QImage& image, const QString& path);
+
+/// As `WritePng`, in the JPEG format, for a photograph whose copy would be many times its size as a PNG.
+[[nodiscard]] bool WriteJpeg(const QImage& image, const QString& path);

@@ -9,8 +9,10 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QMutex>
@@ -36,6 +38,8 @@ struct Downscale {
     qsizetype index = 0;
     QString source;
     QString target;
+    /// A photograph stays a JPEG: as a PNG its copy would be several times the size of the file it replaces.
+    bool jpeg = false;
 };
 
 /// Megabytes that the workers may hold in decoded pictures at once. Most readers decode a picture whole before it is
@@ -95,11 +99,12 @@ QList<Downscale> SelectLargeImages(const QStringList& paths, const QStringList& 
         if (!possible.contains(path) || !contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
             contentfileutils::IsAnimatedImageFile(path))
             continue;
-        const QSize size = QImageReader(path).size();
+        QImageReader reader(path);
+        const QSize size = reader.size();
         DownscaleLog() << "Checking:" << path << "Size:" << size;
         if (ExceedsLimit(size, maxSidePx)) {
             DownscaleLog() << "Needs resize:" << path;
-            large.append({.index = index, .source = path, .target = {}});
+            large.append({.index = index, .source = path, .target = {}, .jpeg = reader.format() == "jpeg"});
         }
     }
     return large;
@@ -116,13 +121,16 @@ QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& c
     QList<Downscale> work;
     for (const Downscale& source : sources) {
         const QString base = QFileInfo(source.source).completeBaseName();
-        const QString plainName = (base.isEmpty() ? QStringLiteral("image") : base) + QStringLiteral(".png");
+        const QString plainName = (base.isEmpty() ? QStringLiteral("image") : base) +
+                                  (source.jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
         for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
             const QString name = contentfileutils::FileNameWithSuffix(plainName, number);
             if (!taken.contains(name.toLower())) {
                 taken.insert(name.toLower());
-                work.append(
-                    {.index = source.index, .source = source.source, .target = contentFolder.absoluteFilePath(name)});
+                work.append({.index = source.index,
+                             .source = source.source,
+                             .target = contentFolder.absoluteFilePath(name),
+                             .jpeg = source.jpeg});
                 break;
             }
         }
@@ -167,8 +175,15 @@ bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget,
         cancelled ? QImage()
                   : hx::upright::ReadImage(work.source, size.scaled(maxSidePx, maxSidePx, Qt::KeepAspectRatio));
     budget.Give(share);
-    if (scaled.isNull() || !WritePng(scaled, work.target))
+    // A JPEG has no transparency to lose; every other kind may have, and keeps it in a PNG.
+    if (scaled.isNull() || !(work.jpeg ? WriteJpeg(scaled, work.target) : WritePng(scaled, work.target)))
         return false;
+    // A copy that takes more room than its source saves nothing: the source is imported as it is.
+    if (QFileInfo(work.target).size() >= QFileInfo(work.source).size()) {
+        DownscaleLog() << "Kept the source, smaller than its scaled copy:" << work.source;
+        QFile::remove(work.target);
+        return false;
+    }
     written.Add(work.target);
     DownscaleLog() << "Resized from" << size << "to" << scaled.size();
     return true;

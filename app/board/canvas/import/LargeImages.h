@@ -12,11 +12,12 @@ struct ImagePreprocessResult {
     bool cancelled = false;
 };
 
-/// Writes scaled-down PNG copies of those images among `paths` that exceed the user's size limit and that an import
-/// would store in `contentFolder`. Returns when all are done; meanwhile events are processed behind a modal progress
-/// dialog. Should `dialogParent` be destroyed in that time, the result is "cancelled". A cancelled call leaves no copy
-/// behind. Without a `dialogParent`, as for a script's call, which nobody may be there to cancel and which must not be
-/// entered again while it runs, there is no dialog, no event is processed, and the call is never cancelled.
+/// Writes scaled-down copies (JPEG for a JPEG, PNG for any other) of those images among `paths` that exceed the user's
+/// size limit and that an import would store in `contentFolder`. Returns when all are done; meanwhile events are
+/// processed behind a modal progress dialog. Should `dialogParent` be destroyed in that time, the result is
+/// "cancelled". A cancelled call leaves no copy behind. Without a `dialogParent`, as for a script's call, which nobody
+/// may be there to cancel and which must not be entered again while it runs, there is no dialog, no event is processed,
+/// and the call is never cancelled.
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
                                                     QWidget* dialogParent);
 

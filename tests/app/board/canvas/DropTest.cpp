@@ -133,7 +133,7 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     test::MakeImage(project.GetContentFolder().filePath("WIDE.PNG"));
 
     ASSERT_TRUE(
-        DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.jpg", {5000, 1000}),
+        DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.png", {5000, 1000}),
                    test::MakeImage("limit.png", {4096, 200}, Qt::yellow)},
                   {300, 200}));
 
@@ -145,6 +145,30 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     EXPECT_EQ(undoStack.undoText(), "Drop items");
     undoStack.undo();
     EXPECT_TRUE(ItemsOf().isEmpty());
+}
+
+// A scaled copy of a photograph used to be a PNG several times the size of the JPEG that it replaced, so that scaling
+// cost disk space instead of saving it.
+TEST_F(BoardDrop, AScaledPhotographStaysAJpegSmallerThanItsSource)
+{
+    CopyImagesIntoProject();
+    QImage photo(5000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 5000, (x ^ y) & 0xff, (x * y / 97) & 0xff));
+    }
+    const QString source = test::ScratchPath("photo.jpeg");
+    ASSERT_TRUE(photo.save(source, "JPEG", 85));
+
+    ASSERT_TRUE(DropFiles({source}));
+
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    const QString copy = ItemsOf<ImageItem>()[0]->GetFilePath();
+    EXPECT_EQ(copy, project.GetContentFolder().filePath("photo.jpg"));
+    QImageReader reader(copy);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(4096, 819));
+    EXPECT_LT(QFileInfo(copy).size(), QFileInfo(source).size());
 }
 
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
@@ -336,13 +360,27 @@ TEST_F(BoardDrop, APagesOwnPictureArrivesAndAFailedDownloadIsTold)
     }));
 }
 
+// The files of a drop that also named a web picture were left in a stack on the drop point, under the download.
+TEST_F(BoardDrop, FilesDroppedWithAWebPictureAreLaidOutAboutTheDropPoint)
+{
+    test::HttpServer server;
+    ASSERT_TRUE(
+        DropUrls({QUrl::fromLocalFile(test::MakeImage("a.png", {90, 60})),
+                  QUrl::fromLocalFile(test::MakeImage("b.png", {90, 60}, Qt::blue)), server.Url("/missing.png")},
+                 {300, 200}));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 2);
+    EXPECT_FALSE(AnyOverlap(ItemsOf<ImageItem>()));
+    EXPECT_EQ(board.GetSelectionRect().center().toPoint(), QPoint(300, 200));
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 // A large phone photo was scaled into a copy on its side, and so was one that a page embedded: each was decoded as its
 // pixels are stored, and the copy keeps no orientation tag to turn it back.
 TEST_F(BoardDrop, ACopyOfAPhonePhotoStandsUpright)
 {
     CopyImagesIntoProject();
     ASSERT_TRUE(DropFiles({test::MakePhonePhoto("large.jpg", {5000, 1000})}));
-    const QString scaled = project.GetContentFolder().filePath("large.png");
+    const QString scaled = project.GetContentFolder().filePath("large.jpg");
     EXPECT_EQ(QImageReader(scaled).size(), QSize(819, 4096));
     EXPECT_TRUE(test::ShowsUprightPhoto(QImage(scaled)));
 
@@ -397,6 +435,32 @@ TEST_F(BoardDrop, AMediaPageBecomesALinkCardWhenPreferredOrChosen)
     ASSERT_TRUE(Drop(page, {}, Qt::ControlModifier));
     EXPECT_EQ(entries, (QStringList{"Download media (yt-dlp)", "Create link card"}));
     EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 2);
+}
+
+// A drop of many pictures spread far past the view, which went on showing a few of them at their full size, with
+// nothing to tell that the rest had come in.
+TEST_F(BoardDrop, TheViewTakesInAllThatALargeDropBrought)
+{
+    QList<QUrl> files;
+    for (int index = 0; index < 40; ++index)
+        files.append(QUrl::fromLocalFile(test::MakeImage(QString("many/%1.png").arg(index), {400, 300})));
+    const auto everyItemShown = [this] {
+        const QRectF shown = board.mapToScene(board.viewport()->rect()).boundingRect();
+        for (const BaseRectItem* item : ItemsOf<ImageItem>()) {
+            if (!shown.contains(item->sceneBoundingRect()))
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
+             {"files", files}, {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
+        SCOPED_TRACE(what);
+        board.resetTransform();
+        ASSERT_TRUE(DropUrls(urls, {400, 300}));
+        ASSERT_EQ(ItemsOf<ImageItem>().size(), 40);
+        EXPECT_TRUE(everyItemShown());
+        undoStack.undo();
+    }
 }
 
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)

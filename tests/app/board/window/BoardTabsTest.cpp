@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
 
@@ -563,6 +564,25 @@ TEST_F(BoardTabs, AnAutosaveThatComesDuringADragWaitsForItsEndAndTheDragStaysOne
     ASSERT_EQ(canvas.GetUndoStack()->count(), 1);
     canvas.GetUndoStack()->undo();
     EXPECT_EQ(line->GetControlPoint(1), end);
+}
+
+// A press whose release never came, as when the window that took it closed on a double click, held the drag for good:
+// every autosave waited for its end, and the board stayed unsaved until the next click.
+TEST_F(BoardTabs, AnAutosaveDoesNotWaitForAReleaseThatWentAstray)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir project = OpenNewProject("Astray", 1);
+    QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+    {
+        QWidget closedOnThePress;
+        closedOnThePress.show();
+        QTest::mousePress(&closedOnThePress, Qt::LeftButton);
+    }
+    Edit();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &move);
+    ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), ItemCount());
 }
 
 TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
