@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -514,6 +515,9 @@ TEST(StoredShortcuts, TheTopBarBuiltAtStartShowsTheStoredSlotKeys)
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tessary.ini";
     ASSERT_EQ(hx::ui::widgets::HotbarConfig::Get()->GetActionNameForSlot(2), actions::ACTION_CROP);
     test::WriteFile(path, "[shortcuts]\nhotbar_slot_3=Y\n");
+    // The keys stay stored for the tests after this one in the same process otherwise: a stored slot key is looked up
+    // at start, which makes the menus' entries before the projects page paints.
+    const auto forget = qScopeGuard([&] { QFile::remove(path); });
     test::ScriptedMessageBoxes boxes;
     BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
     const QList<BoardCanvas*> canvases = window.GetCanvases();
