@@ -2490,6 +2490,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>সিস্টেমের ক্রেডেনশিয়াল স্টোর সাইন ইন সংরক্ষণ করেনি: পরের বার অ্যাপ চালু করলে আবার সাইন ইন করতে হবে।</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>একটি আইটেমের ছবি লোড হয়নি, আর তার ফাইলটিও ছবি হিসেবে পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>নির্বাচিত ছবিগুলোতে ট্যাগ দেওয়ার মতো কোনো ছবি নেই।</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>প্রজেক্ট হিসেবে সংরক্ষণ করা যায় এমন কোনো বোর্ড নেই।</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>বোর্ডের একটি খোলা এডিটর বন্ধ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>প্রজেক্ট সংরক্ষণ বাতিল করা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>এই বোর্ডটি এখন সংরক্ষণ করা যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5649,10 +5673,6 @@ Projects in this category will become uncategorized.</source>
         <translation>বড় ছবি স্বয়ংক্রিয়ভাবে ছোট করুন</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>মেমরি বাঁচাতে বড় ছবি স্বয়ংক্রিয়ভাবে ছোট করুন</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>সর্বোচ্চ মাপ</translation>
     </message>
@@ -6039,6 +6059,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>একাধিক বোর্ড খোলা থাকলে খোলা বোর্ডগুলোর ট্যাব দেখান। ট্যাব লুকানো থাকলেও &quot;পরের ট্যাব&quot; দিয়ে বোর্ড বদলানো যায়।</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>ডিস্কের জায়গা বাঁচাতে প্রজেক্টের ফোল্ডারে রাখা বড় ছবি (পেস্ট করা, ডাউনলোড করা বা কপি করে আনা) ছোট করুন; লিঙ্ক করা ফাইল যেমন আছে তেমনই থাকে</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>El almacén de credenciales del sistema no guardó el inicio de sesión: deberá volver a iniciar sesión la próxima vez que abra la aplicación.</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>La imagen de un elemento no está cargada y su archivo no se pudo leer como imagen.</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>Las imágenes seleccionadas no tienen ninguna imagen que etiquetar.</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>No hay ningún tablero que se pueda guardar como proyecto.</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>No se pudo cerrar un editor abierto del tablero.</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>Se canceló el guardado del proyecto.</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>Este tablero no se puede guardar ahora.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5649,10 +5673,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Reducir automáticamente las imágenes grandes</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>Reducir automáticamente las imágenes grandes para ahorrar memoria</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>Dimensión máxima</translation>
     </message>
@@ -6039,6 +6059,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. «Pestaña siguiente» sigue cambiando de tablero aunque las pestañas estén ocultas.</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>Reducir las imágenes grandes que se guardan en la carpeta del proyecto (pegadas, descargadas o copiadas) para ahorrar espacio en disco; los archivos vinculados se dejan como están</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>सिस्टम के क्रेडेंशियल स्टोर ने साइन इन नहीं सहेजा: अगली बार ऐप शुरू करने पर आपको फिर से साइन इन करना होगा।</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>एक आइटम की छवि लोड नहीं हुई है, और उसकी फ़ाइल को छवि के रूप में पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>चुनी गई छवियों में टैग करने के लिए कोई छवि नहीं है।</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>ऐसा कोई बोर्ड नहीं है जिसे प्रोजेक्ट के रूप में सहेजा जा सके।</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>बोर्ड का एक खुला एडिटर बंद नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>प्रोजेक्ट सहेजना रद्द कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>यह बोर्ड अभी सहेजा नहीं जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5649,10 +5673,6 @@ Projects in this category will become uncategorized.</source>
         <translation>बड़ी छवियाँ स्वतः छोटी करें</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>मेमोरी बचाने के लिए बड़ी छवियों को अपने आप छोटा करें</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>अधिकतम आयाम</translation>
     </message>
@@ -6039,6 +6059,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>एक से अधिक बोर्ड खुले होने पर खुले बोर्डों के टैब दिखाएँ। टैब छिपे होने पर भी &quot;अगला टैब&quot; से बोर्ड बदले जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>डिस्क की जगह बचाने के लिए प्रोजेक्ट के फ़ोल्डर में रखी बड़ी छवियाँ (पेस्ट की गई, डाउनलोड की गई या कॉपी की गई) छोटी करें; लिंक की गई फ़ाइलें जैसी हैं वैसी ही रहती हैं</translation>
     </message>
 </context>
 <context>

@@ -2476,6 +2476,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>システムの資格情報ストアにサインイン情報を保存できませんでした。次回の起動時にもう一度サインインしてください。</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>アイテムの画像が読み込まれておらず、そのファイルも画像として読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>選択した画像には、タグを付けられる画像がありません。</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>プロジェクトとして保存できるボードがありません。</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>ボードの開いているエディターを閉じられませんでした。</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>プロジェクトの保存はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>このボードは今は保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5630,10 +5654,6 @@ Projects in this category will become uncategorized.</source>
         <translation>大きな画像を自動的に縮小</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>メモリを節約するため、大きな画像を自動的に縮小します</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>最大サイズ</translation>
     </message>
@@ -6020,6 +6040,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>複数のボードを開いているときに、開いているボードのタブを表示します。タブを非表示にしても「次のタブ」でボードを切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>プロジェクトのフォルダーに保存される大きな画像 (貼り付け、ダウンロード、コピーしたもの) を縮小してディスク容量を節約します。リンクしたファイルはそのままです</translation>
     </message>
 </context>
 <context>

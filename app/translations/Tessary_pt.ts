@@ -2490,6 +2490,30 @@ Deseja pular a cópia deles?</numerusform>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>O armazenamento de credenciais do sistema não guardou a entrada: será preciso entrar de novo na próxima vez que o aplicativo for aberto.</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>A imagem de um item não está carregada e o seu arquivo não pôde ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>As imagens selecionadas não têm nenhuma imagem para etiquetar.</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>Não há nenhum quadro que possa ser salvo como projeto.</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>Não foi possível fechar um editor aberto do quadro.</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>O salvamento do projeto foi cancelado.</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>Este quadro não pode ser salvo agora.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5649,10 +5673,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Reduzir automaticamente imagens grandes</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>Reduzir automaticamente imagens grandes para economizar memória</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>Dimensão máxima</translation>
     </message>
@@ -6039,6 +6059,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. &quot;Próxima guia&quot; continua trocando de quadro quando as guias estão ocultas.</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>Reduzir as imagens grandes guardadas na pasta do projeto (coladas, baixadas ou copiadas) para economizar espaço em disco; os arquivos vinculados ficam como estão</translation>
     </message>
 </context>
 <context>

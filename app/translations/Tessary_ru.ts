@@ -2504,6 +2504,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>Системное хранилище учётных данных не сохранило вход: при следующем запуске потребуется войти снова.</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>Изображение элемента не загружено, а его файл не удалось прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>У выделенных изображений нет картинки, которой можно присвоить теги.</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>Нет доски, которую можно сохранить как проект.</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>Не удалось закрыть открытый редактор доски.</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>Сохранение проекта отменено.</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>Эту доску сейчас нельзя сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5668,10 +5692,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Автоуменьшение больших изображений</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>Автоматически уменьшать большие изображения для экономии памяти</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>Максимальный размер</translation>
     </message>
@@ -6058,6 +6078,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>Показывать вкладки открытых досок, если открыто больше одной доски. «Следующая вкладка» переключает доски и при скрытых вкладках.</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>Уменьшать большие изображения, которые хранятся в папке проекта (вставленные, скачанные или скопированные), чтобы сэкономить место на диске; связанные файлы остаются как есть</translation>
     </message>
 </context>
 <context>

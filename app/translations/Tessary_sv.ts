@@ -2490,6 +2490,30 @@ Vill du hoppa över att kopiera dem?</numerusform>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>Systemets lager för inloggningsuppgifter sparade inte inloggningen: du behöver logga in igen vid nästa start.</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>Ett objekts bild är inte inläst, och dess fil kunde inte läsas som en bild.</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>De markerade bilderna har ingen bild att tagga.</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>Det finns ingen tavla som kan sparas som ett projekt.</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>En öppen redigerare för tavlan kunde inte stängas.</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>Sparandet av projektet avbröts.</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>Den här tavlan kan inte sparas nu.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5649,10 +5673,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Skala ned stora bilder automatiskt</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>Skala automatiskt ned stora bilder för att spara minne</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>Största dimension</translation>
     </message>
@@ -6039,6 +6059,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>Visa flikar för öppna tavlor när fler än en tavla är öppen. ”Nästa flik” byter tavla även när flikarna är dolda.</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>Skala ned stora bilder som lagras i projektets mapp (inklistrade, nedladdade eller inkopierade) för att spara diskutrymme; länkade filer lämnas som de är</translation>
     </message>
 </context>
 <context>

@@ -2476,6 +2476,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>系统凭据存储未保存此次登录：下次启动时需要重新登录。</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>某个元素的图像尚未加载，且无法将其文件读取为图像。</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>所选图像中没有可添加标签的图像。</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>没有可以保存为项目的画板。</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>无法关闭该画板已打开的编辑器。</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>已取消保存项目。</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>此画板目前无法保存。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5630,10 +5654,6 @@ Projects in this category will become uncategorized.</source>
         <translation>自动缩小大图像</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>自动缩小大图像以节省内存</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>最大尺寸</translation>
     </message>
@@ -6020,6 +6040,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时，“下一个标签页”仍可切换画板。</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>缩小存放在项目文件夹中的大图像（粘贴、下载或复制进来的）以节省磁盘空间；链接的文件保持原样</translation>
     </message>
 </context>
 <context>

@@ -2476,6 +2476,30 @@ Do you want to skip copying them?</source>
         <source>The system&apos;s credential store did not keep the sign-in: you will be asked to sign in again at the next start.</source>
         <translation>系統憑證儲存區未保存此次登入：下次啟動時需要重新登入。</translation>
     </message>
+    <message>
+        <source>An item&apos;s picture is not loaded, and its file could not be read as a picture.</source>
+        <translation>某個項目的圖片尚未載入，且無法將其檔案讀取為圖片。</translation>
+    </message>
+    <message>
+        <source>The selected images have no picture to tag.</source>
+        <translation>所選圖片中沒有可加上標籤的圖片。</translation>
+    </message>
+    <message>
+        <source>There is no board that can be saved as a project.</source>
+        <translation>沒有可以儲存為專案的畫板。</translation>
+    </message>
+    <message>
+        <source>An open editor of the board could not be closed.</source>
+        <translation>無法關閉此畫板已開啟的編輯器。</translation>
+    </message>
+    <message>
+        <source>Saving the project was cancelled.</source>
+        <translation>已取消儲存專案。</translation>
+    </message>
+    <message>
+        <source>This board cannot be saved now.</source>
+        <translation>此畫板目前無法儲存。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5630,10 +5654,6 @@ Projects in this category will become uncategorized.</source>
         <translation>自動縮小大型圖片</translation>
     </message>
     <message>
-        <source>Automatically downscale large images to save memory</source>
-        <translation>自動縮小大型圖片以節省記憶體</translation>
-    </message>
-    <message>
         <source>Max dimension</source>
         <translation>最大尺寸</translation>
     </message>
@@ -6020,6 +6040,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Show tabs for open boards when more than one board is open. Next Tab still switches boards when tabs are hidden.</source>
         <translation>開啟多個畫板時，為每個開啟的畫板顯示分頁。隱藏分頁時，「下一個分頁」仍可切換畫板。</translation>
+    </message>
+    <message>
+        <source>Downscale large images that are stored in the project&apos;s folder (pasted, downloaded or copied in) to save disk space; linked files are left as they are</source>
+        <translation>縮小存放在專案資料夾中的大型圖片（貼上、下載或複製進來的）以節省磁碟空間；連結的檔案保持原樣</translation>
     </message>
 </context>
 <context>
