@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -140,7 +141,10 @@ QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSe
 
 QString AudioUtilsSubsystem::GetWaveformCacheDir()
 {
-    QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
+    // The user's cache rather than the project's content folder: a waveform can always be decoded again, and one kept
+    // among the content stayed there after its sound left the board.
+    QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).absoluteFilePath("audio_waveforms");
     QDir().mkpath(folder);
     return folder;
 }

@@ -44,7 +44,7 @@ public:
     static QList<float> ReadCacheFile(const QString& cacheFile);
     /// A failure only costs another decode in the next run.
     static void WriteCacheFile(const QString& cacheFile, const QList<float>& samples);
-    /// Created when missing.
+    /// In the user's cache, shared by every project. Created when missing.
     static QString GetWaveformCacheDir();
 
 private:

@@ -58,8 +58,13 @@ bool ItemCreationState::Update(QEvent* event)
     if (!mouse)
         return false;
 
+    // Only the left button makes an item. The board pans with the middle one and takes its release, which left the
+    // item begun on press on the board with no undo step.
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((press || event->type() == QEvent::MouseButtonRelease) && mouse->button() != Qt::LeftButton)
+        return true;
     const QPointF scenePos = GetCanvas()->mapToScene(mouse->position().toPoint());
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (press) {
         StartItem(scenePos);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         FinishItem(scenePos);

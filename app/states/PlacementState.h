@@ -7,6 +7,7 @@
 #include <QWeakPointer>
 
 #include <optional>
+#include <utility>
 
 class BaseRectItem;
 
@@ -40,6 +41,8 @@ protected:
     void ClearPreview();
     /// Replaces the preview by an undoable item of the same uid, and selects that.
     void CommitPreview();
+    /// Leaves the preview on the board as it is, unsaved and outside the history; the caller removes it.
+    QWeakPointer<BaseRectItem> ReleasePreview() { return std::exchange(m_preview, {}); }
 
 private:
     bool UpdatePan(QEvent::Type type, Qt::MouseButton button, const QPointF& viewportPos);

@@ -1,6 +1,7 @@
 #include "app/states/PortalPairCreationState.h"
 
 #include "app/canvas/Canvas.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/structure/PortalItem.h"
 
 #include <QUndoStack>
@@ -29,14 +30,8 @@ void PortalPairCreationState::Enter()
 void PortalPairCreationState::Exit()
 {
     PlacementState::Exit();
-    if (!std::exchange(m_awaitsSecond, false))
-        return;
-    // Clearing the board meanwhile has taken the macro along. An open one is counted, but cannot be redone.
-    QUndoStack* stack = GetCanvas()->GetUndoStack();
-    if (stack->index() < stack->count() && !stack->canRedo()) {
-        stack->endMacro();
-        stack->undo();
-    }
+    m_awaitsSecond = false;
+    GetCanvas()->RemoveItem(std::exchange(m_heldFirst, {}).toStrongRef());
 }
 
 void PortalPairCreationState::Translate()
@@ -79,23 +74,26 @@ void PortalPairCreationState::OnRelease(const QPointF& scenePos)
         return;
     portal->UpdateItemFromMouseDragPositionsEnded(m_pressScenePos, scenePos);
 
-    QUndoStack* stack = GetCanvas()->GetUndoStack();
-    m_awaitsSecond = !m_awaitsSecond;
-    if (m_awaitsSecond) {
-        stack->beginMacro(tr("Create portal pair"));
-        CommitPreview();
-        // A save meanwhile would keep a portal that leads nowhere.
-        SetFirstPortalStorable(false);
-    } else {
-        CommitPreview();
-        SetFirstPortalStorable(true);
-        stack->endMacro();
-        GetCanvas()->GoToInitialState();
+    if (!std::exchange(m_awaitsSecond, true)) {
+        // The pair's step is made only once both are placed. A step held open meanwhile refused Undo and Redo, and
+        // took in whatever else was done; a save would have kept a portal that leads nowhere.
+        m_heldFirst = ReleasePreview();
+        return;
     }
-}
-
-void PortalPairCreationState::SetFirstPortalStorable(bool storable)
-{
-    if (const auto first = GetCanvas()->GetItemByUuid(m_firstUid).toStrongRef())
-        first->SetStorable(storable);
+    m_awaitsSecond = false;
+    Canvas* canvas = GetCanvas();
+    const QSharedPointer<BaseRectItem> first = std::exchange(m_heldFirst, {}).toStrongRef();
+    if (!first) {
+        // Taken off the board meanwhile: the second would lead nowhere.
+        canvas->GoToInitialState();
+        return;
+    }
+    auto* addFirst = new AddItemToCanvasCommand(canvas, first->GetUID(), first->Serialize(), /*select=*/true);
+    canvas->RemoveItem(first);
+    QUndoStack* stack = canvas->GetUndoStack();
+    stack->beginMacro(tr("Create portal pair"));
+    canvas->PushCommand(addFirst);
+    CommitPreview();
+    stack->endMacro();
+    canvas->GoToInitialState();
 }

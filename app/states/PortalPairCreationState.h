@@ -4,6 +4,7 @@
 #include "app/states/PlacementState.h"
 
 #include <QUuid>
+#include <QWeakPointer>
 
 /// Places two portals that lead to each other, with one click or drag each, as one undo step. Leaving midway takes the
 /// first portal back.
@@ -29,11 +30,10 @@ protected:
     void OnRelease(const QPointF& scenePos) override;
 
 private:
-    void SetFirstPortalStorable(bool storable);
-
     QUuid m_firstUid;
     QUuid m_secondUid;
     QPointF m_pressScenePos;
-    /// The pair's undo macro is open for as long as this holds.
     bool m_awaitsSecond = false;
+    /// Shown, but neither saved nor in the history, until the second is placed.
+    QWeakPointer<BaseRectItem> m_heldFirst;
 };

@@ -12,6 +12,7 @@
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/undo/ItemUndoCommand.h"
@@ -22,6 +23,8 @@
 #include <QMetaMethod>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <utility>
 
 BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWidget* parent)
     : Canvas(preferences, undoGroup, parent)
@@ -38,6 +41,15 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
                     ConfigureTopBar();
             });
     connect(GetUndoStack(), &QUndoStack::indexChanged, this, [this] { m_self->contentFileNamesInUse.reset(); });
+    // Typing is left otherwise than by its own end when a tool, a menu entry or a script takes the board to another
+    // state. The editor then stayed open, and what was typed changed the board with no undo step.
+    connect(GetStateMachine(), &CanvasStateMachine::stateChanged, this,
+            [this, typing = false](const QString& state) mutable {
+                if (std::exchange(typing, state == stateids::TEXT_EDITING) && state != stateids::TEXT_EDITING) {
+                    CommitAllTextItemsEditing(/*spareUnderMouse=*/false);
+                    CommitAllGroupLabelsEditing(/*spareUnderMouse=*/false);
+                }
+            });
 }
 
 BoardCanvas::~BoardCanvas()

@@ -440,6 +440,22 @@ TEST_F(PointerStatesTest, DraggingOutAnItemIsOneStepAndLeavingMidwayLeavesNothin
     EXPECT_EQ(QLineF(line->GetControlPoint(0), line->GetControlPoint(1)), QLineF(100, 100, 300, 200));
 }
 
+// A drag with another button than the left one left the item it began on the board, with no undo step.
+TEST_F(PointerStatesTest, OnlyTheLeftButtonDragsOutAnItem)
+{
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton}) {
+        canvas.BeginClickAndDragItemCreation<LineItem>({});
+        mouse.Drag({100, 100}, {300, 200}, button);
+        EXPECT_TRUE(StackedUids().isEmpty()) << button;
+        EXPECT_EQ(undoStack.count(), 0) << button;
+        canvas.GoToInitialState();
+    }
+    canvas.BeginClickAndDragItemCreation<LineItem>({});
+    mouse.Drag({100, 100}, {300, 200});
+    EXPECT_EQ(StackedUids().size(), 1);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(PointerStatesTest, AFileDragOfAHugeImageShowsItsThumbnailWithoutDrawingItWhole)
 {
     // At its size on the board the picture would take 80 GB.

@@ -1,6 +1,7 @@
 #include "app/states/PortalPairCreationState.h"
 
 #include "app/items/structure/PortalItem.h"
+#include "app/items/undo/SetItemZValueCommand.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ TEST_F(PortalPairCreationStateTest, LeavingMidwayByAnyRouteLeavesNoPortalAndUndo
         leave();
         mouse.Release({400, 400});
         EXPECT_TRUE(StackedUids().isEmpty());
-        EXPECT_TRUE(undoStack.canRedo()) << "the macro is still open";
+        EXPECT_EQ(undoStack.count(), 0);
         EXPECT_FALSE(QGuiApplication::overrideCursor());
     }
 }
@@ -72,4 +73,25 @@ TEST_F(PortalPairCreationStateTest, ASaveBetweenThePlacementsKeepsNoLonePortal)
     EXPECT_EQ(savedPortals(), 0);
     undoStack.redo();
     EXPECT_EQ(savedPortals(), 2);
+}
+
+// Between the two placements the pair's step was held open: Undo and Redo did nothing, and whatever was done meanwhile
+// went into the pair's step.
+TEST_F(PortalPairCreationStateTest, BetweenThePlacementsUndoWorksAndOtherChangesKeepTheirOwnSteps)
+{
+    BaseRectItem* box = AddBox({500, 500, 50, 50});
+    canvas.TransitionToState(PortalPairCreationState::ID);
+    mouse.Click({50, 50});
+    canvas.PushCommand(new SetItemZValueCommand(&canvas, box->GetUID(), box->GetZ(), box->GetZ() + 5));
+    ASSERT_TRUE(undoStack.canUndo());
+    undoStack.undo();
+    EXPECT_EQ(undoStack.index(), 0);
+    EXPECT_EQ(canvas.GetCanvasItems<PortalItem>(false).size(), 1) << "the first portal is still being placed";
+
+    mouse.Click({300, 300});
+    EXPECT_EQ(undoStack.count(), 1) << "the change undone meanwhile is no longer redone";
+    undoStack.undo();
+    EXPECT_TRUE(canvas.GetCanvasItems<PortalItem>(false).isEmpty());
+    undoStack.redo();
+    EXPECT_EQ(canvas.GetCanvasItems<PortalItem>(false).size(), 2);
 }

@@ -229,4 +229,26 @@ TEST_F(BoardCreation, TheOutlineOfTheItemUnderTheLineGoesWithThePointerAndTheFoc
     EXPECT_EQ(test::TakePointerAndFocusAway(board, showOutline, [&] { return outlinePixels() == 0; }), QString());
 }
 
+// A tool, a menu entry or a script that took the board out of typing left the editor open: what was typed next changed
+// the list with no undo step.
+TEST_F(BoardCreation, AnotherToolEndsTheTypingAsItsOwnStep)
+{
+    for (const QString& tool : {stateids::DRAW, stateids::PORTAL_PAIR_CREATION}) {
+        board.OnCreateTodoItem();
+        TodoItem* todo = ItemsOf<TodoItem>().at(0);
+        ASSERT_TRUE(test::WaitUntil([todo] { return todo->IsEditing(); }));
+        QTest::keyClicks(&board, "milk");
+        const int steps = undoStack.count();
+
+        board.TransitionToState(tool);
+        EXPECT_FALSE(todo->IsEditing()) << tool.toStdString();
+        EXPECT_EQ(undoStack.count(), steps + 1) << tool.toStdString();
+        board.GoToInitialState();
+        undoStack.undo();
+        EXPECT_EQ(todo->GetRowText(0), QString()) << tool.toStdString();
+        undoStack.undo();
+        EXPECT_TRUE(ItemsOf<TodoItem>().isEmpty()) << tool.toStdString();
+    }
+}
+
 } // namespace

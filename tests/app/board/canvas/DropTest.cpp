@@ -37,16 +37,6 @@ protected:
         SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
     }
 
-    /// The content folder without the waveforms that an audio item caches there, on a worker thread, at any time.
-    QStringList ContentFilesButWaveforms() const
-    {
-        const QString waveforms =
-            QDir(board.EffectiveContentFolder()).relativeFilePath(AudioUtilsSubsystem::GetWaveformCacheDir()) + '/';
-        QStringList files = ContentFiles();
-        files.removeIf([&](const QString& file) { return file.startsWith(waveforms); });
-        return files;
-    }
-
     template <typename Item>
     static bool AnyOverlap(const QList<Item*>& items)
     {
@@ -121,10 +111,10 @@ TEST_F(BoardDrop, EachKindOfFileBecomesItsItem)
     EXPECT_TRUE(board.AddItemFromlocalFile(test::WriteFile("a.txt", "text"), {}).isNull());
     EXPECT_TRUE(board.AddItemFromlocalFile(test::ScratchPath("missing.png"), {}).isNull());
     EXPECT_EQ(undoStack.count(), 4);
-    EXPECT_EQ(ContentFilesButWaveforms(), QStringList());
+    EXPECT_EQ(ContentFiles(), QStringList());
 
     board.AddItemFromlocalFile(test::MakeImage("forced.png"), {}, true);
-    EXPECT_EQ(ContentFilesButWaveforms(), QStringList{"forced.png"});
+    EXPECT_EQ(ContentFiles(), QStringList{"forced.png"});
 }
 
 TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)

@@ -86,8 +86,12 @@ TEST_F(BoardPaste, MediaFromOutsideTheProjectKeepTheirStateAndDecodeOnce)
     Select({gif, sound});
     board.CopySelectionToClipboard(false);
 
-    const Project other = OpenNewProject("Other");
     const QDir waveforms(AudioUtilsSubsystem::GetWaveformCacheDir());
+    ASSERT_TRUE(test::WaitUntil([&] { return !waveforms.entryList(QDir::Files).isEmpty(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    test::FlushEvents();
+    const qsizetype cachedBefore = waveforms.entryList(QDir::Files).size();
+    const Project other = OpenNewProject("Other");
     const Canvas::ItemList pasted = board.PasteFromClipboard({});
     GifItem* gifCopy = nullptr;
     AudioItem* soundCopy = nullptr;
@@ -102,26 +106,26 @@ TEST_F(BoardPaste, MediaFromOutsideTheProjectKeepTheirStateAndDecodeOnce)
     EXPECT_EQ(gifCopy->GetPlaybackRate(), 2);
 
     EXPECT_TRUE(soundCopy->GetFilePath().startsWith(other.GetContentFolder().absolutePath()));
+    ASSERT_TRUE(test::WaitUntil([&] { return waveforms.entryList(QDir::Files).size() > cachedBefore; }));
+    QThreadPool::globalInstance()->waitForDone();
+    test::FlushEvents();
+    EXPECT_EQ(waveforms.entryList(QDir::Files).size(), cachedBefore + 1)
+        << waveforms.entryList(QDir::Files).join(", ").toStdString();
+}
+
+// A sound's waveform, a cache of what its file holds, was written into the project's content folder, where it stayed
+// once the sound's addition was undone.
+TEST_F(BoardPaste, ASoundsWaveformLeavesNothingInTheProjectWhenTheSoundIsUndone)
+{
+    const QStringList before = ContentFiles();
+    ASSERT_TRUE(AddFile<AudioItem>(test::MakeAudio("tone.wav")));
+    const QDir waveforms(AudioUtilsSubsystem::GetWaveformCacheDir());
     ASSERT_TRUE(test::WaitUntil([&] { return !waveforms.entryList(QDir::Files).isEmpty(); }));
     QThreadPool::globalInstance()->waitForDone();
     test::FlushEvents();
-    EXPECT_EQ(waveforms.entryList(QDir::Files).size(), 1) << waveforms.entryList(QDir::Files).join(", ").toStdString();
-}
 
-// A player that told a sound's length only once another project was open put the waveform into that project's
-// folder, beside the waveform of the sound's copy pasted there.
-TEST_F(BoardPaste, ASoundKeepsItsWaveformInTheProjectItWasAddedIn)
-{
-    ASSERT_TRUE(AddFile<AudioItem>(test::MakeAudio("tone.wav")));
-    const QDir first(AudioUtilsSubsystem::GetWaveformCacheDir());
-    OpenNewProject("Other");
-    const QDir second(AudioUtilsSubsystem::GetWaveformCacheDir());
-
-    ASSERT_TRUE(test::WaitUntil([&] { return !first.entryList(QDir::Files).isEmpty(); }));
-    QThreadPool::globalInstance()->waitForDone();
-    test::FlushEvents();
-    EXPECT_EQ(first.entryList(QDir::Files).size(), 1);
-    EXPECT_EQ(second.entryList(QDir::Files), QStringList());
+    undoStack.undo();
+    EXPECT_EQ(ContentFiles(), before);
 }
 
 TEST_F(BoardPaste, ACopyGetsAnAnnotationOfItsOwn)
