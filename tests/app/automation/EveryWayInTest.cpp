@@ -572,7 +572,7 @@ protected:
             if (!skippedGoodCalls.contains(function.Path()))
                 TakeCall(function.Path(), Call(function, good));
             // With no argument at all, which reads differently from a nil given.
-            if (!good.isEmpty() && !crashesWithoutArguments.contains(function.Path()))
+            if (!good.isEmpty())
                 TakeCall(function.Path() + "()", Call(function, {}));
             ++badCalls;
             for (int index = 0; index < good.size(); ++index) {
@@ -666,13 +666,6 @@ protected:
         // written into the content folder, where it stays.
         {"tessary.items.createNote", kReadOnly},
         {"tessary.items.createNote", kTold},
-    };
-    /// Known fault: these read past the arguments given when there is none, and the program ends on an illegal
-    /// instruction, so the table cannot call them so. The one who mends it empties this list.
-    const QSet<QString> crashesWithoutArguments{
-        "tessary.boards.activate",
-        "tessary.items.get",
-        "tessary.image.capture",
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{

@@ -81,7 +81,7 @@ TEST_F(WaysInFindings, DISABLED_ASaveToAnImpossibleNameAnswersFalseWithoutABox)
 
 // What is reported is so: a call without its only argument reads past the values given, and the program ends on an
 // illegal instruction.
-TEST_F(WaysInFindings, DISABLED_ACaptureWithoutItsItemFailsAsAnError)
+TEST_F(WaysInFindings, ACaptureWithoutItsItemFailsAsAnError)
 {
     const auto outcome = Run("return tessary.image.capture()");
     EXPECT_FALSE(outcome.ok);

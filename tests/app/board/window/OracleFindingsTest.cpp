@@ -98,7 +98,7 @@ protected:
 
 // What is reported is so: a function that reads a board or item id from its first argument reads past the values
 // given when there is none, and the program ends on an illegal instruction.
-TEST_F(OracleFindingsInScripts, DISABLED_ACallWithoutItsIdFailsAsAnError)
+TEST_F(OracleFindingsInScripts, ACallWithoutItsIdFailsAsAnError)
 {
     for (const char* source : {"return tessary.boards.activate()", "return tessary.items.get()"}) {
         const auto outcome = RunAsMcpClient(source);
