@@ -11,6 +11,8 @@ struct ItemPlacement {
     QTransform transform;
     QRectF rect;        ///< An invalid one leaves the item's size alone.
     QVariant itemState; ///< See BaseRectItem::CaptureTransformState().
+
+    bool operator==(const ItemPlacement&) const = default;
 };
 
 /// Moves, scales or rotates an item, and may resize it too.

@@ -55,7 +55,7 @@ TEST_F(WaysInFindings, DISABLED_AnImportFromAnAddressThatCannotBeReachedIsRecord
 
 // A change is recorded: ungrouping what holds no group, and arranging or aligning a single item, each push an undo
 // step that changes nothing, so the next Undo seems to do nothing.
-TEST_F(WaysInFindings, DISABLED_WorkWithNothingToDoPushesNoStep)
+TEST_F(WaysInFindings, WorkWithNothingToDoPushesNoStep)
 {
     const QString uid = TextItem();
     for (const char* call :

@@ -52,7 +52,7 @@ protected:
 
 // A change is recorded: arranging items that are arranged already pushes an "Arrange Items" step that changes
 // nothing, so the user's next Undo seems to do nothing.
-TEST_F(OracleFindings, DISABLED_ArrangingWhatIsArrangedPushesNoStep)
+TEST_F(OracleFindings, ArrangingWhatIsArrangedPushesNoStep)
 {
     AddTwoShapes();
     ActiveCanvas().SelectAllItems();
