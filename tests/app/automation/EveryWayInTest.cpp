@@ -648,12 +648,6 @@ protected:
         // drops, which no step removes.
         {"action action_cycle_composition_overlays", kLeft},
         {"action action_toggle_antialiasing", kLeft},
-        // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
-        {"action action_start_paint", kReadOnly},
-        // Known fault: on a read-only board a note is refused with "Board is read-only" only after its file was
-        // written into the content folder, where it stays.
-        {"tessary.items.createNote", kReadOnly},
-        {"tessary.items.createNote", kTold},
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{

@@ -64,7 +64,7 @@ TEST_F(OracleFindings, ArrangingWhatIsArrangedPushesNoStep)
 
 // A read-only board does not change: Drawing is offered on a read-only board, takes strokes, and throws them away
 // when it ends.
-TEST_F(OracleFindings, DISABLED_DrawingIsNotOfferedOnAReadOnlyBoard)
+TEST_F(OracleFindings, DrawingIsNotOfferedOnAReadOnlyBoard)
 {
     window.SetReadOnlyMode(true);
     if (Action(ACTION_START_PAINT)->isEnabled())
@@ -109,7 +109,7 @@ TEST_F(OracleFindingsInScripts, ACallWithoutItsIdFailsAsAnError)
 
 // A read-only board does not change: a script's createNote on a read-only board writes a note file into the board's
 // content folder, a guard that only the window keeps.
-TEST_F(OracleFindingsInScripts, DISABLED_AScriptWritesNoNoteOnAReadOnlyBoard)
+TEST_F(OracleFindingsInScripts, AScriptWritesNoNoteOnAReadOnlyBoard)
 {
     window.SetReadOnlyMode(true);
     const QStringList before = NoteFiles();
