@@ -630,9 +630,6 @@ protected:
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
     const QList<Row> knownFaults{
-        // Known fault: an image from an address that cannot be reached is put on the board without an undo step, and
-        // the board is not marked modified; the item stays after the download failed.
-        {"tessary.items.importUrl", kRecorded},
         // Known fault: with everything selected, a jump back of media at its start pushes an undo step that changes
         // nothing: one of the items reports a frame past the start that its record does not keep.
         {"action action_jump_back_10", kRecorded},

@@ -46,7 +46,7 @@ protected:
 
 // A change is recorded: an image from an address that cannot be reached is put on the board without an undo step and
 // without marking the board modified, and it stays after the download failed.
-TEST_F(WaysInFindings, DISABLED_AnImportFromAnAddressThatCannotBeReachedIsRecordedOrLeavesNothing)
+TEST_F(WaysInFindings, AnImportFromAnAddressThatCannotBeReachedIsRecordedOrLeavesNothing)
 {
     const QList<Finding> findings = oracle.Check(
         "import from nowhere", [this] { Run("tessary.items.importUrl('http://127.0.0.1:1/picture.png')"); });
