@@ -630,13 +630,6 @@ protected:
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
     const QList<Row> knownFaults{
-        // Known fault: with everything selected, a jump back of media at its start pushes an undo step that changes
-        // nothing: one of the items reports a frame past the start that its record does not keep.
-        {"action action_jump_back_10", kRecorded},
-        // Known fault: undoing a normalise of the selection does not give the text item its width back.
-        {"action action_normalize_selected", kUndo},
-        {"action action_normalize_by_height", kUndo},
-        {"action action_normalize_by_width", kUndo},
         // Known fault: undoing a turn down of the volume leaves muted media unmuted. Seen after the entries before it,
         // not yet reduced to a few steps of its own.
         {"action action_reduce_volume", kUndo},
@@ -657,6 +650,10 @@ protected:
         {"action action_toggle_muted", kReadOnly, "playback"},
         {"action action_add_volume", kReadOnly, "playback"},
         {"action action_reduce_volume", kReadOnly, "playback"},
+        // A seek of the animation that plays moves the frame it shows, which the user sees and an Undo takes back;
+        // the board keeps no frame of an animation, so its record does not change.
+        {"action action_go_to_start", kRecorded, "the frame of a playing animation"},
+        {"action action_jump_back_10", kRecorded, "the frame of a playing animation"},
     };
     QSet<const Row*> shownFaults;
     QStringList takenEntries;

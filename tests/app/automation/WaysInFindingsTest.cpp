@@ -107,7 +107,7 @@ TEST_F(WaysInFindings, ListingTheItemsOfAnUnknownBoardIsAnError)
 }
 
 // Undo gives back exactly: undoing a normalise of the selection does not give the text item its width back.
-TEST_F(WaysInFindings, DISABLED_UndoingANormaliseGivesTheTextItsWidthBack)
+TEST_F(WaysInFindings, UndoingANormaliseGivesTheTextItsWidthBack)
 {
     TextItem();
     ASSERT_TRUE(AddItemAt<BaseRectItem>({0, 200, 300, 100}));
