@@ -630,9 +630,6 @@ protected:
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
     const QList<Row> knownFaults{
-        // Known fault: undoing a turn down of the volume leaves muted media unmuted. Seen after the entries before it,
-        // not yet reduced to a few steps of its own.
-        {"action action_reduce_volume", kUndo},
         // Known fault: after these, pictures stay in the content folder that nothing names. Seen after the entries
         // before them, not yet reduced: the pictures may be those of an overlay whose undone step the next push
         // drops, which no step removes.

@@ -1,6 +1,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -245,6 +246,8 @@ void BoardCanvas::OnAddVolume()
 
 void BoardCanvas::OnReduceVolume()
 {
+    // One step, so that an undo mutes again what the turn down unmuted.
+    const UndoMacro step(GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
     if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted))
         OnToggleMuted();
     ChangeVolume(-kVolumeStep);
