@@ -67,7 +67,7 @@ TEST_F(WaysInFindings, WorkWithNothingToDoPushesNoStep)
 
 // What is reported is so: saving to a path that cannot be a file name opens the modal box "Error" in the middle of the
 // script, which then waits for the user, instead of only answering false.
-TEST_F(WaysInFindings, DISABLED_ASaveToAnImpossibleNameAnswersFalseWithoutABox)
+TEST_F(WaysInFindings, ASaveToAnImpossibleNameAnswersFalseWithoutABox)
 {
     for (const char* source :
          {"return tessary.project.saveAs('\\0')", "return tessary.boards.active():saveAs('\\0'):await()",
@@ -75,7 +75,9 @@ TEST_F(WaysInFindings, DISABLED_ASaveToAnImpossibleNameAnswersFalseWithoutABox)
         const qsizetype shown = boxes.Shown().size();
         const auto outcome = Run(source);
         EXPECT_EQ(boxes.Shown().size(), shown) << source << ": " << boxes.Last().title.toStdString();
-        EXPECT_TRUE(!outcome.ok || outcome.value == QJsonValue(false)) << source;
+        // A refused save answers false and its reason, which come back as a list of the two.
+        const QJsonValue answer = outcome.value.isArray() ? outcome.value.toArray().first() : outcome.value;
+        EXPECT_TRUE(!outcome.ok || answer == QJsonValue(false)) << source;
     }
 }
 
