@@ -1,28 +1,19 @@
 #include "app/scripting/ScriptUndoSteps.h"
 
-#include <QUndoCommand>
-#include <QUndoStack>
+#include "app/canvas/undo/UndoMacro.h"
 
-#include <typeinfo>
+#include <QUndoStack>
 
 namespace tessary::scripting::undosteps {
 
 bool HoldsChanges(const QUndoCommand& step)
 {
-    // A macro that is still empty is a plain QUndoCommand without children; any other command changed something.
-    if (step.childCount() == 0)
-        return typeid(step) != typeid(QUndoCommand);
-    for (int i = 0; i < step.childCount(); ++i) {
-        if (HoldsChanges(*step.child(i)))
-            return true;
-    }
-    return false;
+    return UndoMacro::HoldsChanges(step);
 }
 
 bool IsComposing(const QUndoStack& stack)
 {
-    // While a macro is composed the stack reports no redo, yet holds the macro past its index.
-    return stack.count() > stack.index() && !stack.canRedo();
+    return UndoMacro::IsComposing(stack);
 }
 
 bool AwayFromClean(const QUndoStack& stack)
@@ -34,17 +25,7 @@ bool AwayFromClean(const QUndoStack& stack)
 
 bool EndStep(QUndoStack& stack)
 {
-    stack.endMacro();
-    if (IsComposing(stack) || stack.index() == 0)
-        return false;
-    auto* step = const_cast<QUndoCommand*>(stack.command(stack.index() - 1));
-    if (!step || HoldsChanges(*step))
-        return false;
-    // The stack deletes an obsolete command when asked to undo it, without undoing anything, and keeps a clean state
-    // that lay before it.
-    step->setObsolete(true);
-    stack.undo();
-    return true;
+    return UndoMacro::EndStep(stack);
 }
 
 } // namespace tessary::scripting::undosteps

@@ -110,7 +110,7 @@ void ContextMenuBuilder::AddReadOnlyEntries()
     using namespace actions;
     Add({ACTION_GO_TO_HOME});
     AddToolsSection();
-    Add({ACTION_START_PAINT, ACTION_PACK_BOARD});
+    Add({ACTION_PACK_BOARD});
     AddViewSection();
     m_menu.addSeparator();
     Add({ACTION_PREFERENCES});

@@ -1,5 +1,6 @@
 #include "framework/scripting/LuaUserdata.h"
 
+#include "framework/scripting/LuaStack.h"
 #include <QSet>
 
 #include "lualib.h"
@@ -10,7 +11,7 @@ namespace {
 
 void SealTableTree(lua_State* state, int index, QSet<const void*>* sealed)
 {
-    index = lua_absindex(state, index);
+    index = AbsoluteIndex(state, index);
     const void* identity = lua_topointer(state, index);
     if (sealed->contains(identity) || !lua_checkstack(state, 2))
         return;

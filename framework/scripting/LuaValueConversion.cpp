@@ -1,5 +1,6 @@
 #include "framework/scripting/LuaValueConversion.h"
 
+#include "framework/scripting/LuaStack.h"
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,7 +64,7 @@ void PushListsTable(lua_State* state)
 // Uses three slots of the stack.
 bool IsList(lua_State* state, int index)
 {
-    index = lua_absindex(state, index);
+    index = AbsoluteIndex(state, index);
     lua_getfield(state, LUA_REGISTRYINDEX, kListsKey);
     if (!lua_istable(state, -1)) {
         lua_pop(state, 1);
@@ -131,7 +132,7 @@ private:
 
     QJsonValue LuaTableToJson(int index, int depth)
     {
-        index = lua_absindex(m_state, index);
+        index = AbsoluteIndex(m_state, index);
         const void* identity = lua_topointer(m_state, index);
         if (m_visited.contains(identity)) {
             m_cut.altered = true;

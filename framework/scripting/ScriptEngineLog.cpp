@@ -1,5 +1,6 @@
 #include "framework/scripting/ScriptEngine.h"
 
+#include "framework/scripting/LuaStack.h"
 #include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/ScriptText.h"
 
@@ -21,7 +22,7 @@ constexpr int kLogJsonMaxItems = 1000;
 
 QString FormatLogValue(lua_State* state, int index)
 {
-    index = lua_absindex(state, index);
+    index = AbsoluteIndex(state, index);
     bool ownText = lua_type(state, index) != LUA_TTABLE;
     if (!ownText && luaL_getmetafield(state, index, "__tostring")) {
         ownText = lua_isfunction(state, -1);

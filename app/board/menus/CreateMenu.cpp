@@ -74,14 +74,9 @@ void BoardWindow::CreateCreateMenu()
                           OnActiveBoard(this, &BoardCanvas::OnStartCreatingLineItem), held},
                          {ACTION_CREATE_TEXT_ITEM, QT_TR_NOOP("Text"), QT_TR_NOOP("Create text"), "text.svg", "N",
                           OnActiveBoard(this, &BoardCanvas::OnStartCreatingTextItemWithMouseDrag), drag},
-                         // Drawing changes nothing until a stroke is made, so it is open on a read-only board too.
-                         {ACTION_START_PAINT,
-                          QT_TR_NOOP("Drawing"),
-                          QT_TR_NOOP("Start drawing"),
-                          "pen.svg",
-                          "D",
-                          OnActiveBoard(this, &BoardCanvas::StartDrawing),
-                          {.states = {stateids::IDLE}, .readOnly = true, .changesCanvasState = true}},
+                         // Not on a read-only board, which would throw the strokes away when the drawing ends.
+                         {ACTION_START_PAINT, QT_TR_NOOP("Drawing"), QT_TR_NOOP("Start drawing"), "pen.svg", "D",
+                          OnActiveBoard(this, &BoardCanvas::StartDrawing), held},
                      });
 
     QMenu* shapes = AddMenu(MAIN_MENU_CREATE_SHAPES, QT_TR_NOOP("Shapes"), menu);

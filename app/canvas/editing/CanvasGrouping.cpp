@@ -93,6 +93,9 @@ void Canvas::UngroupItems(const ItemList& items)
     }
     for (const QUuid& uid : std::as_const(dissolved))
         leavingByGroup.remove(uid);
+    // Items none of which is in a group: an undo step here would change nothing.
+    if (dissolved.isEmpty() && leavingByGroup.isEmpty())
+        return;
 
     const UndoMacro step(GetUndoStack(), tr("Ungroup Selection"));
     PushCommand(new SettleItemsCommand(this));

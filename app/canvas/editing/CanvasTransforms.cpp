@@ -48,8 +48,9 @@ QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
 
 void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransform& transform)
 {
-    canvas->PushCommand(
-        new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform, /*sceneTransform=*/true));
+    // The size too, for an undo to give back: a text item takes a scaling into its width and height.
+    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform,
+                                                    /*sceneTransform=*/true, item.rect()));
 }
 
 void TransformEach(Canvas* canvas, const QString& stepText, const SharedItems& items, const Placer& place)

@@ -123,6 +123,15 @@ void BatchSetPropertiesCommand::undo()
     }
 }
 
+void BatchSetPropertiesCommand::redo()
+{
+    Apply(m_newValues, m_newStates);
+    // Values that are all as they were change nothing, and the stack drops the step. One unchanged value among
+    // changed ones stays, so that an undo puts it back after whatever else moved it meanwhile.
+    if (m_newValues == m_oldValues && m_newStates == m_oldStates)
+        setObsolete(true);
+}
+
 void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)
 {
     // Members of groups last: a group that moved after them would take them along.

@@ -32,7 +32,7 @@ public:
 
     int id() const override { return commandids::kBatchSetProperties; }
     void undo() override;
-    void redo() override { Apply(m_newValues, m_newStates); }
+    void redo() override;
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;

@@ -3,6 +3,7 @@
 #include "app/items/undo/ItemUndoCommand.h"
 #include "framework/input/InputGesture.h"
 
+#include <concepts>
 #include <utility>
 
 /// The base of commands that take one item from an old value to a new one. A run of commands of one class on one
@@ -13,7 +14,15 @@ class ItemValueCommand : public ItemUndoCommand
 {
 public:
     void undo() override { Run(m_oldValue); }
-    void redo() override { Run(m_newValue); }
+    void redo() override
+    {
+        Run(m_newValue);
+        // A step that takes the item to the value it has already changes nothing, and the stack drops it.
+        if constexpr (std::equality_comparable<Value>) {
+            if (m_oldValue == m_newValue)
+                setObsolete(true);
+        }
+    }
 
     bool mergeWith(const QUndoCommand* other) override
     {

@@ -11,6 +11,13 @@ struct ItemPlacement {
     QTransform transform;
     QRectF rect;        ///< An invalid one leaves the item's size alone.
     QVariant itemState; ///< See BaseRectItem::CaptureTransformState().
+
+    /// Whether the two place the item alike. A rect that one of them does not give leaves the size as it is.
+    bool operator==(const ItemPlacement& other) const
+    {
+        return transform == other.transform && itemState == other.itemState &&
+               (rect == other.rect || !rect.isValid() || !other.rect.isValid());
+    }
 };
 
 /// Moves, scales or rotates an item, and may resize it too.

@@ -1,6 +1,7 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/scripting/input/ScriptInputForm.h"
+#include "framework/scripting/LuaStack.h"
 #include "framework/scripting/LuaValueConversion.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ bool ParseInputField(lua_State* L, int fieldIndex, const QString& key, ScriptInp
 {
     if (key.isEmpty())
         return Fail(error, QCoreApplication::translate("ScriptingApi", "An input field is missing its key."));
-    fieldIndex = lua_absindex(L, fieldIndex);
+    fieldIndex = hx::scripting::AbsoluteIndex(L, fieldIndex);
     field.key = key;
     field.label = FormTableString(L, fieldIndex, "label");
     field.placeholder = FormTableString(L, fieldIndex, "placeholder");
@@ -195,7 +196,7 @@ bool AppendField(lua_State* L, const QString& key, QSet<QString>& seen, QList<Sc
 
 bool ParseInputFields(lua_State* L, int index, QList<ScriptInputField>& fields, QString* error)
 {
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
     QSet<QString> seen;
     const int length = lua_objlen(L, index);
     if (length > 0) {
@@ -257,7 +258,7 @@ bool ParseInputForm(lua_State* L, int index, ScriptInputForm& form, QString* err
     if (!lua_istable(L, index))
         return Fail(error, QCoreApplication::translate(
                                "ScriptingApi", "tessary.input.form expects a table with title, text and fields."));
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
     form.title = FormTableString(L, index, "title");
     form.text = FormTableString(L, index, "text");
 

@@ -26,6 +26,7 @@
 #include "app/notes/NoteItem.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/api/ScriptSetVisibleCommand.h"
+#include "framework/scripting/LuaStack.h"
 #include "framework/scripting/LuaValueConversion.h"
 
 #include <QCoreApplication>
@@ -608,7 +609,7 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     const std::string_view name = ViewOf(given);
     if (!item || name == "uid" || name == "type")
         return false;
-    valueIndex = lua_absindex(L, valueIndex);
+    valueIndex = hx::scripting::AbsoluteIndex(L, valueIndex);
     const std::string_view mapped = PropertyName(name);
     QVariant value;
     if (mapped == "label") {

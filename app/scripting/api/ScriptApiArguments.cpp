@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
+#include "framework/scripting/LuaStack.h"
 #include "framework/scripting/LuaValueConversion.h"
 
 #include <QColor>
@@ -128,7 +129,10 @@ QColor LuaColor(lua_State* L, int index)
 QUuid LuaUidAt(lua_State* L, int index)
 {
     // Absolute, so that the error names this value even when a check pushes others first.
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
+    // A uid left out is a mistake in the call, where a nil given names nothing.
+    if (lua_isnone(L, index))
+        luaL_typeerror(L, index, "string");
     if (IsTextOrNumber(L, index))
         return QUuid(TextAt(L, index));
     if (lua_type(L, index) == LUA_TUSERDATA)
@@ -144,7 +148,7 @@ QList<QUuid> LuaUidList(lua_State* L, int index)
     if (type != LUA_TTABLE)
         return {};
 
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
     const int length = lua_objlen(L, index);
     QList<QUuid> uids;
     uids.reserve(length);
@@ -176,7 +180,7 @@ QStringList LuaStringList(lua_State* L, int index)
     if (type != LUA_TTABLE)
         return {};
 
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
     const int length = lua_objlen(L, index);
     QStringList strings;
     strings.reserve(length);

@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/scripting/LuaStack.h"
 #include "framework/scripting/LuaUserdata.h"
 
 #include <QUndoStack>
@@ -27,7 +28,7 @@ void PushFunction(lua_State* L, int (*fn)(lua_State*), const char* name, Scripti
 
 void SetFunction(lua_State* L, int tableIndex, const char* name, int (*fn)(lua_State*), ScriptingService* service)
 {
-    tableIndex = lua_absindex(L, tableIndex);
+    tableIndex = hx::scripting::AbsoluteIndex(L, tableIndex);
     PushFunction(L, fn, name, service);
     lua_setfield(L, tableIndex, name);
 }
@@ -53,7 +54,7 @@ void SetRegistryValue(lua_State* L, const void* key)
 
 void* TestUserdata(lua_State* L, int index, const char* metatable)
 {
-    index = lua_absindex(L, index);
+    index = hx::scripting::AbsoluteIndex(L, index);
     void* data = lua_touserdata(L, index);
     if (data && lua_getmetatable(L, index)) {
         PushRegistryValue(L, metatable);
@@ -69,7 +70,7 @@ void* CheckUserdata(lua_State* L, int index, const char* metatable)
 {
     if (void* data = TestUserdata(L, index, metatable))
         return data;
-    luaL_typeerror(L, lua_absindex(L, index), metatable);
+    luaL_typeerror(L, hx::scripting::AbsoluteIndex(L, index), metatable);
 }
 
 bool PushMethod(lua_State* L, int keyIndex)

@@ -327,6 +327,8 @@ int ItemsCreateNote(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    // Before the record, which writes the note's file into the board's content folder.
+    CheckSceneWritable(L, service, canvas);
     const QPointF position = LuaFinitePoint(L, 1, {});
     const QUuid uid = QUuid::createUuid();
     AddJsonItem(L, service, canvas, uid, NoteItem::CreateJsonData(uid, position));

@@ -572,7 +572,7 @@ protected:
             if (!skippedGoodCalls.contains(function.Path()))
                 TakeCall(function.Path(), Call(function, good));
             // With no argument at all, which reads differently from a nil given.
-            if (!good.isEmpty() && !crashesWithoutArguments.contains(function.Path()))
+            if (!good.isEmpty())
                 TakeCall(function.Path() + "()", Call(function, {}));
             ++badCalls;
             for (int index = 0; index < good.size(); ++index) {
@@ -630,49 +630,11 @@ protected:
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
     const QList<Row> knownFaults{
-        // Known fault: an image from an address that cannot be reached is put on the board without an undo step, and
-        // the board is not marked modified; the item stays after the download failed.
-        {"tessary.items.importUrl", kRecorded},
-        // Known fault: ungrouping, arranging or aligning what has nothing to ungroup, arrange or align (items none of
-        // which is a group; a single item) pushes an undo step that changes nothing.
-        {"tessary.items.ungroup", kRecorded},
-        {"tessary.items.arrange", kRecorded},
-        {"tessary.items.align", kRecorded},
-        {"action action_ungroup", kRecorded},
-        // Known fault: with everything selected on a board where no item is panned inside, rotated, cropped or
-        // overlaid, these push an undo step that changes nothing; so do the seeks of a video at its start.
-        {"action action_reset_local_pan_zoom", kRecorded},
-        {"action action_unrotate_selection", kRecorded},
-        {"action action_resize_to_source", kRecorded},
-        {"action action_reset_crop", kRecorded},
-        {"action action_remove_composition_overlays", kRecorded},
-        {"action action_go_to_start", kRecorded},
-        {"action action_jump_back_10", kRecorded},
-        // Known fault: undoing a normalise of the selection does not give the text item its width back.
-        {"action action_normalize_selected", kUndo},
-        {"action action_normalize_by_height", kUndo},
-        {"action action_normalize_by_width", kUndo},
-        // Known fault: undoing a turn down of the volume leaves muted media unmuted. Seen after the entries before it,
-        // not yet reduced to a few steps of its own.
-        {"action action_reduce_volume", kUndo},
         // Known fault: after these, pictures stay in the content folder that nothing names. Seen after the entries
         // before them, not yet reduced: the pictures may be those of an overlay whose undone step the next push
         // drops, which no step removes.
         {"action action_cycle_composition_overlays", kLeft},
         {"action action_toggle_antialiasing", kLeft},
-        // Known fault: on a read-only board the paint tool is offered, whose strokes the board throws away.
-        {"action action_start_paint", kReadOnly},
-        // Known fault: on a read-only board a note is refused with "Board is read-only" only after its file was
-        // written into the content folder, where it stays.
-        {"tessary.items.createNote", kReadOnly},
-        {"tessary.items.createNote", kTold},
-    };
-    /// Known fault: these read past the arguments given when there is none, and the program ends on an illegal
-    /// instruction, so the table cannot call them so. The one who mends it empties this list.
-    const QSet<QString> crashesWithoutArguments{
-        "tessary.boards.activate",
-        "tessary.items.get",
-        "tessary.image.capture",
     };
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
@@ -685,6 +647,10 @@ protected:
         {"action action_toggle_muted", kReadOnly, "playback"},
         {"action action_add_volume", kReadOnly, "playback"},
         {"action action_reduce_volume", kReadOnly, "playback"},
+        // A seek of the animation that plays moves the frame it shows, which the user sees and an Undo takes back;
+        // the board keeps no frame of an animation, so its record does not change.
+        {"action action_go_to_start", kRecorded, "the frame of a playing animation"},
+        {"action action_jump_back_10", kRecorded, "the frame of a playing animation"},
     };
     QSet<const Row*> shownFaults;
     QStringList takenEntries;
@@ -740,30 +706,37 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
     const QStringList idle = TakeEveryAction();
     // Each of these has nothing to act on here, or acts where this board does not look.
     const QSet<QString> expected{
-        ACTION_SAVE_FILE,              // the board is saved already
-        ACTION_REDO,                   // nothing undone
-        ACTION_PASTE,                  // an empty clipboard
-        ACTION_SELECT_ALL,             // all selected already
-        ACTION_BRING_TO_FRONT,         // these two: everything is selected, so there is nothing to pass
-        ACTION_PUT_TO_BACK,            //
-        ACTION_OPEN_SOURCE_FILE,       // these four want one item
-        ACTION_OPEN_SOURCE_FOLDER,     //
-        ACTION_RELINK_MISSING_FILE,    //
-        ACTION_OPEN_SOURCE_URL,        //
-        ACTION_REFRESH_LINK_PREVIEW,   // the page cannot be reached
-        ACTION_EXTRACT_AUDIO,          // the video has no sound
-        ACTION_RESIZE_SELECTED_VIDEO,  // wants one video
-        ACTION_RELOAD_MODIFIED_IMAGES, // no image changed on disk
-        ACTION_CLEANUP_BOARD,          // nothing to clean up
-        ACTION_GO_TO_NEXT_FRAME,       // wants one playing item
-        ACTION_NEXT_TAB,               // one tab
-        ACTION_PREVIOUS_TAB,           //
-        ACTION_TOGGLE_FRAMELESS,       // window chrome, which the offscreen platform does not draw
-        ACTION_TOGGLE_CANVAS_TOP_BAR,  //
-        ACTION_INCREMENT_OPACITY,      // fully opaque already
-        ACTION_SCRIPT_CONSOLE,         // these two: the console and the dialog come from modules not linked here
-        ACTION_MCP_INTEGRATION,        //
-        ACTION_SCRIPT_RELOAD,          // no plug-in to load
+        ACTION_SAVE_FILE,                   // the board is saved already
+        ACTION_REDO,                        // nothing undone
+        ACTION_PASTE,                       // an empty clipboard
+        ACTION_SELECT_ALL,                  // all selected already
+        ACTION_BRING_TO_FRONT,              // these two: everything is selected, so there is nothing to pass
+        ACTION_PUT_TO_BACK,                 //
+        ACTION_OPEN_SOURCE_FILE,            // these four want one item
+        ACTION_OPEN_SOURCE_FOLDER,          //
+        ACTION_RELINK_MISSING_FILE,         //
+        ACTION_OPEN_SOURCE_URL,             //
+        ACTION_REFRESH_LINK_PREVIEW,        // the page cannot be reached
+        ACTION_EXTRACT_AUDIO,               // the video has no sound
+        ACTION_RESIZE_SELECTED_VIDEO,       // wants one video
+        ACTION_RELOAD_MODIFIED_IMAGES,      // no image changed on disk
+        ACTION_CLEANUP_BOARD,               // nothing to clean up
+        ACTION_GO_TO_NEXT_FRAME,            // wants one playing item
+        ACTION_NEXT_TAB,                    // one tab
+        ACTION_PREVIOUS_TAB,                //
+        ACTION_TOGGLE_FRAMELESS,            // window chrome, which the offscreen platform does not draw
+        ACTION_TOGGLE_CANVAS_TOP_BAR,       //
+        ACTION_INCREMENT_OPACITY,           // fully opaque already
+        ACTION_SCRIPT_CONSOLE,              // these two: the console and the dialog come from modules not linked here
+        ACTION_MCP_INTEGRATION,             //
+        ACTION_SCRIPT_RELOAD,               // no plug-in to load
+        ACTION_UNGROUP,                     // nothing is grouped
+        ACTION_RESET_LOCAL_PAN_ZOOM,        // these four: no item is panned inside, rotated or cropped
+        ACTION_UNROTATE_SELECTION,          //
+        ACTION_RESIZE_TO_SOURCE,            //
+        ACTION_RESET_CROP,                  //
+        ACTION_GO_TO_START,                 // the media is at its start
+        ACTION_REMOVE_COMPOSITION_OVERLAYS, // no item has an overlay
     };
     for (const QString& id : idle)
         EXPECT_TRUE(expected.contains(id)) << id.toStdString() << " changed nothing";

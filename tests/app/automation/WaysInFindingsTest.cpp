@@ -46,7 +46,7 @@ protected:
 
 // A change is recorded: an image from an address that cannot be reached is put on the board without an undo step and
 // without marking the board modified, and it stays after the download failed.
-TEST_F(WaysInFindings, DISABLED_AnImportFromAnAddressThatCannotBeReachedIsRecordedOrLeavesNothing)
+TEST_F(WaysInFindings, AnImportFromAnAddressThatCannotBeReachedIsRecordedOrLeavesNothing)
 {
     const QList<Finding> findings = oracle.Check(
         "import from nowhere", [this] { Run("tessary.items.importUrl('http://127.0.0.1:1/picture.png')"); });
@@ -55,7 +55,7 @@ TEST_F(WaysInFindings, DISABLED_AnImportFromAnAddressThatCannotBeReachedIsRecord
 
 // A change is recorded: ungrouping what holds no group, and arranging or aligning a single item, each push an undo
 // step that changes nothing, so the next Undo seems to do nothing.
-TEST_F(WaysInFindings, DISABLED_WorkWithNothingToDoPushesNoStep)
+TEST_F(WaysInFindings, WorkWithNothingToDoPushesNoStep)
 {
     const QString uid = TextItem();
     for (const char* call :
@@ -67,7 +67,7 @@ TEST_F(WaysInFindings, DISABLED_WorkWithNothingToDoPushesNoStep)
 
 // What is reported is so: saving to a path that cannot be a file name opens the modal box "Error" in the middle of the
 // script, which then waits for the user, instead of only answering false.
-TEST_F(WaysInFindings, DISABLED_ASaveToAnImpossibleNameAnswersFalseWithoutABox)
+TEST_F(WaysInFindings, ASaveToAnImpossibleNameAnswersFalseWithoutABox)
 {
     for (const char* source :
          {"return tessary.project.saveAs('\\0')", "return tessary.boards.active():saveAs('\\0'):await()",
@@ -75,13 +75,15 @@ TEST_F(WaysInFindings, DISABLED_ASaveToAnImpossibleNameAnswersFalseWithoutABox)
         const qsizetype shown = boxes.Shown().size();
         const auto outcome = Run(source);
         EXPECT_EQ(boxes.Shown().size(), shown) << source << ": " << boxes.Last().title.toStdString();
-        EXPECT_TRUE(!outcome.ok || outcome.value == QJsonValue(false)) << source;
+        // A refused save answers false and its reason, which come back as a list of the two.
+        const QJsonValue answer = outcome.value.isArray() ? outcome.value.toArray().first() : outcome.value;
+        EXPECT_TRUE(!outcome.ok || answer == QJsonValue(false)) << source;
     }
 }
 
 // What is reported is so: a call without its only argument reads past the values given, and the program ends on an
 // illegal instruction.
-TEST_F(WaysInFindings, DISABLED_ACaptureWithoutItsItemFailsAsAnError)
+TEST_F(WaysInFindings, ACaptureWithoutItsItemFailsAsAnError)
 {
     const auto outcome = Run("return tessary.image.capture()");
     EXPECT_FALSE(outcome.ok);
@@ -107,7 +109,7 @@ TEST_F(WaysInFindings, ListingTheItemsOfAnUnknownBoardIsAnError)
 }
 
 // Undo gives back exactly: undoing a normalise of the selection does not give the text item its width back.
-TEST_F(WaysInFindings, DISABLED_UndoingANormaliseGivesTheTextItsWidthBack)
+TEST_F(WaysInFindings, UndoingANormaliseGivesTheTextItsWidthBack)
 {
     TextItem();
     ASSERT_TRUE(AddItemAt<BaseRectItem>({0, 200, 300, 100}));

@@ -123,8 +123,12 @@ TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
 {
     const QUuid a = AddBox()->GetUID();
     const QUuid b = AddBox()->GetUID();
+    // From no value, since a batch that keeps every value as it is leaves no step.
     const auto batch = [&](const BatchSetPropertiesCommand::Values& values) {
-        return new BatchSetPropertiesCommand(&canvas, values, values);
+        BatchSetPropertiesCommand::Values before;
+        for (const auto& [uid, property] : values.asKeyValueRange())
+            before.insert(uid, {property.first, QVariant()});
+        return new BatchSetPropertiesCommand(&canvas, before, values);
     };
     const auto frames = [&](const QHash<QUuid, int>& values) {
         return new BatchSetCurrentFrameCommand(&canvas, values, values);

@@ -240,14 +240,15 @@ TEST_F(PanelPopups, TheTagDialogAppliesAsOneStepForASingleItem)
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(image->GetTags(), QStringList{"old"});
 
-    // Cancel changes nothing; Apply without a change is still a step.
+    // Cancel changes nothing, and neither does Apply without a change, which leaves no step that Undo would seem to
+    // do nothing with.
     boxes.Answer("Cancel");
     QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
     EXPECT_EQ(Steps(), before + 1);
     boxes.Answer("Apply");
     QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
-    EXPECT_EQ(Steps(), before + 1);
-    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), before + 1);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), before);
+    EXPECT_EQ(image->GetTags(), QStringList{"old"});
 
     // With two items the button does nothing.
     SelectAndFill({image, AddImage("b.png", {300, 0})});

@@ -3,6 +3,7 @@
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/board/canvas/import/LargeImages.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -153,9 +154,15 @@ QUuid BoardCanvas::AddItemFromWebUrl(const QUrl& fileUrl, const QUrl& sourceUrl,
     item->SetDownloadUrl(fileUrl.toString());
     item->SetSourceUrl(sourceUrl.toString());
     item->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
-    AddItem(item);
-    item->Download(/*force=*/false);
-    return item->GetUID();
+    // Through an undo step, so that the board counts as changed and an Undo takes the item away again, whether its
+    // download ends well or not.
+    const QUuid uid = item->GetUID();
+    PushCommand(new AddItemToCanvasCommand(this, uid, item->Serialize(), /*select=*/false));
+    const QSharedPointer<BaseRectItem> added = GetItemByUuid(uid).lock();
+    if (!added)
+        return {};
+    added->Download(/*force=*/false);
+    return uid;
 }
 
 QUuid BoardCanvas::CreateWebLinkItem(const QUrl& url, const QPointF& scenePos)

@@ -1,6 +1,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -104,10 +105,9 @@ bool IsEntryMuted(const MediaEntry& entry)
     return entry.playback->IsMuted();
 }
 
-/// Takes each selected item to the frame that `target` names, or to its nearest. `skipUnmoved` leaves out the items
-/// that are there already.
-void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMediaPlayback&)>& target,
-                           bool skipUnmoved = false)
+/// Takes each selected item to the frame that `target` names, or to its nearest. The items that are there already
+/// are left out, so that a seek where nothing moves leaves no step.
+void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMediaPlayback&)>& target)
 {
     BatchSetCurrentFrameCommand::Frames oldFrames;
     BatchSetCurrentFrameCommand::Frames newFrames;
@@ -116,7 +116,7 @@ void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMed
         if (!media || !media->IsSeekable() || media->GetNumFrames() <= 0)
             continue;
         const int frame = int(std::clamp<qint64>(target(*media), 0, media->GetNumFrames() - 1));
-        if (skipUnmoved && frame == media->GetCurrentFrame())
+        if (frame == media->GetCurrentFrame())
             continue;
         oldFrames.insert(item->GetUID(), media->GetCurrentFrame());
         newFrames.insert(item->GetUID(), frame);
@@ -179,7 +179,7 @@ void BoardCanvas::OnWheelStepFrames(int steps)
     const auto target = [steps](const IMediaPlayback& media) {
         return media.GetCurrentFrame() + qint64(steps) * media.WheelJumpNumFrames();
     };
-    MoveSelectionToFrames(this, target, /*skipUnmoved=*/true);
+    MoveSelectionToFrames(this, target);
 }
 
 void BoardCanvas::OnGoToTime(qint64 ms)
@@ -246,6 +246,8 @@ void BoardCanvas::OnAddVolume()
 
 void BoardCanvas::OnReduceVolume()
 {
+    // One step, so that an undo mutes again what the turn down unmuted.
+    const UndoMacro step(GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
     if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted))
         OnToggleMuted();
     ChangeVolume(-kVolumeStep);

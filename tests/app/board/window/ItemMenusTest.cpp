@@ -103,12 +103,12 @@ TEST_F(ItemMenus, GatedEntriesRunOnlyFromTheIdleBoard)
 TEST_F(ItemMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
 {
     window.SetReadOnlyMode(true);
-    for (const QString& id : {ACTION_SELECT_ALL, ACTION_START_PAINT, ACTION_TOGGLE_PLAY_PAUSE, ACTION_GO_TO_TIME,
-                              ACTION_OPEN_SOURCE_FILE, ACTION_COPY_SOURCE_URL, ACTION_FIND})
+    for (const QString& id : {ACTION_SELECT_ALL, ACTION_TOGGLE_PLAY_PAUSE, ACTION_GO_TO_TIME, ACTION_OPEN_SOURCE_FILE,
+                              ACTION_COPY_SOURCE_URL, ACTION_FIND})
         EXPECT_TRUE(Action(id)->isEnabled()) << id.toStdString();
-    for (const QString& id :
-         {ACTION_GROUP, ACTION_CREATE_LINE_ITEM, ACTION_CREATE_RECTANGLE_ITEM, ACTION_CREATE_WEB_LINK_ITEM,
-          ACTION_YTDLP_DOWNLOAD, ACTION_FLIP_HORIZONTAL, ACTION_CROP, ACTION_REMOVE_ANNOTATION})
+    for (const QString& id : {ACTION_GROUP, ACTION_START_PAINT, ACTION_CREATE_LINE_ITEM, ACTION_CREATE_RECTANGLE_ITEM,
+                              ACTION_CREATE_WEB_LINK_ITEM, ACTION_YTDLP_DOWNLOAD, ACTION_FLIP_HORIZONTAL, ACTION_CROP,
+                              ACTION_REMOVE_ANNOTATION})
         EXPECT_FALSE(Action(id)->isEnabled()) << id.toStdString();
 
     // Even when triggered some other way, the download asks nothing and adds nothing.

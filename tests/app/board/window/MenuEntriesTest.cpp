@@ -124,7 +124,6 @@ TEST_F(MenuEntries, AReadOnlyBoardKeepsExactlyTheEntriesThatChangeNothing)
         ACTION_GO_TO_HOME,
         ACTION_COPY,
         ACTION_PREFERENCES,
-        ACTION_START_PAINT,
         ACTION_SELECT_ALL,
         ACTION_DESELECT_ALL,
         ACTION_CANVAS_FRAME,

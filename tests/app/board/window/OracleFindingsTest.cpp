@@ -52,7 +52,7 @@ protected:
 
 // A change is recorded: arranging items that are arranged already pushes an "Arrange Items" step that changes
 // nothing, so the user's next Undo seems to do nothing.
-TEST_F(OracleFindings, DISABLED_ArrangingWhatIsArrangedPushesNoStep)
+TEST_F(OracleFindings, ArrangingWhatIsArrangedPushesNoStep)
 {
     AddTwoShapes();
     ActiveCanvas().SelectAllItems();
@@ -64,7 +64,7 @@ TEST_F(OracleFindings, DISABLED_ArrangingWhatIsArrangedPushesNoStep)
 
 // A read-only board does not change: Drawing is offered on a read-only board, takes strokes, and throws them away
 // when it ends.
-TEST_F(OracleFindings, DISABLED_DrawingIsNotOfferedOnAReadOnlyBoard)
+TEST_F(OracleFindings, DrawingIsNotOfferedOnAReadOnlyBoard)
 {
     window.SetReadOnlyMode(true);
     if (Action(ACTION_START_PAINT)->isEnabled())
@@ -98,7 +98,7 @@ protected:
 
 // What is reported is so: a function that reads a board or item id from its first argument reads past the values
 // given when there is none, and the program ends on an illegal instruction.
-TEST_F(OracleFindingsInScripts, DISABLED_ACallWithoutItsIdFailsAsAnError)
+TEST_F(OracleFindingsInScripts, ACallWithoutItsIdFailsAsAnError)
 {
     for (const char* source : {"return tessary.boards.activate()", "return tessary.items.get()"}) {
         const auto outcome = RunAsMcpClient(source);
@@ -109,7 +109,7 @@ TEST_F(OracleFindingsInScripts, DISABLED_ACallWithoutItsIdFailsAsAnError)
 
 // A read-only board does not change: a script's createNote on a read-only board writes a note file into the board's
 // content folder, a guard that only the window keeps.
-TEST_F(OracleFindingsInScripts, DISABLED_AScriptWritesNoNoteOnAReadOnlyBoard)
+TEST_F(OracleFindingsInScripts, AScriptWritesNoNoteOnAReadOnlyBoard)
 {
     window.SetReadOnlyMode(true);
     const QStringList before = NoteFiles();

@@ -133,10 +133,8 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
          [&] { canvas.NormalizeItemsSizeByHeight(Selection()); },
          {-50, -50, 200, 200},
          {317, 50, 66, 200}},
-        {"Normalize Items Size By Width",
-         [&] { canvas.NormalizeItemsSizeByWidth(Selection()); },
-         {0, 0, 100, 100},
-         {300, 0, 100, 300}},
+        // Both are as wide already: nothing changes, and no step is left.
+        {"", [&] { canvas.NormalizeItemsSizeByWidth(Selection()); }, {0, 0, 100, 100}, {300, 0, 100, 300}},
         {"Normalize Items Size By Area",
          [&] { canvas.NormalizeItemsSizeByArea(Selection()); },
          {-21, -21, 142, 142},
@@ -152,7 +150,10 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
         expected.run();
         EXPECT_LE(distance(Bounds(small), expected.small) + distance(Bounds(turned), expected.turned), 4);
         EXPECT_EQ(Bounds(locked), QRect(100, 0, 40, 40));
-        EXPECT_EQ(undoStack.index(), 1);
+        const bool changes = *expected.text != '\0';
+        EXPECT_EQ(undoStack.index(), changes ? 1 : 0);
+        if (!changes)
+            continue;
         EXPECT_EQ(undoStack.undoText(), expected.text);
         undoStack.undo();
     }
