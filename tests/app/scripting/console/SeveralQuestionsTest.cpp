@@ -185,14 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     Closes, SeveralQuestions,
     ::testing::Values(
         Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
-        // Known fault: the console throws a discarded script's changes away at once, so a Cancel of the next one
-        // keeps the console open with the first script's changes gone.
-        Close{"ConsoleDiscardThenCancel",
-              false,
-              true,
-              {"Discard", "Cancel"},
-              CloseConsole,
-              "the first script's changes are thrown away"},
+        // The console threw a discarded script's changes away at once, before the next script's Cancel.
+        Close{"ConsoleDiscardThenCancel", false, true, {"Discard", "Cancel"}, CloseConsole},
         // Known fault: a quit and a close of every tab close each board as soon as it is answered, so a Cancel of a
         // later board leaves the first closed, and its changes gone when the answer was not to save.
         Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit, "the first board is closed, its changes gone"},
