@@ -28,6 +28,11 @@ public:
     virtual void Translate() = 0;
     /// Appends the outcome to the output and raises the window; a failure also shows the output pane.
     virtual void ShowOutcome(const ScriptRunOutcome& outcome) = 0;
+    /// Asks about every unsaved script and throws nothing away yet; the next close of the window keeps to these
+    /// answers. False when the window is to stay open.
+    virtual bool AskBeforeClosing() { return true; }
+    /// Drops the answers that `AskBeforeClosing` took, when a later question of the same close was cancelled.
+    virtual void ForgetCloseAnswers() {}
 };
 
 /// The local automation server.

@@ -235,6 +235,11 @@ public:
     void ShowConsole();
     /// True when no console is open any more: there is none, or it closed. The window asks it when it closes.
     bool CloseConsole();
+    /// Asks the console's questions of a close without closing it or throwing anything away, so that a close that
+    /// asks more can still be cancelled; true when there is no console open or it may close. `CloseConsole` then
+    /// keeps to the answers, and `ForgetConsoleAnswers` drops them.
+    bool AskBeforeClosingConsole();
+    void ForgetConsoleAnswers();
 
     // Events and callbacks (ScriptingServiceEvents.cpp)
 

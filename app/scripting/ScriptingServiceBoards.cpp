@@ -104,6 +104,19 @@ bool ScriptingService::CloseConsole()
     return !m_self->consoleWindow || !m_self->consoleWindow->isVisible();
 }
 
+bool ScriptingService::AskBeforeClosingConsole()
+{
+    if (!m_self->console || !m_self->consoleWindow)
+        return true;
+    return m_self->console->AskBeforeClosing();
+}
+
+void ScriptingService::ForgetConsoleAnswers()
+{
+    if (m_self->console && m_self->consoleWindow)
+        m_self->console->ForgetCloseAnswers();
+}
+
 void ScriptingService::ShowToast(const QString& title, const QString& message, int durationMs)
 {
     if (!m_self->window)

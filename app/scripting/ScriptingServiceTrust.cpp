@@ -72,6 +72,9 @@ bool ScriptingService::PromptPluginTrust(const QString& pluginId, const QString&
     hx::scripting::ScriptEngine* engine = m_self->engine.get();
     const bool limitHolds = RemoteRunInProgress();
     const qint64 deadline = engine && !limitHolds ? engine->SuspendTimeout() : 0;
+    // Asked even inside a script's call of an action, which opens no other box: nothing else can grant the trust, and
+    // the run's limit bounds the question.
+    const hx::platform::PromptRefusal::Lift asked;
     const auto answer = hx::ui::widgets::MessageBoxDialog::Question(
         host, tr("Trust Script Plugin"), text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (m_self->engine && !limitHolds)

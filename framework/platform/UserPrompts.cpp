@@ -3,14 +3,20 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace hx::platform {
 namespace {
 
 std::function<QStringList(const FilePrompt&)> g_file_prompt_handler;
 std::optional<Qt::KeyboardModifiers> g_held_modifiers;
+/// The innermost refusal that lives.
+PromptRefusal* g_refusal = nullptr;
 
 QStringList AskForPaths(QWidget* parent, const FilePrompt& prompt)
 {
+    if (PromptRefusal::RefuseQuestion(prompt.title))
+        return {};
     if (g_file_prompt_handler)
         return g_file_prompt_handler(prompt);
 
@@ -28,6 +34,43 @@ QStringList AskForPaths(QWidget* parent, const FilePrompt& prompt)
 }
 
 } // namespace
+
+PromptRefusal::PromptRefusal()
+    : m_outer(std::exchange(g_refusal, this))
+{
+}
+
+PromptRefusal::~PromptRefusal()
+{
+    g_refusal = m_outer;
+}
+
+PromptRefusal::Lift::Lift()
+    : m_lifted(std::exchange(g_refusal, nullptr))
+{
+}
+
+PromptRefusal::Lift::~Lift()
+{
+    g_refusal = m_lifted;
+}
+
+bool PromptRefusal::RefuseQuestion(const QString& title)
+{
+    if (!g_refusal)
+        return false;
+    g_refusal->m_questions.append(title);
+    return true;
+}
+
+bool PromptRefusal::RefuseReport(const QString& text, bool failure)
+{
+    if (!g_refusal)
+        return false;
+    if (failure)
+        g_refusal->m_failures.append(text);
+    return true;
+}
 
 QString AskOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter)
 {

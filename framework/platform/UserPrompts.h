@@ -29,6 +29,47 @@ struct FilePrompt {
     QString filter;
 };
 
+/// While one lives, on the GUI thread, no prompt opens: a file prompt gives nothing and a message box what Escape
+/// gives, at once. For a caller that cannot answer, such as a script's call, which learns what it was asked and which
+/// failures it was to be told of.
+class PromptRefusal
+{
+public:
+    PromptRefusal();
+    ~PromptRefusal();
+    PromptRefusal(const PromptRefusal&) = delete;
+    PromptRefusal& operator=(const PromptRefusal&) = delete;
+
+    /// The titles of the questions refused, in order.
+    const QStringList& Questions() const { return m_questions; }
+    /// The texts of the warnings and errors that were not shown.
+    const QStringList& Failures() const { return m_failures; }
+
+    /// True while a refusal lives, which then notes the question.
+    static bool RefuseQuestion(const QString& title);
+    /// The same for a report: a warning or an error is a `failure`, an information is only dropped.
+    static bool RefuseReport(const QString& text, bool failure);
+
+    /// Lets prompts open again while it lives, for a question that is meant to be asked inside the refusal and is
+    /// bounded by it (the question whether to trust a plug-in that a script's reload loads).
+    class Lift
+    {
+    public:
+        Lift();
+        ~Lift();
+        Lift(const Lift&) = delete;
+        Lift& operator=(const Lift&) = delete;
+
+    private:
+        PromptRefusal* m_lifted = nullptr;
+    };
+
+private:
+    PromptRefusal* m_outer = nullptr;
+    QStringList m_questions;
+    QStringList m_failures;
+};
+
 /// Answers file prompts in place of the dialogs; an empty function brings the dialogs back.
 void SetFilePromptHandler(std::function<QStringList(const FilePrompt&)> handler);
 

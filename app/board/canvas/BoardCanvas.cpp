@@ -63,6 +63,16 @@ BoardCanvas::~BoardCanvas()
     }
 }
 
+const QObject* BoardCanvas::BoardJobs() const
+{
+    return m_self->boardJobs.get();
+}
+
+void BoardCanvas::EndBoardJobs()
+{
+    m_self->boardJobs = std::make_unique<QObject>();
+}
+
 void BoardCanvas::RegisterDropHandlers()
 {
     // Of two handlers that support the same data, the earlier one gets it.

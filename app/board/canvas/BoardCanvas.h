@@ -40,6 +40,12 @@ public:
     /// of keeping.
     QSet<QString> ContentFileNamesInUse() const;
     void Translate();
+    /// Lives as long as the board that the canvas shows. A job of the board stops when this is gone and keeps nothing
+    /// it wrote: once its board is closed, nothing would show its result, and its files would stay in the content
+    /// folder with no item to name them.
+    const QObject* BoardJobs() const;
+    /// Ends every job of the board shown, as the board closes; the canvas may show another board afterwards.
+    void EndBoardJobs();
 
     // Saving and loading (BoardCanvasJson.cpp)
 

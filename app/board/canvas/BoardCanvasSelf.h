@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 class VideoTrimExporter;
@@ -41,6 +42,9 @@ struct BoardCanvas::Self {
     std::optional<QPoint> rightPressPos;
     int windowMoveThresholdPx = 10;
     bool mainMenuOpened = false;
+
+    /// See BoardJobs(): made anew for each board.
+    std::unique_ptr<QObject> boardJobs = std::make_unique<QObject>();
 
     // Children of the canvas, made on first use.
     VideoTrimExporter* trimExporter = nullptr;

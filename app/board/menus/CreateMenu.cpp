@@ -154,7 +154,8 @@ void BoardWindow::OnDownloadWithYtdlp()
     if (!canvas || canvas->IsReadOnly())
         return;
     const auto [text, button] = MessageBoxDialog::GetText(this, tr("Download from social media"), tr("Paste url here"));
-    if (button != QMessageBox::Ok)
+    // The board may have closed while the question was open.
+    if (button != QMessageBox::Ok || !canvas)
         return;
 
     auto* dialog = new hx::ui::widgets::ProgressDialog(this);
@@ -176,9 +177,16 @@ void BoardWindow::OnDownloadWithYtdlp()
         close();
     });
     connect(dialog, &QObject::destroyed, this, [cancelled] { *cancelled = true; });
+    // The download is the board's: closing the board ends it, and what it wrote goes with it.
+    connect(canvas->BoardJobs(), &QObject::destroyed, dialog, [cancelled, close] {
+        *cancelled = true;
+        close();
+    });
 
     const auto onFinished = [canvas, cancelled, close](const QString& path) {
         // The board may have been closed, or made read-only by a script, while the tool ran.
+        if (*cancelled && !path.isEmpty())
+            QFile::remove(path);
         if (!*cancelled && !path.isEmpty() && canvas && !canvas->IsReadOnly()) {
             // Scaled to the user's limit, as the same address dropped would be.
             const ImagePreprocessResult scaled =

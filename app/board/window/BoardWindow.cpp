@@ -192,16 +192,25 @@ void BoardWindow::CreateTimers()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // The console may hold unsaved scripts, and may keep the window open for them.
-    if (tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered();
-        scripting && !scripting->CloseConsole()) {
+    // Every question of the quit comes first, the console's scripts and then each board, and nothing is discarded or
+    // closed before the last answer: a Cancel anywhere leaves the console and every board as they were.
+    tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered();
+    if (scripting && !scripting->AskBeforeClosingConsole()) {
         event->ignore();
         return;
     }
     m_self->autosaveTimer.stop();
     // Each board hands back what its editors hold before its question, and closes them only once it closes itself: a
-    // quit that stops short leaves the rest open with theirs, and their edits are as much at risk as before.
-    if (!CloseAllTabs(true)) {
+    // quit that stops short leaves every board open with theirs, and their edits are as much at risk as before.
+    if (!AskAboutEveryTab()) {
+        if (scripting)
+            scripting->ForgetConsoleAnswers();
+        event->ignore();
+        ScheduleAutoSave();
+        return;
+    }
+    // The console may still keep the window open.
+    if ((scripting && !scripting->CloseConsole()) || !CloseAllTabs(false)) {
         event->ignore();
         ScheduleAutoSave();
         return;

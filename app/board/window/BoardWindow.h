@@ -89,6 +89,7 @@ public:
     bool ActivateTab(int index);
     /// False when the tab stays open: with `ask`, the user may cancel, or the save may fail.
     bool CloseTab(int index, bool ask);
+    /// With `ask`, every question comes before the first close: a Cancel or a failed save leaves every tab open.
     bool CloseAllTabs(bool ask);
     /// Closes the active tab, unless the user cancels, and shows the projects page.
     void OpenProjectsPage();
@@ -363,6 +364,9 @@ private:
     bool CloseEditors();
     /// The same for the note windows and the annotation editor of one board.
     bool CloseEditorsOf(const BoardTab& tab);
+    /// Asks about each tab's unsaved changes in turn, saving those the user chose to save, and closes none; false at
+    /// the first Cancel or failed save.
+    bool AskAboutEveryTab();
     void ShowTabContent(BoardTab* tab);
     void OnStackedWidgetIndexChanged();
     void UpdateActiveTabUi();

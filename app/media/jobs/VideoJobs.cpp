@@ -239,12 +239,13 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
 }
 
 void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,
-                           mediajob::OnError onError)
+                           mediajob::OnError onError, mediajob::IsCancelled isCancelled)
 {
     RunFfmpegJob({
         .arguments = {"-i", FfmpegFileArgument(inputPath), "-vn", "-acodec", "libmp3lame", "-q:a", "2"},
         .outputPath = outputPath,
         .onDone = std::move(onDone),
         .onError = std::move(onError),
+        .isCancelled = std::move(isCancelled),
     });
 }

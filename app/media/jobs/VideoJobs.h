@@ -32,7 +32,7 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
 
 /// Writes the sound track as MP3.
 void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,
-                           mediajob::OnError onError);
+                           mediajob::OnError onError, mediajob::IsCancelled isCancelled = {});
 
 /// Writes up to `frameCount` frames, spread evenly over the range, as "BASENAME_frame_000.png" and so on. A `width`
 /// below 1 keeps their size. Files written before a failure or a cancellation stay.

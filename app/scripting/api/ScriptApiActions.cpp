@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
+#include "framework/platform/UserPrompts.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
@@ -65,11 +66,25 @@ int ActionsList(lua_State* L)
 int ActionsRun(lua_State* L)
 {
     RequireWriteAllowed(L, ServiceUp(L), kActionsRefused);
-    QAction* action = RequireAction(L, LuaString(L, 1));
+    const QByteArray id = LuaString(L, 1).toUtf8();
+    QAction* action = RequireAction(L, QString::fromUtf8(id));
     const bool enabled = action->isEnabled();
-    // What the action does runs inside this call; a plug-in action it starts is a run nested in this one.
-    if (enabled)
+    QStringList questions;
+    QStringList failures;
+    // What the action does runs inside this call; a plug-in action it starts is a run nested in this one. A modal box
+    // would run an event loop inside the run, where nobody may be there to answer it: the action gets what a Cancel
+    // gives, and the script hears of it.
+    if (enabled) {
+        const hx::platform::PromptRefusal refusal;
         action->trigger();
+        questions = refusal.Questions();
+        failures = refusal.Failures();
+    }
+    if (!questions.isEmpty())
+        luaL_error(L, "Action %s asks the user (\"%s\"), which a script cannot answer", id.constData(),
+                   questions.constFirst().toUtf8().constData());
+    if (!failures.isEmpty())
+        luaL_error(L, "Action %s failed: %s", id.constData(), failures.constFirst().toUtf8().constData());
     lua_pushboolean(L, enabled);
     return 1;
 }

@@ -215,17 +215,26 @@ bool ScriptConsoleWindow::ConfirmSaveDocument(ScriptDocument* document)
     }
 }
 
-bool ScriptConsoleWindow::ConfirmClose()
+bool ScriptConsoleWindow::AskBeforeClosing()
 {
+    ForgetCloseAnswers();
+    QList<QPointer<ScriptDocument>> discarded;
     for (const auto& owned : m_documents) {
         ScriptDocument* document = owned.get();
         if (!ConfirmSaveDocument(document))
             return false;
-        // What the user discarded must not come back with the session.
         if (document->IsDirty())
-            DiscardDocumentChanges(document);
+            discarded.append(document);
     }
+    m_discardOnClose = discarded;
+    m_closeAnswered = true;
     return true;
+}
+
+void ScriptConsoleWindow::ForgetCloseAnswers()
+{
+    m_closeAnswered = false;
+    m_discardOnClose.clear();
 }
 
 void ScriptConsoleWindow::DiscardDocumentChanges(ScriptDocument* document)

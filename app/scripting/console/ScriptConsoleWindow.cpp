@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tessary::scripting {
 namespace {
 
@@ -245,10 +247,16 @@ void ScriptConsoleWindow::showEvent(QShowEvent* event)
 
 void ScriptConsoleWindow::closeEvent(QCloseEvent* event)
 {
-    if (!ConfirmClose()) {
+    if (!m_closeAnswered && !AskBeforeClosing()) {
         event->ignore();
         return;
     }
+    // Only now that every question is answered: what the user discarded must not come back with the session.
+    for (const QPointer<ScriptDocument>& document : std::exchange(m_discardOnClose, {})) {
+        if (document && document->IsDirty() && IndexOfDocument(document) >= 0)
+            DiscardDocumentChanges(document);
+    }
+    m_closeAnswered = false;
     StoreActiveDocumentState();
     SaveEditorViewState();
     SaveSessionNow();

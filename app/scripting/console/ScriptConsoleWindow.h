@@ -141,8 +141,10 @@ public:
     void UpdateWindowTitle();
     /// Asks whether to save the document's changes; true when it may go. Dismissing the question keeps it.
     bool ConfirmSaveDocument(ScriptDocument* document);
-    /// Asks about every unsaved tab; false keeps the window open.
-    bool ConfirmClose();
+    /// Asks about every unsaved tab, saving those the user chose to save and noting those to discard; false keeps the
+    /// window open and discards nothing.
+    bool AskBeforeClosing() override;
+    void ForgetCloseAnswers() override;
     /// Back to the file's text, or empty without one; clean either way.
     void DiscardDocumentChanges(ScriptDocument* document);
     ScriptDocument* ActiveDocument() const;
@@ -240,6 +242,9 @@ private:
     std::vector<std::unique_ptr<ScriptDocument>> m_documents;
     int m_activeIndex = -1;
     int m_nextUntitledNumber = 1;
+    /// The answers of a close, kept until the window closes: nothing is discarded before the last question.
+    bool m_closeAnswered = false;
+    QList<QPointer<ScriptDocument>> m_discardOnClose;
 
     // Content
     QPointer<hx::ui::widgets::CodeEditor> m_editor;

@@ -395,6 +395,11 @@ void MessageBoxDialog::SetTitle(const QString& title)
     m_self->titleLabel->setText(title);
 }
 
+QString MessageBoxDialog::Title() const
+{
+    return m_self->titleLabel->text();
+}
+
 void MessageBoxDialog::SetText(const QString& text)
 {
     if (m_self->textLabel)

@@ -72,6 +72,7 @@ public:
     // Title and body
     void SetTitleIcon(const QString& svgPath);
     void SetTitle(const QString& title);
+    QString Title() const;
     /// Shows only while the body is the standard message.
     void SetText(const QString& text);
     /// Replaces the body with what `callback` builds.

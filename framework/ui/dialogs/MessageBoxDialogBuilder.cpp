@@ -1,5 +1,8 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include "framework/platform/UserPrompts.h"
+#include "framework/ui/UiHelpers.h"
+
 namespace hx::ui::widgets {
 
 MessageBoxDialog::Builder::Builder(QWidget* parent)
@@ -106,7 +109,12 @@ MessageBoxDialog* MessageBoxDialog::Builder::build()
 
 MessageBoxDialog::StandardButton MessageBoxDialog::Builder::exec()
 {
-    build()->exec();
+    // Where prompts are refused, the box does not open and gives what Escape gives.
+    if (hx::platform::PromptRefusal::RefuseQuestion(build()->Title())) {
+        RetireWidget(m_dialog);
+        return QMessageBox::NoButton;
+    }
+    m_dialog->exec();
     return m_dialog ? m_dialog->GetResult() : QMessageBox::NoButton;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include "framework/platform/UserPrompts.h"
 #include "framework/ui/UiHelpers.h"
 
 #include <algorithm>
@@ -10,8 +11,19 @@ namespace {
 
 using PromptAnswer = std::pair<QString, QMessageBox::StandardButton>;
 
-PromptAnswer RunPrompt(const QPointer<MessageBoxDialog>& dialog)
+enum class EPrompt { Question, Information, Failure };
+
+/// Where prompts are refused, the box does not open and gives what Escape gives.
+PromptAnswer RunPrompt(const QPointer<MessageBoxDialog>& dialog, EPrompt kind = EPrompt::Question,
+                       const QString& text = {})
 {
+    using hx::platform::PromptRefusal;
+    const bool refused = kind == EPrompt::Question ? PromptRefusal::RefuseQuestion(dialog->Title())
+                                                   : PromptRefusal::RefuseReport(text, kind == EPrompt::Failure);
+    if (refused) {
+        RetireWidget(dialog);
+        return {QString(), QMessageBox::NoButton};
+    }
     dialog->exec();
     if (!dialog)
         return {QString(), QMessageBox::NoButton};
@@ -63,19 +75,25 @@ MessageBoxDialog::StandardButton MessageBoxDialog::Question(QWidget* parent, con
 MessageBoxDialog::StandardButton MessageBoxDialog::Info(QWidget* parent, const QString& title, const QString& text,
                                                         StandardButtons buttons, StandardButton defaultButton)
 {
-    return RunPrompt(StartPrompt(parent, "info.svg", title, buttons, defaultButton).withText(text).build()).second;
+    return RunPrompt(StartPrompt(parent, "info.svg", title, buttons, defaultButton).withText(text).build(),
+                     EPrompt::Information, text)
+        .second;
 }
 
 MessageBoxDialog::StandardButton MessageBoxDialog::Warning(QWidget* parent, const QString& title, const QString& text,
                                                            StandardButtons buttons, StandardButton defaultButton)
 {
-    return RunPrompt(StartPrompt(parent, "warning.svg", title, buttons, defaultButton).withText(text).build()).second;
+    return RunPrompt(StartPrompt(parent, "warning.svg", title, buttons, defaultButton).withText(text).build(),
+                     EPrompt::Failure, text)
+        .second;
 }
 
 MessageBoxDialog::StandardButton MessageBoxDialog::Error(QWidget* parent, const QString& title, const QString& text,
                                                          StandardButtons buttons, StandardButton defaultButton)
 {
-    return RunPrompt(StartPrompt(parent, "error.svg", title, buttons, defaultButton).withText(text).build()).second;
+    return RunPrompt(StartPrompt(parent, "error.svg", title, buttons, defaultButton).withText(text).build(),
+                     EPrompt::Failure, text)
+        .second;
 }
 
 std::pair<QString, MessageBoxDialog::StandardButton>

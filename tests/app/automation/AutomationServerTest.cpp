@@ -602,7 +602,8 @@ TEST_F(AutomationServerTest, RefusesTheUsersRunWhileAClientsRunWaits)
 }
 
 // An action that a client's script triggered could ask a question, whose dialog held the run, the window and every
-// request behind it until a person answered; and a form lifted the run's limit.
+// request behind it until a person answered; and a form lifted the run's limit. An action's question is not asked at
+// all now; a form is, within the run's limit.
 TEST_F(AutomationServerTest, ARunsLimitHoldsThroughTheDialogsItBringsUp)
 {
     ASSERT_TRUE(server.Start(0, true));
@@ -615,14 +616,22 @@ TEST_F(AutomationServerTest, ARunsLimitHoldsThroughTheDialogsItBringsUp)
         RunFor(clients, "a", 1, Run(QString("tessary.items.get('%1').label = 'unsaved'").arg(uid)))["result"]["ok"],
         true);
 
+    const qsizetype shown = boxes.Shown().size();
+    const QJsonObject asked =
+        RunFor(clients, "a", 2, Run("tessary.actions.run('action_toggle_read_only')\nreturn 'went on'"))["result"]
+            .toObject();
+    EXPECT_TRUE(asked["error"]["message"].toString().endsWith(
+        "Action action_toggle_read_only asks the user (\"Read-only mode\"), which a script cannot answer"))
+        << qPrintable(asked["error"]["message"].toString());
+    EXPECT_EQ(boxes.Shown().size(), shown);
+
     const struct {
         const char* source;
         const char* title;
     } cases[] = {
-        {"tessary.actions.run('action_toggle_read_only')", "Read-only mode"},
         {"tessary.input.form({fields = {{key = 'a'}}})", "Input"},
     };
-    int id = 2;
+    int id = 3;
     for (const auto& [source, title] : cases) {
         bool closedByItself = false;
         boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {

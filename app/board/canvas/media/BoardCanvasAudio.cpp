@@ -8,6 +8,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 void BoardCanvas::OnExtractAudioFromVideo()
@@ -24,8 +25,14 @@ void BoardCanvas::OnExtractAudioFromVideo()
     const QPointF below = video->mapRectToScene(video->rect()).bottomLeft() + QPointF(0, kResultOffsetPx / ViewScale());
     // The file is named for the video's content, so that it is extracted once; the card, for the video.
     const QString cardName = QFileInfo(video->GetFilePath()).completeBaseName() + ".mp3";
-    const auto addAudio = [canvas = QPointer(this), below, cardName](const QString& path) {
-        const QUuid uid = canvas ? canvas->AddFile(path, below, {.audioName = cardName}) : QUuid();
+    // The board's jobs end as it closes; a result that came after is no one's.
+    const QPointer board(BoardJobs());
+    const auto addAudio = [canvas = QPointer(this), board, below, cardName](const QString& path) {
+        if (!canvas || !board) {
+            QFile::remove(path);
+            return;
+        }
+        const QUuid uid = canvas->AddFile(path, below, {.audioName = cardName});
         if (uid.isNull())
             return;
         AnnounceMediaResult(canvas, {QStringLiteral("extract_audio_done"),
@@ -34,8 +41,8 @@ void BoardCanvas::OnExtractAudioFromVideo()
                                      QObject::tr("Focus"),
                                      {uid}});
     };
-    const auto showError = [canvas = QPointer(this)](const QString& reason) {
-        if (canvas)
+    const auto showError = [canvas = QPointer(this), board](const QString& reason) {
+        if (canvas && board)
             MessageBoxDialog::Error(canvas, QObject::tr("Extract Audio"),
                                     QObject::tr("Failed to extract audio: %1").arg(reason));
     };
@@ -51,7 +58,7 @@ void BoardCanvas::OnExtractAudioFromVideo()
     if (QFileInfo::exists(output))
         addAudio(output);
     else
-        ExtractAudioFromVideo(video->GetFilePath(), output, addAudio, showError);
+        ExtractAudioFromVideo(video->GetFilePath(), output, addAudio, showError, [board] { return board.isNull(); });
 }
 
 void BoardCanvas::StartVoiceMemoRecording()

@@ -52,6 +52,8 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
     dialog->setRange(0, 100);
     dialog->setValue(0);
     dialog->show();
+    // The canvas outlives its board when it goes on to show another; the resize ends with the board.
+    QObject::connect(canvas->BoardJobs(), &QObject::destroyed, dialog, [dialog] { delete dialog; });
 
     const auto onProgress = [dialog](int percent) {
         if (dialog)

@@ -39,10 +39,12 @@ struct ProgressCard {
     /// Removes the card and tells the user that nothing came of the export.
     mediajob::OnError OnError(const char* logPrefix, BoardCanvas* canvas, const QString& videoPath) const
     {
-        return [card = *this, logPrefix, canvas = QPointer(canvas), videoPath](const QString& reason) {
+        return [card = *this, logPrefix, canvas = QPointer(canvas), board = QPointer(canvas->BoardJobs()),
+                videoPath](const QString& reason) {
             qDebug() << logPrefix << reason;
             card.Remove();
-            if (canvas)
+            // A job that its board's close ended failed no one.
+            if (canvas && board)
                 ReportFailure(canvas, videoPath);
         };
     }
@@ -62,10 +64,10 @@ void ReportFailure(BoardCanvas* canvas, const QString& videoPath)
 }
 
 /// Once its board is closed, nothing would show a job's result, and its files would stay in the content folder with no
-/// item to name them.
-mediajob::IsCancelled UntilGone(const QObject* owner)
+/// item to name them. The canvas outlives its board when it goes on to show another.
+mediajob::IsCancelled UntilGone(const BoardCanvas* canvas)
 {
-    return [owner = QPointer(owner)] { return owner.isNull(); };
+    return [board = QPointer(canvas->BoardJobs())] { return board.isNull(); };
 }
 
 /// Equal for two requests that give the same files.
@@ -116,14 +118,17 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     }
 
     const ProgressCard card{AddProgressCard(BoardCanvas::tr("Trimming..."), scenePos)};
-    const auto onDone = [self = QPointer(this), card, scenePos](const QString& path) {
+    const auto onDone = [self = QPointer(this), board = QPointer(m_canvas->BoardJobs()), card,
+                         scenePos](const QString& path) {
         card.Remove();
-        if (self)
+        if (self && board)
             self->AddRange(path, scenePos);
+        else
+            QFile::remove(path);
     };
     ExtractRangeAsync(request.path, output, double(request.startMs), double(request.endMs), onDone,
                       card.OnError("Failed to trim video:", m_canvas, request.path), card.OnProgress(), format,
-                      request.width, UntilGone(this));
+                      request.width, UntilGone(m_canvas));
 }
 
 void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
@@ -146,15 +151,21 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
     const QString stem =
         QFileInfo(request.path).baseName() + QStringLiteral("_%1_%2").arg(request.startMs).arg(request.endMs);
     const ProgressCard card{AddProgressCard(BoardCanvas::tr("Extracting frames..."), scenePos)};
-    const auto onDone = [self = QPointer(this), card, scenePos, width = request.width](const QList<QString>& paths) {
+    const auto onDone = [self = QPointer(this), board = QPointer(m_canvas->BoardJobs()), card, scenePos,
+                         width = request.width](const QList<QString>& paths) {
         card.Remove();
-        if (self && !paths.isEmpty())
+        if (self && board && !paths.isEmpty()) {
             self->AddFrames(paths, scenePos, width);
+            return;
+        }
+        for (const QString& path : paths)
+            QFile::remove(path);
     };
-    ExtractFramesToFilesAsync(
-        request.path, request.startMs, request.endMs, request.frameCount, request.width,
-        m_canvas->WritableContentFolder().absolutePath(), ClaimStem(stem, QStringLiteral("_frame_000.png"), request),
-        onDone, card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress(), UntilGone(this));
+    ExtractFramesToFilesAsync(request.path, request.startMs, request.endMs, request.frameCount, request.width,
+                              m_canvas->WritableContentFolder().absolutePath(),
+                              ClaimStem(stem, QStringLiteral("_frame_000.png"), request), onDone,
+                              card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress(),
+                              UntilGone(m_canvas));
 }
 
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)

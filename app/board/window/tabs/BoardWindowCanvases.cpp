@@ -90,6 +90,7 @@ void BoardWindow::ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab)
 
 void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
 {
+    canvas->EndBoardJobs();
     canvas->ClearBoard(false);
     canvas->SetReadOnly(false);
     if (canvas == m_self->defaultCanvas) {

@@ -176,8 +176,33 @@ void BoardWindow::RemoveTab(int index, const QUuid& next)
 
 bool BoardWindow::CloseAllTabs(bool ask)
 {
+    // A board closed as soon as it was answered would be gone, with the changes the user chose to discard, when a
+    // later board's question is cancelled.
+    if (ask && !AskAboutEveryTab())
+        return false;
     while (!m_self->tabs.isEmpty()) {
-        if (!CloseTab(0, ask))
+        if (!CloseTab(0, false))
+            return false;
+    }
+    return true;
+}
+
+bool BoardWindow::AskAboutEveryTab()
+{
+    QList<QUuid> ids;
+    for (const BoardTab* tab : std::as_const(m_self->tabs))
+        ids.append(tab->id);
+    // The tabs may change while a question is open, and under a script's hands.
+    for (const QUuid& id : std::as_const(ids)) {
+        const BoardTab* tab = TabForId(id);
+        if (!tab)
+            continue;
+        if (!AnnotationEditorWindow::SaveFor(tab->canvas))
+            return false;
+        CommitOpenEdits(*tab->canvas);
+        if (!HasUnsavedChanges(*tab))
+            continue;
+        if (!ActivateTab(int(m_self->tabs.indexOf(tab))) || !ResolveUnsavedChanges())
             return false;
     }
     return true;

@@ -135,11 +135,11 @@ TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_TRUE(window.IsActiveTabDirty());
 
-    // Without Shift the tabs close from the first; Cancel on the edited one stops there.
+    // Without Shift every tab closes, but only once every question is answered: Cancel on the edited one keeps all.
     boxes.Answer("Cancel");
     EXPECT_FALSE(window.OpenFileOrProject(BoardPath(MakeProject("third"))));
     EXPECT_EQ(boxes.Titles(), (QStringList{"Open", "Unsaved changes"}));
-    EXPECT_EQ(TabTitles(), QStringList{"second"});
+    EXPECT_EQ(TabTitles(), (QStringList{"first", "second"}));
     EXPECT_TRUE(window.IsActiveTabDirty());
 }
 

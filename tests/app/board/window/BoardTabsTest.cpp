@@ -430,9 +430,12 @@ TEST_F(BoardTabs, UndoingAnEditThatASaveCaughtOpenLeavesTheBoardModified)
     }
 }
 
-TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
+// Quitting closed each board as soon as it was answered: a Cancel of a later one left the first closed, and its
+// changes gone when the answer was not to save.
+TEST_F(BoardTabs, QuittingAsksAboutEveryBoardBeforeClosingAnyAndACancelKeepsThemAll)
 {
-    ASSERT_TRUE(window.OpenProject(MakeProject("One", 1)));
+    const QDir one = MakeProject("One", 1);
+    ASSERT_TRUE(window.OpenProject(one));
     Edit();
     const QDir two = OpenNewProject("Two", 1);
     Edit();
@@ -441,13 +444,18 @@ TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
     boxes.Answer("No");
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(TabTitles(), (QStringList{"Two", "Three"}));
+    EXPECT_EQ(TabTitles(), (QStringList{"One", "Two", "Three"}));
     EXPECT_EQ(boxes.Titles(), (QStringList{"Unsaved changes", "Unsaved changes"}));
     EXPECT_EQ(window.windowTitle(), Title("Two*"));
+    ASSERT_TRUE(window.ActivateTab(0));
+    EXPECT_EQ(window.windowTitle(), Title("One*")) << "the board answered No keeps its changes";
+    EXPECT_EQ(SavedItemCount(BoardPath(one)), 1);
     EXPECT_EQ(SavedItemCount(BoardPath(two)), 1);
 
+    boxes.Answer("No");
     boxes.Answer("Yes");
     EXPECT_TRUE(window.close());
+    EXPECT_EQ(SavedItemCount(BoardPath(one)), 1);
     EXPECT_EQ(SavedItemCount(BoardPath(two)), 2);
 }
 
@@ -465,18 +473,19 @@ TEST_F(BoardTabs, QuittingClosesTheEditorsOfEachBoardOnlyOnceThatBoardCloses)
     const auto [image, annotation] = DrawOnANewPicture(project);
     ASSERT_TRUE(image && annotation);
 
-    // The first board closes unsaved; the question of the second is cancelled.
+    // The first board is answered; the question of the second is cancelled, so neither closes.
     boxes.Answer("No");
     EXPECT_FALSE(window.close());
-    EXPECT_EQ(TabTitles(), QStringList{"Second"});
-    EXPECT_TRUE(test::WaitUntil([&] { return !first; }));
+    EXPECT_EQ(TabTitles(), (QStringList{"First", "Second"}));
+    EXPECT_TRUE(first && first->isVisible());
     EXPECT_TRUE(second && second->isVisible());
     EXPECT_TRUE(annotation && annotation->isVisible());
     EXPECT_FALSE(image->GetAnnotationPath().isEmpty());
 
     boxes.Answer("No");
+    boxes.Answer("No");
     EXPECT_TRUE(window.close());
-    EXPECT_TRUE(test::WaitUntil([&] { return !second; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return !first && !second; }));
     EXPECT_FALSE(annotation && annotation->isVisible());
 }
 

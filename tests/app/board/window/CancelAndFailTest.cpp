@@ -227,18 +227,15 @@ INSTANTIATE_TEST_SUITE_P(
                               boxes.AnswerWithText("https://video.invalid/watch?v=1");
                               Trigger(actions::ACTION_YTDLP_DOWNLOAD);
                           },
-                          [](VideoItem&) { CloseProgresses(); }, "the download goes on"},
-                      // Known fault: closing the board while a trim, an audio extraction or a download runs leaves the
-                      // tool running, and what it writes stays in the content folder, named by nothing.
-                      Job{"TrimVideo", "ffmpeg", Trim(ETrimExportMode::Video), {}, "the trim goes on"},
-                      Job{"TrimToGif", "ffmpeg", Trim(ETrimExportMode::Gif), {}, "the trim goes on"},
-                      Job{"ExtractAudio",
-                          "ffmpeg",
+                          [](VideoItem&) { CloseProgresses(); }},
+                      // Closing the board while a trim, an audio extraction or a download ran left the tool running,
+                      // and what it wrote stayed in the content folder, named by nothing.
+                      Job{"TrimVideo", "ffmpeg", Trim(ETrimExportMode::Video)},
+                      Job{"TrimToGif", "ffmpeg", Trim(ETrimExportMode::Gif)},
+                      Job{"ExtractAudio", "ffmpeg",
                           [](ScriptedMessageBoxes&, VideoItem&, BoardCanvas&) {
                               Trigger(actions::ACTION_EXTRACT_AUDIO);
-                          },
-                          {},
-                          "the extraction goes on"}),
+                          }}),
     [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
 
 /// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a

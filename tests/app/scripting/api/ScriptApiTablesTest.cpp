@@ -1,5 +1,6 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
@@ -12,6 +13,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -484,6 +486,24 @@ TEST_F(ScriptApi, ListsAndRunsActions)
     action->setEnabled(false);
     EXPECT_FALSE(Eval(QString("return tessary.actions.run('%1')").arg(action->objectName())).toBool());
     EXPECT_EQ(triggered.count(), 0);
+}
+
+// An action that asks the user opened its box inside the script's run: a new board's save dialog stayed open until the
+// run timed out, and a remote caller was told no more than that.
+TEST_F(ScriptApi, AnActionThatWouldAskTheUserOpensNothingAndTellsTheScriptSo)
+{
+    const int tabs = window.GetOpenTabCount();
+    for (const QString& id : {actions::ACTION_NEW_BOARD, actions::ACTION_YTDLP_DOWNLOAD}) {
+        SCOPED_TRACE(id.toStdString());
+        const qsizetype shown = boxes.Shown().size();
+        const qsizetype prompted = desktop.Prompts().size();
+        EXPECT_TRUE(ErrorOf(QString("tessary.actions.run('%1')").arg(id))
+                        .startsWith(QString("Action %1 asks the user (\"").arg(id)));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(desktop.Prompts().size(), prompted);
+        EXPECT_EQ(window.GetOpenTabCount(), tabs);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)

@@ -192,7 +192,7 @@ TEST_F(ConsoleTabs, DismissingTheQuestionKeepsTheChanges)
     EXPECT_EQ(ShownText(), "print('draft')");
 }
 
-TEST_F(ConsoleTabs, ClosingTheWindowRevertsWhatWasDiscardedAndStopsAtCancel)
+TEST_F(ConsoleTabs, ClosingTheWindowRevertsWhatWasDiscardedOnlyOnceEveryQuestionIsAnswered)
 {
     const QString path = test::WriteFile("saved.luau", "print('saved')\n");
     ASSERT_TRUE(console->OpenScriptPath(path));
@@ -201,18 +201,20 @@ TEST_F(ConsoleTabs, ClosingTheWindowRevertsWhatWasDiscardedAndStopsAtCancel)
     Type("print('draft')");
     ASSERT_EQ(TabTitles(), (QStringList{"saved.luau *", "Untitled 2 *"}));
 
+    // A Cancel of the second script threw the first one's changes away all the same.
     boxes.Answer("Discard");
     boxes.Answer("Cancel");
     console->close();
     EXPECT_TRUE(console->isVisible());
-    // The tab of the reverted script went on showing it as modified.
-    EXPECT_EQ(TabTitles(), (QStringList{"saved.luau", "Untitled 2 *"}));
-    EXPECT_EQ(Document(0).Document()->toPlainText(), "print('saved')\n");
+    EXPECT_EQ(TabTitles(), (QStringList{"saved.luau *", "Untitled 2 *"}));
+    EXPECT_EQ(Document(0).Document()->toPlainText(), "-- edit\nprint('saved')\n");
     EXPECT_FALSE(QSettings().contains("script_console_editor/zoom_point_size")) << "a refused close saves no view";
 
     boxes.Answer("Discard");
+    boxes.Answer("Discard");
     console->close();
     EXPECT_FALSE(console->isVisible());
+    EXPECT_EQ(Document(0).Document()->toPlainText(), "print('saved')\n");
     EXPECT_TRUE(Document(1).IsPristine());
     EXPECT_EQ(ReadSession()["tabs"].toArray().size(), 1) << "a discarded untitled tab is left out";
 }

@@ -183,34 +183,15 @@ TEST_P(SeveralQuestions, AnsweringTheFirstAndCancellingALaterOneDestroysNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Closes, SeveralQuestions,
-    ::testing::Values(
-        Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
-        // Known fault: the console throws a discarded script's changes away at once, so a Cancel of the next one
-        // keeps the console open with the first script's changes gone.
-        Close{"ConsoleDiscardThenCancel",
-              false,
-              true,
-              {"Discard", "Cancel"},
-              CloseConsole,
-              "the first script's changes are thrown away"},
-        // Known fault: a quit and a close of every tab close each board as soon as it is answered, so a Cancel of a
-        // later board leaves the first closed, and its changes gone when the answer was not to save.
-        Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit, "the first board is closed, its changes gone"},
-        Close{"QuitYesThenCancel", true, false, {"Yes", "Cancel"}, Quit, "the first board is closed"},
-        Close{"CloseAllTabsNoThenCancel",
-              true,
-              false,
-              {"No", "Cancel"},
-              CloseAllTabs,
-              "the first board is closed, its changes gone"},
-        // Known fault: a quit asks about the console's scripts first and closes the console once they are answered,
-        // so a Cancel of a board leaves the scripts discarded and the console closed.
-        Close{"QuitWithScriptsDiscardThenCancel",
-              true,
-              true,
-              {"Discard", "Discard", "Cancel"},
-              Quit,
-              "the scripts are thrown away and the console closed"}),
+    ::testing::Values(Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
+                      // The console threw a discarded script's changes away at once, before the next script's Cancel.
+                      Close{"ConsoleDiscardThenCancel", false, true, {"Discard", "Cancel"}, CloseConsole},
+                      // A quit and a close of every tab closed each board as soon as it was answered.
+                      Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit},
+                      Close{"QuitYesThenCancel", true, false, {"Yes", "Cancel"}, Quit},
+                      Close{"CloseAllTabsNoThenCancel", true, false, {"No", "Cancel"}, CloseAllTabs},
+                      // A quit closed the console, its scripts discarded, before it asked about the boards.
+                      Close{"QuitWithScriptsDiscardThenCancel", true, true, {"Discard", "Discard", "Cancel"}, Quit}),
     [](const ::testing::TestParamInfo<Close>& info) { return std::string(info.param.name); });
 
 } // namespace
