@@ -128,8 +128,10 @@ QRectF Canvas::GetItemsRect(const QList<QGraphicsItem*>& items) const
 QRectF Canvas::GetItemsRect(const ItemList& items) const
 {
     QRectF united;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        item->SettleBounds();
         united |= item->sceneBoundingRect();
+    }
     return united;
 }
 

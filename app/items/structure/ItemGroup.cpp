@@ -169,10 +169,12 @@ void ItemGroup::FitToChildren()
 
     const QList<BaseRectItem*> members = ChildBoardItems(*this);
     QRectF bounds;
-    for (const BaseRectItem* member : members) {
+    for (BaseRectItem* member : members) {
         // An edge that ends on this very frame would push it outwards at every refit.
-        if (!IsEdgeEndingAt(member, GetUID()))
+        if (!IsEdgeEndingAt(member, GetUID())) {
+            member->SettleBounds();
             bounds |= member->sceneBoundingRect();
+        }
     }
     const QRectF frame =
         bounds.adjusted(-kGroupMargin, -kGroupMargin - GetScaledHeaderHeight(), kGroupMargin, kGroupMargin);
@@ -194,8 +196,10 @@ void ItemGroup::FitToChildren()
 QRectF ItemGroup::GetChildrenSceneRect() const
 {
     QRectF bounds;
-    for (const BaseRectItem* member : FindMembers())
+    for (BaseRectItem* member : FindMembers()) {
+        member->SettleBounds();
         bounds |= member->sceneBoundingRect();
+    }
     return bounds;
 }
 
