@@ -158,8 +158,6 @@ public:
     QRectF GetItemsRect(const ItemList& items) const;
     /// Lets the items follow what they are pinned to.
     void UpdateConstrainedItems();
-    /// Has the items whose bounds follow other items or the view give the scene their bounds as they are now.
-    void SettleDependentBounds();
 
     // The selection (CanvasSelection.cpp)
 

@@ -128,10 +128,8 @@ QRectF Canvas::GetItemsRect(const QList<QGraphicsItem*>& items) const
 QRectF Canvas::GetItemsRect(const ItemList& items) const
 {
     QRectF united;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
-        item->SettleBounds();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
         united |= item->sceneBoundingRect();
-    }
     return united;
 }
 

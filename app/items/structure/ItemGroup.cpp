@@ -169,12 +169,10 @@ void ItemGroup::FitToChildren()
 
     const QList<BaseRectItem*> members = ChildBoardItems(*this);
     QRectF bounds;
-    for (BaseRectItem* member : members) {
+    for (const BaseRectItem* member : members) {
         // An edge that ends on this very frame would push it outwards at every refit.
-        if (!IsEdgeEndingAt(member, GetUID())) {
-            member->SettleBounds();
+        if (!IsEdgeEndingAt(member, GetUID()))
             bounds |= member->sceneBoundingRect();
-        }
     }
     const QRectF frame =
         bounds.adjusted(-kGroupMargin, -kGroupMargin - GetScaledHeaderHeight(), kGroupMargin, kGroupMargin);
@@ -196,10 +194,8 @@ void ItemGroup::FitToChildren()
 QRectF ItemGroup::GetChildrenSceneRect() const
 {
     QRectF bounds;
-    for (BaseRectItem* member : FindMembers()) {
-        member->SettleBounds();
+    for (const BaseRectItem* member : FindMembers())
         bounds |= member->sceneBoundingRect();
-    }
     return bounds;
 }
 

@@ -29,9 +29,7 @@ float LineItem::CalculateInteractionThickness() const
 
 QRectF LineItem::boundingRect() const
 {
-    if (!m_boundsMargin)
-        m_boundsMargin = std::trunc(CalculateInteractionThickness());
-    const qreal margin = *m_boundsMargin;
+    const qreal margin = std::trunc(CalculateInteractionThickness());
     return QRectF(m_points[0], m_points[1]).normalized().adjusted(-margin, -margin, margin, margin);
 }
 

@@ -45,23 +45,6 @@ TEST_F(Edges, FollowTheirItemsAndTheZoom)
     EXPECT_EQ(edge->GetGeometryPath().currentPosition(), QPointF(96, 300));
 }
 
-// The edge's bounds followed its items without telling the scene, whose index then kept the edge where it had been:
-// the edge was not found where it had gone, and a deleted edge left a dangling entry behind.
-TEST_F(Edges, AreFoundWhereTheirItemsHaveTakenThem)
-{
-    // Enough items for the index to split the board into many cells.
-    for (int i = 0; i < 64; ++i)
-        AddAt(-2000 + 500 * (i % 8), -2000 + 500 * (i / 8));
-    QGraphicsScene& scene = *canvas.scene();
-    const QRectF tail(-20, 40, 10, 20);
-    EXPECT_TRUE(scene.items(tail).contains(edge));
-
-    to->SetItemTransform(QTransform::fromTranslate(-1500, -1500));
-    canvas.viewport()->repaint();
-    EXPECT_FALSE(scene.items(tail).contains(edge));
-    EXPECT_TRUE(scene.items(tail.translated(-1500, -1500)).contains(edge));
-}
-
 TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)
 {
     const HostItem* box = AddAt(0, 200);
