@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -48,6 +49,25 @@ quint16 FreePort()
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     return server.serverPort();
+}
+
+/// The first of a run of free ports below the range the system hands out for connections, for a test that steps the
+/// port box: a step onto a port that another test's connection holds would restart the server elsewhere.
+quint16 FreePortRun(int length = 16)
+{
+    constexpr int kFirst = 20000;
+    constexpr int kLast = 32000;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto first = quint16(kFirst + QRandomGenerator::global()->bounded(kLast - kFirst));
+        bool free = true;
+        for (int port = first; free && port < first + length; ++port) {
+            QTcpServer server;
+            free = server.listen(QHostAddress::LocalHost, quint16(port));
+        }
+        if (free)
+            return first;
+    }
+    return FreePort();
 }
 
 /// Where the box draws its up arrow.
@@ -395,7 +415,7 @@ TEST_F(McpDialogTest, TakesATypedPortOnceItIsTyped)
 TEST_F(McpDialogTest, AHeldArrowRestartsTheServerOnceItIsLetGo)
 {
     Titled("Enable MCP server")->click();
-    Port()->setValue(FreePort());
+    Port()->setValue(FreePortRun());
     ASSERT_TRUE(WaitUntil([&] { return service.McpPort() == Port()->value(); }));
     box->show();
     const struct {
