@@ -5,6 +5,7 @@
 #include "tests/support/Files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -92,8 +93,26 @@ QString MakePhoneVideo(const QString& name, int rotation, QSize upright)
     const QString plain =
         MakeWithFfmpeg(name + ".plain.mp4", {"-loop", "1", "-framerate", "10", "-i", stored, "-frames:v", "10", "-c:v",
                                              "libx264", "-pix_fmt", "yuv420p"});
-    // The muxer writes the rotation only when the stream is copied.
-    return MakeWithFfmpeg(name, {"-i", plain, "-c", "copy", "-metadata:s:v", QString("rotate=%1").arg(rotation)});
+    // The muxer writes the rotation only when the stream is copied. Newer ffmpeg takes it only from its input option,
+    // older only from the stream's tag; which way turns the picture upright is read off ffmpeg's own first frame.
+    const QString path = ScratchPath(name);
+    const QList<QStringList> ways = {
+        {"-display_rotation", QString::number(rotation), "-i", plain, "-c", "copy"},
+        {"-display_rotation", QString::number(-rotation), "-i", plain, "-c", "copy"},
+        {"-i", plain, "-c", "copy", "-metadata:s:v", QString("rotate=%1").arg(rotation)},
+    };
+    for (const QStringList& way : ways) {
+        QFile::remove(path);
+        if (RunProcess(hx::platform::FfmpegPath(), QStringList{"-v", "error", "-y"} << way << path).exitCode != 0)
+            continue;
+        const QString frame = ScratchPath(name + ".first.png");
+        QFile::remove(frame);
+        if (RunProcess(hx::platform::FfmpegPath(), {"-v", "error", "-y", "-i", path, "-frames:v", "1", frame})
+                    .exitCode == 0 &&
+            ShowsUprightPhoto(QImage(frame)))
+            return path;
+    }
+    qFatal("ffmpeg could not make %s turned by %d", qPrintable(name), rotation);
 }
 
 QString MakeVideo(const QString& name, const VideoOptions& options)
