@@ -20,6 +20,13 @@ inline int QuarterTurn(double degrees)
     return ((quarters % 4) + 4) % 4 * 90;
 }
 
+/// What is left of `quarterTurn` for a picture that has already been turned by `alreadyTurned`, as the player's frames
+/// may have been.
+inline int Remaining(int quarterTurn, int alreadyTurned)
+{
+    return ((quarterTurn - alreadyTurned) % 360 + 360) % 360;
+}
+
 /// A frame of `size` once turned by `quarterTurn`.
 inline QSize Turned(QSize size, int quarterTurn)
 {

@@ -42,7 +42,10 @@ public:
 
     /// Invalid while the player that feeds it has no source.
     virtual VideoFrame Frame() const = 0;
+    /// The size of the frames as they are handed over, once turned by VideoTurn().
     virtual QSize VideoSize() const = 0;
+    /// The turn of the last frame handed over (VideoFrame::turn()).
+    virtual int VideoTurn() const = 0;
     /// Called on the thread that delivers the frames, which need not be the sink's. Set once, before a player uses
     /// the sink.
     virtual void SetListeners(FrameListener onFrame, std::function<void()> onSizeChanged) = 0;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -46,6 +47,17 @@ public:
         if (IsLeftToUs())
             return Converted();
         return m_frame.toImage();
+    }
+    int Turn() const override
+    {
+        if (IsLeftToUs())
+            return 0;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // From 6.8 the format carries the file's rotation, and the frame may add its own; both are applied.
+        return (int(m_frame.surfaceFormat().rotation()) + int(m_frame.rotation())) % 360;
+#else
+        return 0;
+#endif
     }
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
@@ -106,16 +118,41 @@ class QtVideoSink final : public hx::media::IVideoSink
 public:
     QtVideoSink()
     {
-        // Direct: the frames are handed on from the thread that delivers them, as the sink itself would.
+        // Direct: the frames are handed on from the thread that delivers them, as the sink itself would. The size is
+        // that of the frames as handed over, which Qt's sink gives turned or not by version, and tells its change
+        // before the frame that changed it, while the frame's turn could only be known after: both are kept here.
         QObject::connect(
             &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
-            [this](const QVideoFrame& frame) { Tell(m_onFrame, ToVideoFrame(frame)); }, Qt::DirectConnection);
-        QObject::connect(
-            &m_sink, &QVideoSink::videoSizeChanged, &m_sink, [this] { Tell(m_onSizeChanged); }, Qt::DirectConnection);
+            [this](const QVideoFrame& frame) {
+                const hx::media::VideoFrame handedOver = ToVideoFrame(frame);
+                const int turn = handedOver.turn();
+                const QSize size = !frame.isValid() ? QSize() : turn % 180 ? frame.size().transposed() : frame.size();
+                bool sizeChanged = false;
+                {
+                    const std::lock_guard lock(m_shapeMutex);
+                    sizeChanged = size != m_size;
+                    m_size = size;
+                    if (frame.isValid())
+                        m_turn = turn;
+                }
+                if (sizeChanged)
+                    Tell(m_onSizeChanged);
+                Tell(m_onFrame, handedOver);
+            },
+            Qt::DirectConnection);
     }
 
     hx::media::VideoFrame Frame() const override { return ToVideoFrame(m_sink.videoFrame()); }
-    QSize VideoSize() const override { return m_sink.videoSize(); }
+    QSize VideoSize() const override
+    {
+        const std::lock_guard lock(m_shapeMutex);
+        return m_size;
+    }
+    int VideoTurn() const override
+    {
+        const std::lock_guard lock(m_shapeMutex);
+        return m_turn;
+    }
     void SetListeners(FrameListener onFrame, std::function<void()> onSizeChanged) override
     {
         m_onFrame = std::move(onFrame);
@@ -127,6 +164,9 @@ public:
 private:
     FrameListener m_onFrame;
     std::function<void()> m_onSizeChanged;
+    mutable std::mutex m_shapeMutex;
+    QSize m_size;
+    int m_turn = 0;
     // Last, so that it goes first and stops calling the listeners.
     QVideoSink m_sink;
 };

@@ -48,6 +48,11 @@ QSize VideoSink::videoSize() const
     return m_sink ? m_sink->VideoSize() : QSize();
 }
 
+int VideoSink::videoTurn() const
+{
+    return m_sink ? m_sink->VideoTurn() : 0;
+}
+
 // The output
 
 AudioOutput::AudioOutput(QObject* parent)

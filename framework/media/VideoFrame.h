@@ -28,6 +28,9 @@ public:
     virtual qint64 StartTime() const = 0;
     virtual qint64 EndTime() const = 0;
     virtual QImage ToImage() const = 0;
+    /// The clockwise turn, 0, 90, 180 or 270 degrees, that ToImage() and Paint() give the picture as the file stores
+    /// it: some versions of the media library stand a frame upright as the file asks, others hand it over as stored.
+    virtual int Turn() const = 0;
     virtual void Paint(QPainter* painter, const QRectF& rect, const FramePaintOptions& options) const = 0;
 };
 
@@ -46,6 +49,8 @@ public:
     qint64 startTime() const { return m_frame ? m_frame->StartTime() : -1; }
     qint64 endTime() const { return m_frame ? m_frame->EndTime() : -1; }
     QImage toImage() const { return m_frame ? m_frame->ToImage() : QImage(); }
+    /// The clockwise turn that toImage() and paint() have already given the picture as the file stores it.
+    int turn() const { return m_frame ? m_frame->Turn() : 0; }
     /// Draws nothing for an invalid frame.
     void paint(QPainter* painter, const QRectF& rect, const FramePaintOptions& options = {}) const
     {

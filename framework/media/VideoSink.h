@@ -22,7 +22,10 @@ public:
 
     /// Invalid while the player that feeds it has no source.
     VideoFrame videoFrame() const;
+    /// The size of the frames as they are handed over, which some versions of the media library turn as the file asks.
     QSize videoSize() const;
+    /// The clockwise turn that the frames are handed over with (VideoFrame::turn()).
+    int videoTurn() const;
 
     IVideoSink* Handle() const { return m_sink.get(); }
 

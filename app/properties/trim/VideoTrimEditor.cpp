@@ -6,6 +6,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/LastUsedValue.h"
+#include "app/media/VideoRotation.h"
 #include "app/properties/trim/VideoTrimEditorSelf.h"
 #include "framework/input/InputManager.h"
 #include "framework/media/MediaPlayer.h"
@@ -95,7 +96,13 @@ void VideoViewportWidget::paintEvent(QPaintEvent*)
         target.moveCenter(QRectF(rect()).center());
         painter.drawImage(target, still);
     } else if (frame.isValid()) {
-        frame.paint(&painter, rect(), paintOptions);
+        // Drawn as the player hands it over into the picture turned back, so that it comes out upright.
+        const int turn = videorotation::Remaining(uprightTurn, frame.turn());
+        painter.translate(QRectF(rect()).center());
+        painter.rotate(turn);
+        QRectF target(QPointF(), turn % 180 ? QSizeF(size()).transposed() : QSizeF(size()));
+        target.moveCenter({});
+        frame.paint(&painter, target, paintOptions);
     }
 }
 

@@ -1,5 +1,6 @@
 // Loading the video, moving through it, the trim range and looping inside it.
 
+#include "app/media/VideoRotation.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
 #include "app/properties/trim/VideoTrimEditorSelf.h"
@@ -179,14 +180,7 @@ void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
     self.player->setSource(QUrl::fromLocalFile(path));
 
     connect(
-        self.videoSink, &hx::media::VideoSink::videoSizeChanged, this,
-        [this] {
-            const QSize size = m_self->videoSink->videoSize();
-            if (size.isValid() && size.width() > 0) {
-                m_self->videoWidth = size.width();
-                m_self->widthSpinBox->setValue(size.width());
-            }
-        },
+        self.videoSink, &hx::media::VideoSink::videoSizeChanged, this, [this] { m_self->OfferVideoWidth(); },
         Qt::SingleShotConnection);
     connect(self.player, &hx::media::MediaPlayer::mediaStatusChanged, this, &VideoTrimEditor::OnMediaStatusChanged,
             Qt::UniqueConnection);
@@ -218,12 +212,24 @@ void VideoTrimEditor::Self::AdoptVideoInfo(const VideoInfo& info)
 {
     fileDurationMs = info.durationSecs > 0 ? qint64(std::llround(info.durationSecs * kMsPerSecond)) : 0;
     fileFrameRate = std::max(0.0, info.fps);
-    // The sink tells the width only once a frame has come, which a player that cannot seek may never send.
-    if (info.width > 0 && videoSink->videoSize().isEmpty()) {
-        videoWidth = info.width;
-        widthSpinBox->setValue(info.width);
-    }
+    probedWidth = info.width;
+    viewport->uprightTurn = info.uprightTurn;
+    viewport->update();
+    OfferVideoWidth();
     editor->OnMediaStatusChanged();
+}
+
+void VideoTrimEditor::Self::OfferVideoWidth()
+{
+    // The sink tells the size only once a frame has come, which a player that cannot seek may never send, and as the
+    // player hands its frames over, turned or not.
+    const QSize size = videoSink->videoSize();
+    const int turn = videorotation::Remaining(viewport->uprightTurn, videoSink->videoTurn());
+    const int width = size.isEmpty() ? probedWidth : videorotation::Turned(size, turn).width();
+    if (width > 0) {
+        videoWidth = width;
+        widthSpinBox->setValue(width);
+    }
 }
 
 void VideoTrimEditor::Self::ShowDecodedFrame(qint64 frame)

@@ -44,6 +44,8 @@ public:
     /// Drawn in place of `frame` when set: a frame decoded here, for a player that cannot seek.
     QImage still;
     hx::media::FramePaintOptions paintOptions{Qt::transparent, Qt::KeepAspectRatio};
+    /// The clockwise turn that stands the file's frames upright, as the file stores them.
+    int uprightTurn = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,6 +95,8 @@ struct VideoTrimEditor::Self {
     void ApplyLoadedMedia();
     /// What the file says of itself, which stands in for what the player does not know.
     void AdoptVideoInfo(const VideoInfo& info);
+    /// Offers the width of the upright picture, which exports are made at.
+    void OfferVideoWidth();
     /// Shows `frame` decoded from the file, for a player that cannot seek to it.
     void ShowDecodedFrame(qint64 frame);
 
@@ -129,6 +133,7 @@ struct VideoTrimEditor::Self {
     hx::ui::components::Button* halfWidthButton = nullptr;
     hx::ui::components::Button* quarterWidthButton = nullptr;
     int videoWidth = 1920;
+    int probedWidth = 0; ///< Upright.
     QTimer* thumbnailTimer = nullptr;
     QLabel* timecodeLabel = nullptr;
     QLabel* targetWidthLabel = nullptr;

@@ -227,8 +227,10 @@ MediaState MediaStateOf(BaseRectItem& item)
 template <typename Item, typename... Signals>
 void SettleOn(Item* item, const QSharedPointer<ScriptFutureState>& future, Signals... changes)
 {
-    // The waiter holds the connections, and lets them go with the future's state once it is settled.
-    auto* waiter = new QObject(future.data());
+    // The waiter holds the connections, and lets them go once the future is settled, or with the item. It is the
+    // item's, not the future's: the connections hold the future, whose last hold they may be once the script has let it
+    // go, and a future that owned its waiter would delete it again while it is being deleted.
+    auto* waiter = new QObject(item);
     const auto settle = [item, future, waiter] {
         const MediaState state = MediaStateOf(*item);
         if (state == MediaState::Pending)
@@ -245,7 +247,7 @@ void SettleWhenShown(BaseRectItem& item, const QSharedPointer<ScriptFutureState>
     // Until its download ends the item has no file, and none of the signals that end the wait for its media comes.
     // Once the file is in, the item is waited for as any other.
     if (item.IsDownloading()) {
-        auto* waiter = new QObject(future.data());
+        auto* waiter = new QObject(&item);
         QObject::connect(&item, &BaseRectItem::downloaded, waiter, [&item, future, waiter] {
             waiter->deleteLater();
             SettleWhenShown(item, future);

@@ -144,10 +144,12 @@ void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
 
 void VideoItem::FitSelfToVideoItem()
 {
-    // The probe, which knows the rotation, gives the size while it runs.
+    // The probe, which knows the rotation, gives the size while it runs. The sink's is that of its frames as the player
+    // hands them over.
     const QSize size = m_self->sink.videoSize();
     if (!size.isEmpty() && !m_self->player.IsReleased() && !m_self->probing)
-        AdoptSourceSize(videorotation::Turned(size, m_self->uprightTurn));
+        AdoptSourceSize(
+            videorotation::Turned(size, videorotation::Remaining(m_self->uprightTurn, m_self->sink.videoTurn())));
 }
 
 void VideoItem::AdoptSourceSize(const QSize& size)

@@ -24,7 +24,8 @@ const QPixmap& VideoItem::GetFrame()
     if (!self.playerFrame.isValid())
         return self.still;
     if (self.playerPixmap.isNull())
-        self.playerPixmap = QPixmap::fromImage(videorotation::Turned(self.playerFrame.toImage(), self.uprightTurn));
+        self.playerPixmap =
+            QPixmap::fromImage(videorotation::Turned(self.playerFrame.toImage(), self.TurnLeftOf(self.playerFrame)));
     return self.playerPixmap;
 }
 
@@ -93,10 +94,11 @@ void VideoItem::DrawUncroppedPicture(QPainter* painter)
     painter->save();
     painter->setTransform(GetLocalZoomPanTr(), true);
     if (self.playerFrame.isValid()) {
-        // Drawn as stored into the item turned back, so that it comes out upright.
+        // Drawn as the player hands it over into the item turned back, so that it comes out upright.
+        const int turn = self.TurnLeftOf(self.playerFrame);
         painter->translate(rect().center());
-        painter->rotate(self.uprightTurn);
-        QRectF target(QPointF(), self.uprightTurn % 180 ? rect().size().transposed() : rect().size());
+        painter->rotate(turn);
+        QRectF target(QPointF(), turn % 180 ? rect().size().transposed() : rect().size());
         target.moveCenter({});
         self.playerFrame.paint(painter, target, {Qt::transparent, Qt::KeepAspectRatio});
     } else {

@@ -6,6 +6,7 @@
 #include "app/items/media/TagPlaybackRange.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoTiming.h"
+#include "app/media/VideoRotation.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -54,6 +55,11 @@ struct VideoItem::Self {
     {
         return tagRange.IsActive() && tagRange.Direction() != hx::paint::AnimationDirection::Forward;
     }
+    /// What is left to turn of a frame of the player, which may hand it over turned already.
+    int TurnLeftOf(const hx::media::VideoFrame& frame) const
+    {
+        return videorotation::Remaining(uprightTurn, frame.turn());
+    }
     void SetPlayerFrame(const hx::media::VideoFrame& frame)
     {
         playerFrame = frame;
@@ -78,7 +84,7 @@ struct VideoItem::Self {
     VideoTiming timing;
     QSize sourceSize{320, 240}; ///< Upright.
     bool sourceSizeKnown = false;
-    /// The clockwise turn that stands the player's frames upright, which it hands over as the file stores them.
+    /// The clockwise turn that stands the file's frames upright, as the file stores them.
     int uprightTurn = 0;
     QString codecName;
     qint64 bitsPerSecond = 0;

@@ -386,6 +386,30 @@ TEST_F(TrimEditor, TrimsAWebmAsItTrimsAnMp4)
     EXPECT_EQ(FirstFrameNumberOf(result), 18);
 }
 
+// A phone's portrait video lay on its side in the editor's picture where the player hands over its frames as the file
+// stores them, and "Original" offered the stored width for an export that is made upright.
+TEST_F(TrimEditor, StandsAPhoneVideoUprightAndOffersItsUprightWidth)
+{
+    board.StartTrimmingVideoFile(test::MakePhoneVideo("phone.mp4", -90), nullptr);
+    editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    editor->resize(kEditorSize);
+    VideoViewportWidget* viewport = nullptr;
+    for (QWidget* child : editor->findChildren<QWidget*>())
+        viewport = viewport ? viewport : dynamic_cast<VideoViewportWidget*>(child);
+    ASSERT_TRUE(viewport);
+    const auto picture = [&] {
+        QRectF upright(QPointF(), QSizeF(48, 64).scaled(QSizeF(viewport->size()), Qt::KeepAspectRatio));
+        upright.moveCenter(QRectF(viewport->rect()).center());
+        return viewport->grab().toImage().copy(upright.toAlignedRect().adjusted(2, 2, -2, -2));
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return viewport->frame.isValid() || !viewport->still.isNull(); }));
+    EXPECT_TRUE(test::WaitUntil([&] { return test::ShowsUprightPhoto(picture()); }));
+    ClickText("Original");
+    EXPECT_TRUE(test::WaitUntil([&] { return SpinBoxWithSuffix(*editor, " px")->value() == 48; }))
+        << SpinBoxWithSuffix(*editor, " px")->value();
+}
+
 TEST_F(TrimEditor, AVideoWhoseLengthCannotBeReadIsNotCommitted)
 {
     // A bare stream tells its length nowhere.

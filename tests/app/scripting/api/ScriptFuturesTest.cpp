@@ -4,13 +4,17 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/scripting/api/ScriptFutureState.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/MediaServices.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTimer>
+
+#include "lua.h"
 
 namespace test {
 namespace {
@@ -154,6 +158,21 @@ TEST_F(ScriptFutures, WaitForTheDownloadThenTheMedia)
             EXPECT_EQ(result["hasFile"].toBool(!whole), whole) << label;
         }
     }
+}
+
+// The program died when a picture came in after the script that waited for it had let its wait go: the wait's helper
+// held the last hold on the wait, which owned the helper, so that deleting the helper deleted it a second time.
+TEST_F(ScriptFutures, APictureThatComesAfterItsWaitWasLetGoEndsTheWaitCleanly)
+{
+    const QString path = MakeImage("late.png", {3000, 3000});
+    auto* image = dynamic_cast<ImageItem*>(
+        ActiveCanvas().FindItemByUuid(ActiveCanvas().AddItemFromlocalFile(path, {50000, 50000})));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Eval(QString("return tostring(%1:awaitReady())").arg(HandleOf(image))).toString(), "Future(pending)");
+    lua_gc(service.Engine()->state(), LUA_GCCOLLECT, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !image->GetFrame().isNull(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Eval(QString("return %1:awaitReady():await()").arg(HandleOf(image))).toBool());
 }
 
 TEST_F(ScriptFutures, ArePushedOnTheCallersStack)

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -28,7 +27,6 @@
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
-#include <QVersionNumber>
 
 #include <algorithm>
 
@@ -161,9 +159,7 @@ QImage Painted(VideoItem& video)
 // A phone's portrait video lay on its side, in an item of its stored frames' size, still and playing.
 TEST_F(BoardMedia, StandsAPhoneVideoUprightStillAndPlaying)
 {
-    // With Qt 6.8 the frames and the size that the player hands over are not stood upright by the item (open).
-    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
-        GTEST_SKIP() << "this Qt's player hands over frames that the board does not stand upright yet";
+    // Newer players hand over their frames and their size turned already, which the item turned a second time.
     VideoItem* video = AddVideo(test::MakePhoneVideo("phone.mp4", -90));
     ASSERT_TRUE(video);
     EXPECT_EQ(video->GetSourceSize(), QSize(48, 64));
