@@ -6,6 +6,7 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/Project.h"
 #include "framework/settings/SettingsFile.h"
@@ -13,6 +14,7 @@
 #include "tests/support/Settling.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
@@ -98,6 +100,45 @@ bool Excused(Invariant invariant, const StepRecord& step, const BoardPicture& be
             return true;
     }
     return false;
+}
+
+/// What playing, seeking and the volume set on an item: a read-only board may be played.
+const QStringList kPlaybackProperties = {"playing", "seekTime", "positionMs", "muted", "volume"};
+
+/// The record without the playback properties of its items.
+QJsonObject WithoutPlayback(QJsonObject board)
+{
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        QJsonArray kept;
+        for (const QJsonValue& property : record["properties"].toArray()) {
+            if (!kPlaybackProperties.contains(property["name"].toString()))
+                kept << property;
+        }
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
+}
+
+QJsonObject Kept(QJsonObject record, Invariant invariant);
+
+bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    return before.content == after.content && WithoutPlayback(Kept(before.record, Invariant::ReadOnlyStays)) ==
+                                                  WithoutPlayback(Kept(after.record, Invariant::ReadOnlyStays));
+}
+
+bool OnlySoughtFrames(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    return after.tab == step.before.activeTab && !step.commands.isEmpty() &&
+           std::all_of(step.commands.begin(), step.commands.end(),
+                       [](const QUndoCommand* command) {
+                           return dynamic_cast<const BatchSetCurrentFrameCommand*>(command) != nullptr;
+                       }) &&
+           Kept(before.record, Invariant::ChangeRecorded) == Kept(after.record, Invariant::ChangeRecorded);
 }
 
 /// The record less the members that the rows of `invariant` leave out.
@@ -434,9 +475,11 @@ QList<Finding> Oracle::End()
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
         const QList<const QUndoCommand*> now = Commands(*self.stack);
-        step.pushed = int(std::count_if(now.begin(), now.end(), [&](const QUndoCommand* command) {
-            return !self.commandsBefore.contains(command);
-        }));
+        for (const QUndoCommand* command : now) {
+            if (!self.commandsBefore.contains(command))
+                step.commands << command;
+        }
+        step.pushed = int(step.commands.size());
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
@@ -563,6 +606,21 @@ const QList<Exception>& Exceptions()
          "board names do not tell those of undo steps, so an undone note's file that a redo brings back looks unnamed",
          {},
          {"notes"}},
+        {ReadOnlyStays,
+         "playback",
+         "looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept with "
+         "the item, and a read-only board is never written",
+         {},
+         {},
+         OnlyPlayed},
+        {ChangeRecorded,
+         "the frame of an animation",
+         "a seek moves the frame that a video or an animation shows, which the user sees and an Undo takes back; the "
+         "board keeps no frame of an animation, and the picture leaves out a playing item's playhead, which moves by "
+         "itself",
+         {},
+         {},
+         OnlySoughtFrames},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

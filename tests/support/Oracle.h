@@ -14,6 +14,7 @@
 #include <memory>
 
 class BoardWindow;
+class QUndoCommand;
 
 namespace test {
 
@@ -51,6 +52,8 @@ struct StepRecord {
     Picture after;
     /// The commands that the step put on the stack of the board that was active.
     int pushed = 0;
+    /// Those commands themselves, valid while the step is checked.
+    QList<const QUndoCommand*> commands;
     /// Whether it changed the command on top of that stack instead (a merge).
     bool merged = false;
     /// Settings files written during the step while a pointer button was held.

@@ -2,11 +2,15 @@
 // row here plants one and names the invariant that must catch it.
 
 #include "tests/support/Oracle.h"
+#include "app/identifiers/Actions.h"
+#include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
 
+#include <QAction>
 #include <QSettings>
 #include <QUndoCommand>
 
@@ -104,6 +108,34 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     }
     const QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// Muting a sound on a read-only board was told as a change of the board, and a seek of an animation, whose frame the
+// board does not keep, as an undo step that changed nothing; the table over every way in excused both, and the walks
+// did not.
+TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QUuid sound = canvas.AddItemFromlocalFile(test::MakeAudio("media/tone.wav"), {400, 0});
+    const QUuid animation = canvas.AddItemFromlocalFile(test::MakeGif("media/moving.gif", 6), {700, 0});
+    const auto trigger = [](const QString& id) { hx::input::InputManager::Get()->GetAction(id)->trigger(); };
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{sound});
+    window.SetReadOnlyMode(true);
+    QList<test::Finding> findings = oracle.Check("mute", [&] { trigger(actions::ACTION_TOGGLE_MUTED); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    // What is not playback is still a change.
+    findings = oracle.Check("mute and widen", [&] {
+        trigger(actions::ACTION_TOGGLE_MUTED);
+        canvas.GetItemByUuid(sound).lock()->SetWidth(77);
+    });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
+    window.SetReadOnlyMode(false);
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{animation});
+    findings = oracle.Check("next frame", [&] { trigger(actions::ACTION_GO_TO_NEXT_FRAME); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(canvas.GetUndoStack()->command(canvas.GetUndoStack()->index() - 1)->text(), "Set Current Frame");
 }
 
 } // namespace
