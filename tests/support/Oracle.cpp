@@ -20,6 +20,8 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace test {
@@ -153,15 +155,57 @@ QJsonObject Kept(QJsonObject record, Invariant invariant)
     return record;
 }
 
+/// Whether the two values are the same but for numbers that differ by no more than `tolerance` of their size.
+bool Near(const QJsonValue& a, const QJsonValue& b, double tolerance)
+{
+    if (a.isDouble() && b.isDouble()) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::abs(x - y) <= tolerance * std::max({1.0, std::abs(x), std::abs(y)});
+    }
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject first = a.toObject();
+        const QJsonObject second = b.toObject();
+        if (first.keys() != second.keys())
+            return false;
+        for (auto member = first.begin(); member != first.end(); ++member) {
+            if (!Near(member.value(), second.value(member.key()), tolerance))
+                return false;
+        }
+        return true;
+    }
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray first = a.toArray();
+        const QJsonArray second = b.toArray();
+        if (first.size() != second.size())
+            return false;
+        for (qsizetype index = 0; index < first.size(); ++index) {
+            if (!Near(first[index], second[index], tolerance))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
 /// Whether the two records differ in what `invariant` compares; counts the rows that spared a difference.
 bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invariant)
 {
     if (before == after)
         return false;
-    const bool differ = Kept(before, invariant) != Kept(after, invariant);
+    const QJsonObject keptBefore = Kept(before, invariant);
+    const QJsonObject keptAfter = Kept(after, invariant);
+    bool differ = keptBefore != keptAfter;
     if (!differ && g_spared) {
         for (const Exception& row : Exceptions()) {
             if (row.invariant == invariant && !row.members.isEmpty())
+                ++(*g_spared)[QLatin1String(row.name)];
+        }
+    }
+    for (const Exception& row : Exceptions()) {
+        if (differ && row.invariant == invariant && row.tolerance > 0 && Near(keptBefore, keptAfter, row.tolerance)) {
+            differ = false;
+            if (g_spared)
                 ++(*g_spared)[QLatin1String(row.name)];
         }
     }
@@ -621,6 +665,15 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlySoughtFrames},
+        {UndoGivesBack,
+         "rounding",
+         "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "
+         "group that holds it, and a line's ends relative to the line, and the way there and back can end in the last "
+         "bits (0 → 1e-13); nothing that a user sets or sees differs at that size",
+         {},
+         {},
+         {},
+         1e-12},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

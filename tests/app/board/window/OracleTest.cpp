@@ -35,6 +35,25 @@ private:
     BaseRectItem& m_item;
 };
 
+/// Moves an item, and on undo puts it back `off` away from where it was.
+class OffByUndoMove : public QUndoCommand
+{
+public:
+    OffByUndoMove(BaseRectItem& item, qreal off)
+        : m_item(item)
+        , m_start(item.transform())
+        , m_off(off)
+    {
+    }
+    void redo() override { m_item.SetItemTransform(m_start * QTransform::fromTranslate(30.1, 0)); }
+    void undo() override { m_item.SetItemTransform(m_start * QTransform::fromTranslate(m_off, 0)); }
+
+private:
+    BaseRectItem& m_item;
+    QTransform m_start;
+    qreal m_off;
+};
+
 class Oracle : public test::BoardWindowFixture
 {
 protected:
@@ -64,6 +83,8 @@ TEST_F(Oracle, CatchesEachPlantedFault)
     } rows[] = {
         {"an undo that forgets a field", Invariant::UndoGivesBack,
          [&] { ActiveCanvas().PushCommand(new ForgetfulWiden(SomeItem())); }},
+        {"an undo that puts an item back a thousandth off", Invariant::UndoGivesBack,
+         [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-3)); }},
         {"a change without an undo step", Invariant::ChangeRecorded, [&] { SomeItem().SetWidth(321); }},
         {"an undo step that changes nothing", Invariant::ChangeRecorded,
          [&] { ActiveCanvas().PushCommand(new QUndoCommand("Nothing")); }},
@@ -96,6 +117,9 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         {"add an item", [&] { Edit(); }},
         {"undo it", [&] { ActiveCanvas().GetUndoStack()->undo(); }},
         {"redo it", [&] { ActiveCanvas().GetUndoStack()->redo(); }},
+        // Where a place goes through other coordinates and back, its last bit may differ.
+        {"undo a move that comes back a rounding off",
+         [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-13)); }},
         {"look at a read-only board",
          [&] {
              window.SetReadOnlyMode(true);
