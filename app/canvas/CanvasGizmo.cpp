@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/gizmo/BaseGizmoHandle.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/structure/PortalItem.h"
@@ -173,12 +174,12 @@ void Canvas::RecordGizmoDrag()
     if (modified.isEmpty()) {
         gizmo->RecordUndoCommand();
     } else {
-        m_self->undoStack->beginMacro(tr("Transform Items"));
+        // The grid may take the item back to where it began, and then the step holds nothing.
+        const UndoMacro step(m_self->undoStack, tr("Transform Items"));
         if (modified.size() == 1 && gizmo->EndsOnGrid() && !m_self->snapManager->IsEnabled())
             SnapDroppedItemToGrid(*modified.first());
         DropItemsIntoGroup(modified, GetSceneMousePosition());
         gizmo->RecordUndoCommand();
-        m_self->undoStack->endMacro();
     }
     ResetGizmo();
     RestoreSelection();

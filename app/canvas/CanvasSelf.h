@@ -87,6 +87,7 @@ struct Canvas::Self {
     QPointF lastPointerPos;                  ///< In the viewport.
     std::optional<QPoint> handledPointerPos; ///< In the viewport, while a pointer event is handled.
     bool mouseOverResizeGrip = false;
+    bool pressOnResizeGrip = false; ///< The window's, until its release; a drag begun on the board stays the board's.
     bool suppressSelectionClearForRmb = false;
     bool rmbDragStarted = false;
     float pendingWheelZoom = 0; ///< The logarithm of the factor.

@@ -6,6 +6,7 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/Project.h"
 #include "framework/settings/SettingsFile.h"
@@ -13,11 +14,14 @@
 #include "tests/support/Settling.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace test {
@@ -100,6 +104,45 @@ bool Excused(Invariant invariant, const StepRecord& step, const BoardPicture& be
     return false;
 }
 
+/// What playing, seeking and the volume set on an item: a read-only board may be played.
+const QStringList kPlaybackProperties = {"playing", "seekTime", "positionMs", "muted", "volume"};
+
+/// The record without the playback properties of its items.
+QJsonObject WithoutPlayback(QJsonObject board)
+{
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        QJsonArray kept;
+        for (const QJsonValue& property : record["properties"].toArray()) {
+            if (!kPlaybackProperties.contains(property["name"].toString()))
+                kept << property;
+        }
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
+}
+
+QJsonObject Kept(QJsonObject record, Invariant invariant);
+
+bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    return before.content == after.content && WithoutPlayback(Kept(before.record, Invariant::ReadOnlyStays)) ==
+                                                  WithoutPlayback(Kept(after.record, Invariant::ReadOnlyStays));
+}
+
+bool OnlySoughtFrames(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    return after.tab == step.before.activeTab && !step.commands.isEmpty() &&
+           std::all_of(step.commands.begin(), step.commands.end(),
+                       [](const QUndoCommand* command) {
+                           return dynamic_cast<const BatchSetCurrentFrameCommand*>(command) != nullptr;
+                       }) &&
+           Kept(before.record, Invariant::ChangeRecorded) == Kept(after.record, Invariant::ChangeRecorded);
+}
+
 /// The record less the members that the rows of `invariant` leave out.
 QJsonObject Kept(QJsonObject record, Invariant invariant)
 {
@@ -112,15 +155,57 @@ QJsonObject Kept(QJsonObject record, Invariant invariant)
     return record;
 }
 
+/// Whether the two values are the same but for numbers that differ by no more than `tolerance` of their size.
+bool Near(const QJsonValue& a, const QJsonValue& b, double tolerance)
+{
+    if (a.isDouble() && b.isDouble()) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::abs(x - y) <= tolerance * std::max({1.0, std::abs(x), std::abs(y)});
+    }
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject first = a.toObject();
+        const QJsonObject second = b.toObject();
+        if (first.keys() != second.keys())
+            return false;
+        for (auto member = first.begin(); member != first.end(); ++member) {
+            if (!Near(member.value(), second.value(member.key()), tolerance))
+                return false;
+        }
+        return true;
+    }
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray first = a.toArray();
+        const QJsonArray second = b.toArray();
+        if (first.size() != second.size())
+            return false;
+        for (qsizetype index = 0; index < first.size(); ++index) {
+            if (!Near(first[index], second[index], tolerance))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
 /// Whether the two records differ in what `invariant` compares; counts the rows that spared a difference.
 bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invariant)
 {
     if (before == after)
         return false;
-    const bool differ = Kept(before, invariant) != Kept(after, invariant);
+    const QJsonObject keptBefore = Kept(before, invariant);
+    const QJsonObject keptAfter = Kept(after, invariant);
+    bool differ = keptBefore != keptAfter;
     if (!differ && g_spared) {
         for (const Exception& row : Exceptions()) {
             if (row.invariant == invariant && !row.members.isEmpty())
+                ++(*g_spared)[QLatin1String(row.name)];
+        }
+    }
+    for (const Exception& row : Exceptions()) {
+        if (differ && row.invariant == invariant && row.tolerance > 0 && Near(keptBefore, keptAfter, row.tolerance)) {
+            differ = false;
+            if (g_spared)
                 ++(*g_spared)[QLatin1String(row.name)];
         }
     }
@@ -434,9 +519,11 @@ QList<Finding> Oracle::End()
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
         const QList<const QUndoCommand*> now = Commands(*self.stack);
-        step.pushed = int(std::count_if(now.begin(), now.end(), [&](const QUndoCommand* command) {
-            return !self.commandsBefore.contains(command);
-        }));
+        for (const QUndoCommand* command : now) {
+            if (!self.commandsBefore.contains(command))
+                step.commands << command;
+        }
+        step.pushed = int(step.commands.size());
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
@@ -563,6 +650,30 @@ const QList<Exception>& Exceptions()
          "board names do not tell those of undo steps, so an undone note's file that a redo brings back looks unnamed",
          {},
          {"notes"}},
+        {ReadOnlyStays,
+         "playback",
+         "looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept with "
+         "the item, and a read-only board is never written",
+         {},
+         {},
+         OnlyPlayed},
+        {ChangeRecorded,
+         "the frame of an animation",
+         "a seek moves the frame that a video or an animation shows, which the user sees and an Undo takes back; the "
+         "board keeps no frame of an animation, and the picture leaves out a playing item's playhead, which moves by "
+         "itself",
+         {},
+         {},
+         OnlySoughtFrames},
+        {UndoGivesBack,
+         "rounding",
+         "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "
+         "group that holds it, and a line's ends relative to the line, and the way there and back can end in the last "
+         "bits (0 → 1e-13); nothing that a user sets or sees differs at that size",
+         {},
+         {},
+         {},
+         1e-12},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

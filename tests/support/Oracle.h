@@ -14,6 +14,7 @@
 #include <memory>
 
 class BoardWindow;
+class QUndoCommand;
 
 namespace test {
 
@@ -51,6 +52,8 @@ struct StepRecord {
     Picture after;
     /// The commands that the step put on the stack of the board that was active.
     int pushed = 0;
+    /// Those commands themselves, valid while the step is checked.
+    QList<const QUndoCommand*> commands;
     /// Whether it changed the command on top of that stack instead (a merge).
     bool merged = false;
     /// Settings files written during the step while a pointer button was held.
@@ -71,6 +74,8 @@ struct Exception {
     QStringList folders;
     /// Sees the step and the pictures of one board before and after it; null for a row of `members` alone.
     std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)> applies;
+    /// Above 0: two records whose numbers differ by no more than this part of their size are the same.
+    double tolerance = 0;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();

@@ -4,6 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/Canvas.h"
+#include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
@@ -63,6 +64,11 @@ void BoardWindow::RefreshActionEnabledState()
     for (const menus::WindowAction& entry : std::as_const(m_self->windowActions)) {
         if (entry.action)
             entry.action->setEnabled(menus::IsEnabled(entry, switches));
+    }
+    // The history goes to other steps as Undo and Redo do, and is as closed to a read-only board.
+    if (m_self->undoView) {
+        const QAction* undo = GetInputManager()->GetAction(actions::ACTION_UNDO);
+        m_self->undoView->SetStepsEnabled(undo && undo->isEnabled());
     }
 
     // File and Help stay open, so that a board can be opened and help found from the projects page.

@@ -165,6 +165,7 @@ UndoView* BoardWindow::EnsureUndoView()
             if (QAction* action = GetInputManager()->GetAction(id))
                 m_self->undoView->addAction(action);
         }
+        RefreshActionEnabledState();
     }
     return m_self->undoView;
 }

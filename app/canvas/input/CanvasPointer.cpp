@@ -60,7 +60,9 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     const HandledPointer pointer(m_self->handledPointerPos, *event);
     m_self->touch.activeTouchCount = 0;
     NotifyPanelsOfMouseActivity();
-    if (m_self->mouseOverResizeGrip) {
+    // Each press says anew: the window may take a release of its own.
+    m_self->pressOnResizeGrip = m_self->mouseOverResizeGrip && !m_self->primaryButtonHeld;
+    if (m_self->pressOnResizeGrip) {
         event->ignore();
         return;
     }
@@ -107,7 +109,11 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
         UpdateGizmoRect();
         TryFillPropertiesOnSelection();
     }
-    if (m_self->mouseOverResizeGrip || (m_self->rmbDragStarted && m_self->frameless)) {
+    // Over the grip the pointer is the window's, unless a drag on the board goes on: its moves and release are the
+    // board's wherever the pointer goes.
+    const bool gripsPointer =
+        m_self->pressOnResizeGrip || (m_self->mouseOverResizeGrip && event->buttons() == Qt::NoButton);
+    if (gripsPointer || (m_self->rmbDragStarted && m_self->frameless)) {
         event->ignore();
         return;
     }
@@ -136,7 +142,9 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
         // First, so that a drag gets its undo step whoever takes the release.
         FinishGizmoDrag();
     }
-    if (m_self->mouseOverResizeGrip) {
+    if (m_self->pressOnResizeGrip) {
+        if (event->buttons() == Qt::NoButton)
+            m_self->pressOnResizeGrip = false;
         event->ignore();
         return;
     }

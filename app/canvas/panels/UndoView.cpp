@@ -48,6 +48,11 @@ void UndoView::SetCanvas(Canvas* canvas)
     m_list->setGroup(canvas->GetUndoGroup());
 }
 
+void UndoView::SetStepsEnabled(bool enabled)
+{
+    m_list->setEnabled(enabled);
+}
+
 void UndoView::showEvent(QShowEvent* event)
 {
     if (m_canvas && !std::exchange(m_placed, true)) {

@@ -17,6 +17,8 @@ public:
 
     /// Follows the undo group of the first canvas it is given, and first opens near that canvas's top right corner.
     void SetCanvas(Canvas* canvas);
+    /// Whether a click or a key in the list may go to another step; the list still shows the history when not.
+    void SetStepsEnabled(bool enabled);
 
 protected:
     void showEvent(QShowEvent* event) override;

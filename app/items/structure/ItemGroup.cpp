@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -174,8 +173,10 @@ void ItemGroup::FitToChildren()
         if (!IsEdgeEndingAt(member, GetUID()))
             bounds |= member->sceneBoundingRect();
     }
-    const QRectF frame =
-        bounds.adjusted(-kGroupMargin, -kGroupMargin - GetScaledHeaderHeight(), kGroupMargin, kGroupMargin);
+    // The frame is fitted with the header of the nearest level of detail: the header drawn taller when the board is
+    // seen from afar is a matter of the view, and the group's size and place, which its record and the edges on it
+    // hold, must not follow a zoom.
+    const QRectF frame = bounds.adjusted(-kGroupMargin, -kGroupMargin - m_headerHeight, kGroupMargin, kGroupMargin);
     SetWidth(float(frame.width()));
     SetHeight(float(frame.height()));
 
@@ -207,7 +208,8 @@ float ItemGroup::GetScaledHeaderHeight() const
 
 QRectF ItemGroup::HeaderRect() const
 {
-    return {rect().topLeft(), QSizeF(rect().width(), GetScaledHeaderHeight())};
+    // From afar the header reaches down over the margin and the members, never past the frame.
+    return {rect().topLeft(), QSizeF(rect().width(), std::min(qreal(GetScaledHeaderHeight()), rect().height()))};
 }
 
 void ItemGroup::SetGroupColor(const QColor& color)
@@ -280,10 +282,6 @@ bool ItemGroup::PlayNextAudioItem(const BaseRectItem* finished)
 
 void ItemGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    // The header's height depends on the level of detail, and geometry must not change while the scene paints.
-    if (HasLODChanged())
-        QTimer::singleShot(0, this, &ItemGroup::FitToChildren);
-
     QPainterPath frame;
     frame.addRoundedRect(rect(), GetCornerRadius(), GetCornerRadius());
     const QRectF header = HeaderRect();

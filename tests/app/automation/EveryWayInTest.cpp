@@ -639,18 +639,7 @@ protected:
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
         {"tessary.input.form", kModal, "a script's own form asks the user, whatever fields it has"},
-        // Looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept
-        // with the item, and a read-only board is never written.
-        {"action action_go_to_", kReadOnly, "playback"},
-        {"action action_jump_", kReadOnly, "playback"},
-        {"action action_toggle_play_pause", kReadOnly, "playback"},
-        {"action action_toggle_muted", kReadOnly, "playback"},
-        {"action action_add_volume", kReadOnly, "playback"},
-        {"action action_reduce_volume", kReadOnly, "playback"},
-        // A seek of the animation that plays moves the frame it shows, which the user sees and an Undo takes back;
-        // the board keeps no frame of an animation, so its record does not change.
-        {"action action_go_to_start", kRecorded, "the frame of a playing animation"},
-        {"action action_jump_back_10", kRecorded, "the frame of a playing animation"},
+        // Those of the oracle's steps are in its exception rows (Exceptions()), which the walks share.
     };
     QSet<const Row*> shownFaults;
     QStringList takenEntries;

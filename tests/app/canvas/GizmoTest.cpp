@@ -273,6 +273,19 @@ TEST_F(GizmoTest, RotatesAboutTheCentreAndWithShiftByFifteenDegrees)
 
 // A turn or a corner scale of a single item once ended with a snap of its place to the grid, which shifted the centre
 // it turned about and the corner that had to stay.
+// A move that the grid took back to where it began left an empty "Transform Items" step, whose Undo did nothing.
+TEST_F(GizmoTest, AMoveThatTheGridTakesBackIsNoStep)
+{
+    SetGrid(100);
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(12, 9));
+    EXPECT_EQ(box->scenePos(), QPointF(200, 200));
+    EXPECT_EQ(undoStack.count(), 0);
+
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(70, 0));
+    EXPECT_EQ(box->scenePos(), QPointF(300, 200));
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(GizmoTest, OnlyAMoveEndsOnTheGrid)
 {
     SetGrid(10);

@@ -72,16 +72,20 @@ protected:
     const QUuid groupUid = QUuid::createUuid();
 };
 
-TEST_F(Groups, FrameSurroundsTheMembersAndIsHitOnlyInItsHeader)
+TEST_F(Groups, FrameSurroundsTheMembersAtEveryZoomAndIsHitOnlyInItsHeader)
 {
     EXPECT_EQ(Frame(), QRectF(-60, -120, 420, 330));
     EXPECT_EQ(right->scenePos(), QPointF(200, 50));
     EXPECT_TRUE(Group()->contains(Group()->mapFromScene(150, -70)));
     EXPECT_FALSE(Group()->contains(Group()->mapFromScene(150, -50)));
 
+    // From afar the header grows over the frame to stay large enough to grab. The frame itself once refitted to the
+    // taller header at each zoom, which changed the group's size and place, and so the board, without an undo step.
     Zoom(0.01);
     canvas.grab();
-    ASSERT_TRUE(test::WaitUntil([&] { return Frame().top() == -540; }));
+    test::FlushEvents();
+    EXPECT_TRUE(Group()->contains(Group()->mapFromScene(150, -50)));
+    EXPECT_EQ(Frame(), QRectF(-60, -120, 420, 330));
     EXPECT_EQ(right->scenePos(), QPointF(200, 50));
 }
 

@@ -456,6 +456,29 @@ TEST_F(PointerStatesTest, OnlyTheLeftButtonDragsOutAnItem)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// In a frameless window, a drag that ended on the window's resize grip lost its release: the item being dragged out
+// stayed on the board without an undo step, and the tool never ended.
+TEST_F(PointerStatesTest, ADragThatEndsOnTheResizeGripStillEnds)
+{
+    canvas.BeginClickAndDragItemCreation<LineItem>({});
+    mouse.Press({100, 100});
+    mouse.MoveTo({200, 150});
+    canvas.SetMouseOverResizeGrip(true);
+    mouse.MoveTo({300, 200});
+    mouse.Release({300, 200});
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    auto* line = qobject_cast<LineItem*>(canvas.GetItemByUuid(StackedUids().value(0)).lock().get());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(QLineF(line->GetControlPoint(0), line->GetControlPoint(1)), QLineF(100, 100, 300, 200));
+
+    // A press on the grip is the window's, and so is its release.
+    canvas.BeginClickAndDragItemCreation<LineItem>({});
+    mouse.Drag({400, 100}, {500, 200});
+    EXPECT_EQ(undoStack.count(), 1);
+    canvas.SetMouseOverResizeGrip(false);
+}
+
 TEST_F(PointerStatesTest, AFileDragOfAHugeImageShowsItsThumbnailWithoutDrawingItWhole)
 {
     // At its size on the board the picture would take 80 GB.

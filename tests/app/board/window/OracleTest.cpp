@@ -2,11 +2,15 @@
 // row here plants one and names the invariant that must catch it.
 
 #include "tests/support/Oracle.h"
+#include "app/identifiers/Actions.h"
+#include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
 
+#include <QAction>
 #include <QSettings>
 #include <QUndoCommand>
 
@@ -29,6 +33,25 @@ public:
 
 private:
     BaseRectItem& m_item;
+};
+
+/// Moves an item, and on undo puts it back `off` away from where it was.
+class OffByUndoMove : public QUndoCommand
+{
+public:
+    OffByUndoMove(BaseRectItem& item, qreal off)
+        : m_item(item)
+        , m_start(item.transform())
+        , m_off(off)
+    {
+    }
+    void redo() override { m_item.SetItemTransform(m_start * QTransform::fromTranslate(30.1, 0)); }
+    void undo() override { m_item.SetItemTransform(m_start * QTransform::fromTranslate(m_off, 0)); }
+
+private:
+    BaseRectItem& m_item;
+    QTransform m_start;
+    qreal m_off;
 };
 
 class Oracle : public test::BoardWindowFixture
@@ -60,6 +83,8 @@ TEST_F(Oracle, CatchesEachPlantedFault)
     } rows[] = {
         {"an undo that forgets a field", Invariant::UndoGivesBack,
          [&] { ActiveCanvas().PushCommand(new ForgetfulWiden(SomeItem())); }},
+        {"an undo that puts an item back a thousandth off", Invariant::UndoGivesBack,
+         [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-3)); }},
         {"a change without an undo step", Invariant::ChangeRecorded, [&] { SomeItem().SetWidth(321); }},
         {"an undo step that changes nothing", Invariant::ChangeRecorded,
          [&] { ActiveCanvas().PushCommand(new QUndoCommand("Nothing")); }},
@@ -92,6 +117,9 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         {"add an item", [&] { Edit(); }},
         {"undo it", [&] { ActiveCanvas().GetUndoStack()->undo(); }},
         {"redo it", [&] { ActiveCanvas().GetUndoStack()->redo(); }},
+        // Where a place goes through other coordinates and back, its last bit may differ.
+        {"undo a move that comes back a rounding off",
+         [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-13)); }},
         {"look at a read-only board",
          [&] {
              window.SetReadOnlyMode(true);
@@ -104,6 +132,34 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     }
     const QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// Muting a sound on a read-only board was told as a change of the board, and a seek of an animation, whose frame the
+// board does not keep, as an undo step that changed nothing; the table over every way in excused both, and the walks
+// did not.
+TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QUuid sound = canvas.AddItemFromlocalFile(test::MakeAudio("media/tone.wav"), {400, 0});
+    const QUuid animation = canvas.AddItemFromlocalFile(test::MakeGif("media/moving.gif", 6), {700, 0});
+    const auto trigger = [](const QString& id) { hx::input::InputManager::Get()->GetAction(id)->trigger(); };
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{sound});
+    window.SetReadOnlyMode(true);
+    QList<test::Finding> findings = oracle.Check("mute", [&] { trigger(actions::ACTION_TOGGLE_MUTED); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    // What is not playback is still a change.
+    findings = oracle.Check("mute and widen", [&] {
+        trigger(actions::ACTION_TOGGLE_MUTED);
+        canvas.GetItemByUuid(sound).lock()->SetWidth(77);
+    });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
+    window.SetReadOnlyMode(false);
+
+    canvas.ReplaceSelectionWith(QList<QUuid>{animation});
+    findings = oracle.Check("next frame", [&] { trigger(actions::ACTION_GO_TO_NEXT_FRAME); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(canvas.GetUndoStack()->command(canvas.GetUndoStack()->index() - 1)->text(), "Set Current Frame");
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <cstdio>
@@ -414,10 +415,12 @@ protected:
             const bool undo = Below(3) != 0;
             QAction* action = hx::input::InputManager::Get()->GetAction(undo ? ACTION_UNDO : ACTION_REDO);
             const bool enabled = action->isEnabled();
-            QUndoStack* stack = canvas->GetUndoStack();
             return Move{QString(undo ? "undo" : "redo") + (enabled ? "" : " (disabled)"), action->objectName(),
-                        [this, stack, undo, action, enabled] {
-                            if (!enabled)
+                        [this, canvas, undo, action, enabled] {
+                            // Not always the board's: a tool at work, such as drawing, keeps a history of its own
+                            // while it lasts, and the window's Undo goes through it.
+                            QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
+                            if (!enabled || !stack)
                                 return;
                             const bool could = undo ? stack->canUndo() : stack->canRedo();
                             const int index = stack->index();

@@ -147,6 +147,39 @@ TEST_F(ToolWindowKeys, KeysPressedInAToolWindowLeaveTheBoardAlone)
     EXPECT_EQ(ItemCount(), 0);
 }
 
+// The undo history went to the step chosen in it on a read-only board too, whose Undo is closed: an arrow key in
+// the list took an item off a board that must not change.
+TEST_F(ToolWindowKeys, TheUndoHistoryMovesNoReadOnlyBoardToAnotherStep)
+{
+    OpenNewProject("board", 2);
+    Edit();
+    QUndoStack* undo = ActiveCanvas().GetUndoStack();
+    const int undoIndex = undo->index();
+    Trigger(actions::ACTION_UNDO_VIEW);
+    auto* history = window.findChild<UndoView*>();
+    ASSERT_TRUE(history);
+    history->activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return history->isVisible() && history->isActiveWindow(); }));
+    auto* list = history->findChild<QListView*>();
+    ASSERT_TRUE(list);
+
+    window.SetReadOnlyMode(true);
+    const qsizetype itemCount = ItemCount();
+    list->setFocus();
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Up), QKeyCombination(Qt::ControlModifier, Qt::Key_Up), QKeyCombination(Qt::Key_Home)})
+        QTest::keyClick(list, key.key(), key.keyboardModifiers());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(undo->index(), undoIndex);
+    EXPECT_EQ(ItemCount(), itemCount);
+
+    // Editable again, the same key goes back a step.
+    window.SetReadOnlyMode(false);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(undo->index(), undoIndex - 1);
+}
+
 // The page picker stays open, and holds the keyboard, while each page chosen in it is a step of the board's history:
 // the board's Undo did nothing there, and the board behind could not be reached to undo it.
 TEST_F(ToolWindowKeys, ThePagePickerLetsTheBoardsUndoAndRedoThrough)
