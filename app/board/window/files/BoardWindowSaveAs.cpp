@@ -134,7 +134,9 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
         }
         return false;
     };
-    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode())
+    if (IsReadOnlyMode())
+        return refuse(tr("Board is read-only"));
+    if (!ActiveTab() || ActiveTab()->loading)
         return refuse(tr("There is no board that can be saved as a project."));
     // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
     // cannot be saved, stops it before anything is made.

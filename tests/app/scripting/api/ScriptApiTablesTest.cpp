@@ -571,6 +571,17 @@ TEST_F(ScriptApi, AProjectSaveAsThatCannotWriteGivesTheReasonAndOpensNoBox)
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Here");
 }
 
+// On a read-only board saving the project answered a bare false, and saving it elsewhere said that there was no board.
+TEST_F(ScriptApi, AProjectSaveOfAReadOnlyBoardSaysThatItIsReadOnly)
+{
+    OpenNewProject("Kept", 1);
+    window.SetReadOnlyMode(true);
+    EXPECT_EQ(Eval("return {tessary.project.save()}").toArray(), (QJsonArray{false, "Board is read-only"}));
+    EXPECT_EQ(Eval(QString("return {tessary.project.saveAs('%1')}").arg(ScratchPath("Copy"))).toArray(),
+              (QJsonArray{false, "Board is read-only"}));
+    EXPECT_FALSE(QFileInfo::exists(ScratchPath("Copy")));
+}
+
 TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
 {
     const struct {
