@@ -569,6 +569,18 @@ TEST_F(ScriptApi, AProjectSaveAsThatCannotWriteGivesTheReasonAndOpensNoBox)
     EXPECT_TRUE(test::ShownToasts().contains("Error: " + answer[1].toString()))
         << test::ShownToasts().join('\n').toStdString();
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Here");
+
+    // The notice stayed for good, over every board the user went on to, also once a later Save As Project succeeded.
+    int lastsMs = -1;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget);
+            toast && toast->GetData().message == answer[1].toString())
+            lastsMs = toast->GetData().durationMs;
+    }
+    EXPECT_GT(lastsMs, 0);
+    EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(ScratchPath("Copy"))).toBool());
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().isEmpty(); }))
+        << test::ShownToasts().join('\n').toStdString();
 }
 
 // On a read-only board saving the project answered a bare false, and saving it elsewhere said that there was no board.
