@@ -518,6 +518,10 @@ TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
     // A folder that already holds a project cannot take another.
     EXPECT_FALSE(Eval(QString("return tessary.project.saveAs('%1')").arg(project.absolutePath())).toBool());
     EXPECT_FALSE(Eval("return tessary.project.saveAs('')").toBool());
+    // A relative folder was made in whatever folder the program had been started from.
+    EXPECT_EQ(Eval("return {tessary.project.saveAs('Relative')}").toArray(),
+              (QJsonArray{false, "Cannot save the project: the path must be absolute"}));
+    EXPECT_FALSE(QFileInfo::exists("Relative"));
     const QString target = ScratchPath("Copy");
     EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(target)).toBool());
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Copy");
