@@ -116,6 +116,8 @@ public:
     /// The root mean square, 0 to 1, of each of `bucketCount` equal parts of the file's best audio stream; empty when
     /// it has none that decodes.
     virtual QList<float> Waveform(const QString& path, int bucketCount) const = 0;
+    /// Whether the file holds an audio stream, decodable or not; nothing when the file cannot be read as media.
+    virtual std::optional<bool> HasAudioStream(const QString& path) const = 0;
 
 protected:
     virtual ~Module() = default;

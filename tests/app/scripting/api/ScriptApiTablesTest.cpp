@@ -506,6 +506,19 @@ TEST_F(ScriptApi, AnActionThatWouldAskTheUserOpensNothingAndTellsTheScriptSo)
     }
 }
 
+// Extracting the sound of a silent video answered true, and then, after the run, opened a box with the tail of
+// ffmpeg's log; the script was never told.
+TEST_F(ScriptApi, AnActionThatCannotDoItsWorkSaysWhyWithinTheRun)
+{
+    OpenNewProject("Films", 0);
+    Eval(QString("local item = tessary.items.import('%1')[1]; tessary.selection.set({item})")
+             .arg(test::MakeVideo("silent.mp4")));
+    ASSERT_EQ(Eval("return #tessary.boards.active():selection()").toInt(), 1);
+    EXPECT_EQ(ErrorOf(QString("tessary.actions.run('%1')").arg(actions::ACTION_EXTRACT_AUDIO)),
+              QString("Action %1 failed: The video has no sound track.").arg(actions::ACTION_EXTRACT_AUDIO));
+    EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Titles().join(", ").toStdString();
+}
+
 TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
 {
     // Saving the project used to write nothing and answer true, and saving it elsewhere answered true after a failure.
