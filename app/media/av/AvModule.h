@@ -82,6 +82,8 @@ public:
 
     /// The size of the frames once turned upright, as every image of the stream is.
     virtual QSize UprightSize() const = 0;
+    /// The clockwise quarter turn, 0, 90, 180 or 270 degrees, that stands the frames upright.
+    virtual int UprightTurn() const = 0;
     /// The decoder's guess, else `fallback`, else 30 frames a second.
     virtual Rational FrameRate(Rational fallback) const = 0;
     virtual Rational TimeBase() const = 0;

@@ -28,6 +28,7 @@ public:
     }
 
     QSize UprightSize() const override { return m_reader.UprightSize(); }
+    int UprightTurn() const override { return m_reader.uprightTurn; }
 
     av::Rational FrameRate(av::Rational fallback) const override
     {
