@@ -6,6 +6,7 @@
 #include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/stringutils/StringUtils.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 
 #include <QAction>
@@ -439,7 +440,7 @@ void AiAttachmentsWidget::dragEnterEvent(QDragEnterEvent* event)
     const QList<QUrl> urls = data->urls();
     if (std::any_of(urls.cbegin(), urls.cend(),
                     [](const QUrl& url) { return url.isLocalFile() && IsSupportedMediaFile(url.toLocalFile()); }))
-        event->acceptProposedAction();
+        hx::ui::AcceptAsCopy(event);
 }
 
 void AiAttachmentsWidget::dropEvent(QDropEvent* event)
@@ -473,6 +474,11 @@ void AiAttachmentsWidget::dropEvent(QDropEvent* event)
         if (url.isLocalFile() && IsSupportedMediaFile(path) && !m_paths.contains(path))
             candidates << path;
     }
-    if (!candidates.isEmpty() && AddPaths(candidates) > 0)
-        event->acceptProposedAction();
+    // The strip only points at the files: a source that honours a move would delete them.
+    if (candidates.isEmpty() || !hx::ui::AcceptAsCopy(event)) {
+        event->ignore();
+        return;
+    }
+    if (AddPaths(candidates) == 0)
+        event->ignore();
 }

@@ -35,6 +35,8 @@ struct FrameClock {
     av::Rational rate = kFallbackRate;
     av::Rational timeBase = {0, 0};
     qint64 startTimestamp = 0;
+    /// The turn that stands the frames upright; nothing when the file cannot be opened.
+    std::optional<int> uprightTurn;
 
     /// The clock of a file that cannot be opened counts from 0 at `fps`.
     static FrameClock Of(const QString& path, double fps)
@@ -45,6 +47,7 @@ struct FrameClock {
             clock.rate = reader->FrameRate({});
             clock.timeBase = reader->TimeBase();
             clock.startTimestamp = reader->StartTimestamp();
+            clock.uprightTurn = reader->UprightTurn();
         } else if (fps > 0) {
             clock.rate = av::ToRational(fps, 1 << 16);
         }
@@ -140,32 +143,31 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
     int previousPercent = -1;
     ToolRun run;
     run.program = program;
-    run.arguments = {"-y",
-                     "-hide_banner",
-                     "-loglevel",
-                     "error",
-                     "-nostdin",
-                     "-copyts",
-                     "-i",
-                     FfmpegFileArgument(source.path),
-                     "-map",
-                     "0:v:0",
-                     "-fps_mode",
-                     "vfr",
-                     "-enc_time_base",
-                     timeBase,
-                     "-vf",
-                     filter,
-                     "-q:v",
-                     QString::number(kFfmpegJpegQualityScale),
-                     "-f",
-                     "image2",
-                     "-frame_pts",
-                     "1",
-                     raw.filePath("%06d.jpg"),
-                     "-progress",
-                     "pipe:1",
-                     "-nostats"};
+    run.arguments = {"-y", "-hide_banner", "-loglevel", "error", "-nostdin", "-copyts"};
+    // ffmpeg turns a picture by any angle that the file stores; the board turns it only by a quarter turn, and shows
+    // any other angle as stored.
+    if (clock.uprightTurn == 0)
+        run.arguments << "-noautorotate";
+    run.arguments << QStringList{"-i",
+                                 FfmpegFileArgument(source.path),
+                                 "-map",
+                                 "0:v:0",
+                                 "-fps_mode",
+                                 "vfr",
+                                 "-enc_time_base",
+                                 timeBase,
+                                 "-vf",
+                                 filter,
+                                 "-q:v",
+                                 QString::number(kFfmpegJpegQualityScale),
+                                 "-f",
+                                 "image2",
+                                 "-frame_pts",
+                                 "1",
+                                 raw.filePath("%06d.jpg"),
+                                 "-progress",
+                                 "pipe:1",
+                                 "-nostats"};
     run.isCancelled = [this] { return m_cancelRequested.load(); };
     run.onOutput = [&](const QString& text, QProcess::ProcessChannel channel) {
         if (channel != QProcess::StandardOutput)

@@ -99,6 +99,12 @@ QList<float> AudioUtilsSubsystem::DecodeWaveformSync(const QString& path)
     return module ? module->Waveform(path, kWaveformBuckets) : QList<float>();
 }
 
+std::optional<bool> AudioUtilsSubsystem::HasSoundTrack(const QString& path)
+{
+    const av::Module* module = av::LoadModule();
+    return module ? module->HasAudioStream(path) : std::nullopt;
+}
+
 QList<float> AudioUtilsSubsystem::ReadCacheFile(const QString& cacheFile)
 {
     QFile file(cacheFile);

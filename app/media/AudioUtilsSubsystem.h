@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 /// A project's audio service: coarse waveforms, kept in memory and in small files beside the media. GUI thread only,
 /// except for DecodeWaveformSync().
@@ -37,6 +38,9 @@ public:
 
     /// Empty when the file cannot be opened as audio.
     static QList<float> DecodeWaveformSync(const QString& path);
+    /// Whether the file holds a sound track; nothing when that cannot be told, as when the file cannot be read. Blocks
+    /// for as long as reading the file's header takes.
+    static std::optional<bool> HasSoundTrack(const QString& path);
 
     /// Also of the file's size and modification time, so that a file rewritten at the same length is decoded again.
     static QString MakeCacheKey(const QString& path, double durationSecs);

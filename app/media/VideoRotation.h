@@ -11,13 +11,21 @@
 
 namespace videorotation {
 
-/// The clockwise turn, 0, 90, 180 or 270 degrees, nearest to `degrees` (any sign, any number of whole turns).
+/// How far from a quarter turn an angle may be and still count as one, as ffmpeg counts it.
+inline constexpr double kQuarterTurnToleranceDegrees = 1;
+
+/// The clockwise turn, 0, 90, 180 or 270 degrees, that `degrees` (any sign, any number of whole turns) comes to when it
+/// lies within a degree of one. Any other angle gives 0: no quarter turn stands such a picture upright, so it is shown
+/// as stored, and alike everywhere.
 inline int QuarterTurn(double degrees)
 {
     if (!std::isfinite(degrees))
         return 0;
-    const int quarters = int(std::lround(std::fmod(degrees, 360.0) / 90.0));
-    return ((quarters % 4) + 4) % 4 * 90;
+    const double quarters = std::fmod(degrees, 360.0) / 90.0;
+    const double nearest = std::round(quarters);
+    if (std::abs(quarters - nearest) * 90.0 >= kQuarterTurnToleranceDegrees)
+        return 0;
+    return ((int(nearest) % 4) + 4) % 4 * 90;
 }
 
 /// What is left of `quarterTurn` for a picture that has already been turned by `alreadyTurned`, as the player's frames

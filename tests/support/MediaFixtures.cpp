@@ -7,9 +7,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <cmath>
 
 namespace test {
 namespace {
@@ -185,6 +189,26 @@ QJsonObject Probe(const QString& path)
     const ProcessResult result =
         RunProcess("ffprobe", {"-v", "error", "-of", "json", "-show_format", "-show_streams", path});
     return result.exitCode == 0 ? QJsonDocument::fromJson(result.output).object() : QJsonObject();
+}
+
+QString WithStoredRotation(const QString& name, const QString& video, int degrees)
+{
+    // Newer ffmpeg takes the turn only from its input option, older only from the stream's tag; either is read back.
+    const QString path = ScratchPath(name);
+    const QList<QStringList> ways = {
+        {"-display_rotation", QString::number(degrees), "-i", video, "-c", "copy"},
+        {"-i", video, "-c", "copy", "-metadata:s:v", QString("rotate=%1").arg(degrees)},
+    };
+    for (const QStringList& way : ways) {
+        QFile::remove(path);
+        if (RunProcess(hx::platform::FfmpegPath(), QStringList{"-v", "error", "-y"} << way << path).exitCode != 0)
+            continue;
+        for (const QJsonValue& side : Probe(path)["streams"][0]["side_data_list"].toArray()) {
+            if (std::abs(side["rotation"].toDouble()) == std::abs(degrees))
+                return path;
+        }
+    }
+    qFatal("ffmpeg could not store a turn of %d in %s", degrees, qPrintable(name));
 }
 
 QString MakeWithFfmpeg(const QString& name, const QStringList& arguments)

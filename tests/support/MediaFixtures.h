@@ -53,6 +53,9 @@ QColor PdfPageColor(int page);
 /// What ffprobe says of a file: "format" and "streams". Empty when it cannot read it.
 QJsonObject Probe(const QString& path);
 
+/// A copy of `video` whose stream stores a turn of `degrees`, which need not be a quarter turn.
+QString WithStoredRotation(const QString& name, const QString& video, int degrees);
+
 /// Runs ffmpeg with `arguments` to write any other fixture.
 QString MakeWithFfmpeg(const QString& name, const QStringList& arguments);
 

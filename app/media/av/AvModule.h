@@ -82,6 +82,8 @@ public:
 
     /// The size of the frames once turned upright, as every image of the stream is.
     virtual QSize UprightSize() const = 0;
+    /// The clockwise quarter turn, 0, 90, 180 or 270 degrees, that stands the frames upright.
+    virtual int UprightTurn() const = 0;
     /// The decoder's guess, else `fallback`, else 30 frames a second.
     virtual Rational FrameRate(Rational fallback) const = 0;
     virtual Rational TimeBase() const = 0;
@@ -116,6 +118,8 @@ public:
     /// The root mean square, 0 to 1, of each of `bucketCount` equal parts of the file's best audio stream; empty when
     /// it has none that decodes.
     virtual QList<float> Waveform(const QString& path, int bucketCount) const = 0;
+    /// Whether the file holds an audio stream, decodable or not; nothing when the file cannot be read as media.
+    virtual std::optional<bool> HasAudioStream(const QString& path) const = 0;
 
 protected:
     virtual ~Module() = default;

@@ -5,6 +5,8 @@
 #include "app/media/av/AvModule.h"
 #include "app/media/av/AvVideoReader.h"
 
+#include <QByteArray>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace {
@@ -26,6 +28,7 @@ public:
     }
 
     QSize UprightSize() const override { return m_reader.UprightSize(); }
+    int UprightTurn() const override { return m_reader.uprightTurn; }
 
     av::Rational FrameRate(av::Rational fallback) const override
     {
@@ -92,6 +95,20 @@ public:
     {
         AvAudioDecoder decoder;
         return decoder.Open(path.toUtf8().constData()) ? decoder.DecodeToWaveform(bucketCount) : QList<float>();
+    }
+    std::optional<bool> HasAudioStream(const QString& path) const override
+    {
+        // As the readers open a file: never a pipe or a device, and never a path taken for a protocol.
+        if (!QFileInfo(path).isFile())
+            return std::nullopt;
+        const QByteArray url = QByteArray("file:") + path.toUtf8();
+        AVFormatContext* input = nullptr;
+        if (avformat_open_input(&input, url.constData(), nullptr, nullptr) < 0)
+            return std::nullopt;
+        const std::unique_ptr<AVFormatContext, AVFormatContextDeleter> owned(input);
+        if (avformat_find_stream_info(input, nullptr) < 0)
+            return std::nullopt;
+        return av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
     }
 };
 

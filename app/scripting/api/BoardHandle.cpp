@@ -1,9 +1,11 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/projects/ProjectLayout.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/api/ScriptFutureState.h"
 
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <memory>
@@ -71,8 +73,16 @@ int BoardSaveAs(lua_State* L)
     const QString path = LuaString(L, 2);
     const QSharedPointer<ScriptFutureState> future = board.service->CreateFuture();
     RequireWriteAllowed(L, board.service, "Script is not allowed to modify the board");
+    // A relative path would land wherever the program was started, and a name of another kind would be saved under
+    // the board's extension added to it: neither is the file the caller named.
+    const QString suffix = QFileInfo(path).suffix();
     if (board.canvas->IsReadOnly() || path.isEmpty()) {
         future->Reject(QStringLiteral("Cannot save this board"));
+    } else if (!QFileInfo(path).isAbsolute()) {
+        future->Reject(QStringLiteral("Cannot save this board: the path must be absolute"));
+    } else if (!suffix.isEmpty() && suffix != projectlayout::BoardFileExtension()) {
+        future->Reject(QStringLiteral("Cannot save this board: the file name must end in .%1")
+                           .arg(projectlayout::BoardFileExtension()));
     } else {
         SaveBoardToFile(board.service, board.canvas, path, [future](bool saved, const QString& failure) {
             if (saved)

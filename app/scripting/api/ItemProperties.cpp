@@ -498,6 +498,9 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))
         RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
+    // Refused as a rating or a size out of range is, rather than quietly made another opacity.
+    if ((mapped == "opacity" || mapped == "itemOpacity") && !(value.toDouble() >= 0 && value.toDouble() <= 1))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(TextOf(name)));
     // The whole placement at once, which the transform methods would refuse to reach step by step.
     if (mapped == "itemTransform" && value.typeId() == QMetaType::QTransform)
         RequireHoldableSceneTransform(L, item, value.value<QTransform>());

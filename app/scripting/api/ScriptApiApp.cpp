@@ -8,6 +8,8 @@
 #include "app/scripting/input/ScriptInputForm.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include <QDir>
+
 #include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 #include "lualib.h"
@@ -54,7 +56,10 @@ int ProjectSaveAs(lua_State* L)
     RequireWriteAllowed(L, service, kProjectRefused);
     const QString path = LuaString(L, 1);
     QString failure;
-    const bool saved = !path.isEmpty() && SaveProjectAs(service, path, &failure);
+    // A relative folder would be made wherever the program was started.
+    if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+        failure = QStringLiteral("Cannot save the project: the path must be absolute");
+    const bool saved = !path.isEmpty() && failure.isEmpty() && SaveProjectAs(service, path, &failure);
     lua_pushboolean(L, saved);
     if (saved || failure.isEmpty())
         return 1;

@@ -72,7 +72,11 @@ bool SaveCurrentProject(ScriptingService* service, QString* failure)
     // would run its own loop inside the run, which a remote caller's time limit then ends, box and all.
     BoardWindow* window = service ? service->Window() : nullptr;
     BoardTab* tab = window ? window->ActiveTab() : nullptr;
-    return tab && !tab->readOnly && window->SaveTabBlocking(tab, BoardWindow::SaveFailureNotice::Notification, failure);
+    if (tab && tab->readOnly) {
+        *failure = QStringLiteral("Board is read-only");
+        return false;
+    }
+    return tab && window->SaveTabBlocking(tab, BoardWindow::SaveFailureNotice::Notification, failure);
 }
 
 bool SaveProjectAs(ScriptingService* service, const QString& folder, QString* failure)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QSpinBox;
 class QUndoStack;
 
 namespace hx::paint {
@@ -219,7 +220,9 @@ private:
 
     // Playback range and active tag
     void SetRangeControls(int start, int end);
-    void SyncRangeControls();
+    /// Clamps the range to the timeline and keeps its start at or before its end; when they cross, `edited` keeps its
+    /// value, or else the field that has the focus.
+    void SyncRangeControls(const QSpinBox* edited = nullptr);
     void ClampCurrentToRange();
     void OnRangeEdited();
     void DetachActiveTagFromRange();

@@ -36,7 +36,7 @@ void TimelineWidget::SetRangeControls(int start, int end)
     SetQuietly(m_controls->rangeEndSpin, end);
 }
 
-void TimelineWidget::SyncRangeControls()
+void TimelineWidget::SyncRangeControls(const QSpinBox* edited)
 {
     QSpinBox* startSpin = m_controls->rangeStartSpin;
     QSpinBox* endSpin = m_controls->rangeEndSpin;
@@ -46,8 +46,9 @@ void TimelineWidget::SyncRangeControls()
     int start = std::min(startSpin->value(), extent);
     int end = std::min(endSpin->value(), extent);
     if (end < start) {
-        // The value being typed wins.
-        if (focusWidget() == startSpin)
+        // The value just edited wins. An edit that Tab or a click ends, ends once the focus has gone on: only the
+        // field that changed tells which one it was.
+        if (edited ? edited == startSpin : focusWidget() == startSpin)
             end = start;
         else
             start = end;
@@ -69,7 +70,7 @@ void TimelineWidget::ClampCurrentToRange()
 void TimelineWidget::OnRangeEdited()
 {
     DetachActiveTagFromRange();
-    SyncRangeControls();
+    SyncRangeControls(qobject_cast<const QSpinBox*>(sender()));
     ClampCurrentToRange();
     UpdateSeekSlider();
 }

@@ -3,6 +3,7 @@
 #include "framework/paint/composite/Compositor.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/tools/PaintTool.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -316,7 +317,7 @@ void PaintCanvasView::dragEnterEvent(QDragEnterEvent* event)
     if (LocalFilePaths(event->mimeData()).isEmpty())
         event->ignore();
     else
-        event->acceptProposedAction();
+        hx::ui::AcceptAsCopy(event);
 }
 
 void PaintCanvasView::dragMoveEvent(QDragMoveEvent* event)
@@ -324,7 +325,7 @@ void PaintCanvasView::dragMoveEvent(QDragMoveEvent* event)
     if (LocalFilePaths(event->mimeData()).isEmpty())
         event->ignore();
     else
-        event->acceptProposedAction();
+        hx::ui::AcceptAsCopy(event);
 }
 
 void PaintCanvasView::dropEvent(QDropEvent* event)
@@ -338,7 +339,8 @@ void PaintCanvasView::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
+    if (!hx::ui::AcceptAsCopy(event))
+        return;
     emit imageFilesDropped(paths, MapToDocument(event->position()));
 }
 

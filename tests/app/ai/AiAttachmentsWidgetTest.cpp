@@ -154,6 +154,37 @@ TEST(AiAttachments, ATileFromAnotherStripIsTakenAsAMove)
     EXPECT_EQ(target.Paths(), QList<QString>({image}));
 }
 
+// A dropped file was taken as whatever its source proposed, a move too: a file manager that honours a move would
+// delete the photo that the strip only points at. The strip takes a copy, or a link, and refuses a move alone.
+TEST(AiAttachments, AFileDropIsTakenAsACopyNeverAsAMove)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(test::MakeImage("photo.png"))});
+    const struct {
+        Qt::DropActions offered;
+        Qt::DropAction taken;
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const auto& [offered, taken] : cases) {
+        SCOPED_TRACE(int(offered));
+        AiAttachmentsWidget widget({});
+        QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&widget, &enter);
+        QDropEvent drop(QPointF(5, 5), offered, &data, Qt::NoButton, {});
+        QApplication::sendEvent(&widget, &drop);
+        for (const QDropEvent* event : {static_cast<QDropEvent*>(&enter), &drop}) {
+            EXPECT_EQ(event->isAccepted(), taken != Qt::IgnoreAction);
+            if (event->isAccepted()) {
+                EXPECT_EQ(event->dropAction(), taken);
+            }
+        }
+        EXPECT_EQ(widget.Paths().size(), taken == Qt::IgnoreAction ? 0 : 1);
+    }
+}
+
 // Every change of the strip makes every tile anew on the GUI thread: a photo is decoded at the tile's size, not whole,
 // so that one larger than a decode may hold still gets its thumbnail.
 TEST(AiAttachments, ATileDecodesAPhotoAtItsOwnSize)

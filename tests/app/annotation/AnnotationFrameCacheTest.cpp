@@ -151,6 +151,18 @@ TEST(AnnotationFrameCache, ServesAPhoneVideoUprightFromEitherDecoder)
     }
 }
 
+// A clip stored at 45 degrees is shown on the board as stored; ffmpeg turned its frames by 45 for the editor.
+TEST(AnnotationFrameCache, ServesAVideoStoredAtAnAngleOfNoQuarterTurnAsTheBoardShowsIt)
+{
+    const test::VideoOptions options{.frames = 5};
+    const QString path = test::WithStoredRotation("tilted.mp4", test::MakeVideo("plain.mp4", options), 45);
+    AnnotationFrameCache cache;
+    const Finish finish = Extract(cache, VideoSource(path, options));
+    ASSERT_TRUE(finish.success) << finish.error.toStdString();
+    EXPECT_EQ(cache.Frame(3).size(), QSize(160, 120));
+    EXPECT_EQ(test::FrameNumberOf(cache.Frame(3)), 3);
+}
+
 TEST(AnnotationFrameCache, ExtractsGifFramesWithTheirRate)
 {
     const QString path = test::MakeGif("clip.gif", 6, 10, {160, 120});

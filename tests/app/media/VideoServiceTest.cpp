@@ -218,15 +218,31 @@ TEST(VideoDurationReader, ReportsTheDurationOrThePlayersError)
     }
 }
 
-TEST(VideoRotation, TakesTheNearestQuarterTurnOfAnyAngle)
+// A clip stored at 45 degrees was turned a whole quarter on the board, while ffmpeg turns it by 45: only an angle
+// within a degree of a quarter turn is taken for that turn.
+TEST(VideoRotation, TakesAnAngleForAQuarterTurnOnlyWithinADegreeOfOne)
 {
     const struct {
         double degrees;
         int turn;
-    } cases[] = {{0, 0},     {90, 90},  {-90, 270}, {-180, 180}, {180, 180}, {270, 270},
-                 {-270, 90}, {450, 90}, {-720, 0},  {89.6, 90},  {-44, 0},   {std::nan(""), 0}};
+    } cases[] = {{0, 0},    {90, 90},  {-90, 270}, {-180, 180}, {180, 180}, {270, 270},       {-270, 90},
+                 {450, 90}, {-720, 0}, {89.6, 90}, {90.9, 90},  {-44, 0},   {45, 0},          {-45, 0},
+                 {135, 0},  {88.5, 0}, {181.5, 0}, {359.5, 0},  {0.5, 0},   {std::nan(""), 0}};
     for (const auto& [degrees, turn] : cases)
         EXPECT_EQ(videorotation::QuarterTurn(degrees), turn) << degrees;
+}
+
+// A clip stored at an angle of no quarter turn is shown as stored, in its size and in every picture of it.
+TEST(VideoService, ShowsAVideoStoredAtAnAngleOfNoQuarterTurnAsStored)
+{
+    test::MediaServices services;
+    const QString path = test::WithStoredRotation("tilted.mp4", test::MakeVideo("plain.mp4", {.frames = 5}), 45);
+    const VideoInfo info = services.Video().QueryVideoInfoSync(path);
+    EXPECT_EQ(QSize(info.width, info.height), QSize(160, 120));
+    EXPECT_EQ(info.uprightTurn, 0);
+    const QImage frame = VideoUtilsSubsystem::ExtractFrameScaled(path, 3, -1);
+    EXPECT_EQ(frame.size(), QSize(160, 120));
+    EXPECT_EQ(test::FrameNumberOf(frame), 3);
 }
 
 // A phone's portrait video came out on its side, sized as its stored frames: every picture taken from it, and its

@@ -471,6 +471,41 @@ TEST(PaintCanvasView, DropsHandOverLocalFilesOnAnEditableDocument)
     EXPECT_EQ(dropped.count(), 1);
 }
 
+// A dropped file was taken as whatever its source proposed, a move too: a file manager that honours a move would
+// delete the picture that the editor only reads. The view takes a copy, or a link, and refuses a move alone.
+TEST(PaintCanvasView, AFileDropIsTakenAsACopyNeverAsAMove)
+{
+    ViewRig rig;
+    QSignalSpy dropped(&rig.view, &PaintCanvasView::imageFilesDropped);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile("/tmp/a.png")});
+    const struct {
+        Qt::DropActions offered;
+        Qt::DropAction taken;
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const auto& [offered, taken] : cases) {
+        SCOPED_TRACE(int(offered));
+        const qsizetype before = dropped.count();
+        QDragEnterEvent enter({30, 50}, offered, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&rig.view, &enter);
+        QDragMoveEvent move({30, 50}, offered, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&rig.view, &move);
+        QDropEvent drop({30, 50}, offered, &mime, Qt::NoButton, {});
+        QCoreApplication::sendEvent(&rig.view, &drop);
+        for (const QDropEvent* event : {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &drop}) {
+            EXPECT_EQ(event->isAccepted(), taken != Qt::IgnoreAction);
+            if (event->isAccepted()) {
+                EXPECT_EQ(event->dropAction(), taken);
+            }
+        }
+        EXPECT_EQ(dropped.count(), before + (taken == Qt::IgnoreAction ? 0 : 1));
+    }
+}
+
 TEST(PaintCanvasView, ThePreviewRectanglesCoverTheCrosshairOrTheBrushRing)
 {
     ViewRig rig;

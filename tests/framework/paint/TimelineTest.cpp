@@ -913,6 +913,16 @@ TEST_F(Timeline, RangeAndLengthFieldsTakeWhatIsTypedWhenTheEditEnds)
     QTest::keyClick(start, Qt::Key_Up);
     EXPECT_EQ(start->value(), 6);
     EXPECT_EQ(timeline.PlaybackStart(), 6);
+
+    // A start typed beyond the end and left by Tab ends its edit once the focus is on End already: the start was taken
+    // for the value left behind, and pulled back to the end.
+    end->setValue(10);
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, "20");
+    QTest::keyClick(start, Qt::Key_Tab);
+    EXPECT_EQ(start->value(), 20);
+    EXPECT_EQ(end->value(), 20);
 }
 
 TEST_F(Timeline, KeyJumpsStopAtTheRangeEnds)

@@ -12,6 +12,7 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/media/SupportedFormats.h"
+#include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
@@ -61,7 +62,18 @@ QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& 
     return copy.isEmpty() ? original : copy;
 }
 
-QJsonObject RecordForFile(EContentKind kind, const QUuid& uid, const QString& path, const QPointF& scenePos)
+/// The upright size of the video, as its probe gives it; empty when no probe can read it.
+QSize ProbedVideoSize(const QString& path)
+{
+    auto* videos = Project::GetSubsystem<VideoUtilsSubsystem>();
+    const VideoInfo info = videos ? videos->QueryVideoInfoSync(path) : VideoInfo();
+    return info.isValid() ? QSize(info.width, info.height) : QSize();
+}
+
+/// A video's record has the size of its picture when a probe can tell it, so that the item is laid out at the size it
+/// will have rather than at a stand-in that grows once the video has loaded.
+QJsonObject RecordForFile(EContentKind kind, const QUuid& uid, const QString& path, const QPointF& scenePos,
+                          const QSize& videoSize)
 {
     switch (kind) {
     case EContentKind::Image:
@@ -69,7 +81,7 @@ QJsonObject RecordForFile(EContentKind kind, const QUuid& uid, const QString& pa
     case EContentKind::Gif:
         return GifItem::CreateJsonFromLocalFile(uid, path, scenePos);
     case EContentKind::Video:
-        return VideoItem::CreateJsonFromUrl(uid, path, scenePos);
+        return VideoItem::CreateJsonFromUrl(uid, path, scenePos, videoSize);
     case EContentKind::Audio:
         return AudioItem::CreateJsonFromUrl(uid, path, QFileInfo(path).fileName(), scenePos);
     case EContentKind::Pdf:
@@ -104,9 +116,11 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
     if (!kind)
         return {};
+    // Asked of the file as it was given: a copy in the project has no probe yet.
+    const QSize videoSize = *kind == EContentKind::Video ? ProbedVideoSize(path) : QSize();
     const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
     const QUuid uid = QUuid::createUuid();
-    ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos));
+    ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos, videoSize));
     // In the record rather than on the item, so that a redo brings them back.
     if (!options.sourceUrl.isEmpty())
         record.SetValue(QStringLiteral("sourceURL"), options.sourceUrl.toString());

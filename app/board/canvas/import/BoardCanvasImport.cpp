@@ -8,6 +8,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
+#include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
@@ -18,14 +19,12 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
-#include <QTimer>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kVideoSizePollIntervalMs = 150;
-constexpr int kVideoSizePollAttempts = 10;
 constexpr double kFolderGroupGapPx = 40;
 
 /// The file that holds the picture of a data URI; empty when there is no picture in it.
@@ -47,8 +46,22 @@ QStringList FilesOfKnownKind(QStringList paths)
     return paths;
 }
 
+/// Probes the videos among `paths` side by side, so that each item made of one finds its probe ready.
+void ProbeVideosAhead(const QStringList& paths)
+{
+    auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+    QStringList videos = paths;
+    videos.removeIf([](const QString& path) {
+        return contentfileutils::ContentKindForFile(path) != contentfileutils::EContentKind::Video;
+    });
+    if (!service || videos.size() < 2)
+        return;
+    QtConcurrent::blockingMap(videos, [service](const QString& path) { service->QueryVideoInfoSync(path); });
+}
+
 QList<QUuid> AddFilesTo(BoardCanvas& canvas, const QStringList& paths, const QPointF& scenePos)
 {
+    ProbeVideosAhead(paths);
     // Each file asks again whether the board's project is one, which lists its folder: thousands of times in a drop.
     FolderTestMemory folderTests;
     const FolderTestMemory::Use remembered(folderTests);
@@ -67,32 +80,26 @@ void ArrangeAndRaise(Canvas& canvas, const QList<QUuid>& uids)
     canvas.BringSelectionToFront();
 }
 
-/// Videos learn their size a moment after they are added. Past the last attempt the user may be at work on them.
-void ArrangeVideosOnceSized(Canvas* canvas, const QList<QUuid>& uids, int attemptsLeft = kVideoSizePollAttempts)
+QList<QUuid> VideosAmong(const Canvas& canvas, QList<QUuid> uids)
 {
-    QTimer::singleShot(kVideoSizePollIntervalMs, canvas, [=] {
-        const bool allSized = std::all_of(uids.begin(), uids.end(), [canvas](const QUuid& uid) {
-            const auto video = canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>();
-            return video && video->IsSourceSizeLoaded();
-        });
-        if (allSized)
-            ArrangeAndRaise(*canvas, uids);
-        else if (attemptsLeft > 1)
-            ArrangeVideosOnceSized(canvas, uids, attemptsLeft - 1);
-    });
+    uids.removeIf([&](const QUuid& uid) { return !canvas.GetItemByUuid(uid).lock().objectCast<VideoItem>(); });
+    return uids;
 }
 
-/// A single video plays; several are arranged.
-void PresentDroppedVideos(Canvas* canvas, QList<QUuid> uids)
+/// Several videos are arranged whatever the preference for other items: they would lie on top of each other.
+void ArrangeAdded(Canvas& canvas, const QList<QUuid>& added)
 {
-    const auto asVideo = [canvas](const QUuid& uid) {
-        return canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>();
-    };
-    uids.removeIf([&](const QUuid& uid) { return !asVideo(uid); });
-    if (uids.size() == 1)
-        asVideo(uids.first())->Play();
-    else if (uids.size() > 1)
-        ArrangeVideosOnceSized(canvas, uids);
+    if (importrules::ShouldArrangeAddedItems())
+        ArrangeAndRaise(canvas, added);
+    else if (const QList<QUuid> videos = VideosAmong(canvas, added); videos.size() > 1)
+        ArrangeAndRaise(canvas, videos);
+}
+
+/// A single video plays.
+void PlayASingleVideo(Canvas& canvas, const QList<QUuid>& added)
+{
+    if (const QList<QUuid> videos = VideosAmong(canvas, added); videos.size() == 1)
+        canvas.GetItemByUuid(videos.first()).lock().objectCast<VideoItem>()->Play();
 }
 
 /// An import of many files spreads far past the view, which showed only the few items at its middle, at the scale it
@@ -151,14 +158,13 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     for (const QUrl& url : std::as_const(embeddedImageUrls))
         embeddedImages.append(StoreDataUri(url, WritableContentFolder()));
 
-    std::optional<UndoMacro> step;
-    if (!importrules::PossibleImages(localFiles).isEmpty())
-        step.emplace(GetUndoStack(), tr("Drop items"));
+    // One step for the whole drop, videos and sounds too; the videos come in at their own sizes, so that they are laid
+    // out with the rest here rather than once they have loaded.
+    const UndoMacro step(GetUndoStack(), tr("Drop items"));
     const QList<QUuid> added = AddFilesTo(*this, scaled.paths + embeddedImages, scenePos);
     // Also beside a download, which would otherwise come to lie on a stack of all the rest at the drop point.
     if (!added.isEmpty()) {
-        if (importrules::ShouldArrangeAddedItems())
-            ArrangeAndRaise(*this, added);
+        ArrangeAdded(*this, added);
         CenterItemsAtScenePos(added, scenePos.toPoint());
         FrameWhatCameIn(*this, added);
     }
@@ -178,7 +184,7 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
                                         });
         });
     }
-    PresentDroppedVideos(this, added);
+    PlayASingleVideo(*this, added);
 }
 
 void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& scenePos)

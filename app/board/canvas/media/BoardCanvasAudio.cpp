@@ -3,6 +3,7 @@
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/board/canvas/media/VoiceMemoController.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -19,6 +20,11 @@ void BoardCanvas::OnExtractAudioFromVideo()
         return;
     if (!EffectiveProject()->IsValid()) {
         MessageBoxDialog::Warning(this, tr("Extract Audio"), tr("Cannot extract audio: no active project."));
+        return;
+    }
+    // Told now, while whoever asked is still there: ffmpeg would only fail later, with a tail of its log.
+    if (AudioUtilsSubsystem::HasSoundTrack(video->GetFilePath()) == false) {
+        MessageBoxDialog::Warning(this, tr("Extract Audio"), tr("The video has no sound track."));
         return;
     }
 

@@ -135,7 +135,7 @@ void VoiceMemoController::GiveUpLoading(const QString& id, const QString& title,
     // Nothing of the item's sound is in the recorder: what the user records now is a memo of its own, not the
     // item's new sound.
     m_target = {};
-    m_recorder->ShowNotice(message);
+    m_recorder->GiveUpLoading(message);
     ShowFailure(id, title, message);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -22,6 +23,9 @@ using hx::ui::widgets::MessageBoxDialog;
 using hx::ui::widgets::ProgressDialog;
 
 namespace {
+
+const QString kProjectSaveAsNoticeId = QStringLiteral("project_save_as");
+constexpr int kProjectSaveAsNoticeMs = 15'000;
 
 /// The visible files at any depth, as relative paths.
 QStringList ContentFilesToCopy(const QDir& content, const QSet<QString>& skipped)
@@ -121,11 +125,15 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
 {
     const bool folderExisted = folder.exists();
     // Told in a notification where no box may open: a box inside a script's run would hold it until its time ran out.
+    // It goes by itself, or with the next Save As Project that succeeds: the board it speaks of is left as it was.
     const auto notify = [this](const QString& title, const QString& text, hx::ui::ERole role) {
-        ShowNotification(
-            this,
-            {.id = QStringLiteral("project_save_as"), .title = title, .message = text, .role = role, .durationMs = 0},
-            /*force=*/true);
+        ShowNotification(this,
+                         {.id = kProjectSaveAsNoticeId,
+                          .title = title,
+                          .message = text,
+                          .role = role,
+                          .durationMs = kProjectSaveAsNoticeMs},
+                         /*force=*/true);
     };
     const auto refuse = [&](const QString& reason) {
         if (failure && !reason.isEmpty()) {
@@ -134,7 +142,9 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
         }
         return false;
     };
-    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode())
+    if (IsReadOnlyMode())
+        return refuse(tr("Board is read-only"));
+    if (!ActiveTab() || ActiveTab()->loading)
         return refuse(tr("There is no board that can be saved as a project."));
     // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
     // cannot be saved, stops it before anything is made.
@@ -152,6 +162,7 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
         return refuse(reason.isEmpty() ? tr("Saving the project was cancelled.") : reason);
     }
 
+    hx::ui::widgets::ToastManager::Instance()->Dismiss(kProjectSaveAsNoticeId);
     m_self->autosaveTimer.stop();
     AssignProject(*ActiveTab(), folder);
     const QString path = CurrentBoardPath();

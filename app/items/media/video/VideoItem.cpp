@@ -60,10 +60,15 @@ VideoItem::~VideoItem()
     ReleaseMediaResources();
 }
 
-QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position)
+QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position,
+                                         const QSize& size)
 {
     VideoItem item(uid);
     item.ImageItem::SetFilePath(filePath);
+    if (!size.isEmpty()) {
+        item.SetWidth(float(size.width()));
+        item.SetHeight(float(size.height()));
+    }
     item.SetItemTransform(QTransform::fromTranslate(position.x(), position.y()));
     return item.Serialize(false);
 }

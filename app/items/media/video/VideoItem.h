@@ -40,8 +40,9 @@ public:
 
     // ---- The record and the item's life (VideoItem.cpp) ----
 
-    /// The record has the default size, which the item exchanges for the video's once it knows that.
-    static QJsonObject CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position);
+    /// Without a `size`, the record has the default size, which the item exchanges for the video's once it knows that.
+    static QJsonObject CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position,
+                                         const QSize& size = {});
     /// The item is paused afterwards, whatever the record says.
     void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
     void OnAboutToBeRemoved() override;

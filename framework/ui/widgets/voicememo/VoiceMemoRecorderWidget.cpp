@@ -221,6 +221,7 @@ void VoiceMemoRecorderWidget::Reset()
     m_buffer = {};
     ClearBuffer();
     m_nameField->clear();
+    m_nameOfLoad.clear();
     m_gainBox->setValue(kNeutralGainPercent);
     m_saveTargetPath.clear();
     m_finished = false;
@@ -232,6 +233,14 @@ void VoiceMemoRecorderWidget::ShowNotice(const QString& text)
 {
     m_noticeLabel->setText(text);
     m_noticeLabel->setVisible(!text.isEmpty());
+}
+
+void VoiceMemoRecorderWidget::GiveUpLoading(const QString& reason)
+{
+    if (m_nameField->text() == m_nameOfLoad)
+        m_nameField->clear();
+    m_nameOfLoad.clear();
+    ShowNotice(reason);
 }
 
 void VoiceMemoRecorderWidget::showEvent(QShowEvent* event)

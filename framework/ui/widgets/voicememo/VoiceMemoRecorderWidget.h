@@ -51,6 +51,9 @@ public:
     void Reset();
     /// A line above the name field, such as why the recorder stands empty; Reset() clears it.
     void ShowNotice(const QString& text);
+    /// Shows why the file that LoadExistingAudio() was given is not in the recorder, and takes the file's name out of
+    /// the name field again, unless the user has typed another there since: a memo recorded now is one of its own.
+    void GiveUpLoading(const QString& reason);
 
 signals:
     /// `name` is what the user typed or a generated one, not the file's name.
@@ -139,6 +142,7 @@ private:
     QString m_saveDirectory;
     QString m_saveTargetPath;
     QString m_targetOnceLoaded;
+    QString m_nameOfLoad;                     ///< What LoadExistingAudio() put in the name field.
     media::AudioDecoder* m_decoder = nullptr; ///< Only while loading.
 
     std::unique_ptr<media::AudioSource> m_source;

@@ -73,7 +73,8 @@ void VoiceMemoRecorderWidget::LoadExistingAudio(const QString& path, const QStri
 {
     if (m_decoder)
         return;
-    m_nameField->setText(displayName.isEmpty() ? QFileInfo(path).completeBaseName() : displayName);
+    m_nameOfLoad = displayName.isEmpty() ? QFileInfo(path).completeBaseName() : displayName;
+    m_nameField->setText(m_nameOfLoad);
     // Until the whole file is in the buffer, saving over it would replace it with a fragment.
     m_saveTargetPath.clear();
     m_targetOnceLoaded = path;

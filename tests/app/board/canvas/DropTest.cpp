@@ -27,6 +27,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 class BoardDrop : public test::BoardCanvasFixture
@@ -498,13 +500,35 @@ TEST_F(BoardDrop, ALongVideoIsKeptOffTheBoardUnlessItComesWithAnother)
     ASSERT_TRUE(DropFiles({longVideo}));
     EXPECT_TRUE(ItemsOf().isEmpty());
 
-    // Videos are arranged once each knows its size, whatever the preference for other items.
+    // Videos are arranged, whatever the preference for other items.
     SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_ARRANGE_IMAGES, false);
     ASSERT_TRUE(DropFiles({longVideo, test::MakeVideo("short.mp4")}));
     EXPECT_EQ(ItemsOf<VideoItem>().size(), 2);
-    EXPECT_TRUE(AnyOverlap(ItemsOf<VideoItem>()));
-    EXPECT_TRUE(test::WaitUntil([this] { return !AnyOverlap(ItemsOf<VideoItem>()); }));
+    EXPECT_FALSE(AnyOverlap(ItemsOf<VideoItem>()));
     EXPECT_EQ(SelectedUids().size(), 2);
+}
+
+// A drop of videos alone was an undo step for each video and more for their layout, and the layout was made while
+// each was still a square stand-in: the videos then grew to their own sizes on top of each other, or, when they were
+// slow to load, stayed stacked as dropped.
+TEST_F(BoardDrop, VideosDroppedTogetherComeInAtTheirSizesLaidOutInOneStep)
+{
+    const QList<QSize> sizes{{320, 240}, {240, 320}, {160, 120}};
+    QStringList videos;
+    for (const QSize& size : sizes)
+        videos << test::MakeVideo(QString("clip%1.mp4").arg(videos.size()), {.size = size, .frames = 5});
+    const int steps = undoStack.count();
+    ASSERT_TRUE(DropFiles(videos));
+
+    ASSERT_EQ(ItemsOf<VideoItem>().size(), 3);
+    QList<QSize> came;
+    for (const VideoItem* video : ItemsOf<VideoItem>())
+        came << QSize(qRound(video->GetWidth()), qRound(video->GetHeight()));
+    EXPECT_TRUE(std::is_permutation(came.begin(), came.end(), sizes.begin())) << ::testing::PrintToString(came);
+    EXPECT_FALSE(AnyOverlap(ItemsOf<VideoItem>()));
+    EXPECT_EQ(undoStack.count(), steps + 1);
+    undoStack.undo();
+    EXPECT_TRUE(ItemsOf<VideoItem>().isEmpty());
 }
 
 TEST_F(BoardDrop, TheAnswerAboutADragThatLeftIsNotTakenForTheNext)

@@ -104,6 +104,33 @@ TEST_F(BoardHandles, ReportWhyABoardCannotBeSaved)
               "Script is not allowed to modify the board");
 }
 
+// A relative path was saved into whatever folder the program was started from, and a name of another kind under the
+// board's extension added to it, while the script heard only true: the board and the recent list then named a file
+// that the caller never asked for.
+TEST_F(BoardHandles, SaveAsRefusesAPathThatWouldNotNameTheFileWritten)
+{
+    AddBox();
+    const QDir cwd = QDir::current();
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {"relative.tessary", "Cannot save this board: the path must be absolute"},
+        {ScratchPath("notes.txt"), "Cannot save this board: the file name must end in .tessary"},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ErrorOf(QString("tessary.boards.active():saveAs('%1'):await()").arg(path)), error);
+        EXPECT_FALSE(QFileInfo::exists(cwd.absoluteFilePath(path)));
+        EXPECT_FALSE(QFileInfo::exists(cwd.absoluteFilePath(path) + ".tessary"));
+    }
+    EXPECT_TRUE(window.CurrentBoardPath().isEmpty());
+    // A name without an extension is given the board's, as the Save dialog does.
+    EXPECT_TRUE(
+        Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(ScratchPath("plain"))).toBool());
+    EXPECT_EQ(window.CurrentBoardPath(), ScratchPath("plain.tessary"));
+}
+
 // An untitled board asks where to save it; when the question was cancelled, nothing was saved and the script was
 // told true all the same.
 TEST_F(BoardHandles, SayWhenASaveDidNotStart)

@@ -268,6 +268,10 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
                              {"item:setProperties({z = 1e300})", "Property 'z' is out of range."},
                              {"item.zDepth = 1e39", "Property 'zDepth' is out of range."},
                              {"item.opacity = 1e300", "Property 'opacity' is out of range."},
+                             // An opacity below 0 or above 1 was quietly made another one, where a rating of 9 is
+                             // refused.
+                             {"item.opacity = -3", "Property 'opacity' is out of range."},
+                             {"item:set('itemOpacity', 1.5)", "Property 'itemOpacity' is out of range."},
                              // A side of 0 was taken, and a negative one silently made positive.
                              {"item.width = 0", "Property 'width' is out of range."},
                              {"item:set('height', -100)", "Property 'height' is out of range."},

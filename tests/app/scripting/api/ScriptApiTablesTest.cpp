@@ -506,6 +506,19 @@ TEST_F(ScriptApi, AnActionThatWouldAskTheUserOpensNothingAndTellsTheScriptSo)
     }
 }
 
+// Extracting the sound of a silent video answered true, and then, after the run, opened a box with the tail of
+// ffmpeg's log; the script was never told.
+TEST_F(ScriptApi, AnActionThatCannotDoItsWorkSaysWhyWithinTheRun)
+{
+    OpenNewProject("Films", 0);
+    Eval(QString("local item = tessary.items.import('%1')[1]; tessary.selection.set({item})")
+             .arg(test::MakeVideo("silent.mp4")));
+    ASSERT_EQ(Eval("return #tessary.boards.active():selection()").toInt(), 1);
+    EXPECT_EQ(ErrorOf(QString("tessary.actions.run('%1')").arg(actions::ACTION_EXTRACT_AUDIO)),
+              QString("Action %1 failed: The video has no sound track.").arg(actions::ACTION_EXTRACT_AUDIO));
+    EXPECT_TRUE(boxes.Shown().isEmpty()) << boxes.Titles().join(", ").toStdString();
+}
+
 TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
 {
     // Saving the project used to write nothing and answer true, and saving it elsewhere answered true after a failure.
@@ -518,6 +531,10 @@ TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
     // A folder that already holds a project cannot take another.
     EXPECT_FALSE(Eval(QString("return tessary.project.saveAs('%1')").arg(project.absolutePath())).toBool());
     EXPECT_FALSE(Eval("return tessary.project.saveAs('')").toBool());
+    // A relative folder was made in whatever folder the program had been started from.
+    EXPECT_EQ(Eval("return {tessary.project.saveAs('Relative')}").toArray(),
+              (QJsonArray{false, "Cannot save the project: the path must be absolute"}));
+    EXPECT_FALSE(QFileInfo::exists("Relative"));
     const QString target = ScratchPath("Copy");
     EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(target)).toBool());
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Copy");
@@ -569,6 +586,29 @@ TEST_F(ScriptApi, AProjectSaveAsThatCannotWriteGivesTheReasonAndOpensNoBox)
     EXPECT_TRUE(test::ShownToasts().contains("Error: " + answer[1].toString()))
         << test::ShownToasts().join('\n').toStdString();
     EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Here");
+
+    // The notice stayed for good, over every board the user went on to, also once a later Save As Project succeeded.
+    int lastsMs = -1;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget);
+            toast && toast->GetData().message == answer[1].toString())
+            lastsMs = toast->GetData().durationMs;
+    }
+    EXPECT_GT(lastsMs, 0);
+    EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(ScratchPath("Copy"))).toBool());
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().isEmpty(); }))
+        << test::ShownToasts().join('\n').toStdString();
+}
+
+// On a read-only board saving the project answered a bare false, and saving it elsewhere said that there was no board.
+TEST_F(ScriptApi, AProjectSaveOfAReadOnlyBoardSaysThatItIsReadOnly)
+{
+    OpenNewProject("Kept", 1);
+    window.SetReadOnlyMode(true);
+    EXPECT_EQ(Eval("return {tessary.project.save()}").toArray(), (QJsonArray{false, "Board is read-only"}));
+    EXPECT_EQ(Eval(QString("return {tessary.project.saveAs('%1')}").arg(ScratchPath("Copy"))).toArray(),
+              (QJsonArray{false, "Board is read-only"}));
+    EXPECT_FALSE(QFileInfo::exists(ScratchPath("Copy")));
 }
 
 TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)

@@ -379,7 +379,7 @@ TEST_F(BoardMedia, AnEditedMemoGetsAFileOfItsOwnThatOneUndoTakesBack)
 }
 
 // A memo recorded after the selected item's sound failed to load replaced that sound, and the empty recorder gave
-// no reason for being empty.
+// no reason for being empty; its name field kept the item's name, which the new memo's card then took.
 TEST_F(BoardMedia, AMemoAfterAFailedLoadIsANewItemAndTheRecorderSaysWhy)
 {
     for (const char* name : {"broken.wav", "broken.mp3"}) {
@@ -391,6 +391,7 @@ TEST_F(BoardMedia, AMemoAfterAFailedLoadIsANewItemAndTheRecorderSaysWhy)
         const auto* notice = recorder->findChild<QLabel*>("VoiceMemoNotice");
         ASSERT_TRUE(test::WaitUntil([&] { return notice->isVisible(); })) << name;
         EXPECT_FALSE(notice->text().isEmpty());
+        EXPECT_EQ(test::ByToolTip<QLineEdit>(*recorder, "Name for this voice memo")->text(), "") << name;
 
         const int before = ItemsOf<AudioItem>().size();
         emit recorder->saved(test::MakeAudio(QDir::temp().filePath("take.wav")), "Idea");
