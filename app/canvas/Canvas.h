@@ -316,6 +316,9 @@ public:
     void KeepUnreadableRecord(const QJsonObject& record);
     /// The uids of the records kept that way.
     QSet<QUuid> UnreadableRecordUids() const;
+    /// The paths that the records kept that way name under a property of a path's name, wherever in the record it
+    /// stands: their files are in use as much as those of the items shown.
+    QList<QString> UnreadableRecordPaths() const;
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 
