@@ -249,9 +249,9 @@ public:
     // Composition overlays of the selected items (editing/CanvasOverlays.cpp)
 
     void ApplyCompositionOverlay(const hx::overlay::CompositionOverlayConfig& config);
-    /// For the picker opened on an item's overlay: the first overlay of each selected item becomes `config`, and an
-    /// item without one gets it.
-    void ReplaceCompositionOverlay(const hx::overlay::CompositionOverlayConfig& config);
+    /// For the picker opened on an overlay of the id `replacedId`: on each selected item the first overlay of that id
+    /// becomes `config`, and an item without one gets `config` added. The item's other overlays stay as they are.
+    void ReplaceCompositionOverlay(const QString& replacedId, const hx::overlay::CompositionOverlayConfig& config);
     void RemoveCompositionOverlays();
     void CycleCompositionOverlay();
     void CycleCompositionOverlayBackward();
@@ -316,6 +316,9 @@ public:
     void KeepUnreadableRecord(const QJsonObject& record);
     /// The uids of the records kept that way.
     QSet<QUuid> UnreadableRecordUids() const;
+    /// The paths that the records kept that way name under a property of a path's name, wherever in the record it
+    /// stands: their files are in use as much as those of the items shown.
+    QList<QString> UnreadableRecordPaths() const;
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 

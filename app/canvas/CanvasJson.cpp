@@ -5,6 +5,7 @@
 #include "app/canvas/ViewportTransform.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/ItemType.h"
 #include "app/shell/PointConstraintInfo.h"
 
@@ -140,6 +141,34 @@ QSet<QUuid> Canvas::UnreadableRecordUids() const
         uids.insert(ItemJsonHelper(record.toObject()).GetUID());
     uids.remove(QUuid());
     return uids;
+}
+
+QList<QString> Canvas::UnreadableRecordPaths() const
+{
+    QList<QString> paths;
+    const std::function<void(const QJsonValue&)> collect = [&](const QJsonValue& value) {
+        if (value.isArray()) {
+            for (const QJsonValue element : value.toArray())
+                collect(element);
+            return;
+        }
+        if (!value.isObject())
+            return;
+        const QJsonObject object = value.toObject();
+        if (const QJsonValue path = object.value(itemrecord::kValue);
+            path.isString() && itemrecord::IsContentPathProperty(object.value(itemrecord::kName).toString()))
+            paths.append(path.toString());
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            if (member.value().isString() && itemrecord::IsContentPathProperty(member.key()))
+                paths.append(member.value().toString());
+            else
+                collect(member.value());
+        }
+    };
+    for (const QJsonValue record : std::as_const(m_self->unreadableRecords))
+        collect(record);
+    paths.removeAll(QString());
+    return paths;
 }
 
 void Canvas::Deserialize(const QJsonObject& board)

@@ -2,6 +2,8 @@
 
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemHost.h"
+#include "app/items/Stacking.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/items/undo/SetItemZValueCommand.h"
 
 #include <QGraphicsView>
@@ -93,7 +95,26 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
     // With nothing to come in front of, a change would be seen nowhere, yet record a step and mark the board.
     if (!top || GetZ() > *top)
         return;
-    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(double(*top) + kStackingStep));
+    QUndoCommand* command = nullptr;
+    if (const double depth = double(*top) + kStackingStep; stacking::IsWithinBound(depth)) {
+        command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(depth));
+    } else {
+        QList<QSharedPointer<BaseRectItem>> stack = stacking::StackOf(*this, canvas->GetCanvasItems(false));
+        stack.removeAll(centerItem);
+        QList<float> depths;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(stack))
+            depths.append(item->GetZ());
+        const QMap<float, float> renumbered = stacking::Renumbered(depths, kStackingStep);
+        BatchSetPropertiesCommand::Values oldValues;
+        BatchSetPropertiesCommand::Values newValues;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(stack)) {
+            const float z = item.data() == this ? float(double(renumbered.value(*top)) + kStackingStep)
+                                                : renumbered.value(item->GetZ());
+            oldValues.insert(item->GetUID(), {QStringLiteral("zDepth"), item->GetZ()});
+            newValues.insert(item->GetUID(), {QStringLiteral("zDepth"), z});
+        }
+        command = new BatchSetPropertiesCommand(canvas, oldValues, newValues);
+    }
     // The undo history shows it: a step of its own, outside any macro.
     command->setText(tr("Set Z Value"));
     canvas->PushCommand(command);

@@ -121,6 +121,7 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
         for (const QLatin1String property : itemrecord::kContentPathProperties)
             paths.append(item->property(property.data()).toString());
     }
+    paths += UnreadableRecordPaths();
     const QUndoStack& history = *GetUndoStack();
     for (int index = 0; index < history.count(); ++index)
         paths += ItemUndoCommand::RestorablePathsWithin(*history.command(index));

@@ -35,9 +35,9 @@ public:
     QDir EffectiveContentFolder() const;
     /// Where to write a new file: EffectiveContentFolder(), or without one GetWritableCacheFolder(). It exists.
     QDir WritableContentFolder() const;
-    /// The names of the files that the items name, and those that an undo or redo would bring back, whether or not
-    /// the files are there, in lower case. A new file must not take one of them. By name alone, which errs on the side
-    /// of keeping.
+    /// The names of the files that the items and the records kept as they are name, and those that an undo or redo
+    /// would bring back, whether or not the files are there, in lower case. A new file must not take one of them. By
+    /// name alone, which errs on the side of keeping.
     QSet<QString> ContentFileNamesInUse() const;
     void Translate();
     /// Lives as long as the board that the canvas shows. A job of the board stops when this is gone and keeps nothing

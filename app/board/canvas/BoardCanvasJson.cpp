@@ -6,6 +6,7 @@
 #include "app/items/Serialization.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/shell/factories/ItemFactory.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/math/Math.h"
 
@@ -194,15 +195,22 @@ bool BoardCanvas::DeserializeNextChunk(int budgetMs)
         QJsonObject record = m_self->load->records.at(m_self->load->processedCount++).toObject();
         if (KeepOnlyThePlaceOfATransformThatCannotBeInverted(record))
             ++m_self->load->placesOnly;
-        if (const QSharedPointer<BaseRectItem> item = CreateItem(record)) {
+        // A record that names no properties would make an item of nothing but defaults, an empty picture that a
+        // save writes in the record's place.
+        const QJsonValue properties = record.value(itemrecord::kProperties);
+        const bool namesProperties = !properties.toArray().isEmpty();
+        if (const QSharedPointer<BaseRectItem> item =
+                namesProperties ? CreateItem(record) : QSharedPointer<BaseRectItem>()) {
             GiveRepeatedUidAFreshOne(*this, *item);
             AddItem(item);
         } else if (!record.isEmpty()) {
-            const QJsonValue properties = record.value(itemrecord::kProperties);
-            qWarning().noquote() << (properties.isArray() || properties.isUndefined()
-                                         ? "Keeping a record of the unknown kind"
-                                         : "Keeping a record whose properties are not a list, of the kind")
-                                 << record.value(itemrecord::kType).toVariant().toString() << "as it is";
+            const QString type = record.value(itemrecord::kType).toVariant().toString();
+            const char* kept = !(properties.isArray() || properties.isUndefined())
+                                   ? "Keeping a record whose properties are not a list, of the kind"
+                               : ItemFactory::Get()->IsRegistered(type) && !namesProperties
+                                   ? "Keeping a record that names no properties, of the kind"
+                                   : "Keeping a record of the unknown kind";
+            qWarning().noquote() << kept << type << "as it is";
             KeepUnreadableRecord(record);
         }
         if (budgetMs >= 0 && timer.elapsed() >= budgetMs)

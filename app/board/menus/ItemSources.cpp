@@ -12,6 +12,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/RemoveAnnotationCommand.h"
 #include "framework/overlay/CompositionOverlayPickerDialog.h"
+#include "framework/overlay/CompositionOverlayRegistry.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QClipboard>
@@ -35,6 +36,16 @@ QSharedPointer<BaseRectItem> LastSelectedItem(const Canvas& canvas)
 {
     const Canvas::ItemList selection = canvas.GetCanvasItems(true);
     return selection.isEmpty() ? nullptr : selection.last().lock();
+}
+
+/// The item's picture with its overlays but the first, which the picker draws as it is being edited.
+QPixmap PreviewWithoutFirstOverlay(BaseRectItem& item, const QSize& size)
+{
+    const QList<hx::overlay::CompositionOverlayConfig> overlays = item.GetCompositionOverlayConfigs();
+    item.SetCompositionOverlayConfigs(overlays.mid(1));
+    QPixmap preview = item.GetPreview(size);
+    item.SetCompositionOverlayConfigs(overlays);
+    return preview;
 }
 
 } // namespace
@@ -145,7 +156,11 @@ void BoardWindow::OnApplyCompositionOverlay()
     const auto first = selection.first().lock();
     if (first) {
         target = first->rect();
-        if (const auto overlays = first->GetCompositionOverlayConfigs(); !overlays.isEmpty())
+        // The picker edits an overlay only when it can show it: one of a hidden category, or of no kind this version
+        // knows, it would show as another, which accepting would put in its place. Such an item gets one more.
+        if (const auto overlays = first->GetCompositionOverlayConfigs();
+            !overlays.isEmpty() &&
+            hx::overlay::CompositionOverlayRegistry::Get().VisibleIds().contains(overlays.first().overlay_id))
             config = overlays.first();
     }
     const bool editing = !config.overlay_id.isEmpty();
@@ -156,7 +171,10 @@ void BoardWindow::OnApplyCompositionOverlay()
         m_self->overlayPicker = new hx::overlay::CompositionOverlayPickerDialog(this);
     hx::overlay::CompositionOverlayPickerDialog* picker = m_self->overlayPicker;
     picker->SetTargetRect(target);
-    picker->SetTargetPreview(first ? first->GetPreview(picker->TargetPreviewSize()) : QPixmap());
+    const QSize previewSize = picker->TargetPreviewSize();
+    picker->SetTargetPreview(!first    ? QPixmap()
+                             : editing ? PreviewWithoutFirstOverlay(*first, previewSize)
+                                       : first->GetPreview(previewSize));
     picker->SetShowRemoveButton(editing);
     picker->SetInitialConfig(config);
     picker->resize(picker->SuggestedSize());
@@ -170,7 +188,7 @@ void BoardWindow::OnApplyCompositionOverlay()
         LastUsedValue::StoreCompositionOverlayStyle(chosen.params);
         // The picker shows the overlay it was opened on, and offers to remove it: accepting edits it.
         if (editing)
-            canvas->ReplaceCompositionOverlay(chosen);
+            canvas->ReplaceCompositionOverlay(config.overlay_id, chosen);
         else
             canvas->ApplyCompositionOverlay(chosen);
     } else if (picker->WasRemoveRequested()) {

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 using hx::overlay::CompositionOverlayConfig;
@@ -50,15 +52,16 @@ void Canvas::ApplyCompositionOverlay(const CompositionOverlayConfig& config)
         EditOverlaysOfSelection(this, tr("Apply Composition Overlay"), [&](OverlayList& list) { list.append(config); });
 }
 
-void Canvas::ReplaceCompositionOverlay(const CompositionOverlayConfig& config)
+void Canvas::ReplaceCompositionOverlay(const QString& replacedId, const CompositionOverlayConfig& config)
 {
     if (config.overlay_id.isEmpty())
         return;
     EditOverlaysOfSelection(this, tr("Apply Composition Overlay"), [&](OverlayList& list) {
-        if (list.isEmpty())
+        const auto replaced = std::ranges::find(list, replacedId, &CompositionOverlayConfig::overlay_id);
+        if (replaced == list.end())
             list.append(config);
         else
-            list.first() = config;
+            *replaced = config;
     });
 }
 

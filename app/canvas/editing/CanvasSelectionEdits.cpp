@@ -4,8 +4,10 @@
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/editing/SelectionInfo.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/Stacking.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -46,14 +48,37 @@ void PassOverlappedItems(Canvas* canvas, bool toFront)
         }
         if (passed.isEmpty())
             continue;
-        QList<float> depths;
-        for (const QSharedPointer<BaseRectItem>& item : std::as_const(together))
-            depths.append(item->GetZ());
         // The item nearest to those passed lands exactly one step beyond them; the others follow at their distances.
-        const float nearest = toFront ? std::ranges::min(depths) : std::ranges::max(depths);
-        const float limit = toFront ? std::ranges::max(passed) + kDepthStep : std::ranges::min(passed) - kDepthStep;
-        for (const QSharedPointer<BaseRectItem>& item : std::as_const(together))
-            changes.Set(*item, "zDepth", item->GetZ() == nearest ? limit : limit + (item->GetZ() - nearest));
+        const auto depthsBeyond = [&](const std::function<float(float)>& depthOf) {
+            QList<float> depths;
+            for (const QSharedPointer<BaseRectItem>& item : std::as_const(together))
+                depths.append(depthOf(item->GetZ()));
+            QList<float> passing;
+            for (const float depth : std::as_const(passed))
+                passing.append(depthOf(depth));
+            const float nearest = toFront ? std::ranges::min(depths) : std::ranges::max(depths);
+            const float limit =
+                toFront ? std::ranges::max(passing) + kDepthStep : std::ranges::min(passing) - kDepthStep;
+            QList<float> beyond;
+            for (const float depth : std::as_const(depths))
+                beyond.append(depth == nearest ? limit : limit + (depth - nearest));
+            return beyond;
+        };
+        QList<float> beyond = depthsBeyond([](float depth) { return depth; });
+        if (!std::ranges::all_of(beyond, stacking::IsWithinBound)) {
+            const SharedItems stack = stacking::StackOf(first, canvas->GetCanvasItems(false));
+            QList<float> depths;
+            for (const QSharedPointer<BaseRectItem>& item : stack)
+                depths.append(item->GetZ());
+            const QMap<float, float> renumbered = stacking::Renumbered(depths, kDepthStep);
+            for (const QSharedPointer<BaseRectItem>& item : stack) {
+                if (!together.contains(item) && renumbered.value(item->GetZ()) != item->GetZ())
+                    changes.Set(*item, "zDepth", renumbered.value(item->GetZ()));
+            }
+            beyond = depthsBeyond([&](float depth) { return renumbered.value(depth); });
+        }
+        for (qsizetype index = 0; index < together.size(); ++index)
+            changes.Set(*together[index], "zDepth", beyond[index]);
     }
     changes.Push(canvas);
 }

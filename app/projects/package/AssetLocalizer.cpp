@@ -54,17 +54,25 @@ bool RewriteItemPaths(QJsonArray* items, const PathRewrite& rewrite)
     bool rewritten = false;
     for (QJsonValueRef itemValue : *items) {
         QJsonObject item = itemValue.toObject();
+        // Properties that are not a list belong to a record that the board keeps as it is, for a version that can read
+        // it: written back in another shape, it would lose them.
+        if (!item.value("properties").isArray())
+            continue;
         QJsonArray properties = item.value("properties").toArray();
+        bool itemRewritten = false;
         for (QJsonValueRef propertyValue : properties) {
             QJsonObject property = propertyValue.toObject();
             if (LocalizedPathProperties().contains(property.value("name").toString()) &&
                 RewriteMember(property, "value", rewrite)) {
                 propertyValue = property;
-                rewritten = true;
+                itemRewritten = true;
             }
         }
-        item["properties"] = properties;
-        itemValue = item;
+        if (itemRewritten) {
+            item["properties"] = properties;
+            itemValue = item;
+            rewritten = true;
+        }
     }
     return rewritten;
 }

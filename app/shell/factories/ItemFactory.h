@@ -29,6 +29,9 @@ public:
                          [] { return QSharedPointer<BaseRectItem>(new Item); });
     }
 
+    /// Whether items of the class `typeName` can be built.
+    bool IsRegistered(const QString& typeName) const { return m_creators.contains(typeName); }
+
     /// Null when the record's "type" is not registered.
     QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record) const;
 

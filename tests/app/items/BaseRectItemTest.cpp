@@ -125,6 +125,30 @@ TEST_F(BoardItem, StacksOnlyWhereSomethingIsInFront)
     EXPECT_FLOAT_EQ(behind->GetZ(), -2.9f);
 }
 
+// A click on an item under one at the top of the stack took it past the depth that a board keeps, so that on reopening
+// both stood at the top and the other was in front again.
+TEST_F(BoardItem, StackingInFrontAtTheTopKeepsAnOrderThatReopens)
+{
+    HostItem* item = AddAt(0, 0);
+    item->SetZ(-5);
+    HostItem* top = AddAt(50, 50);
+    top->SetZ(float(BaseRectItem::kMaxZ));
+    HostItem* apart = AddAt(500, 0);
+    apart->SetZ(3);
+
+    item->StackInFrontOfIntersectingItems();
+    const auto reopened = [](const BaseRectItem* stored) {
+        BaseRectItem copy;
+        copy.Deserialize(stored->Serialize());
+        return copy.GetZ();
+    };
+    EXPECT_GT(reopened(item), reopened(top));
+    EXPECT_LT(reopened(apart), reopened(top)) << "the others keep their order";
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(std::tuple(item->GetZ(), top->GetZ(), apart->GetZ()), std::tuple(-5.f, float(BaseRectItem::kMaxZ), 3.f));
+}
+
 TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
 {
     BaseRectItem item;

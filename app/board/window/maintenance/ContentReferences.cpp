@@ -58,6 +58,7 @@ QList<QString> FilesUsedByBoard(const Canvas& canvas, const NoteStorage& notes)
         if (const auto* link = qobject_cast<const WebLinkItem*>(item))
             paths << link->GetPreviewImagePath() << link->GetFaviconPath();
     }
+    paths << canvas.UnreadableRecordPaths();
     for (const QUuid& id : notes.ListNoteIds()) {
         for (const auto& block : notes.LoadNote(id).GetBlocks())
             paths << block.data.value(kNoteBlockFileKey).toString();

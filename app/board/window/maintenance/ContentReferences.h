@@ -28,7 +28,8 @@ QString LinkTargetOf(const QString& resolvedPath);
 
 /// The file that the item shows, and its annotation.
 QList<QString> OwnFilesOfItem(const BaseRectItem& item);
-/// Those of every item, the pictures of link cards and the files of all note blocks.
+/// Those of every item and of the records kept as they are, the pictures of link cards and the files of all note
+/// blocks.
 QList<QString> FilesUsedByBoard(const Canvas& canvas, const NoteStorage& notes);
 
 /// What a check of an open board's files takes into account.

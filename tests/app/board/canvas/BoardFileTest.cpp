@@ -266,6 +266,22 @@ TEST_F(BoardFile, KeepsARecordWhosePropertiesAreNotAListAsItIs)
     EXPECT_TRUE(saved.contains(asText));
 }
 
+// A record that named no properties made an empty picture with a fresh uid, which the next save wrote in its place.
+TEST_F(BoardFile, KeepsARecordThatNamesNoPropertiesAsItIs)
+{
+    AddBox()->SetLabel("known");
+    const QJsonObject known = board.Serialize(false, false).value("items").toArray().at(0).toObject();
+    const QJsonObject withoutProperties{{"type", "ImageItem"}};
+    const QJsonObject emptyProperties{{"type", "ImageItem"}, {"properties", QJsonArray{}}};
+
+    const test::WarningRecorder log("Keeping a record that names no properties");
+    board.Deserialize({{"items", QJsonArray{known, withoutProperties, emptyProperties}}});
+    ASSERT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(log.Warnings().size(), 2);
+    EXPECT_EQ(board.Serialize(false, false).value("items").toArray(),
+              (QJsonArray{known, withoutProperties, emptyProperties}));
+}
+
 // A stored placement that cannot be inverted was refused, only in the log, and the item lay at the origin over others.
 TEST_F(BoardFile, AnItemWhosePlacementCannotBeInvertedKeepsItsPlaceAndTheBoardSaysSoOnce)
 {

@@ -5,6 +5,7 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/JsonFile.h"
 #include "app/projects/Project.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/settings/UserPreferences.h"
@@ -17,6 +18,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
@@ -155,6 +157,34 @@ TEST_F(ContentMaintenance, CleanupKeepsTheFilesThatAnUndoOrRedoBringsBack)
 
     for (const char* name : {"deleted.png", "before.png", "after.png", "undone.png"})
         EXPECT_TRUE(QFileInfo::exists(Content(name))) << name;
+}
+
+// The records that the board keeps for kinds it cannot show lost their files: Cleanup offered them as unused, Save
+// Project As left them behind, and a record whose properties were not a list was written back without them.
+TEST_F(ContentMaintenance, TheFilesOfRecordsKeptAsTheyAreStayWithTheBoard)
+{
+    AddImage(test::MakeImage(Content("used.png")));
+    test::MakeImage(Content("later.png"));
+    test::MakeImage(Content("kept.png"));
+    const QString unused = test::MakeImage(Content("unused.png"));
+    const QJsonObject later{
+        {"type", "ItemOfALaterVersion"},
+        {"properties", QJsonArray{QJsonObject{{"name", "filePath"}, {"type", "QString"}, {"value", "later.png"}}}}};
+    const QJsonObject notAList{{"type", "ImageItem"}, {"properties", QJsonObject{{"filePath", "kept.png"}}}};
+    QJsonArray records = ActiveCanvas().Serialize(false, false).value("items").toArray();
+    records << later << notAList;
+    ActiveCanvas().Deserialize({{"items", records}});
+
+    EXPECT_EQ(window.FindUnusedProjectContentFiles(), QSet<QString>{unused});
+
+    const QString target = test::ScratchPath("copy");
+    ASSERT_TRUE(window.SaveAsProject(QDir(target), /*skipUnusedFiles=*/true));
+    EXPECT_EQ(test::ListFiles(target + "/content"), (QStringList{"kept.png", "later.png", "used.png"}));
+    const QJsonObject board = ReadJsonObjectFile(BoardPath(QDir(target))).value_or(QJsonObject{});
+    const QJsonArray saved = board.value("board").toObject().value("items").toArray();
+    EXPECT_EQ(saved.size(), 3);
+    EXPECT_TRUE(saved.contains(later));
+    EXPECT_TRUE(saved.contains(notAList));
 }
 
 TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)

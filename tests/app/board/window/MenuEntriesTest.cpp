@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -492,6 +493,81 @@ TEST_F(MenuEntries, TheOverlayPickerAddsEditsAndRemovesOverlays)
     Run(ACTION_APPLY_COMPOSITION_OVERLAY);
     EXPECT_TRUE(picture->GetCompositionOverlayConfigs().isEmpty());
     EXPECT_EQ(boxes.Titles(), QStringList(4, "Composition Overlay"));
+}
+
+// OK in the picker replaced overlays that it never showed: the first overlay of every other selected item, and one of a
+// kind that it cannot show, which it showed as another.
+TEST_F(MenuEntries, ThePickerEditsOnlyTheOverlayItWasOpenedOn)
+{
+    using hx::overlay::CompositionOverlayConfig;
+    const auto overlay = [](const char* id, float thickness) {
+        CompositionOverlayConfig config{id, {}};
+        config.params.line_thickness = thickness;
+        return config;
+    };
+    BaseRectItem* shown = AddPicture("shown.png", {64, 48}, {0, 0});
+    BaseRectItem* other = AddPicture("other.png", {64, 48}, {200, 0});
+    ActiveCanvas().ReplaceSelectionWith({shown->GetUID(), other->GetUID()});
+    // The picker opens on the first of the selection.
+    if (ActiveCanvas().GetCanvasItems(true).first().lock().data() != shown)
+        std::swap(shown, other);
+    shown->SetCompositionOverlayConfigs({overlay("diagonal_method", 2)});
+    other->SetCompositionOverlayConfigs({overlay("golden_spiral", 3)});
+
+    boxes.Answer("OK");
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    EXPECT_EQ(shown->GetCompositionOverlayConfigs(), QList{overlay("diagonal_method", 2)});
+    EXPECT_EQ(other->GetCompositionOverlayConfigs(),
+              (QList{overlay("golden_spiral", 3), overlay("diagonal_method", 2)}));
+
+    // A square grid lies in a hidden category, and "later_kind" is of no kind this version knows.
+    for (const char* unshown : {"grid", "later_kind"}) {
+        SCOPED_TRACE(unshown);
+        const QList<CompositionOverlayConfig> before{overlay(unshown, 4), overlay("golden_spiral", 3)};
+        shown->SetCompositionOverlayConfigs(before);
+        ActiveCanvas().ReplaceSelectionWith({shown->GetUID()});
+        boxes.Answer("OK");
+        Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+        const QList<CompositionOverlayConfig> after = shown->GetCompositionOverlayConfigs();
+        ASSERT_EQ(after.size(), 3);
+        EXPECT_EQ(after.first(2), before);
+    }
+}
+
+// The picker's large preview drew the overlay being edited under the one chosen in its place.
+TEST_F(MenuEntries, ThePickersPreviewLeavesOutTheOverlayBeingEdited)
+{
+    const auto choose = [](const char* id, QImage* preview) {
+        return [id, preview](hx::ui::widgets::MessageBoxDialog& box) {
+            auto* grid = box.findChild<QListView*>();
+            grid->setCurrentIndex(grid->model()->match(grid->model()->index(0, 0), Qt::UserRole, id).value(0));
+            for (const QLabel* label : box.findChildren<QLabel*>()) {
+                const QPixmap shown = label->pixmap();
+                if (shown.width() * shown.height() > preview->width() * preview->height())
+                    *preview = shown.toImage();
+            }
+        };
+    };
+    // Both previews show the pictures themselves, never the fill of one still loading.
+    const ImageItem::ScopedFilePixels pixels;
+    BaseRectItem* bare = AddPicture("bare.png", {64, 48}, {0, 0});
+    BaseRectItem* edited = AddPicture("edited.png", {64, 48}, {200, 0});
+    QImage fromBare;
+    ActiveCanvas().ReplaceSelectionWith({bare->GetUID()});
+    boxes.Answer("OK", choose("diagonal_method", &fromBare));
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    ASSERT_EQ(bare->GetCompositionOverlayConfigs().size(), 1);
+
+    hx::overlay::CompositionOverlayConfig spiral = bare->GetCompositionOverlayConfigs().first();
+    spiral.overlay_id = "golden_spiral";
+    edited->SetCompositionOverlayConfigs({spiral});
+    QImage fromEdited;
+    ActiveCanvas().ReplaceSelectionWith({edited->GetUID()});
+    boxes.Answer("OK", choose("diagonal_method", &fromEdited));
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    ASSERT_FALSE(fromBare.isNull());
+    EXPECT_EQ(fromEdited, fromBare);
+    EXPECT_EQ(edited->GetCompositionOverlayConfigs(), bare->GetCompositionOverlayConfigs());
 }
 
 // A script of an outside caller can run the entry again while the picker is open; the user's choice was then thrown

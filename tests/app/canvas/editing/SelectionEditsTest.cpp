@@ -94,6 +94,40 @@ TEST_F(SelectionEdits, StackingKeepsTheSelectionsOrderAndTheConnectorsLayer)
     EXPECT_FLOAT_EQ(upper->GetZ(), 3.9f);
 }
 
+// Raising a selection under an item at the top of the stack, or lowering it under one at the bottom, took it past the
+// depth that a board keeps, and the order flipped back on reopening.
+TEST_F(SelectionEdits, StackingAtTheBoundsKeepsAnOrderThatReopens)
+{
+    const auto reopened = [](const BaseRectItem* stored) {
+        BaseRectItem copy;
+        copy.Deserialize(stored->Serialize());
+        return copy.GetZ();
+    };
+    const auto maxZ = float(BaseRectItem::kMaxZ);
+    for (const bool toFront : {true, false}) {
+        SCOPED_TRACE(toFront ? "to front" : "to back");
+        canvas.ClearBoard(false);
+        BaseRectItem* lower = AddBox({0, 0, 100, 100});
+        BaseRectItem* upper = AddBox({30, 30, 100, 100});
+        lower->SetZ(-5);
+        upper->SetZ(-3);
+        BaseRectItem* edge = AddBox({50, 50, 100, 100});
+        edge->SetZ(toFront ? maxZ : -maxZ);
+        BaseRectItem* apart = AddBox({500, 0, 100, 100});
+        apart->SetZ(toFront ? -maxZ : maxZ);
+
+        Select({lower, upper});
+        toFront ? canvas.BringSelectionToFront() : canvas.PutSelectionToBack();
+        const float sign = toFront ? 1 : -1;
+        EXPECT_GT(sign * reopened(lower), sign * reopened(edge));
+        EXPECT_GT(reopened(upper), reopened(lower)) << "the selection keeps its own order";
+        EXPECT_GT(sign * reopened(edge), sign * reopened(apart)) << "so do the others";
+        canvas.GetUndoStack()->undo();
+        EXPECT_EQ(std::tuple(lower->GetZ(), upper->GetZ(), edge->GetZ()),
+                  std::tuple(-5.f, -3.f, toFront ? maxZ : -maxZ));
+    }
+}
+
 TEST_F(SelectionEdits, GrayscaleTogglesForAllAndAntialiasingForEach)
 {
     BaseRectItem* a = AddBox();
