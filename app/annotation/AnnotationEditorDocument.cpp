@@ -345,7 +345,7 @@ bool AnnotationEditorWindow::Save()
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
         m_fileStamp = FileStamp();
-        emit annotationSaved(m_itemUuid);
+        emit annotationSaved(m_boardCanvas, m_itemUuid);
         return true;
     }
 
@@ -364,7 +364,7 @@ bool AnnotationEditorWindow::Save()
     document->GetUndoStack()->setClean();
     m_savedGhosts = ghosts;
     m_fileStamp = FileStamp();
-    emit annotationSaved(m_itemUuid);
+    emit annotationSaved(m_boardCanvas, m_itemUuid);
     return true;
 }
 

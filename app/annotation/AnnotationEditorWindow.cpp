@@ -384,7 +384,8 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
 {
     if (!item)
         return nullptr;
-    if (s_instance && s_instance->m_frameCache && s_instance->m_itemUuid == item->GetUID()) {
+    // Another board may hold an item of the same id (a copy of this one): the editor belongs to one board's item.
+    if (s_instance && s_instance->m_frameCache && s_instance->m_item == item) {
         // A closed editor keeps its document, which holds nothing unsaved; but the file may have been replaced or
         // removed since, or the item may name another, and a save would write the old drawings over it.
         if (!s_instance->isVisible() && !s_instance->IsDirty() && s_instance->FileStamp() != s_instance->m_fileStamp) {
@@ -469,7 +470,8 @@ bool AnnotationEditorWindow::HasOpenWindows()
     return s_instance && s_instance->m_frameCache;
 }
 
-AnnotationEditorWindow* AnnotationEditorWindow::FindForItem(const QUuid& itemUuid)
+AnnotationEditorWindow* AnnotationEditorWindow::FindForItem(const BoardCanvas* board, const QUuid& itemUuid)
 {
-    return s_instance && s_instance->m_itemUuid == itemUuid ? s_instance.data() : nullptr;
+    return s_instance && s_instance->m_boardCanvas == board && s_instance->m_itemUuid == itemUuid ? s_instance.data()
+                                                                                                  : nullptr;
 }

@@ -48,7 +48,8 @@ public:
     static bool SaveFor(const BoardCanvas* board);
     /// Also while the window is hidden, as long as it holds an item's frames.
     static bool HasOpenWindows();
-    static AnnotationEditorWindow* FindForItem(const QUuid& itemUuid);
+    /// The window while it edits that item of `board`: another board may hold an item of the same id.
+    static AnnotationEditorWindow* FindForItem(const BoardCanvas* board, const QUuid& itemUuid);
     static AnnotationEditorWindow* Instance() { return s_instance; }
 
     // The document (AnnotationEditorDocument.cpp)
@@ -71,8 +72,8 @@ public:
     void Translate();
 
 signals:
-    /// After the item's annotation file was written or removed.
-    void annotationSaved(const QUuid& itemUuid);
+    /// After the item's annotation file was written or removed. `board` is the item's own, null when it has gone.
+    void annotationSaved(BoardCanvas* board, const QUuid& itemUuid);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -138,7 +138,7 @@ public:
     bool SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice = SaveFailureNotice::Box, QString* failure = nullptr);
     /// Writes the annotation file that the item now names into the item's record in its board's file, and nothing
     /// else: the drawing is saved at once, and a board that is not saved yet, or never, must not lose the name of it.
-    void StoreAnnotationLink(const QUuid& itemUid);
+    void StoreAnnotationLink(BoardCanvas* canvas, const QUuid& itemUid);
 
     // Start-up and recent files (files/BoardWindowStartup.cpp)
 

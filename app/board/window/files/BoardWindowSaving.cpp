@@ -253,24 +253,22 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
     return true;
 }
 
-void BoardWindow::StoreAnnotationLink(const QUuid& itemUid)
+void BoardWindow::StoreAnnotationLink(BoardCanvas* canvas, const QUuid& itemUid)
 {
-    for (BoardCanvas* canvas : GetCanvases()) {
-        const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(itemUid).toStrongRef();
-        if (!item)
-            continue;
-        const BoardTab* tab = TabForCanvas(canvas);
-        if (!IsTabSavable(tab) || !QFileInfo::exists(tab->filePath))
-            return;
-        const QJsonObject entry = PropertyEntry(*item, QStringLiteral("annotationPath"));
-        if (entry.isEmpty())
-            return;
-        // A snapshot still on its way was taken before the item named the file, and must not land on top.
-        m_self->writer.waitForDone();
-        if (QString error; !boardfile::WriteItemProperty(tab->filePath, itemUid, entry, &error))
-            qWarning() << "Could not name the annotation in" << tab->filePath << error;
+    // Only the item's own board: another open board may hold an item of the same id.
+    const BoardTab* tab = canvas ? TabForCanvas(canvas) : nullptr;
+    if (!tab)
         return;
-    }
+    const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(itemUid).toStrongRef();
+    if (!item || !IsTabSavable(tab) || !QFileInfo::exists(tab->filePath))
+        return;
+    const QJsonObject entry = PropertyEntry(*item, QStringLiteral("annotationPath"));
+    if (entry.isEmpty())
+        return;
+    // A snapshot still on its way was taken before the item named the file, and must not land on top.
+    m_self->writer.waitForDone();
+    if (QString error; !boardfile::WriteItemProperty(tab->filePath, itemUid, entry, &error))
+        qWarning() << "Could not name the annotation in" << tab->filePath << error;
 }
 
 void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,

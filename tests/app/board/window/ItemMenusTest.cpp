@@ -299,7 +299,7 @@ TEST_F(ItemMenus, AnnotateOpensOnTheFirstMediaAndClosingTheTabSavesTheDrawingInt
     auto* image = qobject_cast<ImageItem*>(AddImage("drawn.png"));
     ActiveCanvas().ReplaceSelectionWith({Items().last()->GetUID(), image->GetUID()});
     Trigger(ACTION_EDIT_ANNOTATION);
-    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(image->GetUID());
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), image->GetUID());
     ASSERT_TRUE(editor) << "a portal does not qualify, the image after it does";
     const std::unique_ptr<AnnotationEditorWindow> owned(editor);
     hx::paint::PaintLayer* layer = editor->AnnotationLayer();
@@ -327,7 +327,7 @@ TEST_F(ItemMenus, ASavedAnnotationIsNamedInTheBoardFileThoughTheBoardIsNeverSave
     Edit();
     ActiveCanvas().ReplaceSelectionWith({uid});
     Trigger(ACTION_EDIT_ANNOTATION);
-    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(uid);
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
     ASSERT_TRUE(editor);
     const std::unique_ptr<AnnotationEditorWindow> owned(editor);
     hx::paint::PaintLayer* layer = editor->AnnotationLayer();
@@ -351,6 +351,56 @@ TEST_F(ItemMenus, ASavedAnnotationIsNamedInTheBoardFileThoughTheBoardIsNeverSave
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->FrameImage(0).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(ItemCount(), savedItems);
+}
+
+// A board copied with its project keeps the ids of its items: annotating the copy's image opened the first board's
+// drawing, saved over the first board's file and named it in the first board.
+TEST_F(ItemMenus, AnnotatingAnItemOfACopiedBoardEditsThatBoardsOwnFile)
+{
+    const QUuid uid = AddImage("drawn.png")->GetUID();
+    ASSERT_TRUE(SaveAndWait());
+    const QDir first = QFileInfo(window.CurrentBoardPath()).absoluteDir();
+    const QDir copy(test::ScratchPath("Copy"));
+    copy.mkpath("content");
+    ASSERT_TRUE(QFile::copy(BoardPath(first), BoardPath(copy)));
+    for (const QString& name : QDir(first.filePath("content")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(first.filePath("content/" + name), copy.filePath("content/" + name)));
+    const int firstTab = window.ActiveTabIndex();
+
+    const auto annotate = [&](QColor colour) {
+        ActiveCanvas().ReplaceSelectionWith({uid});
+        Trigger(ACTION_EDIT_ANNOTATION);
+        AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+        EXPECT_TRUE(editor);
+        if (!editor)
+            return;
+        hx::paint::PaintLayer* layer = editor->AnnotationLayer();
+        QImage ink(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(colour);
+        editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
+        EXPECT_TRUE(editor->Save());
+        editor->close();
+    };
+    annotate(Qt::red);
+    desktop.HoldModifiers(Qt::ShiftModifier);
+    ASSERT_TRUE(window.OpenProject(copy));
+    desktop.HoldModifiers(Qt::NoModifier);
+    ASSERT_NE(window.ActiveTabIndex(), firstTab);
+    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetItemByUuid(uid).isNull(); }));
+    annotate(Qt::blue);
+    const std::unique_ptr<AnnotationEditorWindow> owned(AnnotationEditorWindow::Instance());
+
+    const QString fileName = AnnotationFileNameForItem(uid);
+    const struct {
+        QDir project;
+        QColor colour;
+    } boards[] = {{first, Qt::red}, {copy, Qt::blue}};
+    for (const auto& [project, colour] : boards) {
+        const auto reader = AnnotationFileReader::Open(project.filePath("content/" + fileName));
+        ASSERT_TRUE(reader) << project.dirName().toStdString();
+        EXPECT_EQ(reader->FrameImage(0).pixelColor(0, 0), colour) << project.dirName().toStdString();
+        EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains(fileName.toUtf8())) << project.dirName().toStdString();
+    }
 }
 
 class BoardMenusDownload : public ItemMenus
