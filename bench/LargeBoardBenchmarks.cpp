@@ -331,7 +331,9 @@ QHash<QUuid, QString> FillWithEveryKind(BoardCanvas& board, int count)
                     [](const QString& path, int i) {
                         test::MakeVideo(path, {.size = QSize(160 + 16 * (i % 8), 120), .frames = 10});
                     }),
-          VideoItem::CreateJsonFromUrl}},
+          [](const QUuid& uid, const QString& path, const QPointF& at) {
+              return VideoItem::CreateJsonFromUrl(uid, path, at);
+          }}},
         {kAudio,
          {KeptFiles("sound", "wav", clusters, [](const QString& path, int i) { test::MakeAudio(path, 1, 220 + i); }),
           [](const QUuid& uid, const QString& path, const QPointF& at) {
