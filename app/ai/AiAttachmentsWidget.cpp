@@ -416,7 +416,9 @@ void AiAttachmentsWidget::StartTileDrag(int index)
         drag->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
     }
     drag_source_ = this;
-    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    // A copy only: the tile carries the file's address, and a file manager that took a move would take the user's file
+    // away from its folder. Between two strips the tile moves all the same, by the strips' own doing.
+    drag->exec(Qt::CopyAction);
     drag_source_ = nullptr;
 }
 
@@ -429,10 +431,8 @@ void AiAttachmentsWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
     if (data->hasFormat(kInternalAttachMime)) {
-        if (drag_source_ != this && CanTakeDrop()) {
-            event->setDropAction(Qt::MoveAction);
-            event->accept();
-        }
+        if (drag_source_ != this && CanTakeDrop())
+            hx::ui::AcceptAsCopy(event);
         return;
     }
     if (!CanTakeDrop() || !data->hasFormat(QStringLiteral("text/uri-list")))
@@ -464,8 +464,7 @@ void AiAttachmentsWidget::dropEvent(QDropEvent* event)
         }
         if (AiAttachmentsWidget* source = drag_source_)
             source->RemovePaths(candidates.mid(0, added));
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
+        hx::ui::AcceptAsCopy(event);
         return;
     }
     QList<QString> candidates;

@@ -30,6 +30,7 @@
 #include "framework/scripting/LuaValueConversion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -498,6 +499,15 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))
         RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
+    // Held to what Relink lets the user choose, a file of a kind that the item shows: any other, such as a document of
+    // the user's, would be named by the board, and taken along into every package and project made of it.
+    if (const IFileItem* file = FileOf(&item); file && (mapped == "filePath" || mapped == "svgPath")) {
+        const QString path = value.toString();
+        if (!path.isEmpty() && !file->SupportedExtensions().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+            Raise(L, QCoreApplication::translate("ScriptingApi",
+                                                 "Property '%1' must name a file of a kind this item shows.")
+                         .arg(TextOf(name)));
+    }
     // Refused as a rating or a size out of range is, rather than quietly made another opacity.
     if ((mapped == "opacity" || mapped == "itemOpacity") && !(value.toDouble() >= 0 && value.toDouble() <= 1))
         Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(TextOf(name)));

@@ -5,10 +5,12 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QDrag>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -138,20 +140,44 @@ TEST(AiAttachments, TheDialogAddsOnlyFilesNotYetAttached)
     EXPECT_FALSE(desktop.Prompts()[0].filter.contains("*.svg"));
 }
 
-TEST(AiAttachments, ATileFromAnotherStripIsTakenAsAMove)
+TEST(AiAttachments, ATileFromAnotherStripIsTakenIn)
 {
     const QString image = test::MakeImage("moved.png");
     AiAttachmentsWidget target({});
     QMimeData data;
     data.setData(AiAttachmentsWidget::kInternalAttachMime, image.toUtf8());
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&target, &enter);
     EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
-    QDropEvent drop(QPointF(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(target.Paths(), QList<QString>({image}));
+}
+
+// A tile dragged out of the strip offered its file as a move too: a file manager that takes the move, as one does
+// within a disk, took the user's photo away from its folder.
+TEST(AiAttachments, ATileDraggedOutOffersItsFileOnlyAsACopy)
+{
+    AiAttachmentsWidget widget({});
+    widget.SetPaths({test::MakeImage("photo.png")});
+    QLabel* tile = nullptr;
+    for (QLabel* label : widget.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            tile = label;
+    }
+    ASSERT_TRUE(tile);
+    const QPointF start(10, 10);
+    const QPointF away = start + QPointF(0, QApplication::startDragDistance() + 4);
+    QMouseEvent press(QEvent::MouseButtonPress, start, tile->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &press);
+    QMouseEvent move(QEvent::MouseMove, away, tile->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &move);
+    // The platform here ends the drag at once; the drag itself stays until deleted later.
+    const QDrag* drag = widget.findChild<QDrag*>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->supportedActions(), Qt::CopyAction);
 }
 
 // A dropped file was taken as whatever its source proposed, a move too: a file manager that honours a move would

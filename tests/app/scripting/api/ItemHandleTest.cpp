@@ -289,6 +289,26 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
     EXPECT_FLOAT_EQ(box->GetWidth(), 1e8f);
 }
 
+// A script pointed a picture at any file, a document of the user's or /etc/passwd, which the board then named and took
+// along into every package made of it; Relink lets the user choose only a file of a kind the item shows.
+TEST_F(ItemHandles, PointAPictureOnlyAtAFileOfAKindItShows)
+{
+    const QString uid =
+        Eval(QString("return tessary.items.import('%1')[1].uid").arg(test::MakeImage("photo.png"))).toString();
+    const QString found = QString("tessary.items.get('%1')").arg(uid);
+    const QString before = Eval(QString("return %1.filePath").arg(found)).toString();
+    ExpectRefusals(
+        found,
+        {
+            {"item.filePath = '/etc/passwd'", "Property 'filePath' must name a file of a kind this item shows."},
+            {"item:set('filePath', 'notes.txt')", "Property 'filePath' must name a file of a kind this item shows."},
+        });
+    EXPECT_EQ(Eval(QString("return %1.filePath").arg(found)).toString(), before);
+    const QString other = test::MakeImage("other.JPG");
+    Eval(QString("%1.filePath = '%2'").arg(found, other));
+    EXPECT_EQ(Eval(QString("return %1.filePath").arg(found)).toString(), other);
+}
+
 // A script could make an item thinner than the handles ever leave it, 0.5 units say, which the board then drew as next
 // to nothing and the pointer could hardly grab; the handles keep every side at least 10 units.
 TEST_F(ItemHandles, KeepASideNoSmallerThanTheHandlesDo)
