@@ -344,6 +344,8 @@ void MediaComparisonWindow::WireController()
         // is another source's.
         viewport->ClearFrames();
         UpdateFrames();
+        // A failure belongs to its source, whose side a swap changes.
+        UpdateStatus();
     });
     connect(controller, &ComparisonController::PositionChanged, this, &MediaComparisonWindow::UpdatePosition);
     connect(controller, &ComparisonController::StateChanged, this, [this] {
