@@ -240,8 +240,12 @@ void VideoFrameSource::RunWorker()
                     emit FrameAvailable(d.skippedIndex);
             }
             if (frameCount == 0 && lastIndex >= 0) {
-                const QMutexLocker lock(&mutex);
-                frameCount = lastIndex + 1;
+                {
+                    const QMutexLocker lock(&mutex);
+                    frameCount = lastIndex + 1;
+                }
+                // Once more, so that a side that leads the time line takes its length.
+                EmitReady();
             }
             endOfStream = true;
         }

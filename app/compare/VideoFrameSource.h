@@ -35,7 +35,7 @@ public:
     int BufferedFrameCount() const { return ring.Count(); }
     bool IsEndOfStream() const override { return endOfStream; }
     /// As the base does; while the count is not known (a container without a duration) time alone decides, and past
-    /// the end the last frame shows. The end of the stream tells the count.
+    /// the end the last frame shows. The end of the stream tells the count, and `Ready` comes once more.
     int FrameForTimeMs(qint64 ms) const override;
 
 protected:

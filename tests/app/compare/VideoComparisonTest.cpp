@@ -192,6 +192,20 @@ TEST(VideoComparison, AVideoWithoutADurationFollowsTheOtherSide)
     EXPECT_EQ(controller->MasterFrame(), kFrames + 29);
     EXPECT_EQ(controller->FrameIndexB(), kFrames - 1);
     EXPECT_EQ(labelB(), QString("B: Video  160x120  %1/%1").arg(kFrames));
+
+    // Leading the time line, it gives the time line its length once it has played to its end.
+    compare::MediaComparisonWindow leading;
+    ASSERT_TRUE(leading.PrepareForShow(undated, test::MakeImage("still.png")));
+    ComparisonController* lead = leading.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return lead->SourceA()->SourceSize().isValid() && lead->CanPlay(); }));
+    EXPECT_EQ(lead->MasterFrameCount(), 0);
+    lead->SetSpeed(8.0);
+    lead->Play();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return lead->GetPlaybackState() == ComparisonController::Playback::Paused; }, 30'000));
+    EXPECT_TRUE(test::WaitUntil([&] { return lead->MasterFrameCount() == kFrames; }));
+    lead->SeekMasterFrame(40);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(lead->FrameImageA()) == 40; }));
 }
 
 TEST(VideoComparison, AWheelStepBesideAStillMovesByTheVideoStep)
