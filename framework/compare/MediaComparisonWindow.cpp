@@ -418,7 +418,8 @@ void MediaComparisonWindow::UpdateLabels()
             .arg(source->SourceSize().width())
             .arg(source->SourceSize().height())
             .arg(index + 1)
-            .arg(std::max(1, source->FrameCount()));
+            .arg(source->FrameCount() > 0 || !source->IsAnimated() ? QString::number(std::max(1, source->FrameCount()))
+                                                                   : QStringLiteral("?"));
     };
     labelA->setText(tr("A: %1").arg(describe(controller->SourceA(), controller->FrameIndexA())));
     labelB->setText(tr("B: %1").arg(describe(controller->SourceB(), controller->FrameIndexB())));
