@@ -12,6 +12,7 @@
 #include "app/items/structure/PortalItem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,12 +32,17 @@ QList<QUuid> DeletableUids(const Canvas::ItemList& items)
     return uids;
 }
 
-/// Skips what is gone already.
+/// Skips what is gone already. Settles first: in a leap through the history nothing else brings a line to where the
+/// item that it is pinned to has moved before that item goes.
 void PushRemovals(Canvas* canvas, const QList<QUuid>& uids)
 {
+    bool settled = false;
     for (const QUuid& uid : uids) {
-        if (canvas->GetItemByUuid(uid))
-            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
+        if (!canvas->GetItemByUuid(uid))
+            continue;
+        if (!std::exchange(settled, true))
+            canvas->PushCommand(new SettleItemsCommand(canvas));
+        canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
     }
 }
 

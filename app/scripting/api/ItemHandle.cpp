@@ -2,6 +2,8 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/SettleItemsCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
@@ -130,6 +132,9 @@ int ItemDelete(lua_State* L)
     if (const BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid)) {
         RequireUserItem(L, *item, true);
         EnsureSceneWritable(L, handle->service, canvas);
+        // Lines pinned to the item come to where it is first, as in a leap through the history.
+        const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
+        canvas->PushCommand(new SettleItemsCommand(canvas));
         canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "app/board/canvas/import/LargeImages.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/SettleItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -364,6 +365,8 @@ int ItemsDelete(lua_State* L)
     }
     EnsureSceneWritable(L, service, canvas);
     const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
+    // Lines pinned to the items come to where those are first, as in a leap through the history.
+    canvas->PushCommand(new SettleItemsCommand(canvas));
     // A uid listed twice finds its item gone the second time: each push removes at once.
     for (const QUuid& uid : uids) {
         if (canvas->GetItemByUuid(uid))

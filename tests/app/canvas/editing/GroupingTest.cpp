@@ -132,3 +132,22 @@ TEST_F(Grouping, AGroupThatADropEmptiesTakesItsEdgesAlong)
     undoStack.undo();
     EXPECT_EQ(Records(), before);
 }
+
+// A line follows the items that it is pinned to only once the history has settled. In a leap through the history (a
+// click on an older step in the undo history) a move of the item and its deletion were redone together, and the line
+// kept its end where the item had been before the move.
+TEST_F(Grouping, ALinePinnedToAnItemThatMovesAndGoesKeepsItsEndThroughALeapOfTheHistory)
+{
+    const BaseRectItem* from = AddBox({0, 0, 50, 50});
+    BaseRectItem* to = AddBox({300, 0, 50, 50});
+    PinLine(from, to);
+    Select({to});
+    canvas.CenterItemsAtScenePos(Selection(), {325, 400});
+    canvas.DeleteSelectedItems();
+    ASSERT_EQ(undoStack.index(), 2);
+    const QJsonValue after = Records();
+
+    undoStack.setIndex(0);
+    undoStack.setIndex(2);
+    EXPECT_EQ(Records(), after);
+}
