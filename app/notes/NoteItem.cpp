@@ -354,9 +354,9 @@ void NoteItem::PaintPreviewImage(QPainter& painter, const QRectF& area)
     if (!pixmap || pixmap->isNull() || area.width() <= 0 || area.height() <= 0)
         return;
     const QSizeF scaled = QSizeF(pixmap->size()).scaled(area.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(
-        QRectF(area.x() + (area.width() - scaled.width()) * 0.5, area.y(), scaled.width(), scaled.height()), *pixmap,
-        QRectF(pixmap->rect()));
+    hx::ui::DrawPicture(
+        painter, QRectF(area.x() + (area.width() - scaled.width()) * 0.5, area.y(), scaled.width(), scaled.height()),
+        *pixmap, QRectF(pixmap->rect()));
 }
 
 // ---- Creation by dragging ----

@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTextDocument>
@@ -83,6 +86,28 @@ QColor WithAlphaF(QColor color, float alpha)
 {
     color.setAlphaF(alpha);
     return color;
+}
+
+namespace {
+
+bool FaultsRasterEngine(const QPainter& painter, const QRectF& target)
+{
+    const QTransform transform = painter.combinedTransform();
+    return transform.m22() < 0 && !(std::abs(transform.mapRect(target).height()) >= 1);
+}
+
+} // namespace
+
+void DrawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source)
+{
+    if (!FaultsRasterEngine(painter, target))
+        painter.drawPixmap(target, picture, source);
+}
+
+void DrawPicture(QPainter& painter, const QRectF& target, const QImage& picture, const QRectF& source)
+{
+    if (!FaultsRasterEngine(painter, target))
+        painter.drawImage(target, picture, source);
 }
 
 QColor saturate(const QColor& color, float amount)

@@ -8,6 +8,9 @@
 #include <QString>
 
 class QDropEvent;
+class QImage;
+class QPainter;
+class QPixmap;
 class QJsonObject;
 class QLayout;
 class QLineEdit;
@@ -33,6 +36,14 @@ QColor WithAlphaF(QColor color, float alpha);
 QColor saturate(const QColor& color, float amount);
 /// Like saturate(), but leaves the result in the HSL spec.
 QColor saturate_fast(const QColor& color, float amount);
+
+// Pictures
+
+/// Draw a part of a picture as QPainter::drawPixmap and drawImage do, but leave out one that would show upside down and
+/// less than a pixel high: Qt's raster engine reads past the picture's rows for it and faults. It shows nothing worth
+/// drawing.
+void DrawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source);
+void DrawPicture(QPainter& painter, const QRectF& target, const QImage& picture, const QRectF& source);
 
 // Style sheets for input fields, from the theme's present colours. `selector` is a class such as "QLineEdit".
 

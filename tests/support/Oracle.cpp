@@ -570,7 +570,11 @@ QList<Finding> Oracle::SaveAndReopen()
         return findings;
     }
     const BoardPicture live = self.SettledBoard(*tab);
-    if (live.modified)
+    StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
+    g_spared = &self.spared;
+    const bool stillModified = live.modified && !Excused(kind, step, live, live);
+    g_spared = nullptr;
+    if (stillModified)
         findings << Finding{kind, "the board is still marked modified after its save"};
 
     const BoardLoader::Result read = BoardLoader::Read(tab->filePath, boardfile::CurrentVersion());
@@ -596,7 +600,6 @@ QList<Finding> Oracle::SaveAndReopen()
     Project::SetCurrentProject(project);
     NoteItem::SetNoteStorage(notes);
 
-    StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
     BoardPicture file = live;
     file.record = reopened;
     g_spared = &self.spared;
@@ -650,6 +653,13 @@ const QList<Exception>& Exceptions()
          {},
          InTool},
         {UndoGivesBack, "a tool at work", "as for a change: the step comes when the tool ends", {}, {}, InTool},
+        {SaveKeeps,
+         "a tool at work",
+         "a save while a text is typed cannot tell what the edit's step will hold, so the board stays marked modified "
+         "until the edit ends; the text in the editor also writes its markup otherwise than the one read back",
+         {},
+         {},
+         InTool},
         {UndoGivesBack,
          "note files",
          "a note's file is named by the note id that its card holds, in the board or in an undo step; the files that a "

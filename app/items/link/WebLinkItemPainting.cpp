@@ -4,6 +4,7 @@
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QFontInfo>
@@ -168,7 +169,7 @@ void WebLinkItem::DrawPreviewImage(QPainter* painter, const CardLayout& layout)
     painter->setClipRect(layout.image, Qt::IntersectClip);
     // The pan and zoom are in item units.
     painter->setTransform(layout.itemToDevice.inverted() * GetLocalZoomPanTr() * layout.itemToDevice, true);
-    painter->drawPixmap(target, *picture, picture->rect());
+    hx::ui::DrawPicture(*painter, target, *picture, picture->rect());
     painter->restore();
 }
 
@@ -225,7 +226,7 @@ void WebLinkItem::DrawFooter(QPainter* painter, const QRectF& footer) const
     qreal x = footer.left();
     if (!m_favicon.isNull()) {
         const QRectF icon(x, footer.center().y() - kFaviconSidePx / 2, kFaviconSidePx, kFaviconSidePx);
-        painter->drawPixmap(icon, m_favicon, m_favicon.rect());
+        hx::ui::DrawPicture(*painter, icon, m_favicon, m_favicon.rect());
         x = icon.right() + kFaviconGapPx;
     }
     UseMutedText(painter, hx::ui::TYPOGRAPHY_SMALL);

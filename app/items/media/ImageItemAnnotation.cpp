@@ -4,6 +4,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -91,7 +92,7 @@ void ImageItem::DrawAnnotationOverlay(QPainter* painter) const
 
     QRectF target = rect();
     if (IsCropped()) {
-        painter->drawImage(target, image, CalculateCropSourceRect(image.width(), image.height()));
+        hx::ui::DrawPicture(*painter, target, image, CalculateCropSourceRect(image.width(), image.height()));
         return;
     }
     if (AnnotationAspectFitted()) {
@@ -100,6 +101,6 @@ void ImageItem::DrawAnnotationOverlay(QPainter* painter) const
     }
     painter->save();
     painter->setTransform(GetLocalZoomPanTr(), true);
-    painter->drawImage(target, image);
+    hx::ui::DrawPicture(*painter, target, image, image.rect());
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "app/items/media/ImageItem.h"
 #include "framework/imagecache/UprightImages.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/style/StylePainting.h"
 
 #include <QPainter>
@@ -101,11 +102,11 @@ void ImageItem::DrawPicture(QPainter* painter, const QPixmap& picture) const
     const QTransform panZoom = GetLocalZoomPanTr();
     const QRectF source = CalculateCropSourceRect(picture.width(), picture.height());
     if (IsCropped() || panZoom.isIdentity()) {
-        painter->drawPixmap(rect(), picture, source);
+        hx::ui::DrawPicture(*painter, rect(), picture, source);
     } else {
         painter->save();
         painter->setTransform(panZoom, true);
-        painter->drawPixmap(rect(), picture, source);
+        hx::ui::DrawPicture(*painter, rect(), picture, source);
         painter->restore();
     }
     painter->setRenderHint(QPainter::Antialiasing, antialiased);

@@ -2,6 +2,7 @@
 #include "framework/ui/icons/Icons.h"
 
 #include "app/items/structure/SvgPixmap.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/theme/SvgRendererFactory.h"
 
@@ -77,7 +78,7 @@ void DrawArrowHead(QPainter* painter, LineItem::ArrowHeadType head, const QPoint
     painter->translate(end - along * outwards * data.headOffsetPx / scale);
     painter->rotate(qRadiansToDegrees(qAtan2(along.y(), along.x())));
     painter->scale((data.facesInwards ? -outwards : outwards) / scale, 1 / scale);
-    painter->drawPixmap(QRectF(QPointF(size.width(), size.height()) / -2, size), image, image.rect());
+    hx::ui::DrawPicture(*painter, QRectF(QPointF(size.width(), size.height()) / -2, size), image, image.rect());
     painter->setWorldTransform(itemToDevice);
 }
 

@@ -1,6 +1,7 @@
 #include "app/items/structure/LineItem.h"
 
 #include "app/items/ItemHost.h"
+#include "app/items/ItemType.h"
 #include "app/items/structure/Connector.h"
 #include "app/items/undo/SetLineControlPointCommand.h"
 
@@ -56,8 +57,10 @@ std::optional<PointConstraintInfo> LineItem::FindConstraint(int index) const
 
 bool LineItem::CanPinTo(const BaseRectItem& item) const
 {
-    // The line's own group fits itself around the line, so each would keep pushing the other away.
-    return item.type() != Type && &item != GetCenterItem().toStrongRef().data() && !item.isAncestorOf(this);
+    // The line's own group fits itself around the line, so each would keep pushing the other away. An edge's box
+    // follows its hover and selection, which would move the end without an undo step.
+    return item.type() != Type && item.type() != itemtype::kEdge && &item != GetCenterItem().toStrongRef().data() &&
+           !item.isAncestorOf(this);
 }
 
 const BaseRectItem* LineItem::ConstraintTarget(const PointConstraintInfo& constraint) const

@@ -2,6 +2,7 @@
 
 #include "app/items/ItemHost.h"
 #include "app/items/structure/SvgPixmap.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -91,7 +92,7 @@ void PortalItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
                                                                      : QStringLiteral(":/resources/icons/portal-a.svg"),
                                          {iconSize, iconSize});
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect(), icon, icon.rect());
+    hx::ui::DrawPicture(*painter, rect(), icon, icon.rect());
 
     if (option && option->state.testFlag(QStyle::State_Selected)) {
         painter->setPen(QPen(kPortalSelectionColor, kPortalSelectionWidth));

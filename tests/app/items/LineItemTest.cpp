@@ -1,4 +1,6 @@
 #include "app/items/structure/LineItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "tests/app/items/ItemsOnCanvas.h"
@@ -67,6 +69,21 @@ TEST_F(Lines, DraggingAnEndIsOneStepThatIncludesItsPin)
         EXPECT_EQ(PinnedTo(1), right->GetUID());
         EXPECT_EQ(line->GetControlPoint(1), QPointF(50, 50));
     }
+}
+
+// A line's end dropped on an edge was pinned to it. The edge's box follows its hover and selection, so the line's end
+// moved at a click, without an undo step. An end lands on the items beneath the edge instead, or on nothing.
+TEST_F(Lines, AnEndIsNotPinnedToAnEdge)
+{
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, right->GetUID(), edgeutils::Bottom);
+    edge->SetEndpointAnchored(1, below->GetUID(), edgeutils::Top);
+    edge->SetZ(300);
+    const QPointF onEdge = edge->mapToScene(edge->GetGeometryPath().pointAtPercent(0.5));
+    ASSERT_FALSE(right->sceneBoundingRect().contains(onEdge));
+    DragRightEnd({onEdge});
+    EXPECT_NE(PinnedTo(1), edge->GetUID());
+    EXPECT_EQ(line->GetControlPoint(1), onEdge);
 }
 
 // Two drags of one end in a row were one step: one Ctrl+Z took both back.

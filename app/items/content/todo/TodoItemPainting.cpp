@@ -72,7 +72,7 @@ void DrawTodoIcon(QPainter* painter, const QRectF& target, const QString& path, 
     while (size < shownPx && size < kLargestTodoIconPx)
         size *= 2;
     const QPixmap icon = CachedSvgPixmap(path, {size, size}, color);
-    painter->drawPixmap(target, icon, icon.rect());
+    hx::ui::DrawPicture(*painter, target, icon, icon.rect());
 }
 
 } // namespace

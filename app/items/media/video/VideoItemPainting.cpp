@@ -3,6 +3,7 @@
 #include "app/items/media/video/VideoOverlays.h"
 #include "app/media/VideoInfo.h"
 #include "app/media/VideoRotation.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QPainter>
 
@@ -104,7 +105,7 @@ void VideoItem::DrawUncroppedPicture(QPainter* painter)
     } else {
         QRectF target(QPointF(), QSizeF(self.still.size()).scaled(rect().size(), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());
-        painter->drawPixmap(target, self.still, self.still.rect());
+        hx::ui::DrawPicture(*painter, target, self.still, self.still.rect());
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 
 #include "tests/support/Oracle.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
@@ -188,6 +189,20 @@ TEST_F(Oracle, AReloadOfAPictureChangedOnDiskIsNoFinding)
         actions::ACTION_RELOAD_MODIFIED_IMAGES);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetItemByUuid(uid).lock()->GetWidth(), 160);
+}
+
+// A save while a text is typed keeps the board marked modified until the typing ends, as the edit's step is yet to
+// come; the oracle told it as a save that left the board modified.
+TEST_F(Oracle, ASaveWhileATextIsTypedIsNoFinding)
+{
+    const auto text = QSharedPointer<TextItem>::create();
+    ActiveCanvas().AddItem(text);
+    oracle.Check("settle", [] {});
+    text->StartEditing();
+    QTest::keyClicks(&ActiveCanvas(), "typed");
+    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), "text_editing");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "tests/support/Testing.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTextDocument>
@@ -25,6 +28,36 @@ TEST(UiHelpers, SaturateClampsItsAmountAndKeepsTheSpec)
     EXPECT_EQ(saturate(color, -100).hslSaturation(), 0);
     EXPECT_EQ(saturate(color, 10).spec(), QColor::Rgb);
     EXPECT_EQ(saturate_fast(Qt::gray, 10).rgb(), QColor(Qt::gray).toHsl().rgb());
+}
+
+// A list seen from far off on a board flipped upside down drew its icons less than a pixel high through the flip, and
+// Qt's raster engine read past the icon's rows: the program went down while painting the board.
+TEST(UiHelpers, APictureUpsideDownAndUnderAPixelHighIsLeftOutAndOthersAreDrawn)
+{
+    QPixmap icon(16, 16);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(1, 1, 14, 14);
+    }
+    const QRectF target(12, 76.15625, 18, 18);
+    QImage board(800, 600, QImage::Format_RGB32);
+    board.fill(Qt::white);
+    QPainter painter(&board);
+    for (const qreal dy : {49.83, 449.83}) {
+        painter.setTransform(QTransform(0.0451, 0, 0, -0.0451, 394.5, dy));
+        DrawPicture(painter, target, icon, icon.rect());
+        DrawPicture(painter, target, icon.toImage(), icon.rect());
+    }
+    // Upright, or upside down but large enough, it is drawn.
+    painter.setTransform(QTransform(1, 0, 0, 1, 100, 100));
+    DrawPicture(painter, target, icon, icon.rect());
+    painter.setTransform(QTransform(1, 0, 0, -1, 300, 300));
+    DrawPicture(painter, target, icon.toImage(), icon.rect());
+    painter.end();
+    EXPECT_EQ(board.pixelColor(QTransform(1, 0, 0, 1, 100, 100).map(target.center()).toPoint()), QColor(Qt::red));
+    EXPECT_EQ(board.pixelColor(QTransform(1, 0, 0, -1, 300, 300).map(target.center()).toPoint()), QColor(Qt::red));
 }
 
 TEST(UiHelpers, FillsTheFieldStyleSheet)
