@@ -727,6 +727,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>নির্বাচনটি একটি ছবির জন্য অনেক বড়। কম আইটেম নির্বাচন করুন, অথবা কাছাকাছি থাকা আইটেম।</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>ভিডিওটিতে কোনো অডিও ট্র্যাক নেই।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2513,6 +2517,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>এই বোর্ডটি এখন সংরক্ষণ করা যাবে না।</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5068,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 ইমপোর্ট করা হয়নি: এটি নেই।</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>বৈশিষ্ট্য &apos;%1&apos;-এ এমন ধরনের ফাইলের নাম দিতে হবে যা এই আইটেম দেখায়।</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>La selección es demasiado grande para una sola imagen. Seleccione menos elementos, o elementos más cercanos entre sí.</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>El vídeo no tiene pista de audio.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2513,6 +2517,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>Este tablero no se puede guardar ahora.</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>El tablero es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5068,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 no se importó: no existe.</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>La propiedad &apos;%1&apos; debe nombrar un archivo de un tipo que este elemento muestre.</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>चयन एक चित्र के लिए बहुत बड़ा है। कम आइटम चुनें, या ऐसे आइटम जो एक-दूसरे के पास हों।</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>वीडियो में कोई ऑडियो ट्रैक नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2513,6 +2517,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>यह बोर्ड अभी सहेजा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>बोर्ड केवल-पठन है</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5068,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 इंपोर्ट नहीं हुई: यह मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>गुण &apos;%1&apos; में ऐसी फ़ाइल का नाम होना चाहिए जिसे यह आइटम दिखाता है।</translation>
     </message>
 </context>
 <context>

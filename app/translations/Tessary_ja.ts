@@ -724,6 +724,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>選択範囲が大きすぎて 1 枚の画像にできません。選択するアイテムを減らすか、互いに近いアイテムを選択してください。</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>この動画には音声トラックがありません。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2499,6 +2503,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>このボードは今は保存できません。</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>ボードは読み取り専用です</translation>
     </message>
 </context>
 <context>
@@ -5041,6 +5049,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 はインポートされませんでした。ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>プロパティ「%1」には、このアイテムが表示できる種類のファイルを指定する必要があります。</translation>
     </message>
 </context>
 <context>

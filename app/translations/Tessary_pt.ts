@@ -727,6 +727,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>A seleção é grande demais para uma só imagem. Selecione menos itens, ou itens mais próximos entre si.</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>O vídeo não tem faixa de áudio.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2513,6 +2517,10 @@ Deseja pular a cópia deles?</numerusform>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>Este quadro não pode ser salvo agora.</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>O quadro é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5068,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 não foi importado porque não existe.</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>A propriedade &apos;%1&apos; deve indicar um arquivo de um tipo que este item mostra.</translation>
     </message>
 </context>
 <context>

@@ -730,6 +730,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>Выделение слишком велико для одного изображения. Выделите меньше элементов или элементы, расположенные ближе друг к другу.</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>В видео нет звуковой дорожки.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2527,6 +2531,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>Эту доску сейчас нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>Доска открыта только для чтения</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5087,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 не импортирован: его не существует.</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>Свойство &apos;%1&apos; должно указывать на файл того типа, который показывает этот элемент.</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>Markeringen är för stor för en enda bild. Markera färre objekt, eller objekt som ligger närmare varandra.</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>Videon har inget ljudspår.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2513,6 +2517,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>Den här tavlan kan inte sparas nu.</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>Tavlan är skrivskyddad</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5068,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 importerades inte: den finns inte.</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>Egenskapen &apos;%1&apos; måste ange en fil av ett slag som det här objektet visar.</translation>
     </message>
 </context>
 <context>

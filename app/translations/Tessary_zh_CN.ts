@@ -317,7 +317,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>The annotation file of this item cannot be read: a newer version of the program may have written it, or it is damaged. Saving replaces it with this drawing. Save anyway?</source>
-        <translation>无法读取此项目的标注文件：可能是较新版本的程序写入的，或者文件已损坏。保存会用此绘图替换它。仍要保存吗？</translation>
+        <translation>无法读取此元素的标注文件：可能是较新版本的程序写入的，或者文件已损坏。保存会用此绘图替换它。仍要保存吗？</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;:
@@ -723,6 +723,10 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>所选内容太大，无法生成一张图片。请选择更少的项目，或彼此更靠近的项目。</translation>
+    </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>该视频没有音轨。</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2503,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>此画板目前无法保存。</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>画板为只读</translation>
     </message>
 </context>
 <context>
@@ -5041,6 +5049,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 未导入：该文件不存在。</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>属性“%1”必须指向此元素能显示的类型的文件。</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The selection is too large for one picture. Select fewer items, or items that lie closer together.</source>
         <translation>選取範圍太大，無法製成一張圖片。請選取較少的項目，或彼此較接近的項目。</translation>
     </message>
+    <message>
+        <source>The video has no sound track.</source>
+        <translation>這段影片沒有音軌。</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -2499,6 +2503,10 @@ Do you want to skip copying them?</source>
     <message>
         <source>This board cannot be saved now.</source>
         <translation>此畫板目前無法儲存。</translation>
+    </message>
+    <message>
+        <source>Board is read-only</source>
+        <translation>畫板為唯讀</translation>
     </message>
 </context>
 <context>
@@ -5041,6 +5049,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>%1 was not imported: it does not exist.</source>
         <translation>%1 未匯入：該檔案不存在。</translation>
+    </message>
+    <message>
+        <source>Property &apos;%1&apos; must name a file of a kind this item shows.</source>
+        <translation>屬性「%1」必須指向此項目能顯示的類型的檔案。</translation>
     </message>
 </context>
 <context>
