@@ -111,7 +111,7 @@ QUuid BoardCanvas::AddItemFromlocalFile(const QString& path, const QPointF& scen
     return AddFile(path, scenePos, {.forceCopy = forceCopyToContentFolder});
 }
 
-QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options)
+QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options, QString* copyMade)
 {
     const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
     if (!kind)
@@ -119,6 +119,8 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     // Asked of the file as it was given: a copy in the project has no probe yet.
     const QSize videoSize = *kind == EContentKind::Video ? ProbedVideoSize(path) : QSize();
     const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
+    if (copyMade && itemPath != QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+        *copyMade = itemPath;
     const QUuid uid = QUuid::createUuid();
     ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos, videoSize));
     // In the record rather than on the item, so that a redo brings them back.
@@ -129,7 +131,8 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     if (*kind == EContentKind::Audio && !options.audioName.isEmpty())
         record.SetValue(QStringLiteral("originalFileName"), options.audioName);
 
-    const QSharedPointer<BaseRectItem> item = AddSelectedItem(uid, record.GetJsonObject());
+    const QSharedPointer<BaseRectItem> item =
+        options.withoutStep ? PlaceItem(uid, record.GetJsonObject()) : AddSelectedItem(uid, record.GetJsonObject());
     if (!item)
         return {};
     if (auto* video = qobject_cast<VideoItem*>(item.data())) {
@@ -137,10 +140,21 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
         connect(video, &VideoItem::OnVideoSizeChanged, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
     } else if (const auto* audio = qobject_cast<AudioItem*>(item.data())) {
         connect(audio, &AudioItem::OnAudioLoaded, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
-    } else {
+    } else if (!options.withoutStep) {
         UpdateGizmoRect();
     }
     return uid;
+}
+
+QSharedPointer<BaseRectItem> BoardCanvas::PlaceItem(const QUuid& uid, const QJsonObject& record)
+{
+    if (IsReadOnly())
+        return {};
+    const QSharedPointer<BaseRectItem> item = CreateItem(record);
+    if (!item)
+        return {};
+    item->SetUID(uid);
+    return AddItem(item).lock();
 }
 
 QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)
