@@ -222,7 +222,7 @@ private:
         /// one step once they are made.
         bool withoutStep = false;
     };
-    /// `copyMade` receives the path of the copy made in the project, if one was.
+    /// `copyMade` receives the path of the copy written into the project, if one was.
     QUuid AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options,
                   QString* copyMade = nullptr);
     /// The item of the record on the board, without an undo step. Null as for AddSelectedItem().

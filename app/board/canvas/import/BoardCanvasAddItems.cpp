@@ -45,8 +45,10 @@ void TellCopyFailed(BoardCanvas& canvas, const QString& path, const QString& rea
 }
 
 /// The path that the item is to show: that of a copy in the project if one is wanted and can be made. The copy never
-/// takes the name of a missing file that an item names, which would show it as its own.
-QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind, bool forceCopy)
+/// takes the name of a missing file that an item names, which would show it as its own. `copied` tells whether the
+/// copy was written for it rather than found there already.
+QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind, bool forceCopy,
+                    bool* copied)
 {
     QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
@@ -55,8 +57,8 @@ QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& 
     if (hx::fileutils::IsPathInsideFolder(contentFolder, original))
         return original;
     QString reason;
-    const QString copy =
-        contentfileutils::CopyFileToContentFolder(contentFolder, original, &reason, canvas.ContentFileNamesInUse());
+    const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original, &reason,
+                                                                   canvas.ContentFileNamesInUse(), copied);
     if (copy.isEmpty())
         TellCopyFailed(canvas, original, reason);
     return copy.isEmpty() ? original : copy;
@@ -118,8 +120,9 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
         return {};
     // Asked of the file as it was given: a copy in the project has no probe yet.
     const QSize videoSize = *kind == EContentKind::Video ? ProbedVideoSize(path) : QSize();
-    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
-    if (copyMade && itemPath != QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+    bool copied = false;
+    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy, &copied);
+    if (copyMade && copied)
         *copyMade = itemPath;
     const QUuid uid = QUuid::createUuid();
     ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos, videoSize));

@@ -1,5 +1,6 @@
 #include "app/board/canvas/BoardCanvas.h"
 
+#include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/board/canvas/import/ImportRun.h"
@@ -21,15 +22,15 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtConcurrentMap>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr double kFolderGroupGapPx = 40;
-
-constexpr qsizetype kFilesCheckedInPlace = 64;
 
 /// The file that holds the picture of a data URI; empty when there is no picture in it. One written anew is the run's.
 QString StoreDataUri(const QUrl& uri, const QDir& folder, ImportRun& run)
@@ -138,8 +139,24 @@ QUuid GroupUnderLabel(Canvas* canvas, const QList<QUuid>& members, const QString
 std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QStringList& paths, const QPointF& scenePos)
 {
     QList<QUuid> made;
+    // The items pile up at the drop point until they are laid out: a frame drawn after each slice would draw all those
+    // made so far, again and again. The view shows them once they are all there.
+    const QPointer<BoardCanvas> canvas(this);
+    const ViewportUpdateMode updates = viewportUpdateMode();
+    setViewportUpdateMode(NoViewportUpdate);
+    const bool namesHeld = std::exchange(m_self->contentFileNamesHeld, true);
+    const auto restore = qScopeGuard([&] {
+        if (!canvas)
+            return;
+        setViewportUpdateMode(updates);
+        viewport()->update();
+        m_self->contentFileNamesHeld = namesHeld;
+        if (!namesHeld)
+            m_self->contentFileNamesInUse.reset();
+    });
     qsizetype next = 0;
-    while (next < paths.size()) {
+    // The board may have closed while images were scaled.
+    while (next < paths.size() && run.Going()) {
         {
             // Each file asks again whether the board's project is one, which lists its folder: thousands of times in
             // a drop. Forgotten whenever events run, which may change what is on disk.
@@ -148,8 +165,11 @@ std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QString
             do {
                 QString copy;
                 const QUuid uid = AddFile(paths[next], scenePos, {.withoutStep = true}, &copy);
-                if (!copy.isEmpty())
+                if (!copy.isEmpty()) {
                     run.Wrote(copy);
+                    if (m_self->contentFileNamesInUse)
+                        m_self->contentFileNamesInUse->insert(QFileInfo(copy).fileName().toLower());
+                }
                 if (!uid.isNull()) {
                     made.append(uid);
                     run.Placed(uid);
@@ -175,11 +195,11 @@ QList<QUuid> BoardCanvas::RecordItemsMade(QList<QUuid> uids)
 {
     // Events ran while they were made: a script may have taken some away already.
     uids.removeIf([this](const QUuid& uid) { return GetItemByUuid(uid).isNull(); });
-    if (!uids.isEmpty())
-        PushCommand(AddItemToCanvasCommand::ForItemsOnBoard(this, uids));
+    if (uids.isEmpty())
+        return uids;
+    PushCommand(AddItemToCanvasCommand::ForItemsOnBoard(this, uids));
     // The last one made is selected, as when each came in a step of its own; an arrangement selects them all.
-    if (!uids.isEmpty())
-        ReplaceSelectionWith(QList<QUuid>{uids.last()});
+    ReplaceSelectionWith(QList<QUuid>{uids.last()});
     return uids;
 }
 
@@ -211,7 +231,8 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
         CheckFiles(run, {localFiles}, localFiles.size() > kFilesCheckedInPlace);
     if (!known)
         return;
-    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(known->first(), EffectiveContentFolder(), this);
+    const ImagePreprocessResult scaled =
+        PreprocessLargeImagesParallel(known->first(), EffectiveContentFolder(), this, &run);
     if (scaled.cancelled)
         return;
     for (qsizetype index = 0; index < scaled.paths.size(); ++index) {
@@ -272,7 +293,7 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
         const QStringList& files = known->at(folder);
         if (files.isEmpty())
             continue;
-        const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files, EffectiveContentFolder(), this);
+        const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files, EffectiveContentFolder(), this, &run);
         if (scaled.cancelled) {
             // Also when the board closed meanwhile: no item will name the copies of the folders done before.
             run.RemoveWrittenFiles();

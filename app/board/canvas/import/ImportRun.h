@@ -17,6 +17,9 @@ namespace hx::ui::widgets {
 class ProgressDialog;
 }
 
+/// Fewer files than this are read in place: the wait for a worker would cost more than it saves.
+inline constexpr qsizetype kFilesCheckedInPlace = 64;
+
 /// The course of one import of many files: what reads the files runs on a worker, the items are made a slice at a
 /// time on the GUI thread, and events run in between, so that the window keeps answering. Once it takes longer than
 /// a moment, a progress dialog counts the files and offers to cancel.

@@ -520,12 +520,31 @@ TEST_F(BoardDrop, ALargeDropLetsTheWindowAnswerAndIsOneStepThatUndoesAndRedoesIt
     }
 }
 
+// The sizes of so many files are read on a worker.
+TEST_F(BoardDrop, TheLargePicturesAmongManyAreStillScaled)
+{
+    CopyImagesIntoProject();
+    QList<QUrl> files = ManyTinyPictures("many", 99);
+    files.insert(50, QUrl::fromLocalFile(test::MakeImage("many/wide.png", {5000, 100})));
+    ASSERT_TRUE(DropUrls(files));
+
+    const QList<ImageItem*> items = ItemsOf<ImageItem>();
+    ASSERT_EQ(items.size(), 100);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            items, [](const ImageItem* item) { return QImageReader(item->GetFilePath()).size().width() == 4096; }),
+        1);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
 {
     CopyImagesIntoProject();
+    const QList<QUrl> files = ManyTinyPictures("many", kLargeDrop);
+    // The drop takes this one for its copy of the first file, and must leave it.
+    QFile::copy(files.first().toLocalFile(), project.GetContentFolder().filePath("0.png"));
     for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
-             {"files", ManyTinyPictures("many", kLargeDrop)},
-             {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
+             {"files", files}, {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
         SCOPED_TRACE(what);
         bool cancelled = false;
         const EachTurn watch([&] {
@@ -540,7 +559,7 @@ TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
 
         ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
         EXPECT_TRUE(ItemsOf().isEmpty());
-        EXPECT_EQ(ContentFiles(), QStringList());
+        EXPECT_EQ(ContentFiles(), QStringList{"0.png"});
         EXPECT_EQ(undoStack.count(), 0);
     }
 }
