@@ -26,6 +26,7 @@
 #include <QtConcurrentMap>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -47,39 +48,37 @@ QString StoreDataUri(const QUrl& uri, const QDir& folder, ImportRun& run)
     return path;
 }
 
-/// The files that can become items. Leaving the others out early keeps an import of nothing from being an undo step.
-QStringList FilesOfKnownKind(QStringList paths)
+/// The files of each list that `list` gives that can become items, the videos among them probed. Reads every file:
+/// for many, on a worker. The probes run here, side by side, so that each item made of a video finds its probe ready;
+/// the service that makes them goes when the last board closes. Leaving the other files out early keeps an import of
+/// nothing from being an undo step.
+std::optional<QList<QStringList>> CheckFiles(ImportRun& run, std::function<QList<QStringList>()> list, bool onWorker)
 {
-    paths.removeIf([](const QString& path) { return !contentfileutils::ContentKindForFile(path); });
-    return paths;
-}
-
-/// Probes the videos among `paths` side by side, so that each item made of one finds its probe ready.
-void ProbeVideosAhead(VideoUtilsSubsystem* service, const QStringList& paths)
-{
-    QStringList videos = paths;
-    videos.removeIf([](const QString& path) {
-        return contentfileutils::ContentKindForFile(path) != contentfileutils::EContentKind::Video;
-    });
-    if (!service || videos.size() < 2)
-        return;
-    QtConcurrent::blockingMap(videos, [service](const QString& path) { service->QueryVideoInfoSync(path); });
-}
-
-/// The files of each list that can become items, their videos probed. Reads every file: for many, on a worker.
-std::optional<QList<QStringList>> CheckFiles(ImportRun& run, QList<QStringList> lists, bool onWorker)
-{
-    const auto check = [lists = std::move(lists), service = Project::GetSubsystem<VideoUtilsSubsystem>()] {
-        QList<QStringList> known;
-        for (const QStringList& paths : lists) {
-            known.append(FilesOfKnownKind(paths));
-            ProbeVideosAhead(service, known.last());
+    using Checked = std::pair<QList<QStringList>, QStringList>;
+    const auto check = [list = std::move(list)] {
+        Checked checked;
+        for (const QStringList& paths : list()) {
+            QStringList known;
+            for (const QString& path : paths) {
+                const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
+                if (!kind)
+                    continue;
+                known.append(path);
+                if (*kind == contentfileutils::EContentKind::Video)
+                    checked.second.append(path);
+            }
+            checked.first.append(known);
         }
-        return known;
+        return checked;
     };
-    if (!onWorker)
-        return check();
-    return run.OnWorker<QList<QStringList>>(check);
+    std::optional<Checked> checked = onWorker ? run.OnWorker<Checked>(check) : std::optional(check());
+    if (!checked)
+        return std::nullopt;
+    auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (service && checked->second.size() > 1)
+        QtConcurrent::blockingMap(checked->second,
+                                  [service](const QString& path) { service->QueryVideoInfoSync(path); });
+    return checked->first;
 }
 
 void ArrangeAndRaise(Canvas& canvas, const QList<QUuid>& uids)
@@ -227,8 +226,8 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
 
     // From here on events may run, and the board may close with them: then this is touched no more.
     ImportRun run(this, BoardJobs());
-    const std::optional<QList<QStringList>> known =
-        CheckFiles(run, {localFiles}, localFiles.size() > kFilesCheckedInPlace);
+    const std::optional<QList<QStringList>> known = CheckFiles(
+        run, [localFiles] { return QList<QStringList>{localFiles}; }, localFiles.size() > kFilesCheckedInPlace);
     if (!known)
         return;
     const ImagePreprocessResult scaled =
@@ -280,10 +279,14 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
 {
     // From here on events may run, and the board may close with them: then this is touched no more.
     ImportRun run(this, BoardJobs());
-    QList<QStringList> listed;
-    for (const QDir& folder : folders)
-        listed.append(importrules::MediaFilesIn(folder));
-    const std::optional<QList<QStringList>> known = CheckFiles(run, listed, /*onWorker=*/true);
+    // A folder may hold any number of files, which only its walk tells.
+    const auto walk = [folders] {
+        QList<QStringList> listed;
+        for (const QDir& folder : folders)
+            listed.append(importrules::MediaFilesIn(folder));
+        return listed;
+    };
+    const std::optional<QList<QStringList>> known = CheckFiles(run, walk, /*onWorker=*/true);
     if (!known)
         return;
 
@@ -322,9 +325,10 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
     for (const QList<QUuid>& made : std::as_const(madeByFolder))
         everyItem += made;
     everyItem = RecordItemsMade(everyItem);
+    const QSet<QUuid> recorded(everyItem.begin(), everyItem.end());
     for (qsizetype folder = 0; folder < madeByFolder.size(); ++folder) {
         QList<QUuid> added = madeByFolder[folder];
-        added.removeIf([&](const QUuid& uid) { return !everyItem.contains(uid); });
+        added.removeIf([&](const QUuid& uid) { return !recorded.contains(uid); });
         if (importrules::ShouldArrangeAddedItems())
             ArrangeItems(added, importrules::ArrangeSpacing());
         if (added.size() > 1)
