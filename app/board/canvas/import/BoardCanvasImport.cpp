@@ -138,16 +138,17 @@ QUuid GroupUnderLabel(Canvas* canvas, const QList<QUuid>& members, const QString
 std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QStringList& paths, const QPointF& scenePos)
 {
     QList<QUuid> made;
-    // The items pile up at the drop point until they are laid out: a frame drawn after each slice would draw all those
-    // made so far, again and again. The view shows them once they are all there.
+    // The items pile up at the drop point until they are laid out: a frame drawn between slices, such as when the
+    // progress dialog blocks the window, would draw all those made so far, again and again. The view keeps showing the
+    // board as it was until they are all there.
     const QPointer<BoardCanvas> canvas(this);
-    const ViewportUpdateMode updates = viewportUpdateMode();
-    setViewportUpdateMode(NoViewportUpdate);
+    const bool painting = viewport()->updatesEnabled();
+    viewport()->setUpdatesEnabled(false);
     const bool namesHeld = std::exchange(m_self->contentFileNamesHeld, true);
     const auto restore = qScopeGuard([&] {
         if (!canvas)
             return;
-        setViewportUpdateMode(updates);
+        viewport()->setUpdatesEnabled(painting);
         viewport()->update();
         m_self->contentFileNamesHeld = namesHeld;
         if (!namesHeld)
