@@ -148,8 +148,10 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB)
 }
 
 QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error,
-                                const QSet<QString>& namesInUse)
+                                const QSet<QString>& namesInUse, bool* copied)
 {
+    if (copied)
+        *copied = false;
     const QFileInfo sourceFile(sourcePath);
     const QDir folder(folderPath);
     if (!HasContentFolder(folder))
@@ -182,6 +184,8 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
             *error = copy.errorString();
         return {};
     }
+    if (copied)
+        *copied = true;
     return target;
 }
 

@@ -71,9 +71,9 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB);
 
 /// Never overwrites: reuses an identical file of the same name, or copies under a numbered name that is free on disk
 /// and not in `namesInUse` (see UniqueContentFileName()). Empty on failure, with the file system's reason in `error`
-/// where it gave one.
+/// where it gave one. `copied` tells whether the result is a file written by this call.
 QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error = nullptr,
-                                const QSet<QString>& namesInUse = {});
+                                const QSet<QString>& namesInUse = {}, bool* copied = nullptr);
 
 /// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was, and
 /// `copyFailed` is set, with the file system's reason in `reason` where it gave one.

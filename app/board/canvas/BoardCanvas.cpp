@@ -132,7 +132,10 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
             names.insert(QFileInfo(path).fileName().toLower());
     }
     m_self->contentFileNamesInUse = names;
-    QTimer::singleShot(0, this, [this] { m_self->contentFileNamesInUse.reset(); });
+    QTimer::singleShot(0, this, [this] {
+        if (!m_self->contentFileNamesHeld)
+            m_self->contentFileNamesInUse.reset();
+    });
     return names;
 }
 

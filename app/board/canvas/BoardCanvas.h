@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QUrl>
 
+#include <optional>
+
 class IMediaPlayback;
+class ImportRun;
 class PausePlaybackEvent;
 class Project;
 class QMimeData;
@@ -215,8 +218,22 @@ private:
         QUrl sourceUrl{};    ///< Where the user found it.
         QUrl downloadUrl{};  ///< Where the file can be fetched again.
         QString audioName{}; ///< The name an audio card shows, when not its file's.
+        /// Placed on the board without an undo step, and not selected, for an import that records all its items as
+        /// one step once they are made.
+        bool withoutStep = false;
     };
-    QUuid AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options);
+    /// `copyMade` receives the path of the copy written into the project, if one was.
+    QUuid AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options,
+                  QString* copyMade = nullptr);
+    /// The item of the record on the board, without an undo step. Null as for AddSelectedItem().
+    QSharedPointer<BaseRectItem> PlaceItem(const QUuid& uid, const QJsonObject& record);
+
+    // import/BoardCanvasImport.cpp
+    /// Makes an item of each file in slices, with events running in between and no undo step. Empty when the run
+    /// stopped: its items and files are then gone again, and when the board went away this must not be touched.
+    std::optional<QList<QUuid>> MakeItems(ImportRun& run, const QStringList& paths, const QPointF& scenePos);
+    /// Records those items made without a step that are still on the board as one addition, and gives them.
+    QList<QUuid> RecordItemsMade(QList<QUuid> uids);
 
     // import/BoardCanvasClipboard.cpp
     QUuid PasteAsNewItem(const QMimeData& data, const QPointF& scenePos);

@@ -37,6 +37,9 @@ struct BoardCanvas::Self {
     /// What ContentFileNamesInUse() found, until the undo stack moves or the event loop turns: a drop of many files
     /// looks once. Nothing else changes the names that the items and the history hold in between.
     std::optional<QSet<QString>> contentFileNamesInUse;
+    /// Set while an import makes its items in slices: the names then last across turns of the event loop, with the
+    /// copies it writes added, so that it looks once rather than once a slice.
+    bool contentFileNamesHeld = false;
 
     /// In global coordinates. Set when the last press was of the right button.
     std::optional<QPoint> rightPressPos;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QUndoStack>
 
+#include <utility>
+
 AddItemToCanvasCommand::AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select)
     : CanvasUndoCommand(canvas, QCoreApplication::translate("UndoCommand", "Add Item"))
 {
@@ -14,6 +16,17 @@ AddItemToCanvasCommand::AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid,
     ItemJsonHelper editor(record);
     editor.SetUID(uid);
     m_additions.append({uid, editor.GetJsonObject(), select});
+}
+
+AddItemToCanvasCommand* AddItemToCanvasCommand::ForItemsOnBoard(Canvas* canvas, const QList<QUuid>& uids)
+{
+    auto* command = new AddItemToCanvasCommand(canvas, {}, {}, /*select=*/false);
+    command->m_additions.clear();
+    // Undo takes each record from its item, so none is needed before.
+    for (const QUuid& uid : uids)
+        command->m_additions.append({.uid = uid, .record = {}, .select = false, .undone = false});
+    command->m_madeAlready = true;
+    return command;
 }
 
 bool AddItemToCanvasCommand::mergeWith(const QUndoCommand* other)
@@ -47,6 +60,8 @@ void AddItemToCanvasCommand::undo()
 
 void AddItemToCanvasCommand::redo()
 {
+    if (std::exchange(m_madeAlready, false))
+        return;
     bool added = false;
     for (const Addition& addition : std::as_const(m_additions)) {
         if (!addition.undone)

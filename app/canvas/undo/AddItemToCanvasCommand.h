@@ -21,6 +21,9 @@ class AddItemToCanvasCommand : public CanvasUndoCommand
 public:
     /// With `select` the new item becomes the only selected one.
     AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select);
+    /// Records items that are on the board already, made without a step, as one addition: its push changes nothing,
+    /// and undo and redo then take all of them away and bring them back.
+    static AddItemToCanvasCommand* ForItemsOnBoard(Canvas* canvas, const QList<QUuid>& uids);
 
     int id() const override { return commandids::kAddItem; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -42,5 +45,7 @@ private:
     };
 
     QList<Addition> m_additions;
+    /// Whether the next redo is the push of items that are there already.
+    bool m_madeAlready = false;
     QWeakPointer<BaseRectItem> m_createdItem;
 };

@@ -45,8 +45,10 @@ void TellCopyFailed(BoardCanvas& canvas, const QString& path, const QString& rea
 }
 
 /// The path that the item is to show: that of a copy in the project if one is wanted and can be made. The copy never
-/// takes the name of a missing file that an item names, which would show it as its own.
-QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind, bool forceCopy)
+/// takes the name of a missing file that an item names, which would show it as its own. `copied` tells whether the
+/// copy was written for it rather than found there already.
+QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& path, EContentKind kind, bool forceCopy,
+                    bool* copied)
 {
     QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
@@ -55,8 +57,8 @@ QString PathForItem(BoardCanvas& canvas, const Project& project, const QString& 
     if (hx::fileutils::IsPathInsideFolder(contentFolder, original))
         return original;
     QString reason;
-    const QString copy =
-        contentfileutils::CopyFileToContentFolder(contentFolder, original, &reason, canvas.ContentFileNamesInUse());
+    const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original, &reason,
+                                                                   canvas.ContentFileNamesInUse(), copied);
     if (copy.isEmpty())
         TellCopyFailed(canvas, original, reason);
     return copy.isEmpty() ? original : copy;
@@ -111,14 +113,17 @@ QUuid BoardCanvas::AddItemFromlocalFile(const QString& path, const QPointF& scen
     return AddFile(path, scenePos, {.forceCopy = forceCopyToContentFolder});
 }
 
-QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options)
+QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options, QString* copyMade)
 {
     const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
     if (!kind)
         return {};
     // Asked of the file as it was given: a copy in the project has no probe yet.
     const QSize videoSize = *kind == EContentKind::Video ? ProbedVideoSize(path) : QSize();
-    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy);
+    bool copied = false;
+    const QString itemPath = PathForItem(*this, *EffectiveProject(), path, *kind, options.forceCopy, &copied);
+    if (copyMade && copied)
+        *copyMade = itemPath;
     const QUuid uid = QUuid::createUuid();
     ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos, videoSize));
     // In the record rather than on the item, so that a redo brings them back.
@@ -129,7 +134,8 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
     if (*kind == EContentKind::Audio && !options.audioName.isEmpty())
         record.SetValue(QStringLiteral("originalFileName"), options.audioName);
 
-    const QSharedPointer<BaseRectItem> item = AddSelectedItem(uid, record.GetJsonObject());
+    const QSharedPointer<BaseRectItem> item =
+        options.withoutStep ? PlaceItem(uid, record.GetJsonObject()) : AddSelectedItem(uid, record.GetJsonObject());
     if (!item)
         return {};
     if (auto* video = qobject_cast<VideoItem*>(item.data())) {
@@ -137,10 +143,21 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
         connect(video, &VideoItem::OnVideoSizeChanged, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
     } else if (const auto* audio = qobject_cast<AudioItem*>(item.data())) {
         connect(audio, &AudioItem::OnAudioLoaded, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
-    } else {
+    } else if (!options.withoutStep) {
         UpdateGizmoRect();
     }
     return uid;
+}
+
+QSharedPointer<BaseRectItem> BoardCanvas::PlaceItem(const QUuid& uid, const QJsonObject& record)
+{
+    if (IsReadOnly())
+        return {};
+    const QSharedPointer<BaseRectItem> item = CreateItem(record);
+    if (!item)
+        return {};
+    item->SetUID(uid);
+    return AddItem(item).lock();
 }
 
 QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)

@@ -2,8 +2,10 @@
 
 #include "app/board/canvas/import/ImageStore.h"
 #include "app/board/canvas/import/ImportRules.h"
+#include "app/board/canvas/import/ImportRun.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/ContentFileUtils.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/imagecache/UprightImages.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
@@ -88,16 +90,22 @@ bool ExceedsLimit(const QSize& size, int maxSidePx)
 }
 
 /// The work without targets yet, for those of `paths` that are among `images`.
+/// Reads every file, and no preference: it may run on a worker.
 QList<Downscale> SelectLargeImages(const QStringList& paths, const QStringList& images, const QDir& contentFolder,
-                                   int maxSidePx)
+                                   const contentfileutils::ContentStoragePolicy& policy, int maxSidePx)
 {
     const QSet<QString> possible(images.begin(), images.end());
+    const auto stored = [&](const QString& path) {
+        if (hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+            return true;
+        const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
+        return kind && policy.ShouldCopy(*kind);
+    };
     QList<Downscale> large;
     for (qsizetype index = 0; index < paths.size(); ++index) {
         const QString& path = paths[index];
         // A scaled copy would keep only the first frame of an animation.
-        if (!possible.contains(path) || !contentfileutils::WillStoreFileInContentFolder(contentFolder, path) ||
-            contentfileutils::IsAnimatedImageFile(path))
+        if (!possible.contains(path) || !stored(path) || contentfileutils::IsAnimatedImageFile(path))
             continue;
         QImageReader reader(path);
         const QSize size = reader.size();
@@ -228,7 +236,7 @@ bool WaitForWorkers(QFuture<bool> future, int count, QWidget* parent, std::atomi
 } // namespace
 
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
-                                                    QWidget* dialogParent)
+                                                    QWidget* dialogParent, ImportRun* run)
 {
     const QStringList images = importrules::PossibleImages(paths);
     DownscaleLog() << "Starting with" << images.size() << "images";
@@ -240,7 +248,15 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     const int maxSidePx = *limit;
     DownscaleLog() << "MAX_DIMENSION:" << maxSidePx;
 
-    const QList<Downscale> large = SelectLargeImages(paths, images, contentFolder, maxSidePx);
+    const auto select = [paths, images, contentFolder, maxSidePx,
+                         policy = contentfileutils::ContentStoragePolicyFromPreferences()] {
+        return SelectLargeImages(paths, images, contentFolder, policy, maxSidePx);
+    };
+    const std::optional<QList<Downscale>> selected =
+        run && paths.size() > kFilesCheckedInPlace ? run->OnWorker<QList<Downscale>>(select) : select();
+    if (!selected)
+        return {.paths = {}, .cancelled = true};
+    const QList<Downscale>& large = *selected;
     const QList<Downscale> work = large.isEmpty() ? QList<Downscale>() : NameScaledCopies(large, contentFolder);
     if (work.isEmpty()) {
         DownscaleLog() << "No images need resizing";

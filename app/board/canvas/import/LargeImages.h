@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class ImportRun;
 class QDir;
 class QImage;
 class QWidget;
@@ -17,9 +18,10 @@ struct ImagePreprocessResult {
 /// processed behind a modal progress dialog. Should `dialogParent` be destroyed in that time, the result is
 /// "cancelled". A cancelled call leaves no copy behind. Without a `dialogParent`, as for a script's call, which nobody
 /// may be there to cancel and which must not be entered again while it runs, there is no dialog, no event is processed,
-/// and the call is never cancelled.
+/// and the call is never cancelled. Within an import's `run`, the sizes of many files are read on a worker, and the
+/// call is cancelled when the run stops meanwhile.
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
-                                                    QWidget* dialogParent);
+                                                    QWidget* dialogParent, ImportRun* run = nullptr);
 
 /// `image` scaled down to the user's size limit, as the copies above are, or `image` itself when it is within the
 /// limit or large images are not scaled. For a picture that comes in memory, such as a pasted one.

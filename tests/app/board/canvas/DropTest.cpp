@@ -1,5 +1,6 @@
 #include "app/canvas/dragdrop/DragAndDropHandler.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/SvgItem.h"
@@ -452,6 +453,114 @@ TEST_F(BoardDrop, TheViewTakesInAllThatALargeDropBrought)
         ASSERT_EQ(ItemsOf<ImageItem>().size(), 40);
         EXPECT_TRUE(everyItemShown());
         undoStack.undo();
+    }
+}
+
+namespace {
+
+/// That many copies of one tiny picture in a folder of the scratch space, for a drop whose count is what matters.
+QList<QUrl> ManyTinyPictures(const QString& folder, int count)
+{
+    const QString first = test::MakeImage(folder + "/0.png", {4, 3});
+    QList<QUrl> urls{QUrl::fromLocalFile(first)};
+    for (int index = 1; index < count; ++index) {
+        const QString path = QFileInfo(first).dir().filePath(QString("%1.png").arg(index));
+        QFile::copy(first, path);
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    return urls;
+}
+
+/// Runs `look` at each turn of the event loop until it is stopped.
+class EachTurn : public QObject
+{
+public:
+    explicit EachTurn(std::function<void()> look)
+        : m_look(std::move(look))
+    {
+        m_timer.callOnTimeout(this, [this] { m_look(); });
+        m_timer.start(0);
+    }
+
+private:
+    std::function<void()> m_look;
+    QTimer m_timer;
+};
+
+constexpr int kLargeDrop = 3000;
+
+} // namespace
+
+// A drop of thousands of files held the window until its last item was made, inside an undo step left open.
+TEST_F(BoardDrop, ALargeDropLetsTheWindowAnswerAndIsOneStepThatUndoesAndRedoesItAll)
+{
+    for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
+             {"files", ManyTinyPictures("many", kLargeDrop)},
+             {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
+        SCOPED_TRACE(what);
+        QList<qsizetype> itemsSeen;
+        bool stepOpen = false;
+        const EachTurn watch([&] {
+            itemsSeen.append(ItemsOf<ImageItem>().size());
+            stepOpen = stepOpen || UndoMacro::IsComposing(undoStack);
+        });
+        ASSERT_TRUE(DropUrls(urls, {300, 200}));
+
+        EXPECT_TRUE(std::ranges::any_of(itemsSeen, [](qsizetype seen) { return seen > 0 && seen < kLargeDrop; }))
+            << "no event ran while the items were made";
+        EXPECT_FALSE(stepOpen);
+        EXPECT_EQ(ItemsOf<ImageItem>().size(), kLargeDrop);
+        ASSERT_EQ(undoStack.count(), 1);
+        undoStack.undo();
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        undoStack.redo();
+        EXPECT_EQ(ItemsOf<ImageItem>().size(), kLargeDrop);
+        undoStack.undo();
+        undoStack.clear();
+    }
+}
+
+// The sizes of so many files are read on a worker.
+TEST_F(BoardDrop, TheLargePicturesAmongManyAreStillScaled)
+{
+    CopyImagesIntoProject();
+    QList<QUrl> files = ManyTinyPictures("many", 99);
+    files.insert(50, QUrl::fromLocalFile(test::MakeImage("many/wide.png", {5000, 100})));
+    ASSERT_TRUE(DropUrls(files));
+
+    const QList<ImageItem*> items = ItemsOf<ImageItem>();
+    ASSERT_EQ(items.size(), 100);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            items, [](const ImageItem* item) { return QImageReader(item->GetFilePath()).size().width() == 4096; }),
+        1);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
+TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
+{
+    CopyImagesIntoProject();
+    const QList<QUrl> files = ManyTinyPictures("many", kLargeDrop);
+    // The drop takes this one for its copy of the first file, and must leave it.
+    QFile::copy(files.first().toLocalFile(), project.GetContentFolder().filePath("0.png"));
+    for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
+             {"files", files}, {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
+        SCOPED_TRACE(what);
+        bool cancelled = false;
+        const EachTurn watch([&] {
+            auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+            if (cancelled || !dialog || !dialog->isVisible() || ItemsOf().isEmpty())
+                return;
+            test::SaveScreenshot(dialog, "board-large-drop");
+            cancelled = true;
+            dialog->close();
+        });
+        DropUrls(urls);
+
+        ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        EXPECT_EQ(ContentFiles(), QStringList{"0.png"});
+        EXPECT_EQ(undoStack.count(), 0);
     }
 }
 

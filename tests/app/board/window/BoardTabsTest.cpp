@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
@@ -611,6 +612,46 @@ TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
     ASSERT_TRUE(test::WaitUntil(
         [&] { return SavedItemCount(BoardPath(shown)) == 2 && window.windowTitle() == Title("Shown"); }));
+}
+
+// A board closed while a drop of thousands of files was made took the items along, but left their copies in its
+// project's folder, named by nothing.
+TEST_F(BoardTabs, ABoardClosedMidwayThroughALargeDropKeepsNothingOfIt)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    QMimeData data;
+    const QString first = test::MakeImage("many/0.png", {4, 3});
+    QList<QUrl> urls{QUrl::fromLocalFile(first)};
+    for (int index = 1; index < 3000; ++index) {
+        urls.append(QUrl::fromLocalFile(QFileInfo(first).dir().filePath(QString("%1.png").arg(index))));
+        QFile::copy(first, urls.last().toLocalFile());
+    }
+    data.setUrls(urls);
+    for (const bool lastTab : {false, true}) {
+        SCOPED_TRACE(lastTab ? "the last tab, whose canvas stays" : "beside another board");
+        ASSERT_TRUE(window.CloseAllTabs(false));
+        if (!lastTab)
+            OpenNewProject(QString("Other"));
+        const QDir content = Project(OpenNewProject(QString("Dropped%1").arg(lastTab))).GetContentFolder();
+        const auto contentFiles = [&] { return content.entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+        const QStringList before = contentFiles();
+        bool closed = false;
+        QTimer watch;
+        watch.callOnTimeout(&window, [&] {
+            if (closed || ItemCount() == 0)
+                return;
+            closed = true;
+            EXPECT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+        });
+        watch.start(0);
+        ActiveCanvas().CreateItemFromMimeData(&data, {});
+        watch.stop();
+
+        ASSERT_TRUE(closed) << "the drop ended before the board could close";
+        EXPECT_EQ(contentFiles(), before);
+        for (const BoardCanvas* canvas : window.GetCanvases())
+            EXPECT_EQ(canvas->GetCanvasItems(false).size(), 0);
+    }
 }
 
 TEST_F(BoardTabs, AnOpenSearchBarTakesTheBareArrowKeys)

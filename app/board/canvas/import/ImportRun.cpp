@@ -1,0 +1,117 @@
+#include "app/board/canvas/import/ImportRun.h"
+
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+/// Long enough that making the items costs little in events run, short enough that the window answers at once.
+constexpr qint64 kSliceMs = 12;
+/// A run shorter than this shows nothing.
+constexpr qint64 kProgressAfterMs = 400;
+
+using hx::ui::widgets::ProgressDialog;
+
+} // namespace
+
+ImportRun::ImportRun(QWidget* canvas, const QObject* boardJobs)
+    : m_canvas(canvas)
+    , m_jobs(boardJobs)
+{
+    m_started.start();
+    m_slice.start();
+}
+
+ImportRun::~ImportRun()
+{
+    delete m_dialog;
+}
+
+bool ImportRun::WaitFor(const QFuture<void>& future)
+{
+    QEventLoop loop;
+    m_loop = &loop;
+    QFutureWatcher<void> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    // The checks give no count of their own: the dialog shows a busy bar meanwhile.
+    QTimer progress;
+    QObject::connect(&progress, &QTimer::timeout, &loop, [this] { ShowProgressWhenLong(); });
+    progress.start(int(kProgressAfterMs));
+    if (m_jobs)
+        QObject::connect(m_jobs, &QObject::destroyed, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished() && Going())
+        loop.exec();
+    m_slice.restart();
+    return Going() && future.isFinished();
+}
+
+bool ImportRun::SliceIsOver() const
+{
+    return m_slice.elapsed() >= kSliceMs;
+}
+
+bool ImportRun::Pause(int done, int total)
+{
+    ShowProgressWhenLong();
+    if (m_dialog) {
+        if (std::exchange(m_total, total) != total)
+            m_dialog->setRange(0, total);
+        m_dialog->setLabelText(QCoreApplication::translate("BoardCanvas", "Adding %1 of %2 files...")
+                                   .arg(QString::number(done), QString::number(total)));
+        m_dialog->setValue(done);
+    }
+    LetEventsRun();
+    m_slice.restart();
+    return Going();
+}
+
+void ImportRun::LetEventsRun()
+{
+    // A loop of its own rather than events processed in place, so that a canvas closed meanwhile is also destroyed.
+    QEventLoop loop;
+    m_loop = &loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    if (m_jobs)
+        QObject::connect(m_jobs, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ImportRun::ShowProgressWhenLong()
+{
+    if (m_dialog || !Going() || !m_canvas || m_started.elapsed() < kProgressAfterMs)
+        return;
+    m_dialog = new ProgressDialog(m_canvas);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setLabelText(QCoreApplication::translate("BoardCanvas", "Checking files..."));
+    m_dialog->setCancelButtonText(QCoreApplication::translate("BoardCanvas", "Cancel"));
+    m_dialog->setRange(0, 0);
+    QObject::connect(m_dialog, &ProgressDialog::canceled, m_dialog, [this] {
+        m_cancelled = true;
+        if (m_loop)
+            m_loop->quit();
+    });
+    m_dialog->show();
+}
+
+void ImportRun::Wrote(const QString& path)
+{
+    m_written.append(path);
+}
+
+void ImportRun::RemoveWrittenFiles()
+{
+    for (const QString& path : std::as_const(m_written)) {
+        if (!QFile::remove(path))
+            qWarning() << "Could not remove the file of a cancelled import" << path;
+    }
+    m_written.clear();
+}
