@@ -731,6 +731,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>ভিডিওটিতে কোনো অডিও ট্র্যাক নেই।</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>%2টি ফাইলের মধ্যে %1টি যোগ করা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>ফাইলগুলো যাচাই করা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">বাতিল করুন</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -731,6 +731,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The video has no sound track.</source>
         <translation>El vídeo no tiene pista de audio.</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>Añadiendo %1 de %2 archivos...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Comprobando archivos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -731,6 +731,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>वीडियो में कोई ऑडियो ट्रैक नहीं है।</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>%2 में से %1 फ़ाइलें जोड़ी जा रही हैं...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>फ़ाइलें जाँची जा रही हैं...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">रद्द करें</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -728,6 +728,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>この動画には音声トラックがありません。</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>%2 個中 %1 個のファイルを追加しています...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>ファイルを確認しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

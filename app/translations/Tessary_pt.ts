@@ -731,6 +731,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The video has no sound track.</source>
         <translation>O vídeo não tem faixa de áudio.</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>Adicionando %1 de %2 arquivos...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Verificando arquivos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

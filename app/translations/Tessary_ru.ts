@@ -734,6 +734,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>В видео нет звуковой дорожки.</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>Добавление файлов: %1 из %2...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Проверка файлов...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

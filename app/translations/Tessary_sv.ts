@@ -731,6 +731,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The video has no sound track.</source>
         <translation>Videon har inget ljudspår.</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>Lägger till %1 av %2 filer...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Kontrollerar filer...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

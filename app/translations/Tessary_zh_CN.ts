@@ -728,6 +728,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>该视频没有音轨。</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>正在添加第 %1 个文件，共 %2 个...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>正在检查文件...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

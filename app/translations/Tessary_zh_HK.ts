@@ -728,6 +728,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The video has no sound track.</source>
         <translation>這段影片沒有音軌。</translation>
     </message>
+    <message>
+        <source>Adding %1 of %2 files...</source>
+        <translation>正在新增第 %1 個檔案，共 %2 個...</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>正在檢查檔案...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
