@@ -741,7 +741,7 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -741,7 +741,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">रद्द करें</translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>

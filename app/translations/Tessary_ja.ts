@@ -738,7 +738,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

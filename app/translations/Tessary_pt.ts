@@ -741,7 +741,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -744,7 +744,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

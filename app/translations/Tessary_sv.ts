@@ -741,7 +741,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

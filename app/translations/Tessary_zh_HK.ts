@@ -738,7 +738,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
