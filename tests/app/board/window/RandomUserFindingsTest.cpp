@@ -6,6 +6,7 @@
 #include "app/items/content/todo/TodoItem.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@ protected:
     static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
 
     QUndoStack& UndoStack() const { return *ActiveCanvas().GetUndoStack(); }
+    /// Where the board shows its middle.
+    QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
 };
 
 // A read-only board does not change: entering read-only mode while a text was being typed left the typing open, so
@@ -43,6 +46,28 @@ TEST_F(RandomUserFindings, EnteringReadOnlyModeEndsTheTypingAsItsOwnStep)
     EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
     EXPECT_EQ(todo->GetRowText(0), "milk");
     EXPECT_EQ(UndoStack().count(), steps + 1);
+}
+
+// A change is recorded: in a frameless window, a drag with the right button moves the window, and the window manager
+// takes its release. The board went on waiting for it and dropped the moves and the release of the next drag, so a
+// shape drawn with it stayed on the board without an undo step, until another tool threw it away.
+TEST_F(RandomUserFindings, ADragAfterTheRightButtonMovedTheWindowIsRecorded)
+{
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    ASSERT_TRUE(ActiveCanvas().IsInFramelessMode());
+    {
+        test::CanvasDriver windowMove(ActiveCanvas());
+        windowMove.Press(Middle(), Qt::RightButton);
+        windowMove.MoveTo(Middle() + QPointF(200, 150));
+    }
+    const int steps = UndoStack().count();
+    const qsizetype items = ItemCount();
+
+    Action(ACTION_CREATE_RECTANGLE_ITEM)->trigger();
+    test::CanvasDriver(ActiveCanvas()).Drag(Middle(), Middle() + QPointF(120, 90));
+    EXPECT_EQ(ItemCount(), items + 1);
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
 }
 
 } // namespace
