@@ -1,15 +1,20 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -68,6 +73,37 @@ TEST_F(RandomUserFindings, ADragAfterTheRightButtonMovedTheWindowIsRecorded)
     EXPECT_EQ(ItemCount(), items + 1);
     EXPECT_EQ(UndoStack().count(), steps + 1);
     EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+}
+
+// A change is recorded: a line whose end is pinned to a picture stayed where it was when the picture took a new size
+// without an undo step (reloaded after another program changed it), and caught up at the next click, which so changed
+// the board without a step, also on a read-only board.
+TEST_F(RandomUserFindings, ALinePinnedToAPictureFollowsItWhenThePictureIsReloaded)
+{
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, {0, 0});
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+    const QPointF rightMiddle(1, 0);
+
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(image->ToScene(rightMiddle) + QPointF(200, 0));
+    pinned.SetRhsPoint(image->ToScene(rightMiddle));
+    pinned.SetConstraint(1, {imageUid, rightMiddle});
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), pinned.GetUID(), pinned.Serialize(), /*select=*/false));
+    auto* line = qobject_cast<LineItem*>(ActiveCanvas().GetItemByUuid(pinned.GetUID()).toStrongRef().data());
+    ASSERT_TRUE(line);
+
+    // Another program widens the picture.
+    const QString wider = test::MakeImage("media/wider.png", {300, 100});
+    ASSERT_TRUE(QFile::remove(image->GetFilePath()) && QFile::copy(wider, image->GetFilePath()));
+    const float width = image->GetWidth();
+    image->ReloadFile();
+    ASSERT_GT(image->GetWidth(), width);
+    Settle();
+    EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), image->ToScene(rightMiddle));
 }
 
 } // namespace
