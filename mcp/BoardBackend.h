@@ -25,6 +25,9 @@ struct ScriptResult {
     /// -1 when the error names no line.
     int line = -1;
     qint64 durationMs = 0;
+    /// Not `ok`, but only because the value was too large to return: the script ended well and its changes stay.
+    /// `errorMessage` says what was too large.
+    bool valueLeftOut = false;
 };
 
 /// The settings of the local vision server, as read; the vision client normalises them.
@@ -36,7 +39,8 @@ struct VisionConfig {
 
 /// How much of a script's returned value may come back. A client's own script has a limit on entries, which stops a
 /// runaway table; the library's fixed scripts return whole boards and pages of up to 500 rows, and have none. A value
-/// past the limit is never cut short: the run fails with an error that names the limit.
+/// past the limit is never cut short: it is left out (`ScriptResult::valueLeftOut`), with an error that names the
+/// limit.
 enum class ResultSize {
     Bounded,
     Whole,

@@ -23,6 +23,44 @@ QString ChunkName(const QJsonObject& args)
     return name.isEmpty() ? QStringLiteral("mcp") : name;
 }
 
+QString RunAnswer(const ScriptResult& result, const QJsonArray& logs)
+{
+    return CompactJson(QJsonObject{{QStringLiteral("value"), result.value.isUndefined() ? QJsonValue() : result.value},
+                                   {QStringLiteral("logs"), logs},
+                                   {QStringLiteral("durationMs"), result.durationMs}});
+}
+
+/// The answer with as many of the first log lines as fit, and a last line that says how many were left out; empty
+/// when even the value alone does not fit.
+QString AnswerWithFirstLogs(const ScriptResult& result)
+{
+    const qsizetype total = result.logs.size();
+    const auto withFirst = [&](qsizetype kept) {
+        QJsonArray logs;
+        for (qsizetype index = 0; index < kept; ++index)
+            logs.append(result.logs.at(index));
+        logs.append(QJsonObject{
+            {QStringLiteral("level"), 1},
+            {QStringLiteral("message"), QStringLiteral("%1 of the %2 log lines are left out: the logs are too large "
+                                                       "to return with the result")
+                                            .arg(total - kept)
+                                            .arg(total)}});
+        return RunAnswer(result, logs);
+    };
+    // Each line kept adds its text and a comma; the count in the last line only gets shorter.
+    qsizetype size = withFirst(0).size();
+    if (size > kMaxAnswerChars)
+        return {};
+    qsizetype kept = 0;
+    while (kept < total) {
+        size += CompactJson(result.logs.at(kept)).size() + 1;
+        if (size > kMaxAnswerChars)
+            break;
+        ++kept;
+    }
+    return withFirst(kept);
+}
+
 int TimeoutMs(const QJsonObject& args)
 {
     const QString key = QStringLiteral("timeoutMs");
@@ -63,14 +101,24 @@ void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& c
         });
     }
     const ScriptResult result = RunScript(source, chunkName, true, timeoutMs, ResultSize::Bounded);
+    // A value too large to return is no failure of the script: it ran and its changes stay, and a client that retries
+    // a failed call would make them twice.
+    if (result.valueLeftOut) {
+        AnswerText(
+            callback,
+            QStringLiteral("%1. Its changes were kept: do not run it again for the result.").arg(result.errorMessage),
+            false);
+        return;
+    }
     if (!result.ok) {
         AnswerText(callback, FormatScriptError(result, source), true);
         return;
     }
-    QString text =
-        CompactJson(QJsonObject{{QStringLiteral("value"), result.value.isUndefined() ? QJsonValue() : result.value},
-                                {QStringLiteral("logs"), result.logs},
-                                {QStringLiteral("durationMs"), result.durationMs}});
+    QString text = RunAnswer(result, result.logs);
+    // Too many log lines: the value still comes back whole, with the first of them.
+    if (text.size() > kMaxAnswerChars && !result.logs.isEmpty())
+        if (QString shorter = AnswerWithFirstLogs(result); !shorter.isEmpty())
+            text = std::move(shorter);
     // Cut short, the text would no longer parse, and the client could not tell what it lacks. Not an error either: the
     // script ran and its changes stay, and a client that retries a failed call would make them twice.
     if (text.size() > kMaxAnswerChars) {

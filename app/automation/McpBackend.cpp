@@ -66,6 +66,7 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     result.chunk = outcome.chunk;
     result.line = outcome.line;
     result.durationMs = outcome.durationMs;
+    result.valueLeftOut = outcome.valueLeftOut;
     return result;
 }
 

@@ -122,6 +122,13 @@ QImage VideoFrameSource::FrameAt(int index) const
     return ring.Newest();
 }
 
+int VideoFrameSource::FrameForTimeMs(qint64 ms) const
+{
+    if (frameCount > 0 || fps <= 0)
+        return MediaFrameSource::FrameForTimeMs(ms);
+    return std::max(0, static_cast<int>(qRound(ms * fps / 1000.0)));
+}
+
 int VideoFrameSource::BufferedFrameStart() const
 {
     return ring.IsEmpty() ? -1 : ring.FirstIndex();
@@ -221,14 +228,24 @@ void VideoFrameSource::RunWorker()
             continue;
         }
         if (!decodeOne()) {
+            int lastIndex = d.lastDecoded;
             // The stream ended before the seek reached its target: keep the last frame it did reach, so that
             // the viewer shows the end instead of waiting for frames that will not come.
             if (d.pendingSeek >= 0) {
+                lastIndex = d.skippedIndex;
                 d.pendingSeek = -1;
                 d.seekEndedShort = true;
                 const QImage last = d.skippedIndex >= 0 ? d.reader->KeptImage(kDecodeMaxSidePx) : QImage();
                 if (!last.isNull() && ring.PushBack(d.skippedIndex, last))
                     emit FrameAvailable(d.skippedIndex);
+            }
+            if (frameCount == 0 && lastIndex >= 0) {
+                {
+                    const QMutexLocker lock(&mutex);
+                    frameCount = lastIndex + 1;
+                }
+                // Once more, so that a side that leads the time line takes its length.
+                EmitReady();
             }
             endOfStream = true;
         }

@@ -34,6 +34,9 @@ public:
     int BufferedFrameEnd() const override;
     int BufferedFrameCount() const { return ring.Count(); }
     bool IsEndOfStream() const override { return endOfStream; }
+    /// As the base does; while the count is not known (a container without a duration) time alone decides, and past
+    /// the end the last frame shows. The end of the stream tells the count, and `Ready` comes once more.
+    int FrameForTimeMs(qint64 ms) const override;
 
 protected:
     void RunWorker() override;

@@ -88,6 +88,9 @@ struct ScriptRunOutcome {
     /// -1 when the error names no line.
     int line = -1;
     qint64 durationMs = 0;
+    /// The script ended well, but its value was too large to pass on and is left out; `error` says why. Not `ok`,
+    /// yet what the run changed stays, and running it again would change it twice.
+    bool valueLeftOut = false;
     /// A registry reference to the first returned value, owned by a caller that asked for it; otherwise -1.
     int resultRef = -1;
 };

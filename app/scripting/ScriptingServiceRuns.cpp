@@ -146,6 +146,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     // the answer. The script did run: what it changed stays, as after any error.
     if (outcome.ok && options.caller != ScriptCaller::Tessary && result.valueCut.Any()) {
         outcome.ok = false;
+        outcome.valueLeftOut = true;
         outcome.value = QJsonValue();
         outcome.error = result.valueCut.items
                             ? QStringLiteral("The script ran, but its result has more than %1 table entries: return "

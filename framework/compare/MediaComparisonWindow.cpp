@@ -54,6 +54,12 @@ MediaComparisonWindow::MediaComparisonWindow(QWidget* parent)
     : ModernMainWindow(hx::input::InputManager::Get(), parent, ChromeStyle::Auto, false)
 {
     instances_.insert(this);
+    // A plain window with a parent is not told to the window system as its parent's: on X11 only a dialog or tool
+    // window is, and the board's next click would put the board over it. As a dialog it keeps its frame and buttons.
+    if (parent) {
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    }
     setMinimumSize(kMinWidthPx, kMinHeightPx);
     resize(kStartWidthPx, kStartHeightPx);
     actionSet = std::make_unique<ComparisonActionSet>(this);
@@ -338,6 +344,8 @@ void MediaComparisonWindow::WireController()
         // is another source's.
         viewport->ClearFrames();
         UpdateFrames();
+        // A failure belongs to its source, whose side a swap changes.
+        UpdateStatus();
     });
     connect(controller, &ComparisonController::PositionChanged, this, &MediaComparisonWindow::UpdatePosition);
     connect(controller, &ComparisonController::StateChanged, this, [this] {
@@ -410,7 +418,8 @@ void MediaComparisonWindow::UpdateLabels()
             .arg(source->SourceSize().width())
             .arg(source->SourceSize().height())
             .arg(index + 1)
-            .arg(std::max(1, source->FrameCount()));
+            .arg(source->FrameCount() > 0 || !source->IsAnimated() ? QString::number(std::max(1, source->FrameCount()))
+                                                                   : QStringLiteral("?"));
     };
     labelA->setText(tr("A: %1").arg(describe(controller->SourceA(), controller->FrameIndexA())));
     labelB->setText(tr("B: %1").arg(describe(controller->SourceB(), controller->FrameIndexB())));

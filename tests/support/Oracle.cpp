@@ -5,6 +5,7 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/notes/NoteItem.h"
@@ -131,6 +132,11 @@ bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPictur
 {
     return before.content == after.content && WithoutPlayback(Kept(before.record, Invariant::ReadOnlyStays)) ==
                                                   WithoutPlayback(Kept(after.record, Invariant::ReadOnlyStays));
+}
+
+bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
+{
+    return step.action == actions::ACTION_RELOAD_MODIFIED_IMAGES && after.modified;
 }
 
 bool OnlySoughtFrames(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
@@ -665,6 +671,13 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlySoughtFrames},
+        {ChangeRecorded,
+         "a picture changed on disk",
+         "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "
+         "undo could not give the old picture back; the board is marked modified",
+         {},
+         {},
+         ReloadedPictures},
         {UndoGivesBack,
          "rounding",
          "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "

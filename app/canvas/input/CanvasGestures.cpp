@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -121,14 +122,17 @@ bool Canvas::HandleTouch(QTouchEvent* event)
         touch.activeTouchCount = 0;
     }
     // Two fingers that lift without having begun a gesture must not begin one that never ends.
-    if (points.size() != 2 || ending)
+    if (points.size() != 2 || ending) {
+        touch.fingersChanged = touch.gesture != Gesture::None;
         return false;
+    }
 
     const QLineF fingers(points[0].position(), points[1].position());
     // A finger lifted and put down again, elsewhere, begins anew: measured from before, the midpoint would leap.
     const bool fingerPutDown =
         std::ranges::any_of(points, [](const QEventPoint& point) { return point.state() == QEventPoint::Pressed; });
-    if (event->type() == QEvent::TouchBegin || touch.gesture == Gesture::None || fingerPutDown) {
+    if (event->type() == QEvent::TouchBegin || touch.gesture == Gesture::None || fingerPutDown ||
+        std::exchange(touch.fingersChanged, false)) {
         touch.gesture = Gesture::Undecided;
         touch.startCentroid = fingers.center();
         touch.startDistance = fingers.length();

@@ -12,6 +12,9 @@ struct TouchState {
     Gesture gesture = Gesture::None;
     /// The fingers that are down.
     int activeTouchCount = 0;
+    /// A finger came or went while other than two were on: the next step of two begins anew, as the pair that
+    /// measured the gesture may not be the pair that is left.
+    bool fingersChanged = false;
 
     // The point between the two fingers
     QPointF startCentroid;

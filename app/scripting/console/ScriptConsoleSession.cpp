@@ -30,6 +30,10 @@ const char kSessionDirVariable[] = "TESSARY_SCRIPT_EDITOR_SESSION_DIR";
 const QString kSessionFile = QStringLiteral("session.json");
 const QString kTabFilePattern = QStringLiteral("tab-*.luau");
 const QString kUnreadableSessionFile = QStringLiteral("session-unreadable.json");
+/// Those after the first take a number: "session-unreadable-2.json" and on.
+const QString kNumberedUnreadableSessionFile = QStringLiteral("session-unreadable-%1.json");
+/// Far more damaged sessions than any user meets.
+constexpr int kMaxUnreadableSessionFiles = 1000;
 
 namespace key {
 const QString version = QStringLiteral("version");
@@ -302,9 +306,17 @@ void ScriptConsoleWindow::SetAsideUnreadableSession(const QDir& folder)
 {
     // Kept for whoever wants to see what it held, under a name that no write of the session replaces and no clean-up
     // deletes. When it cannot be moved, the session is not written in this run, so that it is never written over.
-    const QString aside = folder.filePath(kUnreadableSessionFile);
-    QFile::remove(aside);
-    m_mayWriteSessionFile = QFile::rename(folder.filePath(kSessionFile), aside);
+    // One set aside earlier is kept too: the next free name takes this one.
+    m_mayWriteSessionFile = false;
+    for (int number = 1; number <= kMaxUnreadableSessionFiles && !m_mayWriteSessionFile; ++number) {
+        const QString aside =
+            folder.filePath(number == 1 ? kUnreadableSessionFile : kNumberedUnreadableSessionFile.arg(number));
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        m_mayWriteSessionFile = QFile::rename(folder.filePath(kSessionFile), aside);
+        if (!m_mayWriteSessionFile)
+            return;
+    }
 }
 
 void ScriptConsoleWindow::ReopenSession()

@@ -122,6 +122,34 @@ TEST_F(McpToolsOnBoards, ACallCancelledWhileItsScriptWaitsChangesNothing)
     EXPECT_FALSE(Call("run_script", {{"source", "return 1"}}).isError);
 }
 
+// A result too large to return was answered as a failure, though the script had ended and its changes stayed, so that
+// a client that retried made them twice. Too many log lines were taken for too large a result, and the value was lost.
+TEST_F(McpToolsOnBoards, AScriptWhoseResultIsTooLargeToReturnHasStillRun)
+{
+    BaseRectItem* box = AddBox();
+    ToolAnswer answer =
+        Call("run_script", {{"source", QString("tessary.items.get('%1').label = 'written'\n"
+                                               "local t = {} for i = 1, 1000001 do t[i] = i end return t")
+                                           .arg(Uid(box))}});
+    EXPECT_FALSE(answer.isError);
+    EXPECT_EQ(answer.Text(), "The script ran, but its result has more than 1000000 table entries: return less, such as "
+                             "a page of items. Its changes were kept: do not run it again for the result.");
+    EXPECT_EQ(box->GetLabel(), "written");
+
+    answer = Call("run_script", {{"source", "for i = 1, 100000 do print(i) end return 'kept'"}});
+    EXPECT_FALSE(answer.isError);
+    EXPECT_LE(answer.Text().size(), 131'072);
+    const QJsonObject result = answer.Json();
+    EXPECT_EQ(result["value"], "kept") << qPrintable(answer.Text().left(300));
+    const QJsonArray logs = result["logs"].toArray();
+    ASSERT_GT(logs.size(), 1000);
+    EXPECT_EQ(logs[0]["message"], "1");
+    EXPECT_EQ(logs[logs.size() - 2]["message"], QString::number(logs.size() - 1));
+    EXPECT_EQ(logs.last()["message"],
+              QString("%1 of the 100000 log lines are left out: the logs are too large to return with the result")
+                  .arg(100'000 - (logs.size() - 1)));
+}
+
 TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
 {
     ActiveCanvas().AddItemFromlocalFile(MakeImage("wide.png", {3000, 1000}, QColor(0, 160, 0)), {});

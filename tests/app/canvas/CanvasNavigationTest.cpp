@@ -205,6 +205,28 @@ TEST_F(CanvasNavigation, AFingerPutDownAgainDoesNotMakeTheViewLeap)
     EXPECT_EQ(ViewCenter(), before);
 }
 
+// A third finger put down during a pan, and one of the first two lifted, once moved the view by six times the leap from
+// the first pair's midpoint to that of the two fingers left.
+TEST_F(CanvasNavigation, AFingerMoreOrLessDoesNotMakeTheViewLeap)
+{
+    PutFingersDown({400, 300});
+    for (int x = 406; x <= 430; x += 6)
+        MoveFingers({x, 300});
+    const QPointF before = ViewCenter();
+    ASSERT_NE(before, QPointF(400, 300));
+
+    auto third = QTest::touchEvent(&canvas, m_screen.get(), false);
+    third.stationary(0).stationary(1).press(2, {650, 500}, canvas.viewport());
+    third.commit(false);
+    auto lift = QTest::touchEvent(&canvas, m_screen.get(), false);
+    lift.release(0, {410, 300}, canvas.viewport()).stationary(1).stationary(2);
+    lift.commit(false);
+    auto nudge = QTest::touchEvent(&canvas, m_screen.get(), false);
+    nudge.move(1, {452, 302}, canvas.viewport()).move(2, {652, 502}, canvas.viewport());
+    nudge.commit(false);
+    EXPECT_EQ(ViewCenter(), before);
+}
+
 TEST_F(CanvasNavigation, ADoubleClickDoesWhatThePreferenceSays)
 {
     using boardtypes::EDoubleClickAction;

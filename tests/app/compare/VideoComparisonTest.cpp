@@ -1,10 +1,12 @@
 #include "app/compare/MediaComparisonWindow.h"
 
 #include "framework/compare/ComparisonController.h"
+#include "framework/platform/Tools.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
@@ -145,6 +147,65 @@ TEST(VideoComparison, PlaysToTheEndOfAClipShorterThanItsCount)
         test::WaitUntil([&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }));
     EXPECT_EQ(controller->MasterFrame(), 59);
     EXPECT_FALSE(controller->IsBuffering());
+}
+
+// A video whose container gives no duration counted no frames, and beside another video it stayed on its first frame.
+TEST(VideoComparison, AVideoWithoutADurationFollowsTheOtherSide)
+{
+    // Longer than the frames that its source decodes ahead, so that its end is not known from the start.
+    constexpr int kFrames = 600;
+    const QString numbered = test::MakeVideo("numbered.mp4", {.frames = kFrames, .framesPerSecond = 30});
+    // Written to a pipe, the container cannot go back to note its duration.
+    const test::ProcessResult streamed = test::RunProcess(
+        hx::platform::FfmpegPath(), {"-v", "error", "-i", numbered, "-c", "copy", "-f", "matroska", "-"});
+    ASSERT_EQ(streamed.exitCode, 0) << streamed.errors.toStdString();
+    const QString undated = test::WriteFile("undated.mkv", streamed.output);
+    ASSERT_FALSE(test::Probe(undated)["format"].toObject().contains("duration"));
+
+    compare::MediaComparisonWindow window;
+    const QString longer = test::MakeVideo("longer.mp4", {.frames = kFrames + 30, .framesPerSecond = 30});
+    ASSERT_TRUE(window.PrepareForShow(longer, undated));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return controller->MasterFrameCount() == kFrames + 30 && controller->SourceB()->SourceSize().isValid();
+    }));
+    const auto labelB = [&] {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().startsWith("B: Video"))
+                return label->text();
+        }
+        return QString();
+    };
+    controller->SeekMasterFrame(30);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(controller->FrameImageB()) == 30; }))
+        << test::FrameNumberOf(controller->FrameImageB());
+    EXPECT_EQ(labelB(), "B: Video  160x120  31/?");
+
+    // Past its end it shows its last frame, and knows then how many it has.
+    controller->SeekMasterFrame(kFrames + 20);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(controller->FrameImageB()) == kFrames - 1; }))
+        << test::FrameNumberOf(controller->FrameImageB());
+    EXPECT_TRUE(test::WaitUntil([&] { return controller->SourceB()->FrameCount() == kFrames; }));
+    controller->Play();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }));
+    EXPECT_EQ(controller->MasterFrame(), kFrames + 29);
+    EXPECT_EQ(controller->FrameIndexB(), kFrames - 1);
+    EXPECT_EQ(labelB(), QString("B: Video  160x120  %1/%1").arg(kFrames));
+
+    // Leading the time line, it gives the time line its length once it has played to its end.
+    compare::MediaComparisonWindow leading;
+    ASSERT_TRUE(leading.PrepareForShow(undated, test::MakeImage("still.png")));
+    ComparisonController* lead = leading.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return lead->SourceA()->SourceSize().isValid() && lead->CanPlay(); }));
+    EXPECT_EQ(lead->MasterFrameCount(), 0);
+    lead->SetSpeed(8.0);
+    lead->Play();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return lead->GetPlaybackState() == ComparisonController::Playback::Paused; }, 30'000));
+    EXPECT_TRUE(test::WaitUntil([&] { return lead->MasterFrameCount() == kFrames; }));
+    lead->SeekMasterFrame(40);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(lead->FrameImageA()) == 40; }));
 }
 
 TEST(VideoComparison, AWheelStepBesideAStillMovesByTheVideoStep)

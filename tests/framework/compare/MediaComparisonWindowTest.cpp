@@ -112,9 +112,19 @@ TEST(MediaComparisonWindow, ASwapLeavesTheSideOfABrokenPictureEmpty)
         return viewport->grab().toImage().pixelColor(viewport->rect().center());
     };
     ASSERT_TRUE(test::WaitUntil([&] { return centreOf(ComparisonViewport::BOnly) == QColor(Qt::red); }));
+    // The status line went on blaming side A for the failure, which the swap had made side B's.
+    const auto status = [&] {
+        const QStringList labels = view.Labels();
+        const auto failure =
+            std::find_if(labels.cbegin(), labels.cend(), [](const QString& text) { return !text.contains("  "); });
+        return failure == labels.cend() ? QString() : *failure;
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return status().startsWith("A: "); })) << view.Labels().join('|').toStdString();
+    const QString failure = status().mid(3);
     controller->SwapSources();
     EXPECT_NE(centreOf(ComparisonViewport::BOnly), QColor(Qt::red));
     EXPECT_EQ(centreOf(ComparisonViewport::AOnly), QColor(Qt::red));
+    EXPECT_EQ(status(), "B: " + failure);
 }
 
 TEST(MediaComparisonWindow, PlaysAGifBesideAStillAndStepsByTheWheel)

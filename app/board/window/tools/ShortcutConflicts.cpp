@@ -30,31 +30,40 @@ struct ShortcutHolder {
     QString contexts;
 };
 
-bool IsEmptyHotbarSlotKey(const QString& key, const hx::ui::widgets::HotbarConfig* hotbar)
+/// The hotbar slot whose key the setting holds, or -1.
+int HotbarSlotOf(const QString& key, const hx::ui::widgets::HotbarConfig* hotbar)
 {
     if (!hotbar)
-        return false;
+        return -1;
     for (int slot = 0; slot < hx::ui::widgets::HotbarConfig::kSlotCount; ++slot) {
         if (hotbar->SlotKeyPreferenceKey(slot) == key)
-            return hotbar->GetActionNameForSlot(slot).isEmpty();
+            return slot;
     }
-    return false;
+    return -1;
 }
 
-void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::widgets::HotbarConfig* hotbar,
-                     QList<ShortcutHolder>& holders)
+void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::UserPreferences* preferences,
+                     const hx::ui::widgets::HotbarConfig* hotbar, QList<ShortcutHolder>& holders)
 {
     for (const hx::ui::SettingItem* setting : category.Settings()) {
         if (setting->EditorType() != hx::ui::settings::editortypes::SHORTCUT_EDIT)
             continue;
-        if (IsEmptyHotbarSlotKey(setting->Key(), hotbar))
-            continue;
-        for (const QKeySequence& keys : hx::input::ShortcutKeys(setting->Value().toString()))
+        QList<QKeySequence> sequences;
+        if (const int slot = HotbarSlotOf(setting->Key(), hotbar); slot >= 0) {
+            // An empty slot answers no key. A filled one answers the key that the hotbar reads from the setting,
+            // which is its digit where the setting names no key.
+            if (hotbar->GetActionNameForSlot(slot).isEmpty())
+                continue;
+            sequences = {hotbar->GetSlotKey(slot, preferences)};
+        } else {
+            sequences = hx::input::ShortcutKeys(setting->Value().toString());
+        }
+        for (const QKeySequence& keys : std::as_const(sequences))
             holders.append({setting->Name(), setting->Key(), keys.toString(QKeySequence::PortableText),
                             setting->ShortcutContext()});
     }
     for (const hx::ui::SettingsCategory* child : category.Subcategories())
-        CollectSettings(*child, hotbar, holders);
+        CollectSettings(*child, preferences, hotbar, holders);
 }
 
 void CollectActions(QList<ShortcutHolder>& holders)
@@ -86,7 +95,7 @@ QList<ShortcutConflict> FindShortcutConflicts(const hx::ui::UserPreferences* pre
         return {};
     QList<ShortcutHolder> holders;
     for (const hx::ui::SettingsCategory* category : preferences->Categories())
-        CollectSettings(*category, hotbar, holders);
+        CollectSettings(*category, preferences, hotbar, holders);
     CollectActions(holders);
 
     QHash<QString, QList<qsizetype>> bySequence;

@@ -157,7 +157,9 @@ void VideoItem::AdoptSourceSize(const QSize& size)
     const bool isNews = !m_self->sourceSizeKnown || size != m_self->sourceSize;
     m_self->sourceSize = size;
     m_self->sourceSizeKnown = true;
-    if (!IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight())) {
+    // Only what the file tells anew: an item that was given the size of a new one since, by a user or an undo, keeps
+    // it when the player tells the same size again.
+    if (isNews && !IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight())) {
         SetWidth(float(size.width()));
         SetHeight(float(size.height()));
     }

@@ -266,6 +266,17 @@ TEST_F(BoardFile, KeepsARecordWhosePropertiesAreNotAListAsItIs)
     EXPECT_TRUE(saved.contains(asText));
 }
 
+// A new file took the name of a missing one that a record kept for a later version names, and that version would show
+// the new file in its place.
+TEST_F(BoardFile, ANewFileTakesNoNameThatAKeptRecordNames)
+{
+    const QJsonObject later{{"type", "ItemOfALaterVersion"},
+                            {"properties", QJsonArray{QJsonObject{{"name", "filePath"}, {"value", "shot.png"}}}}};
+    board.Deserialize({{"items", QJsonArray{later}}});
+    board.AddItemFromlocalFile(test::MakeImage("shot.png"), {}, /*forceCopyToContentFolder=*/true);
+    EXPECT_EQ(ContentFiles(), QStringList{"shot-1.png"});
+}
+
 // A record that named no properties made an empty picture with a fresh uid, which the next save wrote in its place.
 TEST_F(BoardFile, KeepsARecordThatNamesNoPropertiesAsItIs)
 {

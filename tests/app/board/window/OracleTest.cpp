@@ -3,6 +3,7 @@
 
 #include "tests/support/Oracle.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/interfaces/IFileItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -11,6 +12,9 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QUndoCommand>
 
@@ -160,6 +164,30 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
     findings = oracle.Check("next frame", [&] { trigger(actions::ACTION_GO_TO_NEXT_FRAME); });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetUndoStack()->command(canvas.GetUndoStack()->index() - 1)->text(), "Set Current Frame");
+}
+
+// Reloading a picture that another program made larger takes its new size without an undo step, as it must: an undo
+// cannot give the old picture back. The oracle told it as a change without a step.
+TEST_F(Oracle, AReloadOfAPictureChangedOnDiskIsNoFinding)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QString path = test::MakeImage("media/picture.png", {100, 100}, Qt::blue);
+    const QUuid uid = canvas.AddItemFromlocalFile(path, {400, 0});
+    auto* picture = dynamic_cast<IFileItem*>(canvas.GetItemByUuid(uid).lock().get());
+    ASSERT_TRUE(picture);
+    oracle.Check("settle", [] {});
+    const QString file = picture->GetFilePath();
+    ASSERT_TRUE(QImage(160, 120, QImage::Format_RGB32).save(file));
+    QFile touched(file);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+
+    const QList<test::Finding> findings = oracle.Check(
+        "reload", [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_RELOAD_MODIFIED_IMAGES)->trigger(); },
+        actions::ACTION_RELOAD_MODIFIED_IMAGES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(canvas.GetItemByUuid(uid).lock()->GetWidth(), 160);
 }
 
 } // namespace

@@ -114,6 +114,20 @@ TEST_F(ShortcutConflictWarning, EndsWhenAClashOfAnyShortcutSettingIsSettled)
     EXPECT_FALSE(Warns());
 }
 
+// A hotbar slot whose setting names no key answers its digit, and the search read the setting's text instead: a clash
+// with that digit went untold.
+TEST_F(ShortcutConflictWarning, AHotbarSlotClashesWithTheKeyItAnswers)
+{
+    hx::ui::widgets::HotbarConfig* hotbar = hx::ui::widgets::HotbarConfig::Get();
+    hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    ASSERT_FALSE(hotbar->GetActionNameForSlot(1).isEmpty());
+    preferences->SetSettingValue(Settings::Categories::SHORTCUTS, hotbar->SlotKeyPreferenceKey(1), "Foo+Bar");
+    ASSERT_EQ(hotbar->GetSlotKey(1, preferences), QKeySequence("2"));
+
+    Bind("2", "Ctrl+Alt+U");
+    EXPECT_TRUE(Warns());
+}
+
 TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
 {
     window.hide();

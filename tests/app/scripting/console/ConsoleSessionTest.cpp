@@ -305,6 +305,20 @@ TEST_F(ConsoleSession, CopiesThatNoSessionNamesComeBackAsTabsAcrossStarts)
     }
 }
 
+// A second damaged session replaced the first one set aside, which was then lost.
+TEST_F(ConsoleSession, EveryUnreadableSessionIsKeptAside)
+{
+    const QByteArray damaged[] = {"{\"tabs\": [", "not a session"};
+    for (const QByteArray& text : damaged) {
+        test::WriteFile(SessionFolder() + "/session.json", text);
+        OpenConsole();
+        CloseConsole();
+    }
+    EXPECT_EQ(test::ReadFile(SessionFolder() + "/session-unreadable.json"), damaged[0]);
+    EXPECT_EQ(test::ReadFile(SessionFolder() + "/session-unreadable-2.json"), damaged[1]);
+    EXPECT_EQ(ReadSession()["tabs"].toArray(), QJsonArray()) << "the session is written again";
+}
+
 TEST_F(ConsoleSession, AFreshConsoleWritesAnEmptySessionAndAClosedTabsCopyGoes)
 {
     OpenConsole();

@@ -55,6 +55,24 @@ TEST_F(VideoFile, ANewItemTakesTheVideosSizeAndASizedOneKeepsItsOwn)
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
 }
 
+// A video that had been made 100 by 100, the size of a new item, took its file's size again at the next play, which
+// changed the board without an undo step.
+TEST_F(VideoFile, AVideoMadeTheSizeOfANewItemKeepsItWhenItPlays)
+{
+    const QString clip = test::MakeVideo("clip.mp4", {.size = {320, 240}, .frames = 50, .framesPerSecond = 25});
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    ASSERT_TRUE(QSignalSpy(video, &VideoItem::OnVideoSizeChanged).wait(test::kDefaultTimeoutMs));
+    ASSERT_EQ(video->rect().size(), QSizeF(320, 240));
+
+    video->SetWidth(100);
+    video->SetHeight(100);
+    video->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(video));
+    test::FlushEvents();
+    EXPECT_EQ(video->rect().size(), QSizeF(100, 100));
+    video->Stop();
+}
+
 TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
 {
     ItemJsonHelper record(VideoItem::CreateJsonFromUrl({}, test::ScratchPath("gone.mp4"), {}));
