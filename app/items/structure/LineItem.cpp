@@ -2,6 +2,7 @@
 
 #include "app/items/ItemHost.h"
 #include "app/items/structure/Connector.h"
+#include "app/items/structure/EdgeItem.h"
 #include "app/items/undo/SetLineControlPointCommand.h"
 
 #include <QDebug>
@@ -56,8 +57,10 @@ std::optional<PointConstraintInfo> LineItem::FindConstraint(int index) const
 
 bool LineItem::CanPinTo(const BaseRectItem& item) const
 {
-    // The line's own group fits itself around the line, so each would keep pushing the other away.
-    return item.type() != Type && &item != GetCenterItem().toStrongRef().data() && !item.isAncestorOf(this);
+    // The line's own group fits itself around the line, so each would keep pushing the other away. An edge's outline
+    // reaches some pixels past its curve, so a place on it would move with the zoom.
+    return item.type() != Type && item.type() != EdgeItem::Type && &item != GetCenterItem().toStrongRef().data() &&
+           !item.isAncestorOf(this);
 }
 
 const BaseRectItem* LineItem::ConstraintTarget(const PointConstraintInfo& constraint) const

@@ -4,8 +4,12 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -29,6 +33,13 @@ protected:
     static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
 
     QUndoStack& UndoStack() const { return *ActiveCanvas().GetUndoStack(); }
+    /// Adds the item of the record as an undo step.
+    BaseRectItem* Add(const QJsonObject& record)
+    {
+        const QUuid uid = ItemJsonHelper(record).GetUID();
+        ActiveCanvas().PushCommand(new AddItemToCanvasCommand(&ActiveCanvas(), uid, record, /*select=*/false));
+        return ActiveCanvas().GetItemByUuid(uid).toStrongRef().data();
+    }
     /// Where the board shows its middle.
     QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
 };
@@ -104,6 +115,40 @@ TEST_F(RandomUserFindings, ALinePinnedToAPictureFollowsItWhenThePictureIsReloade
     ASSERT_GT(image->GetWidth(), width);
     Settle();
     EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), image->ToScene(rightMiddle));
+}
+
+// A change is recorded: a line's end could be pinned to an edge, whose outline reaches a few pixels past its curve and
+// so grows and shrinks with the zoom. The end moved with each zoom, and the board changed without a step at the next
+// click, also on a read-only board. An end that a board already pins to an edge stays where it is.
+TEST_F(RandomUserFindings, ALineEndOnAnEdgeStaysWhereItIsWhenTheViewZooms)
+{
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    BaseRectItem* edge = Add(link.Serialize());
+    ASSERT_TRUE(edge);
+    Settle();
+    const QPointF onEdge = edge->sceneBoundingRect().center();
+
+    // As a board that pinned it there holds it.
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(onEdge + QPointF(0, 300));
+    pinned.SetRhsPoint(onEdge);
+    pinned.SetConstraint(1, {edge->GetUID(), edge->ToNDC(onEdge)});
+    auto* line = qobject_cast<LineItem*>(Add(pinned.Serialize()));
+    ASSERT_TRUE(line);
+
+    test::CanvasDriver driver(ActiveCanvas());
+    driver.Wheel(Middle(), -3 * 120);
+    Settle();
+    driver.Click(Middle() + QPointF(0, -1000));
+    Settle();
+    EXPECT_EQ(line->GetControlPoint(1), onEdge);
+    EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), onEdge);
 }
 
 } // namespace
