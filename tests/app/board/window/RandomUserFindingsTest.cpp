@@ -6,6 +6,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
@@ -15,6 +16,7 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -149,6 +151,24 @@ TEST_F(RandomUserFindings, ALineEndOnAnEdgeStaysWhereItIsWhenTheViewZooms)
     Settle();
     EXPECT_EQ(line->GetControlPoint(1), onEdge);
     EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), onEdge);
+}
+
+// Undo gives back exactly: a text takes a scaling into its width and height. Redone after an undo, Normalize worked
+// the text's new size out again from the size the undo gave back, which the board keeps only to a float, and came to
+// another height in the last bits.
+TEST_F(RandomUserFindings, RedoingANormaliseGivesTheTextTheSizeItFirstTook)
+{
+    test::Oracle oracle(window);
+    Add(TextItem::CreateJsonData(QUuid::createUuid(), "<p>Hello <b>board</b>, and more words to wrap</p>",
+                                 QTransform::fromTranslate(0, 0)));
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), {400, 0}));
+    for (const float width : {100.3f, 37.7f, 260.1f, 71.9f, 333.3f, 13.1f, 97.0f}) {
+        shape->SetWidth(width);
+        ActiveCanvas().SelectAllItems();
+        const QList<test::Finding> findings = oracle.Check(
+            "normalise by width", [] { Action(ACTION_NORMALIZE_BY_WIDTH)->trigger(); }, ACTION_NORMALIZE_BY_WIDTH);
+        EXPECT_TRUE(findings.isEmpty()) << width << ": " << test::Describe(findings).toStdString();
+    }
 }
 
 } // namespace
