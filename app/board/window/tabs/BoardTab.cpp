@@ -56,10 +56,15 @@ bool BoardTab::IsModified() const
     return changedWithoutStep || (!loading && tessary::scripting::undosteps::AwayFromClean(*canvas->GetUndoStack()));
 }
 
-void BoardTab::CommitOpenEdits() const
+bool BoardTab::HasOpenEdits() const
 {
     const QString state = canvas->GetCurrentStateId();
-    if (state == stateids::DRAW || state == stateids::TEXT_EDITING)
+    return state == stateids::DRAW || state == stateids::TEXT_EDITING;
+}
+
+void BoardTab::CommitOpenEdits() const
+{
+    if (HasOpenEdits())
         canvas->CommitAndExitCurrentState();
     canvas->CommitAllTextItemsEditing(false);
     canvas->CommitAllGroupLabelsEditing(false);

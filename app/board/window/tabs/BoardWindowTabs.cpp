@@ -225,7 +225,7 @@ void BoardWindow::SetReadOnlyMode(bool readOnly)
 {
     if (BoardTab* tab = ActiveTab()) {
         // A read-only board keeps no tool at work: a text still being typed would stay open and be thrown away.
-        if (readOnly)
+        if (readOnly && tab->HasOpenEdits())
             tab->CommitOpenEdits();
         tab->readOnly = readOnly;
     }
