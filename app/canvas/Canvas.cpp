@@ -206,6 +206,9 @@ void Canvas::PushCommand(QUndoCommand* command)
 
 void Canvas::MarkBoardModified()
 {
+    // A change without a step moves what is pinned to the item too, there and then: caught up at some later click, it
+    // would change the board without a step, on a read-only board too.
+    UpdateConstrainedItems();
     emit modifiedWithoutUndo();
 }
 

@@ -50,6 +50,20 @@ QString EntryName(const QJsonValue& entry)
     return {};
 }
 
+/// An entry's name in a list of what came and went: an item by its kind and uid, for its properties say neither.
+QString ListedName(const QJsonValue& entry)
+{
+    const QJsonObject object = entry.toObject();
+    if (!object.contains(QLatin1String("properties")))
+        return EntryName(entry);
+    QString uid;
+    for (const QJsonValue& property : object.value(QLatin1String("properties")).toArray()) {
+        if (property[QLatin1String("name")] == QLatin1String("uid"))
+            uid = property[QLatin1String("value")].toString().mid(1, 8);
+    }
+    return uid.isEmpty() ? QString() : object.value(QLatin1String("type")).toString() + ' ' + uid;
+}
+
 void Compare(const QString& path, const QJsonValue& before, const QJsonValue& after, QStringList& lines)
 {
     if (before == after)
@@ -74,9 +88,29 @@ void Compare(const QString& path, const QJsonValue& before, const QJsonValue& af
         }
         return;
     }
-    if (before.isArray() && after.isArray())
+    if (before.isArray() && after.isArray()) {
         lines
             << QStringLiteral("%1: %2 entries → %3").arg(path).arg(before.toArray().size()).arg(after.toArray().size());
+        // Entries known by name tell which came and went, which a long list cut short does not show.
+        const auto named = [](const QJsonArray& entries) {
+            QMap<QString, QJsonValue> byName;
+            for (const QJsonValue& entry : entries) {
+                if (const QString name = ListedName(entry); !name.isEmpty())
+                    byName.insert(name, entry);
+            }
+            return byName;
+        };
+        const QMap<QString, QJsonValue> a = named(before.toArray());
+        const QMap<QString, QJsonValue> b = named(after.toArray());
+        for (auto entry = a.cbegin(); entry != a.cend(); ++entry) {
+            if (!b.contains(entry.key()))
+                lines << QStringLiteral("%1[%2]: gone: %3").arg(path, entry.key(), Shown(entry.value()));
+        }
+        for (auto entry = b.cbegin(); entry != b.cend(); ++entry) {
+            if (!a.contains(entry.key()))
+                lines << QStringLiteral("%1[%2]: new: %3").arg(path, entry.key(), Shown(entry.value()));
+        }
+    }
     lines << QStringLiteral("%1: %2 → %3").arg(path, Shown(before), Shown(after));
 }
 

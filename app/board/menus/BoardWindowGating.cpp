@@ -99,6 +99,9 @@ void BoardWindow::UpdateReadOnlyModeAction()
 
 void BoardWindow::OnToggleReadOnlyMode(bool on)
 {
+    // A text still being typed is a change like any other, and the question below asks about it.
+    if (on && ActiveTab() && ActiveTab()->HasOpenEdits())
+        ActiveTab()->CommitOpenEdits();
     if (!on || !ActiveTab() || !IsActiveTabDirty()) {
         SetReadOnlyMode(on);
         return;

@@ -60,6 +60,13 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     const HandledPointer pointer(m_self->handledPointerPos, *event);
     m_self->touch.activeTouchCount = 0;
     NotifyPanelsOfMouseActivity();
+    // A right-button drag that moves a frameless window ends where the window manager takes its release, which the
+    // board never sees. A press without the right button held is no part of it, and must not lose its moves and
+    // release.
+    if (!event->buttons().testFlag(Qt::RightButton)) {
+        m_self->rmbDragStarted = false;
+        m_self->suppressSelectionClearForRmb = false;
+    }
     // Each press says anew: the window may take a release of its own.
     m_self->pressOnResizeGrip = m_self->mouseOverResizeGrip && !m_self->primaryButtonHeld;
     if (m_self->pressOnResizeGrip) {

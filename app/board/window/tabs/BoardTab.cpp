@@ -1,6 +1,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/scripting/ScriptUndoSteps.h"
@@ -53,6 +54,22 @@ bool BoardTab::IsModified() const
 {
     // While it loads, the canvas does not yet hold the board that its stack will be clean at.
     return changedWithoutStep || (!loading && tessary::scripting::undosteps::AwayFromClean(*canvas->GetUndoStack()));
+}
+
+bool BoardTab::HasOpenEdits() const
+{
+    const QString state = canvas->GetCurrentStateId();
+    return state == stateids::DRAW || state == stateids::TEXT_EDITING;
+}
+
+void BoardTab::CommitOpenEdits() const
+{
+    if (HasOpenEdits())
+        canvas->CommitAndExitCurrentState();
+    canvas->CommitAllTextItemsEditing(false);
+    canvas->CommitAllGroupLabelsEditing(false);
+    if (canvas->GetCurrentStateId() != stateids::IDLE)
+        canvas->GoToInitialState();
 }
 
 void BoardTab::MarkSaved()

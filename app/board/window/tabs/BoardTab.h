@@ -34,6 +34,10 @@ public:
     /// was made that the stack does not tell of.
     bool IsModified() const;
     void MarkSaved();
+    /// Turns a drawing or a text that is still open into an undo step, and leaves the canvas idle.
+    void CommitOpenEdits() const;
+    /// Whether a drawing or a text is still open.
+    bool HasOpenEdits() const;
 
     const QUuid id = QUuid::createUuid();
     /// Empty for a board that was never saved.

@@ -28,18 +28,6 @@
 
 namespace {
 
-/// Turns a drawing or a text that is still open into an undo step, and leaves the canvas idle.
-void CommitOpenEdits(BoardCanvas& canvas)
-{
-    const QString state = canvas.GetCurrentStateId();
-    if (state == stateids::DRAW || state == stateids::TEXT_EDITING)
-        canvas.CommitAndExitCurrentState();
-    canvas.CommitAllTextItemsEditing(false);
-    canvas.CommitAllGroupLabelsEditing(false);
-    if (canvas.GetCurrentStateId() != stateids::IDLE)
-        canvas.GoToInitialState();
-}
-
 /// The files whose pictures the board shows through the image cache.
 QSet<QString> PictureFilesOf(const BoardCanvas& canvas)
 {
@@ -123,7 +111,7 @@ bool BoardWindow::CloseTab(int index, bool ask)
     // close only once the board does, and only those of this board: a Cancel keeps them with their histories.
     if (!AnnotationEditorWindow::SaveFor(tab->canvas))
         return false;
-    CommitOpenEdits(*tab->canvas);
+    tab->CommitOpenEdits();
     // Only a board with something to ask about is shown for the question; one with nothing to ask closes where it is,
     // and the board in view stays in view.
     const bool asks = ask && HasUnsavedChanges(*tab);
@@ -199,7 +187,7 @@ bool BoardWindow::AskAboutEveryTab()
             continue;
         if (!AnnotationEditorWindow::SaveFor(tab->canvas))
             return false;
-        CommitOpenEdits(*tab->canvas);
+        tab->CommitOpenEdits();
         if (!HasUnsavedChanges(*tab))
             continue;
         if (!ActivateTab(int(m_self->tabs.indexOf(tab))) || !ResolveUnsavedChanges())
@@ -235,8 +223,12 @@ void BoardWindow::GoToHomePage()
 
 void BoardWindow::SetReadOnlyMode(bool readOnly)
 {
-    if (BoardTab* tab = ActiveTab())
+    if (BoardTab* tab = ActiveTab()) {
+        // A read-only board keeps no tool at work: a text still being typed would stay open and be thrown away.
+        if (readOnly && tab->HasOpenEdits())
+            tab->CommitOpenEdits();
         tab->readOnly = readOnly;
+    }
     UpdateActiveTabUi();
 }
 

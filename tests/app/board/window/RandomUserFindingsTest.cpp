@@ -1,0 +1,174 @@
+// Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
+// invariant that found it.
+
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/shapes/RectangleRenderer.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/LineItem.h"
+#include "framework/input/InputManager.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
+#include "tests/support/Waiting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using namespace actions;
+
+class RandomUserFindings : public test::BoardWindowFixture
+{
+protected:
+    RandomUserFindings() { OpenNewProject("board"); }
+
+    static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+
+    QUndoStack& UndoStack() const { return *ActiveCanvas().GetUndoStack(); }
+    /// Adds the item of the record as an undo step.
+    BaseRectItem* Add(const QJsonObject& record)
+    {
+        const QUuid uid = ItemJsonHelper(record).GetUID();
+        ActiveCanvas().PushCommand(new AddItemToCanvasCommand(&ActiveCanvas(), uid, record, /*select=*/false));
+        return ActiveCanvas().GetItemByUuid(uid).toStrongRef().data();
+    }
+    /// Where the board shows its middle.
+    QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
+};
+
+// A read-only board does not change: entering read-only mode while a text was being typed left the typing open, so
+// the read-only board offered a tool whose text it would throw away.
+TEST_F(RandomUserFindings, EnteringReadOnlyModeEndsTheTypingAsItsOwnStep)
+{
+    ActiveCanvas().OnCreateTodoItem();
+    TodoItem* todo = ActiveCanvas().GetCanvasItems<TodoItem>(false).value(0);
+    ASSERT_TRUE(todo);
+    ASSERT_TRUE(test::WaitUntil([todo] { return todo->IsEditing(); }));
+    QTest::keyClicks(&ActiveCanvas(), "milk");
+    const int steps = UndoStack().count();
+
+    boxes.Answer("Discard");
+    Action(ACTION_TOGGLE_READ_ONLY)->trigger();
+    ASSERT_TRUE(window.IsReadOnlyMode());
+    EXPECT_FALSE(todo->IsEditing());
+    EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(todo->GetRowText(0), "milk");
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+}
+
+// A change is recorded: in a frameless window, a drag with the right button moves the window, and the window manager
+// takes its release. The board went on waiting for it and dropped the moves and the release of the next drag, so a
+// shape drawn with it stayed on the board without an undo step, until another tool threw it away.
+TEST_F(RandomUserFindings, ADragAfterTheRightButtonMovedTheWindowIsRecorded)
+{
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    ASSERT_TRUE(ActiveCanvas().IsInFramelessMode());
+    {
+        test::CanvasDriver windowMove(ActiveCanvas());
+        windowMove.Press(Middle(), Qt::RightButton);
+        windowMove.MoveTo(Middle() + QPointF(200, 150));
+    }
+    const int steps = UndoStack().count();
+    const qsizetype items = ItemCount();
+
+    Action(ACTION_CREATE_RECTANGLE_ITEM)->trigger();
+    test::CanvasDriver(ActiveCanvas()).Drag(Middle(), Middle() + QPointF(120, 90));
+    EXPECT_EQ(ItemCount(), items + 1);
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+}
+
+// A change is recorded: a line whose end is pinned to a picture stayed where it was when the picture took a new size
+// without an undo step (reloaded after another program changed it), and caught up at the next click, which so changed
+// the board without a step, also on a read-only board.
+TEST_F(RandomUserFindings, ALinePinnedToAPictureFollowsItWhenThePictureIsReloaded)
+{
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, {0, 0});
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+    const QPointF rightMiddle(1, 0);
+
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(image->ToScene(rightMiddle) + QPointF(200, 0));
+    pinned.SetRhsPoint(image->ToScene(rightMiddle));
+    pinned.SetConstraint(1, {imageUid, rightMiddle});
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), pinned.GetUID(), pinned.Serialize(), /*select=*/false));
+    auto* line = qobject_cast<LineItem*>(ActiveCanvas().GetItemByUuid(pinned.GetUID()).toStrongRef().data());
+    ASSERT_TRUE(line);
+
+    // Another program widens the picture.
+    const QString wider = test::MakeImage("media/wider.png", {300, 100});
+    ASSERT_TRUE(QFile::remove(image->GetFilePath()) && QFile::copy(wider, image->GetFilePath()));
+    const float width = image->GetWidth();
+    image->ReloadFile();
+    ASSERT_GT(image->GetWidth(), width);
+    Settle();
+    EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), image->ToScene(rightMiddle));
+}
+
+// A change is recorded: a line's end could be pinned to an edge, whose outline reaches a few pixels past its curve and
+// so grows and shrinks with the zoom. The end moved with each zoom, and the board changed without a step at the next
+// click, also on a read-only board. An end that a board already pins to an edge stays where it is.
+TEST_F(RandomUserFindings, ALineEndOnAnEdgeStaysWhereItIsWhenTheViewZooms)
+{
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    BaseRectItem* edge = Add(link.Serialize());
+    ASSERT_TRUE(edge);
+    Settle();
+    const QPointF onEdge = edge->sceneBoundingRect().center();
+
+    // As a board that pinned it there holds it.
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(onEdge + QPointF(0, 300));
+    pinned.SetRhsPoint(onEdge);
+    pinned.SetConstraint(1, {edge->GetUID(), edge->ToNDC(onEdge)});
+    auto* line = qobject_cast<LineItem*>(Add(pinned.Serialize()));
+    ASSERT_TRUE(line);
+
+    test::CanvasDriver driver(ActiveCanvas());
+    driver.Wheel(Middle(), -3 * 120);
+    Settle();
+    driver.Click(Middle() + QPointF(0, -1000));
+    Settle();
+    EXPECT_EQ(line->GetControlPoint(1), onEdge);
+    EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), onEdge);
+}
+
+// Undo gives back exactly: a text takes a scaling into its width and height. Redone after an undo, Normalize worked
+// the text's new size out again from the size the undo gave back, which the board keeps only to a float, and came to
+// another height in the last bits.
+TEST_F(RandomUserFindings, RedoingANormaliseGivesTheTextTheSizeItFirstTook)
+{
+    test::Oracle oracle(window);
+    Add(TextItem::CreateJsonData(QUuid::createUuid(), "<p>Hello <b>board</b>, and more words to wrap</p>",
+                                 QTransform::fromTranslate(0, 0)));
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), {400, 0}));
+    for (const float width : {100.3f, 37.7f, 260.1f, 71.9f, 333.3f, 13.1f, 97.0f}) {
+        shape->SetWidth(width);
+        ActiveCanvas().SelectAllItems();
+        const QList<test::Finding> findings = oracle.Check(
+            "normalise by width", [] { Action(ACTION_NORMALIZE_BY_WIDTH)->trigger(); }, ACTION_NORMALIZE_BY_WIDTH);
+        EXPECT_TRUE(findings.isEmpty()) << width << ": " << test::Describe(findings).toStdString();
+    }
+}
+
+} // namespace
