@@ -223,10 +223,16 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
     BoardCanvas* canvas = m_window.GetActiveBoardCanvas();
     const int undoIndex = canvas ? canvas->GetUndoStack()->index() : 0;
 
+    // Keys go to the board's window, as after a click on it.
+    m_window.activateWindow();
+    (void)WaitUntil([this] { return QApplication::activeWindow() == &m_window; }, 2000);
     Settle();
     const int modals = m_modals;
     QSet<QWidget*> before = ShownWidgets(m_window);
     const QSet<QWidget*> atStart = before;
+    const Qt::WindowFlags flags = m_window.windowFlags();
+    QList<QPointer<QWidget>> parts;
+    bool keyCloses = false;
     Press(key);
     QList<QWidget*> panel = NewlyShown(before, ShownWidgets(m_window));
     // A key that hides something first is a toggle: pressed again it shows it.
@@ -238,10 +244,17 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
     if (seen)
         *seen = {panel, m_modals != modals};
     const auto restore = [&] {
+        // A toggle that the check opened again is closed the way it was shown to close.
+        if (keyCloses && StillShown(parts))
+            Press(key);
         for (QWidget* shown : NewlyShown(atStart, ShownWidgets(m_window))) {
             if (shown->isWindow())
                 shown->close();
         }
+        // A window whose flags changed (always on top) may not get the activation back, and without it no key of
+        // the board's would reach it for the rest of the check.
+        if (m_window.windowFlags() != flags)
+            action->trigger();
         if (BoardCanvas* now = m_window.GetActiveBoardCanvas()) {
             now->GoToInitialState();
             now->GetUndoStack()->setIndex(undoIndex);
@@ -254,7 +267,7 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
         restore();
         return findings;
     }
-    const QList<QPointer<QWidget>> parts(panel.begin(), panel.end());
+    parts = QList<QPointer<QWidget>>(panel.begin(), panel.end());
     if (onOpened)
         onOpened(panel);
 
@@ -275,15 +288,19 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
         }
     }
     if (field && QApplication::focusWidget() == field) {
+        // A field may open with its last text selected, which the first key replaces: any change is the key's.
         const QString text = TextOf(field);
+        bool reached = false;
         Ran ran;
-        QTest::keyClicks(field, "lx7 d");
-        QTest::keyClick(field, Qt::Key_Backspace);
+        for (const Qt::Key typed : {Qt::Key_L, Qt::Key_X, Qt::Key_7, Qt::Key_Space, Qt::Key_D, Qt::Key_Backspace}) {
+            QTest::keyClick(field, typed);
+            reached = reached || TextOf(field) != text;
+        }
         Settle();
         if (!ran.Ids().isEmpty())
             findings.append({Invariant::PanelKeys, name + ": typing into " + field->metaObject()->className() + " of " +
                                                        DescribeWidgets(panel) + " ran " + ran.Ids().join(", ")});
-        else if (TextOf(field) == text)
+        else if (!reached)
             findings.append({Invariant::PanelKeys, name + ": typing into " + field->metaObject()->className() + " of " +
                                                        DescribeWidgets(panel) + " did not reach it"});
     }
@@ -303,6 +320,7 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
             findings << closing;
             if (!closing.isEmpty())
                 break;
+            keyCloses = true;
             Press(key);
             if (!StillShown(parts))
                 break;

@@ -80,7 +80,11 @@ protected:
 };
 
 // Known faults: the one who mends one removes its row; while it stays, the fault must show.
-const QList<Row> kKnownFaults{};
+const QList<Row> kKnownFaults{
+    // The Scripts menu's actions belong to the menu alone, which the frameless window takes out of its menu bar: their
+    // keys do nothing there.
+    {actions::ACTION_SCRIPT_CONSOLE, "in the frameless window it showed nothing"},
+};
 // Findings that are behaviour by design.
 const QList<Row> kByDesign{
     {actions::ACTION_FIND, "pressed again",
@@ -90,6 +94,8 @@ const QList<Row> kByDesign{
      "Crop is an entry of the idle state only; the crop ends with Return or Escape, or a click beside the item"},
     {actions::ACTION_START_PAINT, "pressed again",
      "drawing is entered from the idle state only, and ends with Escape or the toolbar's Done"},
+    {actions::ACTION_TOGGLE_CANVAS_TOP_BAR, "in the frameless window it showed nothing",
+     "the frameless window shows no top bar unless the preference to keep it there is on"},
     {actions::ACTION_PREFERENCES, "pressed again",
      "Preferences shows, raises and activates the settings window; it closes as a window does"},
     {actions::ACTION_PREFERENCES, "did not reach the board",
@@ -99,16 +105,37 @@ const QList<Row> kByDesign{
      "the annotation editor is a window of its own, with shortcuts of its own"},
     {actions::ACTION_EDIT_ANNOTATION, "did not reach the board",
      "the annotation editor is a window of its own, with shortcuts of its own"},
+    {actions::ACTION_SCRIPT_CONSOLE, "pressed again",
+     "the script console is a window of its own, with shortcuts of its own"},
+    {actions::ACTION_SCRIPT_CONSOLE, "did not reach the board",
+     "the script console is a window of its own, with shortcuts of its own"},
 };
 
 TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThrough)
 {
     OpenBoardWithMedia();
-    // These leave the board or the program.
-    const QSet<QString> leaving{actions::ACTION_EXIT, actions::ACTION_CLOSE_TAB, actions::ACTION_CLOSE_ALL_TABS,
-                                actions::ACTION_GO_TO_HOME, actions::ACTION_NEW_BOARD};
+    // These leave the board or the program; and a window whose flags changed (always on top) may not be given the
+    // activation back by the platform, so that no later key would reach it.
+    const QSet<QString> leaving{actions::ACTION_EXIT,           actions::ACTION_CLOSE_TAB,
+                                actions::ACTION_CLOSE_ALL_TABS, actions::ACTION_GO_TO_HOME,
+                                actions::ACTION_NEW_BOARD,      actions::ACTION_TOGGLE_ALWAYS_ON_TOP};
     PanelKeyCheck check(window);
     QSet<const Row*> shown;
+    const auto report = [&](const QList<Finding>& findings) {
+        for (const Finding& finding : findings) {
+            const auto covers = [&](const Row& row) { return row.Covers(finding); };
+            if (std::any_of(kByDesign.begin(), kByDesign.end(), covers))
+                continue;
+            if (const auto known = std::find_if(kKnownFaults.begin(), kKnownFaults.end(), covers);
+                known != kKnownFaults.end()) {
+                shown.insert(&*known);
+                continue;
+            }
+            ADD_FAILURE() << finding.what.toStdString();
+        }
+    };
+    // The actions whose key showed a panel, with the selection it showed with.
+    QList<QPair<QAction*, int>> opening;
     QStringList panels;
     QStringList modals;
     for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
@@ -117,20 +144,10 @@ TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThroug
         for (int selection = 0; selection <= uids.size(); ++selection) {
             Select(selection);
             PanelKeyCheck::Seen seen;
-            const QList<Finding> findings = check.Check(action, &seen);
-            for (const Finding& finding : findings) {
-                const auto covers = [&](const Row& row) { return row.Covers(finding); };
-                if (std::any_of(kByDesign.begin(), kByDesign.end(), covers))
-                    continue;
-                if (const auto known = std::find_if(kKnownFaults.begin(), kKnownFaults.end(), covers);
-                    known != kKnownFaults.end()) {
-                    shown.insert(&*known);
-                    continue;
-                }
-                ADD_FAILURE() << finding.what.toStdString();
-            }
+            report(check.Check(action, &seen));
             if (!seen.panel.isEmpty()) {
                 panels << action->objectName() + ": " + DescribeWidgets(seen.panel);
+                opening.append({action, selection});
                 break;
             }
             if (seen.modal) {
@@ -139,6 +156,26 @@ TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThroug
             }
         }
     }
+
+    // The same keys in the frameless window, whose menus are no longer in a menu bar.
+    QAction* frameless = hx::input::InputManager::Get()->GetAction(actions::ACTION_TOGGLE_FRAMELESS);
+    frameless->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return window.IsFrameless(); }));
+    for (const auto& [action, selection] : std::as_const(opening)) {
+        if (action == frameless)
+            continue;
+        Select(selection);
+        PanelKeyCheck::Seen seen;
+        QList<Finding> findings = check.Check(action, &seen);
+        for (Finding& finding : findings)
+            finding.what += ", in the frameless window";
+        report(findings);
+        if (seen.panel.isEmpty() && !seen.modal)
+            report({{Invariant::PanelKeys, action->objectName() + " (" + action->shortcut().toString() +
+                                               "): in the frameless window it showed nothing"}});
+    }
+    frameless->trigger();
+
     for (const Row& row : kKnownFaults) {
         if (!shown.contains(&row))
             ADD_FAILURE() << "the known fault \"" << row.finding.toStdString() << "\" of " << row.action.toStdString()
