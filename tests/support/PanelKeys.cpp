@@ -62,7 +62,9 @@ QString TextOf(const QWidget* widget)
 
 /// Whether the focus widget has a use of its own for the key: a text field takes plain keys and its editing keys, a
 /// list its plain keys. Such a key is the panel's, not the board's.
-bool UsedBy(const QWidget* focus, const QKeySequence& key)
+} // namespace
+
+bool UsedByFocus(const QWidget* focus, const QKeySequence& key)
 {
     if (!focus || key.isEmpty())
         return false;
@@ -77,6 +79,53 @@ bool UsedBy(const QWidget* focus, const QKeySequence& key)
     }
     return plain && qobject_cast<const QAbstractItemView*>(focus);
 }
+
+QString KeyName(const QKeySequence& key)
+{
+    for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
+        if (action->shortcuts().contains(key))
+            return action->objectName() + " (" + key.toString() + ')';
+    }
+    return key.toString();
+}
+
+bool PanelKeyRow::Covers(const Finding& found) const
+{
+    return found.invariant == Invariant::PanelKeys && found.what.startsWith(action + " (") &&
+           found.what.contains(finding);
+}
+
+const QList<PanelKeyRow>& PanelKeysByDesign()
+{
+    using namespace actions;
+    static const QList<PanelKeyRow> rows{
+        {ACTION_FIND, "pressed again",
+         "Find runs only while the board is idle and does nothing in the search state; the search ends with Escape "
+         "or Return, which the search state reads"},
+        {ACTION_CROP, "pressed again",
+         "Crop is an entry of the idle state only; the crop ends with Return or Escape, or a click beside the item"},
+        {ACTION_START_PAINT, "pressed again",
+         "drawing is entered from the idle state only, and ends with Escape or the toolbar's Done"},
+        {ACTION_TOGGLE_CANVAS_TOP_BAR, "in the frameless window it showed nothing",
+         "the frameless window shows no top bar unless the preference to keep it there is on"},
+        {ACTION_PREFERENCES, "pressed again",
+         "Preferences shows, raises and activates the settings window; it closes as a window does"},
+        {ACTION_PREFERENCES, "did not reach the board",
+         "a tool window keeps the board's keys: a key pressed in it leaves the board behind alone "
+         "(ToolWindowKeys.KeysPressedInAToolWindowLeaveTheBoardAlone)"},
+        {ACTION_EDIT_ANNOTATION, "pressed again",
+         "the annotation editor is a window of its own, with shortcuts of its own"},
+        {ACTION_EDIT_ANNOTATION, "did not reach the board",
+         "the annotation editor is a window of its own, with shortcuts of its own"},
+        {ACTION_SCRIPT_CONSOLE, "pressed again",
+         "the script console is a window of its own, with shortcuts of its own"},
+        {ACTION_SCRIPT_CONSOLE, "did not reach the board",
+         "the script console is a window of its own, with shortcuts of its own"},
+    };
+    return rows;
+}
+
+namespace {
 
 bool Inside(const QWidget* widget, const QList<QWidget*>& panel)
 {
@@ -312,7 +361,7 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
         if (!probe || probe == action || probe->shortcuts().isEmpty() || !StillShown(parts))
             continue;
         const QKeySequence probeKey = probe->shortcuts().first();
-        if (!probe->isEnabled() || UsedBy(QApplication::focusWidget(), probeKey))
+        if (!probe->isEnabled() || UsedByFocus(QApplication::focusWidget(), probeKey))
             continue;
         if (probeId == ACTION_CREATE_LINE_ITEM) {
             // Pressed again only after the close was checked.
@@ -324,7 +373,7 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
             Press(key);
             if (!StillShown(parts))
                 break;
-            if (!probe->isEnabled() || UsedBy(QApplication::focusWidget(), probeKey))
+            if (!probe->isEnabled() || UsedByFocus(QApplication::focusWidget(), probeKey))
                 break;
         }
         Ran ran;

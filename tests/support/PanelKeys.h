@@ -26,6 +26,24 @@ QList<QWidget*> NewlyShown(const QSet<QWidget*>& before, const QSet<QWidget*>& a
 /// "SearchBar" or "SettingsEditor (window)", for a finding.
 QString DescribeWidgets(const QList<QWidget*>& widgets);
 
+/// Whether the focus widget has a use of its own for the key, so that it is the panel's and not the board's: a text
+/// field's plain and editing keys, a list's plain keys.
+bool UsedByFocus(const QWidget* focus, const QKeySequence& key);
+
+/// "action_find (Ctrl+F)": the action of the registry that the key triggers, and the key; the key alone when none.
+QString KeyName(const QKeySequence& key);
+
+/// A finding of `PanelKeys` for one action that is behaviour by design, with its reason.
+struct PanelKeyRow {
+    QString action;
+    QString finding;
+    const char* reason = "";
+
+    bool Covers(const Finding& found) const;
+};
+/// Every finding of `PanelKeys` that is by design.
+const QList<PanelKeyRow>& PanelKeysByDesign();
+
 /// Checks `PanelKeys` for the actions of the registry: presses an action's shortcut as a user does, on the widget
 /// that has the keyboard focus, and when that showed a panel, a popup or a tool window, checks that typing into the
 /// panel's own text field runs no action of the board, that other shortcuts reach the board while the panel is open

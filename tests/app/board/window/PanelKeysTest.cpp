@@ -16,17 +16,17 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
-
 #include <iostream>
+#include <memory>
 
 // Every action of the registry whose key shows a panel, a popup or a tool window, found by pressing each key on a
 // board with media of each kind selected in turn: the same key closes it again, other keys of the board reach the
-// board while it is open, and what is typed into its own field stays there.
+// board while it is open, and what is typed into its own field stays there. The keys that showed a panel are pressed
+// again in the frameless window, which must show it too.
 namespace test::panelkeys {
 namespace {
 
-/// A finding of one action that is by design or known, with its reason.
+/// A finding of one action that is known, with its reason.
 struct Row {
     QString action;
     QString finding;
@@ -85,32 +85,6 @@ const QList<Row> kKnownFaults{
     // keys do nothing there.
     {actions::ACTION_SCRIPT_CONSOLE, "in the frameless window it showed nothing"},
 };
-// Findings that are behaviour by design.
-const QList<Row> kByDesign{
-    {actions::ACTION_FIND, "pressed again",
-     "Find runs only while the board is idle and does nothing in the search state; the search ends with Escape or "
-     "Return, which the search state reads"},
-    {actions::ACTION_CROP, "pressed again",
-     "Crop is an entry of the idle state only; the crop ends with Return or Escape, or a click beside the item"},
-    {actions::ACTION_START_PAINT, "pressed again",
-     "drawing is entered from the idle state only, and ends with Escape or the toolbar's Done"},
-    {actions::ACTION_TOGGLE_CANVAS_TOP_BAR, "in the frameless window it showed nothing",
-     "the frameless window shows no top bar unless the preference to keep it there is on"},
-    {actions::ACTION_PREFERENCES, "pressed again",
-     "Preferences shows, raises and activates the settings window; it closes as a window does"},
-    {actions::ACTION_PREFERENCES, "did not reach the board",
-     "a tool window keeps the board's keys: a key pressed in it leaves the board behind alone "
-     "(ToolWindowKeys.KeysPressedInAToolWindowLeaveTheBoardAlone)"},
-    {actions::ACTION_EDIT_ANNOTATION, "pressed again",
-     "the annotation editor is a window of its own, with shortcuts of its own"},
-    {actions::ACTION_EDIT_ANNOTATION, "did not reach the board",
-     "the annotation editor is a window of its own, with shortcuts of its own"},
-    {actions::ACTION_SCRIPT_CONSOLE, "pressed again",
-     "the script console is a window of its own, with shortcuts of its own"},
-    {actions::ACTION_SCRIPT_CONSOLE, "did not reach the board",
-     "the script console is a window of its own, with shortcuts of its own"},
-};
-
 TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThrough)
 {
     OpenBoardWithMedia();
@@ -124,7 +98,8 @@ TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThroug
     const auto report = [&](const QList<Finding>& findings) {
         for (const Finding& finding : findings) {
             const auto covers = [&](const Row& row) { return row.Covers(finding); };
-            if (std::any_of(kByDesign.begin(), kByDesign.end(), covers))
+            if (std::any_of(PanelKeysByDesign().begin(), PanelKeysByDesign().end(),
+                            [&](const PanelKeyRow& row) { return row.Covers(finding); }))
                 continue;
             if (const auto known = std::find_if(kKnownFaults.begin(), kKnownFaults.end(), covers);
                 known != kKnownFaults.end()) {
