@@ -278,6 +278,8 @@ const char* Name(Invariant invariant)
         return "a read-only board does not change";
     case Invariant::NothingLeftBehind:
         return "nothing left behind";
+    case Invariant::PanelKeys:
+        return "a key that opens a panel closes it again";
     }
     return "?";
 }

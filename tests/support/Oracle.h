@@ -32,6 +32,8 @@ enum class Invariant {
     /// The content folder holds only files that something names; the temporary folder keeps nothing of what has ended;
     /// a gesture writes no settings file until it ends.
     NothingLeftBehind,
+    /// A key that opens a panel closes it again, and the panel lets through the keys it does not use.
+    PanelKeys,
 };
 const char* Name(Invariant invariant);
 

@@ -1,0 +1,402 @@
+#include "tests/support/PanelKeys.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/identifiers/Actions.h"
+#include "framework/input/InputManager.h"
+#include "tests/support/Settling.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace test {
+
+namespace {
+
+/// Widgets whose showing follows the selection or the board's content, whatever key brought the change.
+const QStringList kFollowers = {"PropertiesWidget", "PlaybackControlsPanel", "EmptyBoardWidget"};
+
+bool Follows(const QWidget* widget)
+{
+    return kFollowers.contains(QLatin1String(widget->metaObject()->className())) || widget->windowType() == Qt::ToolTip;
+}
+
+/// A field that takes what is typed.
+bool TakesText(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QKeySequenceEdit*>(widget);
+}
+
+QString TextOf(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return text->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return spin->text();
+    if (const auto* sequence = qobject_cast<const QKeySequenceEdit*>(widget))
+        return sequence->keySequence().toString();
+    return {};
+}
+
+/// Whether the focus widget has a use of its own for the key: a text field takes plain keys and its editing keys, a
+/// list its plain keys. Such a key is the panel's, not the board's.
+} // namespace
+
+bool UsedByFocus(const QWidget* focus, const QKeySequence& key)
+{
+    if (!focus || key.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers() & ~Qt::KeypadModifier;
+    const bool plain = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (TakesText(focus)) {
+        for (const auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut,
+                                    QKeySequence::Paste, QKeySequence::SelectAll})
+            if (QKeySequence::keyBindings(standard).contains(key))
+                return true;
+        return plain;
+    }
+    return plain && qobject_cast<const QAbstractItemView*>(focus);
+}
+
+QString KeyName(const QKeySequence& key)
+{
+    for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
+        if (action->shortcuts().contains(key))
+            return action->objectName() + " (" + key.toString() + ')';
+    }
+    return key.toString();
+}
+
+bool PanelKeyRow::Covers(const Finding& found) const
+{
+    return found.invariant == Invariant::PanelKeys && found.what.startsWith(action + " (") &&
+           found.what.contains(finding);
+}
+
+const QList<PanelKeyRow>& PanelKeysByDesign()
+{
+    using namespace actions;
+    static const QList<PanelKeyRow> rows{
+        {ACTION_FIND, "pressed again",
+         "Find runs only while the board is idle and does nothing in the search state; the search ends with Escape "
+         "or Return, which the search state reads"},
+        {ACTION_CROP, "pressed again",
+         "Crop is an entry of the idle state only; the crop ends with Return or Escape, or a click beside the item"},
+        {ACTION_START_PAINT, "pressed again",
+         "drawing is entered from the idle state only, and ends with Escape or the toolbar's Done"},
+        {ACTION_TOGGLE_CANVAS_TOP_BAR, "in the frameless window it showed nothing",
+         "the frameless window shows no top bar unless the preference to keep it there is on"},
+        {ACTION_PREFERENCES, "pressed again",
+         "Preferences shows, raises and activates the settings window; it closes as a window does"},
+        {ACTION_PREFERENCES, "did not reach the board",
+         "a tool window keeps the board's keys: a key pressed in it leaves the board behind alone "
+         "(ToolWindowKeys.KeysPressedInAToolWindowLeaveTheBoardAlone)"},
+        {ACTION_EDIT_ANNOTATION, "pressed again",
+         "the annotation editor is a window of its own, with shortcuts of its own"},
+        {ACTION_EDIT_ANNOTATION, "did not reach the board",
+         "the annotation editor is a window of its own, with shortcuts of its own"},
+        {ACTION_SCRIPT_CONSOLE, "pressed again",
+         "the script console is a window of its own, with shortcuts of its own"},
+        {ACTION_SCRIPT_CONSOLE, "did not reach the board",
+         "the script console is a window of its own, with shortcuts of its own"},
+    };
+    return rows;
+}
+
+namespace {
+
+bool Inside(const QWidget* widget, const QList<QWidget*>& panel)
+{
+    return std::any_of(panel.begin(), panel.end(),
+                       [&](const QWidget* part) { return widget && (widget == part || part->isAncestorOf(widget)); });
+}
+
+/// The action ids that ran while it lives.
+class Ran
+{
+public:
+    Ran()
+    {
+        for (QAction* action : hx::input::InputManager::Get()->GetActions())
+            m_connections << QObject::connect(action, &QAction::triggered,
+                                              [this, action] { m_ids << action->objectName(); });
+    }
+    ~Ran()
+    {
+        for (const auto& connection : std::as_const(m_connections))
+            QObject::disconnect(connection);
+    }
+    const QStringList& Ids() const { return m_ids; }
+    void Clear() { m_ids.clear(); }
+
+private:
+    QList<QMetaObject::Connection> m_connections;
+    QStringList m_ids;
+};
+
+} // namespace
+
+QSet<QWidget*> ShownWidgets(const QWidget& window)
+{
+    QSet<QWidget*> shown;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // A panel that slides away stays visible outside its parent.
+        const QWidget* parent = widget->parentWidget();
+        if (widget->isVisible() && (widget->isWindow() || !parent || parent->rect().intersects(widget->geometry())))
+            shown.insert(widget);
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget != &window)
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+QList<QWidget*> NewlyShown(const QSet<QWidget*>& before, const QSet<QWidget*>& after)
+{
+    const QSet<QWidget*> added = after - before;
+    QList<QWidget*> outermost;
+    for (QWidget* widget : added) {
+        bool inner = false;
+        for (const QWidget* parent = widget->parentWidget(); parent && !inner; parent = parent->parentWidget())
+            inner = added.contains(const_cast<QWidget*>(parent)) || Follows(parent);
+        if (!inner && !Follows(widget))
+            outermost << widget;
+    }
+    std::sort(outermost.begin(), outermost.end(), [](const QWidget* a, const QWidget* b) {
+        return QString(a->metaObject()->className()) < QString(b->metaObject()->className());
+    });
+    return outermost;
+}
+
+QString DescribeWidgets(const QList<QWidget*>& widgets)
+{
+    QStringList names;
+    for (const QWidget* widget : widgets) {
+        QString name = QString(widget->metaObject()->className()).section("::", -1);
+        if (!widget->objectName().isEmpty())
+            name += " \"" + widget->objectName() + '"';
+        if (widget->isWindow())
+            name += " (window)";
+        names << name;
+    }
+    return names.join(", ");
+}
+
+PanelKeyCheck::PanelKeyCheck(BoardWindow& window)
+    : m_window(window)
+{
+    // A modal dialog runs an event loop of its own inside the key press; it is closed there, and counted.
+    m_modalCloser.callOnTimeout([this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        ++m_modals;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    m_modalCloser.start(10);
+}
+
+PanelKeyCheck::~PanelKeyCheck() = default;
+
+void PanelKeyCheck::Settle()
+{
+    // Panels slide in and out.
+    (void)WaitUntil([this] {
+        const auto animations = m_window.findChildren<QAbstractAnimation*>();
+        return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
+            return animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1;
+        });
+    });
+    test::Settle([] { return std::tuple(QApplication::focusWidget(), QApplication::activeWindow()); });
+}
+
+void PanelKeyCheck::Press(const QKeySequence& key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target && m_window.GetActiveBoardCanvas())
+        target = m_window.GetActiveBoardCanvas()->viewport();
+    QTest::keySequence(target ? target : &m_window, key);
+    Settle();
+}
+
+bool PanelKeyCheck::StillShown(const QList<QPointer<QWidget>>& panel) const
+{
+    return std::any_of(panel.begin(), panel.end(),
+                       [](const QPointer<QWidget>& part) { return part && part->isVisible(); });
+}
+
+QList<Finding> PanelKeyCheck::ClosesAgain(const QKeySequence& key, const QList<QWidget*>& panel,
+                                          const QString& description)
+{
+    const QList<QPointer<QWidget>> parts(panel.begin(), panel.end());
+    Press(key);
+    if (!StillShown(parts))
+        return {};
+    return {{Invariant::PanelKeys, description + ": pressed again, it left " + DescribeWidgets(panel) + " open"}};
+}
+
+QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
+{
+    using namespace actions;
+    QList<Finding> findings;
+    if (action->shortcuts().isEmpty() || !action->isEnabled())
+        return findings;
+    const QKeySequence key = action->shortcuts().first();
+    const QString name = action->objectName() + " (" + key.toString() + ')';
+    BoardCanvas* canvas = m_window.GetActiveBoardCanvas();
+    const int undoIndex = canvas ? canvas->GetUndoStack()->index() : 0;
+
+    // Keys go to the board's window, as after a click on it.
+    m_window.activateWindow();
+    (void)WaitUntil([this] { return QApplication::activeWindow() == &m_window; }, 2000);
+    Settle();
+    const int modals = m_modals;
+    QSet<QWidget*> before = ShownWidgets(m_window);
+    const QSet<QWidget*> atStart = before;
+    const Qt::WindowFlags flags = m_window.windowFlags();
+    QList<QPointer<QWidget>> parts;
+    bool keyCloses = false;
+    Press(key);
+    QList<QWidget*> panel = NewlyShown(before, ShownWidgets(m_window));
+    // A key that hides something first is a toggle: pressed again it shows it.
+    if (panel.isEmpty() && !NewlyShown(ShownWidgets(m_window), before).isEmpty() && m_modals == modals) {
+        before = ShownWidgets(m_window);
+        Press(key);
+        panel = NewlyShown(before, ShownWidgets(m_window));
+    }
+    if (seen)
+        *seen = {panel, m_modals != modals};
+    const auto restore = [&] {
+        // A toggle that the check opened again is closed the way it was shown to close.
+        if (keyCloses && StillShown(parts))
+            Press(key);
+        for (QWidget* shown : NewlyShown(atStart, ShownWidgets(m_window))) {
+            if (shown->isWindow())
+                shown->close();
+        }
+        // A window whose flags changed (always on top) may not get the activation back, and without it no key of
+        // the board's would reach it for the rest of the check.
+        if (m_window.windowFlags() != flags)
+            action->trigger();
+        if (BoardCanvas* now = m_window.GetActiveBoardCanvas()) {
+            now->GoToInitialState();
+            now->GetUndoStack()->setIndex(undoIndex);
+        }
+        m_window.activateWindow();
+        (void)WaitUntil([this] { return QApplication::activeWindow() == &m_window; }, 2000);
+        Settle();
+    };
+    if (panel.isEmpty()) {
+        restore();
+        return findings;
+    }
+    parts = QList<QPointer<QWidget>>(panel.begin(), panel.end());
+    if (onOpened)
+        onOpened(panel);
+
+    // Typing into the panel's own field is the field's.
+    QWidget* field = QApplication::focusWidget();
+    if (!Inside(field, panel) || !TakesText(field)) {
+        field = nullptr;
+        for (QWidget* part : std::as_const(panel)) {
+            for (QWidget* child : part->findChildren<QWidget*>()) {
+                if (!field && TakesText(child) && child->isVisible() && child->isEnabled())
+                    field = child;
+            }
+        }
+        if (field) {
+            field->activateWindow();
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            Settle();
+        }
+    }
+    if (field && QApplication::focusWidget() == field) {
+        // A field may open with its last text selected, which the first key replaces: any change is the key's.
+        const QString text = TextOf(field);
+        bool reached = false;
+        Ran ran;
+        for (const Qt::Key typed : {Qt::Key_L, Qt::Key_X, Qt::Key_7, Qt::Key_Space, Qt::Key_D, Qt::Key_Backspace}) {
+            QTest::keyClick(field, typed);
+            reached = reached || TextOf(field) != text;
+        }
+        Settle();
+        if (!ran.Ids().isEmpty())
+            findings.append({Invariant::PanelKeys, name + ": typing into " + field->metaObject()->className() + " of " +
+                                                       DescribeWidgets(panel) + " ran " + ran.Ids().join(", ")});
+        else if (!reached)
+            findings.append({Invariant::PanelKeys, name + ": typing into " + field->metaObject()->className() + " of " +
+                                                       DescribeWidgets(panel) + " did not reach it"});
+    }
+
+    // Shortcuts of the board that the panel has no use for reach the board. The tool key comes last, as a tool
+    // that takes the board may end the panel.
+    for (const QString& probeId : {ACTION_UNDO, ACTION_TOGGLE_GRAYSCALE, ACTION_CREATE_LINE_ITEM}) {
+        QAction* probe = hx::input::InputManager::Get()->GetAction(probeId);
+        if (!probe || probe == action || probe->shortcuts().isEmpty() || !StillShown(parts))
+            continue;
+        const QKeySequence probeKey = probe->shortcuts().first();
+        if (!probe->isEnabled() || UsedByFocus(QApplication::focusWidget(), probeKey))
+            continue;
+        if (probeId == ACTION_CREATE_LINE_ITEM) {
+            // Pressed again only after the close was checked.
+            const QList<Finding> closing = ClosesAgain(key, panel, name);
+            findings << closing;
+            if (!closing.isEmpty())
+                break;
+            keyCloses = true;
+            Press(key);
+            if (!StillShown(parts))
+                break;
+            if (!probe->isEnabled() || UsedByFocus(QApplication::focusWidget(), probeKey))
+                break;
+        }
+        Ran ran;
+        Press(probeKey);
+        if (!ran.Ids().contains(probeId))
+            findings.append({Invariant::PanelKeys,
+                             name + ": with " + DescribeWidgets(panel) + " open and " +
+                                 (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                              : "nothing") +
+                                 " focused, " + probeKey.toString() + " did not reach the board"});
+        else if (probeId == ACTION_TOGGLE_GRAYSCALE)
+            probe->trigger();
+        if (probeId == ACTION_UNDO && canvas)
+            canvas->GetUndoStack()->setIndex(undoIndex);
+        if (probeId == ACTION_CREATE_LINE_ITEM) {
+            restore();
+            return findings;
+        }
+    }
+    if (StillShown(parts))
+        findings << ClosesAgain(key, panel, name);
+    restore();
+    return findings;
+}
+
+} // namespace test
