@@ -675,6 +675,13 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlyPlayed},
+        {UndoGivesBack,
+         "playback",
+         "a step that only started or stopped playing is undone where the item has got to: its playhead moves by "
+         "itself while it plays, as much as the time between the step and its undo, which no step records",
+         {},
+         {},
+         OnlyPlayed},
         {ChangeRecorded,
          "the frame of an animation",
          "a seek moves the frame that a video or an animation shows, which the user sees and an Undo takes back; the "
