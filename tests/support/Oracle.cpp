@@ -412,13 +412,22 @@ struct Oracle::Self {
     }
 
     /// Whether `now`, reached by undo or redo, is `expected` again: its record, its mark and its files, of which
-    /// those that the stack names may stay.
-    void ExpectSame(const BoardPicture& expected, const BoardPicture& now, const char* how, QList<Finding>& findings)
+    /// those that the stack names may stay. A file that the step took away and that nothing names after it was named
+    /// only by the undone steps that the step dropped for good, and no undo brings it back (`stepResult`, the board
+    /// as the step left it, when walking back over it).
+    void ExpectSame(const BoardPicture& expected, const BoardPicture& now, const char* how, QList<Finding>& findings,
+                    const BoardPicture* stepResult = nullptr)
     {
         QStringList lines;
         if (Differ(expected.record, now.record, Invariant::UndoGivesBack))
             lines << KeptDifference(expected.record, now.record, Invariant::UndoGivesBack);
+        const auto droppedWithTheRedoSteps = [&](const QString& file) {
+            return stepResult && !stepResult->content.contains(file) && !stepResult->named.contains(file) &&
+                   expected.undoIndex < expected.undoCount;
+        };
         for (auto file = expected.content.cbegin(); file != expected.content.cend(); ++file) {
+            if (!now.content.contains(file.key()) && droppedWithTheRedoSteps(file.key()))
+                continue;
             if (!now.content.contains(file.key()))
                 lines << "file " + file.key() + ": gone";
             else if (now.content.value(file.key()) != file.value())
@@ -459,7 +468,8 @@ struct Oracle::Self {
         const bool undoFirst = step.pushed > 0 || moved > 0;
         if (!Walk(*tab, steps, undoFirst, findings))
             return findings;
-        ExpectSame(*before, SettledBoard(*tab), undoFirst ? "Undo" : "Redo", findings);
+        ExpectSame(*before, SettledBoard(*tab), undoFirst ? "Undo" : "Redo", findings,
+                   step.pushed > 0 ? after : nullptr);
         if (!Walk(*tab, steps, !undoFirst, findings))
             return findings;
         ExpectSame(*after, SettledBoard(*tab), undoFirst ? "Redo after Undo" : "Undo after Redo", findings);

@@ -67,6 +67,7 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
         if (!m_series->open)
             return false;
         Join(*newer);
+        DropIfUnchanged();
         return true;
     }
     if (newer->m_gesture != m_gesture || newer->m_oldValues.size() != m_oldValues.size() ||
@@ -74,7 +75,16 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
         return false;
     m_newValues = newer->m_newValues;
     m_newStates = newer->m_newStates;
+    DropIfUnchanged();
     return true;
+}
+
+void BatchSetPropertiesCommand::DropIfUnchanged()
+{
+    // Values that are all as they were change nothing, and the stack drops the step. One unchanged value among
+    // changed ones stays, so that an undo puts it back after whatever else moved it meanwhile.
+    if (m_newValues == m_oldValues && m_newStates == m_oldStates)
+        setObsolete(true);
 }
 
 void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)
@@ -126,10 +136,7 @@ void BatchSetPropertiesCommand::undo()
 void BatchSetPropertiesCommand::redo()
 {
     Apply(m_newValues, m_newStates);
-    // Values that are all as they were change nothing, and the stack drops the step. One unchanged value among
-    // changed ones stays, so that an undo puts it back after whatever else moved it meanwhile.
-    if (m_newValues == m_oldValues && m_newStates == m_oldStates)
-        setObsolete(true);
+    DropIfUnchanged();
 }
 
 void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)

@@ -42,6 +42,9 @@ private:
     using TransformStates = QHash<QUuid, QVariant>;
 
     void Apply(const Values& values, const TransformStates& states);
+    /// Marks a step that changes nothing obsolete. After a merge too: the stack looks at a merged step only then, and
+    /// otherwise keeps it in the history until its next redo drops it.
+    void DropIfUnchanged();
 
     Values m_oldValues;
     Values m_newValues;

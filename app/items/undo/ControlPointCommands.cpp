@@ -12,14 +12,6 @@ SetEdgeEndpointCommand::SetEdgeEndpointCommand(ItemHost* host, const QUuid& edge
 {
 }
 
-bool SetEdgeEndpointCommand::mergeWith(const QUndoCommand* other)
-{
-    if (!ControlPointCommand::mergeWith(other))
-        return false;
-    setObsolete(m_oldValue == m_newValue);
-    return true;
-}
-
 void SetEdgeEndpointCommand::Apply(BaseRectItem& item, const EdgeEndpoint& end)
 {
     if (auto* edge = qobject_cast<EdgeItem*>(&item))

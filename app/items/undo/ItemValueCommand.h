@@ -17,11 +17,7 @@ public:
     void redo() override
     {
         Run(m_newValue);
-        // A step that takes the item to the value it has already changes nothing, and the stack drops it.
-        if constexpr (std::equality_comparable<Value>) {
-            if (m_oldValue == m_newValue)
-                setObsolete(true);
-        }
+        DropIfUnchanged();
     }
 
     bool mergeWith(const QUndoCommand* other) override
@@ -30,6 +26,7 @@ public:
         if (!newer || newer->m_uid != m_uid)
             return false;
         m_newValue = newer->m_newValue;
+        DropIfUnchanged();
         return true;
     }
 
@@ -45,6 +42,17 @@ protected:
 
     /// Whether `newer` was made within the same gesture of the user's as this: see hx::input::GestureCount().
     bool IsSameGesture(const ItemValueCommand& newer) const { return newer.m_gesture == m_gesture; }
+
+    /// A step that takes the item to the value it has already changes nothing, and the stack drops it. A merge that
+    /// takes it back to where it was calls this too: the stack looks at a merged step only then, and otherwise keeps
+    /// it in the history until its next redo drops it.
+    void DropIfUnchanged()
+    {
+        if constexpr (std::equality_comparable<Value>) {
+            if (m_oldValue == m_newValue)
+                setObsolete(true);
+        }
+    }
 
     virtual void Apply(BaseRectItem& item, const Value& value) = 0;
     virtual void OnItemGone() { setObsolete(true); }

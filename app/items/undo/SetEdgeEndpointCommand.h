@@ -11,9 +11,8 @@ public:
     SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index, const EdgeEndpoint& oldEnd,
                            const EdgeEndpoint& newEnd, bool continuesDrag, QUndoCommand* parent = nullptr);
 
+    /// A drag that puts the end back where it began leaves no step (ItemValueCommand::DropIfUnchanged).
     int id() const override { return commandids::kSetEdgeEndpoint; }
-    /// A drag that puts the end back where it began leaves no step.
-    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Apply(BaseRectItem& item, const EdgeEndpoint& end) override;

@@ -30,6 +30,7 @@ bool SetItemTransformCommand::mergeWith(const QUndoCommand* other)
         m_newValue.rect = newer->m_newValue.rect;
     if (!m_oldValue.rect.isValid())
         m_oldValue.rect = newer->m_oldValue.rect;
+    DropIfUnchanged();
     return true;
 }
 

@@ -629,13 +629,7 @@ protected:
     /// The functions that the table does not call, each with its reason.
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
-    const QList<Row> knownFaults{
-        // Known fault: after these, pictures stay in the content folder that nothing names. Seen after the entries
-        // before them, not yet reduced: the pictures may be those of an overlay whose undone step the next push
-        // drops, which no step removes.
-        {"action action_cycle_composition_overlays", kLeft},
-        {"action action_toggle_antialiasing", kLeft},
-    };
+    const QList<Row> knownFaults{};
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
         {"tessary.input.form", kModal, "a script's own form asks the user, whatever fields it has"},

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QSet>
+#include <QString>
 #include <QUuid>
 
 #include <memory>
@@ -69,4 +70,7 @@ public:
     /// The items that Delete with File took away: an undo brings them back without their files in any case, so their
     /// places in the undo history keep no file.
     QSet<QUuid> deletedWithFiles;
+    /// The files that the undone steps of the board's history name, as of its last change of place in the history:
+    /// see BoardWindow::OnCanvasUndoIndexChanged().
+    QSet<QString> redoBranchFiles;
 };

@@ -2,14 +2,17 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "framework/input/InputGesture.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStackedWidget>
@@ -33,6 +36,51 @@ int GetAutosaveDelaySeconds()
                                 kDefaultAutosaveDelaySeconds);
 }
 
+/// The files that the steps ahead of the board's place in its history name, resolved.
+QSet<QString> FilesOfRedoBranch(const BoardTab& tab)
+{
+    const QUndoStack& history = *tab.canvas->GetUndoStack();
+    const QDir contentFolder = tab.project.GetContentFolder();
+    QSet<QString> files;
+    for (int index = history.index(); index < history.count(); ++index) {
+        for (const QString& path :
+             ItemUndoCommand::RestorablePathsWithin(*history.command(index), tab.deletedWithFiles))
+            files.insert(ResolveContentPath(path, contentFolder));
+    }
+    files.remove(QString());
+    return files;
+}
+
+/// A new step drops the undone steps ahead of it for good, and with them the only names of the files that they alone
+/// would have brought back, such as pictures that an undone extraction wrote: those go, unless an open board, a step
+/// left in a history or the saved board still names them. By name, which errs on the side of keeping a file.
+void ReleaseFilesOfDroppedSteps(BoardTab& tab, const QList<BoardTab*>& openTabs)
+{
+    const QSet<QString> branch = FilesOfRedoBranch(tab);
+    QSet<QString> dropped = std::exchange(tab.redoBranchFiles, branch) - branch;
+    if (dropped.isEmpty() || tab.readOnly || tab.loading)
+        return;
+    QSet<QString> namedNames;
+    for (const BoardTab* open : openTabs) {
+        if (open->loading)
+            return;
+        for (const QString& named : FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn)) {
+            namedNames.insert(QFileInfo(named).fileName());
+            if (const QString target = LinkTargetOf(named); !target.isEmpty())
+                namedNames.insert(QFileInfo(target).fileName());
+        }
+    }
+    QByteArray saved;
+    if (QFile file(tab.filePath); !tab.filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+        saved = file.readAll();
+    const QDir contentFolder = tab.project.GetContentFolder();
+    for (const QString& path : std::as_const(dropped)) {
+        const QString name = QFileInfo(path).fileName();
+        if (!namedNames.contains(name) && !saved.contains(name.toUtf8()))
+            DiscardContentFile(path, contentFolder);
+    }
+}
+
 } // namespace
 
 void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
@@ -42,6 +90,7 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
         return;
     ++tab->revision;
     SettleSaveInStep(tab);
+    ReleaseFilesOfDroppedSteps(*tab, m_self->tabs);
     // Every board, not only the one shown: a step that reaches a board in the background (an answer that comes
     // after its user changed tabs) is a change to autosave like any other.
     if (!tab->loading)

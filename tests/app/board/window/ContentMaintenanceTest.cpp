@@ -159,6 +159,28 @@ TEST_F(ContentMaintenance, CleanupKeepsTheFilesThatAnUndoOrRedoBringsBack)
         EXPECT_TRUE(QFileInfo::exists(Content(name))) << name;
 }
 
+// Pictures that an undone step had written, such as extracted frames or a selection made into a picture, stayed in
+// the content folder once the next step dropped the undone one for good, with nothing left to name them.
+TEST_F(ContentMaintenance, AStepDroppedForGoodTakesTheFilesThatOnlyItNamed)
+{
+    const QUuid shown = AddImage(test::MakeImage(Content("shared.png")));
+    AddImage(test::MakeImage(Content("saved.png")));
+    ASSERT_TRUE(SaveAndWait());
+    AddImage(test::MakeImage(Content("dropped.png")));
+    AddImage(Content("shared.png"));
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.setIndex(history.index() - 3);
+    ASSERT_TRUE(QFileInfo::exists(Content("dropped.png")));
+
+    Select({shown});
+    ActiveCanvas().ToggleGrayscaleOnSelection();
+    ASSERT_FALSE(history.canRedo());
+    EXPECT_FALSE(QFileInfo::exists(Content("dropped.png")));
+    // The saved board names the one, an item on the board the other.
+    EXPECT_TRUE(QFileInfo::exists(Content("saved.png")));
+    EXPECT_TRUE(QFileInfo::exists(Content("shared.png")));
+}
+
 // The records that the board keeps for kinds it cannot show lost their files: Cleanup offered them as unused, Save
 // Project As left them behind, and a record whose properties were not a list was written back without them.
 TEST_F(ContentMaintenance, TheFilesOfRecordsKeptAsTheyAreStayWithTheBoard)

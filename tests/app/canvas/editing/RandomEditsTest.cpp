@@ -134,4 +134,4 @@ TEST_P(RandomEdits, UndoingAllGivesTheFirstBoardAndRedoingAllTheLast)
     EXPECT_EQ(FirstDifference(Records(), first), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, ::testing::Values(3, 4, 13, 38));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, ::testing::Values(3, 4, 13, 38, 233));

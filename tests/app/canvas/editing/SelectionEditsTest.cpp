@@ -144,6 +144,40 @@ TEST_F(SelectionEdits, GrayscaleTogglesForAllAndAntialiasingForEach)
     EXPECT_TRUE(a->IsAntialiased() && !b->IsAntialiased());
 }
 
+// A held key repeats its action within one gesture, and the repeats merge into one step. Toggled back to where they
+// were, the items kept a step that changed nothing: the stack drops such a step only when it runs it, so the history
+// listed it until its next redo, and a leap through the history (a click on an older step and back) ended a step short.
+TEST_F(SelectionEdits, ChangesTakenBackWithinOneGestureLeaveNoStep)
+{
+    BaseRectItem* box = AddBox({0, 0, 100, 100});
+    Select({box});
+    canvas.ToggleItemsAntialiased(Selection());
+    ASSERT_EQ(undoStack.count(), 1);
+
+    const struct {
+        const char* what;
+        std::function<void()> there, back;
+    } cases[] = {
+        {"grayscale", [&] { canvas.ToggleGrayscaleOnSelection(); }, [&] { canvas.ToggleGrayscaleOnSelection(); }},
+        {"place",
+         [&] {
+             canvas.CenterItemsAtScenePos(Selection(), {300, 300});
+         },
+         [&] {
+             canvas.CenterItemsAtScenePos(Selection(), {50, 50});
+         }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.what);
+        change.there();
+        change.back();
+        EXPECT_EQ(undoStack.count(), 1);
+        undoStack.setIndex(0);
+        undoStack.setIndex(1);
+        EXPECT_EQ(undoStack.index(), 1);
+    }
+}
+
 TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
 {
     BaseRectItem* small = AddBox({0, 0, 100, 100});
