@@ -1,6 +1,7 @@
 #include "app/ai/AiAttachmentsWidget.h"
 
 #include "framework/ui/components/buttons/Button.h"
+#include "tests/support/DropOffers.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -186,15 +187,7 @@ TEST(AiAttachments, AFileDropIsTakenAsACopyNeverAsAMove)
 {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(test::MakeImage("photo.png"))});
-    const struct {
-        Qt::DropActions offered;
-        Qt::DropAction taken;
-    } cases[] = {
-        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
-        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
-        {Qt::MoveAction, Qt::IgnoreAction},
-    };
-    for (const auto& [offered, taken] : cases) {
+    for (const auto& [offered, taken] : test::kDropOffers) {
         SCOPED_TRACE(int(offered));
         AiAttachmentsWidget widget({});
         QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, {});

@@ -1,6 +1,7 @@
 #include "framework/paint/view/PaintCanvasView.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/DropOffers.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QLineEdit>
@@ -479,15 +480,7 @@ TEST(PaintCanvasView, AFileDropIsTakenAsACopyNeverAsAMove)
     QSignalSpy dropped(&rig.view, &PaintCanvasView::imageFilesDropped);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile("/tmp/a.png")});
-    const struct {
-        Qt::DropActions offered;
-        Qt::DropAction taken;
-    } cases[] = {
-        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
-        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
-        {Qt::MoveAction, Qt::IgnoreAction},
-    };
-    for (const auto& [offered, taken] : cases) {
+    for (const auto& [offered, taken] : test::kDropOffers) {
         SCOPED_TRACE(int(offered));
         const qsizetype before = dropped.count();
         QDragEnterEvent enter({30, 50}, offered, &mime, Qt::LeftButton, {});

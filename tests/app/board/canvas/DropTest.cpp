@@ -14,6 +14,7 @@
 #include "bench/probes/PeakResident.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/DropOffers.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Toasts.h"
@@ -661,15 +662,7 @@ TEST_F(BoardDrop, ADropIsTakenAsACopyNeverAsAMove)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(test::MakeImage("photo.png"))});
     const QPoint at = canvas.mapFromScene(QPointF());
-    const struct {
-        Qt::DropActions offered;
-        Qt::DropAction taken;
-    } cases[] = {
-        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
-        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
-        {Qt::MoveAction, Qt::IgnoreAction},
-    };
-    for (const auto& [offered, taken] : cases) {
+    for (const auto& [offered, taken] : test::kDropOffers) {
         SCOPED_TRACE(int(offered));
         const qsizetype before = ItemsOf().size();
         QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
