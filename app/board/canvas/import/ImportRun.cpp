@@ -1,5 +1,7 @@
 #include "app/board/canvas/import/ImportRun.h"
 
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/BoardCanvasSelf.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QCoreApplication>
@@ -22,10 +24,11 @@ using hx::ui::widgets::ProgressDialog;
 
 } // namespace
 
-ImportRun::ImportRun(QWidget* canvas, const QObject* boardJobs)
+ImportRun::ImportRun(BoardCanvas* canvas, const QObject* boardJobs)
     : m_canvas(canvas)
     , m_jobs(boardJobs)
 {
+    ++canvas->m_self->importsGoing;
     m_started.start();
     m_slice.start();
 }
@@ -33,6 +36,8 @@ ImportRun::ImportRun(QWidget* canvas, const QObject* boardJobs)
 ImportRun::~ImportRun()
 {
     delete m_dialog;
+    if (m_canvas && --m_canvas->m_self->importsGoing == 0)
+        emit m_canvas->importsEnded();
 }
 
 bool ImportRun::WaitFor(const QFuture<void>& future)
