@@ -8,6 +8,7 @@
 #include <QtConcurrentRun>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BoardCanvas;
@@ -25,6 +26,8 @@ inline constexpr qsizetype kFilesCheckedInPlace = 64;
 /// a moment, a progress dialog counts the files and offers to cancel.
 ///
 /// It lives on the stack of the import, and the board counts as importing for as long (BoardCanvas::IsImporting()).
+/// Its window takes none of the user's input meanwhile, as if the dialog showed from the start: the items made so far
+/// are held by no step, and what the user did to them would be lost with a cancel.
 /// Its board may close while events run, and its canvas be destroyed: the run then stops, as on a cancel, and the
 /// import must touch its canvas no more.
 class ImportRun
@@ -73,6 +76,8 @@ private:
     void ShowProgressWhenLong();
 
     QPointer<BoardCanvas> m_canvas;
+    /// Keeps the user's input away from the canvas's window.
+    std::unique_ptr<QObject> m_inputHold;
     QPointer<const QObject> m_jobs;
     QElapsedTimer m_started;
     QElapsedTimer m_slice;

@@ -7,6 +7,7 @@
 
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -92,6 +93,44 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndWritesWhatTheBoardThenHolds)
         EXPECT_EQ(Images(), cancel ? 0 : kLargeDrop);
         EXPECT_EQ(SavedItemCount(path), ItemCount());
     }
+}
+
+// Keys reached the board in the first moments of a large drop: a delete of its items, then a cancel, left a step whose
+// undo would bring back items whose files the cancel removed.
+TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QDir content = Project(OpenNewProject("board")).GetContentFolder();
+    QUndoStack& steps = *ActiveCanvas().GetUndoStack();
+    const auto selectAllAndDelete = [this] {
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
+    };
+    Edit();
+    selectAllAndDelete();
+    ASSERT_EQ(ItemCount(), 0) << "the keys do not delete";
+    const int stepsBefore = steps.count();
+
+    bool pressed = false;
+    bool cancelled = false;
+    const EachTurn watch([&] {
+        if (!pressed && Images() > 0 && !ProgressShows()) {
+            pressed = true;
+            selectAllAndDelete();
+        }
+        if (!cancelled && ProgressShows()) {
+            cancelled = true;
+            Progress()->close();
+        }
+    });
+    Drop(urls);
+
+    ASSERT_TRUE(pressed) << "no event ran while the items were made";
+    ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
+    EXPECT_EQ(steps.count(), stepsBefore);
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(content.entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
