@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -62,9 +63,9 @@ protected:
     bool ProgressShows() const { return Progress() && Progress()->isVisible(); }
 };
 
-// An autosave in the first moments of a large drop wrote its half-made items, which no step held yet: a cancel then
-// took them from the board, and the file kept them.
-TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndWritesWhatTheBoardThenHolds)
+// An autosave or a script's save in the first moments of a large drop wrote its half-made items, which no step held
+// yet: a cancel then took them from the board, and the file kept them.
+TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefused)
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 0);
     const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
@@ -75,12 +76,18 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndWritesWhatTheBoardThenHolds)
         const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
         bool marked = false;
         bool savedDuringDrop = false;
+        std::optional<bool> scriptSaved;
+        std::optional<bool> scriptSavedToFile;
         const EachTurn watch([&] {
             savedDuringDrop = savedDuringDrop || !saves.isEmpty();
             // A change without a step, as a script makes, is due for autosave at once.
             if (!marked && Images() > 0 && !ProgressShows()) {
                 marked = true;
                 window.MarkBoardModified(&ActiveCanvas());
+                scriptSaved = window.SaveTabBlocking(window.TabForCanvas(&ActiveCanvas()),
+                                                     BoardWindow::SaveFailureNotice::Notification);
+                window.SaveBoardToFileWithoutBox(&ActiveCanvas(), QFileInfo(path),
+                                                 [&](bool saved, const QString&) { scriptSavedToFile = saved; });
             }
             if (cancel && ProgressShows())
                 Progress()->close();
@@ -88,6 +95,8 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndWritesWhatTheBoardThenHolds)
         Drop(urls);
 
         ASSERT_TRUE(marked) << "no event ran while the items were made";
+        EXPECT_EQ(scriptSaved, false);
+        EXPECT_EQ(scriptSavedToFile, false);
         EXPECT_FALSE(savedDuringDrop);
         ASSERT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); }));
         EXPECT_EQ(Images(), cancel ? 0 : kLargeDrop);
