@@ -81,7 +81,7 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
         const EachTurn watch([&] {
             savedDuringDrop = savedDuringDrop || !saves.isEmpty();
             // A change without a step, as a script makes, is due for autosave at once.
-            if (!marked && Images() > 0 && !ProgressShows()) {
+            if (!marked && Images() > 0) {
                 marked = true;
                 window.MarkBoardModified(&ActiveCanvas());
                 scriptSaved = window.SaveTabBlocking(window.TabForCanvas(&ActiveCanvas()),
@@ -89,7 +89,7 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
                 window.SaveBoardToFileWithoutBox(&ActiveCanvas(), QFileInfo(path),
                                                  [&](bool saved, const QString&) { scriptSavedToFile = saved; });
             }
-            if (cancel && ProgressShows())
+            if (cancel && marked && ProgressShows())
                 Progress()->close();
         });
         Drop(urls);
@@ -117,14 +117,17 @@ TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
         QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
     };
     Edit();
+    Edit();
     selectAllAndDelete();
     ASSERT_EQ(ItemCount(), 0) << "the keys do not delete";
-    const int stepsBefore = steps.count();
+    steps.undo();
+    const int stepBefore = steps.index();
 
+    // At the first turn of events, long before the progress can show.
     bool pressed = false;
     bool cancelled = false;
     const EachTurn watch([&] {
-        if (!pressed && Images() > 0 && !ProgressShows()) {
+        if (!pressed && !ProgressShows()) {
             pressed = true;
             selectAllAndDelete();
         }
@@ -135,10 +138,10 @@ TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
     });
     Drop(urls);
 
-    ASSERT_TRUE(pressed) << "no event ran while the items were made";
+    ASSERT_TRUE(pressed);
     ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
-    EXPECT_EQ(steps.count(), stepsBefore);
-    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_EQ(steps.index(), stepBefore);
+    EXPECT_EQ(ItemCount(), 2);
     EXPECT_TRUE(content.entryList(QDir::Files).isEmpty());
 }
 
