@@ -73,6 +73,11 @@ void BoardCanvas::EndBoardJobs()
     m_self->boardJobs = std::make_unique<QObject>();
 }
 
+bool BoardCanvas::IsImporting() const
+{
+    return m_self->importsGoing > 0;
+}
+
 void BoardCanvas::RegisterDropHandlers()
 {
     // Of two handlers that support the same data, the earlier one gets it.

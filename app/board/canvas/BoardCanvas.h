@@ -49,6 +49,9 @@ public:
     const QObject* BoardJobs() const;
     /// Ends every job of the board shown, as the board closes; the canvas may show another board afterwards.
     void EndBoardJobs();
+    /// Whether an import is making its items: they are on the board already, but no undo step holds them yet, and a
+    /// cancel takes them away again.
+    bool IsImporting() const;
 
     // Saving and loading (BoardCanvasJson.cpp)
 
@@ -192,6 +195,10 @@ public:
     void OpenHotbarEditor();
     void SyncHotbarEditorAlwaysOnTop();
 
+signals:
+    /// The imports that were going have all ended, kept or cancelled.
+    void importsEnded();
+
 protected:
     // import/BoardCanvasClipboard.cpp
     /// Takes the files of the records into the project before the items are made, so that each is made on its copy:
@@ -206,6 +213,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Counts itself for IsImporting().
+    friend class ImportRun;
+
     // BoardCanvas.cpp
     void RegisterDropHandlers();
     /// Pushes the command that creates the item and selects it. Null when the record gives no item, or when the board

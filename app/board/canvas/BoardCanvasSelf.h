@@ -40,6 +40,8 @@ struct BoardCanvas::Self {
     /// Set while an import makes its items in slices: the names then last across turns of the event loop, with the
     /// copies it writes added, so that it looks once rather than once a slice.
     bool contentFileNamesHeld = false;
+    /// The imports going on the board: see IsImporting().
+    int importsGoing = 0;
 
     /// In global coordinates. Set when the last press was of the right button.
     std::optional<QPoint> rightPressPos;

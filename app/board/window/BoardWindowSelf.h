@@ -83,6 +83,8 @@ struct BoardWindow::Self {
     QTimer autosaveTimer;
     /// An autosave that came during a drag, a held key or a turn of the wheel, and waits for it to end.
     bool autosaveAfterGesture = false;
+    /// An autosave that found a board importing, and waits for its import to end.
+    bool autosaveAfterImport = false;
     /// One thread, so that writes reach the disk in the order of their snapshots.
     QThreadPool writer;
 

@@ -1,8 +1,10 @@
 #include "app/board/canvas/import/ImportRun.h"
 
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/BoardCanvasSelf.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFutureWatcher>
@@ -20,12 +22,66 @@ constexpr qint64 kProgressAfterMs = 400;
 
 using hx::ui::widgets::ProgressDialog;
 
+/// Swallows the presses, moves, keys, shortcuts and drops meant for one window, while every window goes on painting.
+/// Releases pass: they end what a press began before the hold, and the window would think a button or key held.
+class InputHold : public QObject
+{
+public:
+    explicit InputHold(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_window || !IsUserInput(event->type()))
+            return false;
+        if (const auto* widget = qobject_cast<QWidget*>(watched))
+            return widget->window() == m_window;
+        // A shortcut goes to its action, of the window that has the keyboard.
+        return event->type() == QEvent::Shortcut && QApplication::activeWindow() == m_window;
+    }
+
+private:
+    static bool IsUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::NativeGesture:
+        case QEvent::Gesture:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
 
-ImportRun::ImportRun(QWidget* canvas, const QObject* boardJobs)
+ImportRun::ImportRun(BoardCanvas* canvas, const QObject* boardJobs)
     : m_canvas(canvas)
+    , m_inputHold(std::make_unique<InputHold>(canvas->window()))
     , m_jobs(boardJobs)
 {
+    ++canvas->m_self->importsGoing;
     m_started.start();
     m_slice.start();
 }
@@ -33,6 +89,8 @@ ImportRun::ImportRun(QWidget* canvas, const QObject* boardJobs)
 ImportRun::~ImportRun()
 {
     delete m_dialog;
+    if (m_canvas && --m_canvas->m_self->importsGoing == 0)
+        emit m_canvas->importsEnded();
 }
 
 bool ImportRun::WaitFor(const QFuture<void>& future)

@@ -8,10 +8,11 @@
 #include <QtConcurrentRun>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class BoardCanvas;
 class QEventLoop;
-class QWidget;
 
 namespace hx::ui::widgets {
 class ProgressDialog;
@@ -24,13 +25,16 @@ inline constexpr qsizetype kFilesCheckedInPlace = 64;
 /// time on the GUI thread, and events run in between, so that the window keeps answering. Once it takes longer than
 /// a moment, a progress dialog counts the files and offers to cancel.
 ///
-/// It lives on the stack of the import. Its board may close while events run, and its canvas be destroyed: the run
-/// then stops, as on a cancel, and the import must touch its canvas no more.
+/// It lives on the stack of the import, and the board counts as importing for as long (BoardCanvas::IsImporting()).
+/// Its window takes none of the user's input meanwhile, as if the dialog showed from the start: the items made so far
+/// are held by no step, and what the user did to them would be lost with a cancel.
+/// Its board may close while events run, and its canvas be destroyed: the run then stops, as on a cancel, and the
+/// import must touch its canvas no more.
 class ImportRun
 {
 public:
     /// `boardJobs` lives as long as the board is open.
-    ImportRun(QWidget* canvas, const QObject* boardJobs);
+    ImportRun(BoardCanvas* canvas, const QObject* boardJobs);
     ~ImportRun();
     Q_DISABLE_COPY_MOVE(ImportRun)
 
@@ -71,7 +75,9 @@ private:
     /// Shows the dialog once the run has gone on for a moment.
     void ShowProgressWhenLong();
 
-    QPointer<QWidget> m_canvas;
+    QPointer<BoardCanvas> m_canvas;
+    /// Keeps the user's input away from the canvas's window.
+    std::unique_ptr<QObject> m_inputHold;
     QPointer<const QObject> m_jobs;
     QElapsedTimer m_started;
     QElapsedTimer m_slice;

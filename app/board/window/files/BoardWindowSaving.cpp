@@ -170,7 +170,8 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
             done(saved, failure);
     };
     const BoardTab* tab = TabForCanvas(canvas);
-    if (!IsTabSavable(tab))
+    // The items of an import are on the board before any step holds them, and a cancel takes them away again.
+    if (!IsTabSavable(tab) || tab->canvas->IsImporting())
         return report(done, false, tr("This board cannot be saved now."));
 
     const QFileInfo target(boardfile::AddFileExtensionIfNeeded(file.absoluteFilePath()));
@@ -229,6 +230,17 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
 {
     if (!IsTabSavable(tab))
         return tab && tab->readOnly;
+    // See WriteBoard(). Only a script or a window closed in the first moments of an import ask meanwhile.
+    if (tab->canvas->IsImporting()) {
+        const QString refusal = tr("This board cannot be saved now.");
+        if (notice == SaveFailureNotice::Box)
+            ReportFailedWrite(this, refusal);
+        else
+            NotifyFailedWrite(this, refusal, tab->id);
+        if (failure)
+            *failure = refusal;
+        return false;
+    }
 
     const QUuid id = tab->id;
     const QString path = tab->filePath.isEmpty() ? AskForBoardFile() : tab->filePath;

@@ -21,6 +21,8 @@
 #include <QStackedWidget>
 #include <QUndoStack>
 
+#include <utility>
+
 BoardCanvas* BoardWindow::CreateBoardCanvas(NoteStorage* notes)
 {
     auto* canvas = new BoardCanvas(m_self->preferences, m_self->undoGroup, m_self->pageStack);
@@ -65,6 +67,10 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this,
             [this, canvas] { OnCanvasUndoIndexChanged(canvas); });
     connect(canvas->GetUndoStack(), &QUndoStack::cleanChanged, this, [this, canvas] { OnCanvasCleanChanged(canvas); });
+    connect(canvas, &BoardCanvas::importsEnded, this, [this] {
+        if (std::exchange(m_self->autosaveAfterImport, false))
+            OnAutoSave();
+    });
     // A save made while an edit was open is settled once the edit has ended, with a step or without one.
     connect(canvas->GetStateMachine(), &CanvasStateMachine::stateChanged, this, [this, canvas](const QString& id) {
         if (BoardTab* tab = TabForCanvas(canvas); tab && id == stateids::IDLE)

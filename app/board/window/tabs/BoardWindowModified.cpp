@@ -204,7 +204,14 @@ void BoardWindow::AutoSaveDueBoards()
     for (const BoardTab* tab : due)
         ids.append(tab->id);
     for (const QUuid& id : std::as_const(ids)) {
-        if (const BoardTab* tab = TabForId(id))
+        const BoardTab* tab = TabForId(id);
+        if (!tab)
+            continue;
+        // The items of an import are on the board before any step holds them, and a cancel takes them away again:
+        // the board is written once the import has ended.
+        if (tab->canvas->IsImporting())
+            m_self->autosaveAfterImport = true;
+        else
             WriteBoard(tab->canvas, QFileInfo(tab->filePath), {}, /*autosave=*/true);
     }
 }

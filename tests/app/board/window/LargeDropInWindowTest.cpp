@@ -1,0 +1,148 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/Project.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using hx::ui::widgets::ProgressDialog;
+
+constexpr int kLargeDrop = 3000;
+
+/// That many copies of one tiny picture, for a drop whose count is what matters.
+QList<QUrl> ManyTinyPictures(int count)
+{
+    const QString first = test::MakeImage("many/0.png", {4, 3});
+    QList<QUrl> urls{QUrl::fromLocalFile(first)};
+    for (int index = 1; index < count; ++index) {
+        const QString path = QFileInfo(first).dir().filePath(QString("%1.png").arg(index));
+        QFile::copy(first, path);
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    return urls;
+}
+
+/// Runs `look` at each turn of the event loop for as long as it lives.
+class EachTurn : public QObject
+{
+public:
+    explicit EachTurn(std::function<void()> look)
+        : m_look(std::move(look))
+    {
+        m_timer.callOnTimeout(this, [this] { m_look(); });
+        m_timer.start(0);
+    }
+
+private:
+    std::function<void()> m_look;
+    QTimer m_timer;
+};
+
+class LargeDrop : public test::BoardWindowFixture
+{
+protected:
+    void Drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        ActiveCanvas().CreateItemFromMimeData(&data, {});
+    }
+
+    qsizetype Images() const { return ActiveCanvas().GetCanvasItems<ImageItem>(false).size(); }
+    ProgressDialog* Progress() const { return ActiveCanvas().findChild<ProgressDialog*>(); }
+    bool ProgressShows() const { return Progress() && Progress()->isVisible(); }
+};
+
+// An autosave or a script's save in the first moments of a large drop wrote its half-made items, which no step held
+// yet: a cancel then took them from the board, and the file kept them.
+TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefused)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 0);
+    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QString path = BoardPath(OpenNewProject("board"));
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "kept");
+        Edit();
+        const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+        bool marked = false;
+        bool savedDuringDrop = false;
+        std::optional<bool> scriptSaved;
+        std::optional<bool> scriptSavedToFile;
+        const EachTurn watch([&] {
+            savedDuringDrop = savedDuringDrop || !saves.isEmpty();
+            // A change without a step, as a script makes, is due for autosave at once.
+            if (!marked && Images() > 0) {
+                marked = true;
+                window.MarkBoardModified(&ActiveCanvas());
+                scriptSaved = window.SaveTabBlocking(window.TabForCanvas(&ActiveCanvas()),
+                                                     BoardWindow::SaveFailureNotice::Notification);
+                window.SaveBoardToFileWithoutBox(&ActiveCanvas(), QFileInfo(path),
+                                                 [&](bool saved, const QString&) { scriptSavedToFile = saved; });
+            }
+            if (cancel && marked && ProgressShows())
+                Progress()->close();
+        });
+        Drop(urls);
+
+        ASSERT_TRUE(marked) << "no event ran while the items were made";
+        EXPECT_EQ(scriptSaved, false);
+        EXPECT_EQ(scriptSavedToFile, false);
+        EXPECT_FALSE(savedDuringDrop);
+        ASSERT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); }));
+        EXPECT_EQ(Images(), cancel ? 0 : kLargeDrop);
+        EXPECT_EQ(SavedItemCount(path), ItemCount());
+    }
+}
+
+// Keys reached the board in the first moments of a large drop: a delete of its items, then a cancel, left a step whose
+// undo would bring back items whose files the cancel removed.
+TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QDir content = Project(OpenNewProject("board")).GetContentFolder();
+    QUndoStack& steps = *ActiveCanvas().GetUndoStack();
+    const auto selectAllAndDelete = [this] {
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
+    };
+    Edit();
+    Edit();
+    selectAllAndDelete();
+    ASSERT_EQ(ItemCount(), 0) << "the keys do not delete";
+    steps.undo();
+    const int stepBefore = steps.index();
+
+    // At the first turn of events, long before the progress can show.
+    bool pressed = false;
+    bool cancelled = false;
+    const EachTurn watch([&] {
+        if (!pressed && !ProgressShows()) {
+            pressed = true;
+            selectAllAndDelete();
+        }
+        if (!cancelled && ProgressShows()) {
+            cancelled = true;
+            Progress()->close();
+        }
+    });
+    Drop(urls);
+
+    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
+    EXPECT_EQ(steps.index(), stepBefore);
+    EXPECT_EQ(ItemCount(), 2);
+    EXPECT_TRUE(content.entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
