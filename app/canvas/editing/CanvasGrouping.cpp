@@ -118,6 +118,8 @@ void Canvas::RemoveItemsInOneStep(const ItemList& items, const QString& undoText
     ResetGizmo();
     const QList<QUuid> doomed = DeletableUids(items);
     const UndoMacro step(GetUndoStack(), undoText);
+    // Lines pinned to what goes keep their ends where it last was, also in a leap through the history.
+    PushCommand(new SettleItemsCommand(this));
     // The partner of a portal leaves its group too, lest an empty group stay behind.
     UngroupItems(items + GetItemsByUuids(doomed));
     PushRemovals(this, doomed + GetEdgesReferencing(doomed));

@@ -132,3 +132,23 @@ TEST_F(Grouping, AGroupThatADropEmptiesTakesItsEdgesAlong)
     undoStack.undo();
     EXPECT_EQ(Records(), before);
 }
+
+// A line keeps its end where the item it was pinned to last was. A leap through the history moved the item and then
+// deleted it with no settling between, so the line kept the end from before the move: redoing all gave another board
+// than the steps had.
+TEST_F(Grouping, ALinePinnedToADeletedItemEndsWhereTheItemWasInALeapToo)
+{
+    BaseRectItem* from = AddBox();
+    BaseRectItem* to = AddBox({300, 0, 100, 100});
+    LineItem* line = PinLine(from, to);
+    canvas.CenterItemsAtScenePos(QList<QUuid>{to->GetUID()}, {700, 500});
+    Select({to});
+    canvas.DeleteSelectedItems();
+    ASSERT_EQ(undoStack.index(), 2);
+    const QPointF end = line->GetControlPoint(1);
+    EXPECT_EQ(end, QPointF(700, 500));
+
+    undoStack.setIndex(0);
+    undoStack.setIndex(2);
+    EXPECT_EQ(line->GetControlPoint(1), end);
+}
