@@ -35,6 +35,7 @@ Canvas::ItemList Canvas::GetCanvasItems(bool selectedOnly) const
 
 Canvas::ItemList Canvas::GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const
 {
+    SettleDependentBounds();
     return KeepRegisteredItems(scene()->items(scenePos, Qt::IntersectsItemShape, order));
 }
 
@@ -69,6 +70,7 @@ QList<QGraphicsItem*> Canvas::GetSceneItems(bool selectedOnly) const
 QList<QGraphicsItem*> Canvas::GetSceneItemsNear(const QPointF& scenePos, const QList<BaseRectItem*>& exclude,
                                                 Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const
 {
+    SettleDependentBounds();
     QPainterPath circle;
     circle.addEllipse(scenePos, radius, radius);
     // Close up, a radius of a few screen pixels comes to 0 scene units, and an empty circle would meet nothing.
@@ -87,6 +89,7 @@ QList<BaseRectItem*> Canvas::GetItemsInRect(const QRectF& sceneRect) const
 {
     if (!sceneRect.isValid())
         return {};
+    SettleDependentBounds();
 
     // Intersecting paths is slow, and needed only for the items on the rectangle's edge.
     QPainterPath area;
@@ -128,14 +131,18 @@ QRectF Canvas::GetItemsRect(const QList<QGraphicsItem*>& items) const
 QRectF Canvas::GetItemsRect(const ItemList& items) const
 {
     QRectF united;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        item->SettleBounds();
         united |= item->sceneBoundingRect();
+    }
     return united;
 }
 
 void Canvas::UpdateConstrainedItems()
 {
-    // Those out of sight too: what they store is what gets saved.
+    // A line may be pinned to an edge, whose bounds it reads. Those out of sight follow too: what they store is what
+    // gets saved.
+    SettleDependentBounds();
     for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items))
         item->UpdateConstraints();
 }

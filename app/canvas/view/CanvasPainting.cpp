@@ -109,6 +109,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
     // items in the whole view are drawn, and the part repainted still bounds what reaches the screen.
     QPaintEvent wholeView(viewport()->rect());
+    SettleDependentBounds();
     QGraphicsView::paintEvent(wholeFrame ? event : &wholeView);
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
