@@ -121,10 +121,13 @@ void Canvas::ChooseViewport()
 
 void Canvas::CreateScene()
 {
-    auto* board = new QGraphicsScene(0, 0, 1, 1, this);
-    // With an index, a frame looks only at the items in view; without one, it walks every item on the board.
+    // With an index, a frame looks only at the items in view; without one, it walks every item on the board. The
+    // scene's rectangle, left to grow with the items, is the extent that the index divides; the view keeps a
+    // rectangle of its own, so that it never follows the scene's.
+    auto* board = new QGraphicsScene(this);
     board->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setScene(board);
+    setSceneRect(0, 0, 1, 1);
     connect(board, &QGraphicsScene::selectionChanged, this, &Canvas::OnSceneSelectionChanged);
 }
 

@@ -53,17 +53,27 @@ Canvas::ItemList Canvas::KeepRegisteredItems(const QList<QGraphicsItem*>& items)
 
 QList<QGraphicsItem*> Canvas::GetSceneItems(bool selectedOnly) const
 {
-    // Without an index the scene ignores the order asked of items(), except in a query by place. That one in turn
-    // leaves out hidden items, which are listed last.
-    QList<QGraphicsItem*> items = scene()->items(kWholeScene, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    // Only a query by place gives the stacking order. It leaves out hidden items, which are listed last. For the
+    // selection it asks only where the selection lies, so that a frame that draws the selection does not look at
+    // every item of a large board.
+    const QList<QGraphicsItem*> selected = selectedOnly ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    if (selectedOnly && selected.isEmpty())
+        return {};
+    QRectF place = kWholeScene;
+    if (selectedOnly) {
+        SettleDependentBounds();
+        place = {};
+        for (const QGraphicsItem* item : selected)
+            place |= item->sceneBoundingRect();
+    }
+    QList<QGraphicsItem*> items = scene()->items(place, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    if (selectedOnly)
+        items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
     const QSet<QGraphicsItem*> shown(items.cbegin(), items.cend());
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : selectedOnly ? selected : scene()->items()) {
         if (!shown.contains(item))
             items.append(item);
     }
-
-    if (selectedOnly)
-        items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
     return items;
 }
 
