@@ -121,9 +121,13 @@ void Canvas::ChooseViewport()
 
 void Canvas::CreateScene()
 {
-    auto* board = new QGraphicsScene(0, 0, 1, 1, this);
-    board->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // With an index, a frame looks only at the items in view; without one, it walks every item on the board. The
+    // scene's rectangle, left to grow with the items, is the extent that the index divides; the view keeps a
+    // rectangle of its own, so that it never follows the scene's.
+    auto* board = new QGraphicsScene(this);
+    board->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setScene(board);
+    setSceneRect(0, 0, 1, 1);
     connect(board, &QGraphicsScene::selectionChanged, this, &Canvas::OnSceneSelectionChanged);
 }
 
@@ -161,6 +165,7 @@ void Canvas::DestroyItems()
 {
     // The shared pointers own the items, so neither a group nor the scene may be left to delete one.
     const auto items = std::exchange(m_self->items, {});
+    m_self->dependentBounds.clear();
     for (const QSharedPointer<BaseRectItem>& item : items) {
         if (item->parentItem())
             item->setParentItem(nullptr);

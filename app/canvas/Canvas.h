@@ -158,6 +158,9 @@ public:
     QRectF GetItemsRect(const ItemList& items) const;
     /// Lets the items follow what they are pinned to.
     void UpdateConstrainedItems();
+    /// Has the items whose bounds follow other items or the view give the scene their bounds as they are now. Every
+    /// query by place and every item that reads another's bounds calls it first, so that none sees them stale.
+    void SettleDependentBounds() const;
 
     // The selection (CanvasSelection.cpp)
 

@@ -35,6 +35,7 @@ Canvas::ItemList Canvas::GetCanvasItems(bool selectedOnly) const
 
 Canvas::ItemList Canvas::GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const
 {
+    SettleDependentBounds();
     return KeepRegisteredItems(scene()->items(scenePos, Qt::IntersectsItemShape, order));
 }
 
@@ -52,23 +53,34 @@ Canvas::ItemList Canvas::KeepRegisteredItems(const QList<QGraphicsItem*>& items)
 
 QList<QGraphicsItem*> Canvas::GetSceneItems(bool selectedOnly) const
 {
-    // Without an index the scene ignores the order asked of items(), except in a query by place. That one in turn
-    // leaves out hidden items, which are listed last.
-    QList<QGraphicsItem*> items = scene()->items(kWholeScene, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    // Only a query by place gives the stacking order. It leaves out hidden items, which are listed last. For the
+    // selection it asks only where the selection lies, so that a frame that draws the selection does not look at
+    // every item of a large board.
+    const QList<QGraphicsItem*> selected = selectedOnly ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    if (selectedOnly && selected.isEmpty())
+        return {};
+    QRectF place = kWholeScene;
+    if (selectedOnly) {
+        SettleDependentBounds();
+        place = {};
+        for (const QGraphicsItem* item : selected)
+            place |= item->sceneBoundingRect();
+    }
+    QList<QGraphicsItem*> items = scene()->items(place, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    if (selectedOnly)
+        items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
     const QSet<QGraphicsItem*> shown(items.cbegin(), items.cend());
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : selectedOnly ? selected : scene()->items()) {
         if (!shown.contains(item))
             items.append(item);
     }
-
-    if (selectedOnly)
-        items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
     return items;
 }
 
 QList<QGraphicsItem*> Canvas::GetSceneItemsNear(const QPointF& scenePos, const QList<BaseRectItem*>& exclude,
                                                 Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const
 {
+    SettleDependentBounds();
     QPainterPath circle;
     circle.addEllipse(scenePos, radius, radius);
     // Close up, a radius of a few screen pixels comes to 0 scene units, and an empty circle would meet nothing.
@@ -87,6 +99,7 @@ QList<BaseRectItem*> Canvas::GetItemsInRect(const QRectF& sceneRect) const
 {
     if (!sceneRect.isValid())
         return {};
+    SettleDependentBounds();
 
     // Intersecting paths is slow, and needed only for the items on the rectangle's edge.
     QPainterPath area;
@@ -128,14 +141,18 @@ QRectF Canvas::GetItemsRect(const QList<QGraphicsItem*>& items) const
 QRectF Canvas::GetItemsRect(const ItemList& items) const
 {
     QRectF united;
-    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        item->SettleBounds();
         united |= item->sceneBoundingRect();
+    }
     return united;
 }
 
 void Canvas::UpdateConstrainedItems()
 {
-    // Those out of sight too: what they store is what gets saved.
+    // A line may be pinned to an edge, whose bounds it reads. Those out of sight follow too: what they store is what
+    // gets saved.
+    SettleDependentBounds();
     for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items))
         item->UpdateConstraints();
 }

@@ -53,6 +53,8 @@ QWeakPointer<BaseRectItem> Canvas::AddItem(const QSharedPointer<BaseRectItem>& i
     scene()->addItem(item.data());
     m_self->items.insert(uid, item);
     m_self->joinOrder.insert(uid, GetJoinOrder(uid));
+    if (item->HasDependentBounds())
+        m_self->dependentBounds.insert(uid);
     UpdateWelcomeOverlayVisibility();
     return item;
 }
@@ -74,7 +76,16 @@ void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
     if (item->scene() == scene())
         scene()->removeItem(item.data());
     m_self->items.remove(item->GetUID());
+    m_self->dependentBounds.remove(item->GetUID());
     UpdateWelcomeOverlayVisibility();
+}
+
+void Canvas::SettleDependentBounds() const
+{
+    for (const QUuid& uid : std::as_const(m_self->dependentBounds)) {
+        if (BaseRectItem* item = FindItemByUuid(uid))
+            item->SettleBounds();
+    }
 }
 
 QWeakPointer<BaseRectItem> Canvas::GetItemByUuid(const QUuid& uid) const

@@ -115,6 +115,7 @@ void Canvas::UpdateSelectionArea(const QRectF& sceneRect, const QList<QUuid>& at
     } else {
         QPainterPath area;
         area.addRect(sceneRect);
+        SettleDependentBounds();
         for (QGraphicsItem* item : scene()->items(area, Qt::IntersectsItemShape)) {
             if (item->type() != itemtype::kEdge && item->flags().testFlag(QGraphicsItem::ItemIsSelectable))
                 wanted.insert(item);

@@ -45,6 +45,8 @@ struct Canvas::Self {
     QHash<QUuid, QSharedPointer<BaseRectItem>> items;
     /// Counts up as items first join the board. It outlives an item, so that undo can put it back in its place.
     QHash<QUuid, qsizetype> joinOrder;
+    /// The items whose bounds follow other items or the view, settled before each frame.
+    QSet<QUuid> dependentBounds;
     /// Records of kinds of items that this version does not know, as the board file held them.
     QJsonArray unreadableRecords;
     QUndoStack* undoStack = nullptr;

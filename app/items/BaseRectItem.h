@@ -312,6 +312,11 @@ public:
     virtual void UpdateItemFromMouseDragPositionsEnded(const QPointF& /*start*/, const QPointF& /*current*/) {}
     /// Other items may have moved.
     virtual void UpdateConstraints() {}
+    /// Whether the bounds hang on what the item is not told of, such as other items or the view scale. The canvas
+    /// has such items settle their bounds before each frame.
+    virtual bool HasDependentBounds() const { return false; }
+    /// Brings the bounds up to date, announcing the change first, as the scene's index needs.
+    virtual void SettleBounds() {}
     virtual void OnGizmoBegin() {}
     virtual void OnGizmoEnd() {}
     /// Overrides call the base.

@@ -109,6 +109,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
     // items in the whole view are drawn, and the part repainted still bounds what reaches the screen.
     QPaintEvent wholeView(viewport()->rect());
+    SettleDependentBounds();
     QGraphicsView::paintEvent(wholeFrame ? event : &wholeView);
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
@@ -142,14 +143,15 @@ void Canvas::drawForeground(QPainter* painter, const QRectF& rect)
 
 void Canvas::DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) const
 {
-    // The scene would build a set of the whole selection to list it.
+    // Only the items in view, which the scene's index finds without looking at the rest of the board.
     QList<const BaseRectItem*> selection;
-    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
-        if (item->isSelected())
-            selection.append(item.data());
+    for (const QGraphicsItem* item : scene()->items(exposed, Qt::IntersectsItemBoundingRect)) {
+        const auto* boardItem = dynamic_cast<const BaseRectItem*>(item);
+        if (item->isSelected() && boardItem && m_self->items.contains(boardItem->GetUID()))
+            selection.append(boardItem);
     }
-    // The gizmo outlines a single item.
-    if (selection.size() < 2)
+    // The gizmo outlines a single item. The scene lists its whole selection only when the view shows one item of it.
+    if (selection.isEmpty() || (selection.size() == 1 && scene()->selectedItems().size() < 2))
         return;
 
     // Stroking thousands of wide outlines costs more than painting the items, so those that are upright on screen

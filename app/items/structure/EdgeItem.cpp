@@ -141,14 +141,26 @@ EdgeCurve::End EdgeItem::PreviewEnd(int index) const
     return {end.point, EffectiveSide(index)};
 }
 
-// Nothing tells an edge that its items have moved. It looks where they are, which is cheap, and builds the curve anew
-// only when the answer has changed.
+EdgeCurve::Layout EdgeItem::CurrentLayout() const
+{
+    return {{PreviewEnd(0), PreviewEnd(1)}, GetViewScale()};
+}
+
+// The curve that the bounds were last given from. Rebuilding it here when the items at the ends have moved would
+// change the bounds behind the scene's back, which then keeps the edge where it no longer is.
 EdgeCurve& EdgeItem::Curve() const
 {
-    const EdgeCurve::Layout layout{{PreviewEnd(0), PreviewEnd(1)}, GetViewScale()};
-    if (!m_curve || m_curve->GetLayout() != layout)
-        m_curve.emplace(layout);
+    if (!m_curve)
+        m_curve.emplace(CurrentLayout());
     return *m_curve;
+}
+
+// Nothing tells an edge that its items have moved. It looks where they are, which is cheap, and builds the curve anew
+// only when the answer has changed.
+void EdgeItem::SettleBounds()
+{
+    if (m_curve && m_curve->GetLayout() != CurrentLayout())
+        MarkGeometryChanged();
 }
 
 QPointF EdgeItem::DragPreviewPoint(int index) const
@@ -163,12 +175,14 @@ int EdgeItem::DragPreviewSide(int index) const
 
 QPainterPath EdgeItem::GetGeometryPath() const
 {
-    return Curve().GetPath();
+    const EdgeCurve::Layout layout = CurrentLayout();
+    return m_curve && m_curve->GetLayout() == layout ? m_curve->GetPath() : EdgeCurve(layout).GetPath();
 }
 
 void EdgeItem::MarkGeometryChanged()
 {
     prepareGeometryChange();
+    m_curve.reset();
     update();
 }
 
@@ -177,9 +191,11 @@ QRectF EdgeItem::boundingRect() const
     return Curve().GetBounds();
 }
 
+// Where the edge is now, for hit tests between frames.
 QPainterPath EdgeItem::shape() const
 {
-    return Curve().GetHitShape();
+    const EdgeCurve::Layout layout = CurrentLayout();
+    return m_curve && m_curve->GetLayout() == layout ? m_curve->GetHitShape() : EdgeCurve(layout).GetHitShape();
 }
 
 void EdgeItem::SetItemTransform(const QTransform&)

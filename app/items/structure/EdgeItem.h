@@ -84,6 +84,8 @@ public:
     int DragPreviewSide(int index) const;
     QPainterPath GetGeometryPath() const;
     void MarkGeometryChanged();
+    bool HasDependentBounds() const override { return true; }
+    void SettleBounds() override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -106,6 +108,7 @@ private:
     /// Null for a free end, a missing item, and an edge, whose geometry could depend on this one's.
     const BaseRectItem* AnchoredItem(int index) const;
     EdgeCurve::End PreviewEnd(int index) const;
+    EdgeCurve::Layout CurrentLayout() const;
     EdgeCurve& Curve() const;
     EdgeEndpoint ChooseDropEndpoint(int index) const;
 

@@ -168,10 +168,12 @@ void ItemGroup::FitToChildren()
 
     const QList<BaseRectItem*> members = ChildBoardItems(*this);
     QRectF bounds;
-    for (const BaseRectItem* member : members) {
+    for (BaseRectItem* member : members) {
         // An edge that ends on this very frame would push it outwards at every refit.
-        if (!IsEdgeEndingAt(member, GetUID()))
+        if (!IsEdgeEndingAt(member, GetUID())) {
+            member->SettleBounds();
             bounds |= member->sceneBoundingRect();
+        }
     }
     // The frame is fitted with the header of the nearest level of detail: the header drawn taller when the board is
     // seen from afar is a matter of the view, and the group's size and place, which its record and the edges on it
@@ -195,8 +197,10 @@ void ItemGroup::FitToChildren()
 QRectF ItemGroup::GetChildrenSceneRect() const
 {
     QRectF bounds;
-    for (const BaseRectItem* member : FindMembers())
+    for (BaseRectItem* member : FindMembers()) {
+        member->SettleBounds();
         bounds |= member->sceneBoundingRect();
+    }
     return bounds;
 }
 

@@ -104,13 +104,26 @@ QPointF LineItem::GetControlPoint(int index) const
 
 void LineItem::SetControlPoint(int index, const QPointF& scenePoint)
 {
+    if (SetEnd(index, mapFromScene(scenePoint)))
+        UpdateCenterItemPosition();
+}
+
+bool LineItem::SetEnd(int index, const QPointF& point)
+{
     QPointF& stored = m_points[index == 0 ? 0 : 1];
-    const QPointF point = mapFromScene(scenePoint);
     if (stored == point)
-        return;
+        return false;
     prepareGeometryChange();
     stored = point;
-    UpdateCenterItemPosition();
+    return true;
+}
+
+void LineItem::SettleBounds()
+{
+    if (m_boundsMargin && *m_boundsMargin != std::trunc(CalculateInteractionThickness())) {
+        prepareGeometryChange();
+        m_boundsMargin.reset();
+    }
 }
 
 void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const QPointF& newPoint)

@@ -53,9 +53,9 @@ public:
     // ---- Stored properties; the two points are in item coordinates ----
 
     QPointF GetLhsPoint() const { return m_points[0]; }
-    void SetLhsPoint(const QPointF& point) { m_points[0] = point; }
+    void SetLhsPoint(const QPointF& point) { SetEnd(0, point); }
     QPointF GetRhsPoint() const { return m_points[1]; }
-    void SetRhsPoint(const QPointF& point) { m_points[1] = point; }
+    void SetRhsPoint(const QPointF& point) { SetEnd(1, point); }
     QColor GetColor() const { return m_color; }
     void SetColor(const QColor& color);
     Constraints GetConstraints() const { return m_constraints; }
@@ -96,6 +96,8 @@ public:
 
     // ---- Geometry and painting (LineItemPainting.cpp) ----
 
+    bool HasDependentBounds() const override { return true; }
+    void SettleBounds() override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -137,11 +139,16 @@ private:
 
     /// The width of the clickable band, in item coordinates.
     float CalculateInteractionThickness() const;
+    /// An end in item coordinates; whether it moved.
+    bool SetEnd(int index, const QPointF& point);
     void DrawEndMarkers(QPainter* painter, const QStyleOptionGraphicsItem& option) const;
     bool IsBeingMovedByPointer(const QStyleOptionGraphicsItem& option) const;
     void OutlineTarget(QPainter* painter, int index) const;
 
     std::array<QPointF, 2> m_points;
+    /// What the bounds reach past the ends, as last given to the scene. It follows the view scale and the item's own
+    /// scale, which change without telling the item first.
+    mutable std::optional<qreal> m_boundsMargin;
     QColor m_color{Qt::white};
     Constraints m_constraints;
     ArrowHeadType m_leftHead = ArrowHeadType_None;

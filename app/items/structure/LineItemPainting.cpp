@@ -29,7 +29,9 @@ float LineItem::CalculateInteractionThickness() const
 
 QRectF LineItem::boundingRect() const
 {
-    const qreal margin = std::trunc(CalculateInteractionThickness());
+    if (!m_boundsMargin)
+        m_boundsMargin = std::trunc(CalculateInteractionThickness());
+    const qreal margin = *m_boundsMargin;
     return QRectF(m_points[0], m_points[1]).normalized().adjusted(-margin, -margin, margin, margin);
 }
 

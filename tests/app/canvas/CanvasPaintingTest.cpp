@@ -7,6 +7,8 @@
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
 
+#include <numeric>
+
 class CanvasPainting : public test::CanvasFixture
 {
 protected:
@@ -185,4 +187,44 @@ TEST_F(CanvasPainting, RendersARegionAtAnyScale)
         EXPECT_EQ(image.pixelColor(QPoint(45, 45) * scale).alpha(), 0) << scale;
         EXPECT_EQ(image.pixelColor(QPoint(55, 45) * scale), QColor(Qt::red)) << scale;
     }
+}
+
+namespace {
+
+/// Counts how often the scene asks where it is.
+class WatchedBox : public BaseRectItem
+{
+public:
+    QRectF boundingRect() const override
+    {
+        ++looks;
+        return BaseRectItem::boundingRect();
+    }
+    mutable int looks = 0;
+};
+
+} // namespace
+
+// Every frame looked at every item on the board, so that panning a large board cost more the more it held: for want of
+// an index, because the index divided only the scene's first rectangle of one unit, far from the items, and because
+// the ends of the selected edges were looked for among all items.
+TEST_F(CanvasPainting, AFrameLooksOnlyAtTheItemsInView)
+{
+    Add<WatchedBox>({10, 10, 100, 100});
+    QList<const WatchedBox*> farAway;
+    for (int i = 0; i < 200; ++i)
+        farAway << Add<WatchedBox>({5000.0 + 150 * (i % 20), 5000.0 + 150 * (i / 20), 100, 100});
+    // The scene takes new items into its index between frames, and the index its new extent at the next frame.
+    for (int frame = 0; frame < 2; ++frame) {
+        QCoreApplication::processEvents();
+        canvas.viewport()->repaint();
+    }
+
+    for (const WatchedBox* box : std::as_const(farAway))
+        box->looks = 0;
+    canvas.Pan({1, 0});
+    canvas.viewport()->repaint();
+    const int looks = std::accumulate(farAway.cbegin(), farAway.cend(), 0,
+                                      [](int sum, const WatchedBox* box) { return sum + box->looks; });
+    EXPECT_EQ(looks, 0);
 }

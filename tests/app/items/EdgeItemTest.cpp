@@ -1,5 +1,6 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 
@@ -43,6 +44,41 @@ TEST_F(Edges, FollowTheirItemsAndTheZoom)
 
     Zoom(2);
     EXPECT_EQ(edge->GetGeometryPath().currentPosition(), QPointF(96, 300));
+}
+
+// The edge's bounds followed its items without telling the scene, whose index then kept the edge where it had been:
+// the edge was not found where it had gone, and a deleted edge left a dangling entry behind.
+TEST_F(Edges, AreFoundWhereTheirItemsHaveTakenThem)
+{
+    // Enough items for the index to split the board into many cells.
+    for (int i = 0; i < 64; ++i)
+        AddAt(-2000 + 500 * (i % 8), -2000 + 500 * (i / 8));
+    QGraphicsScene& scene = *canvas.scene();
+    const QRectF tail(-20, 40, 10, 20);
+    EXPECT_TRUE(scene.items(tail).contains(edge));
+
+    to->SetItemTransform(QTransform::fromTranslate(-1500, -1500));
+    canvas.viewport()->repaint();
+    EXPECT_FALSE(scene.items(tail).contains(edge));
+    EXPECT_TRUE(scene.items(tail.translated(-1500, -1500)).contains(edge));
+}
+
+// A line may be pinned to an edge, and reads where the edge is. The edge took in that its items had moved only at the
+// next frame, so a line that followed before then kept its end where the edge had been: what the board stored hung on
+// whether a frame had come between, and a leap through the history put the end elsewhere than the steps had.
+TEST_F(Edges, ALinePinnedToOneFollowsItBeforeTheNextFrame)
+{
+    auto* line = Add<LineItem>();
+    line->UpdateItemFromMouseDragPositions({-400, -400}, {-100, 50});
+    line->SetConstraint(1, {edge->GetUID(), {0, 0}});
+    canvas.viewport()->repaint();
+
+    canvas.CenterItemsAtScenePos(QList<QUuid>{to->GetUID()}, {600, 900});
+    const QPointF end = line->GetControlPoint(1);
+    const QPointF stored = line->mapToScene(line->GetRhsPoint());
+    canvas.viewport()->repaint();
+    EXPECT_EQ(end, edge->sceneBoundingRect().center());
+    EXPECT_EQ(stored, end);
 }
 
 TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)

@@ -49,6 +49,19 @@ TEST_F(Lines, PinnedEndFollowsItsItemAndStaysWhenItGoes)
     EXPECT_TRUE(line->IsControlPointConstrained(1));
 }
 
+// The reach about a line grows as the board is zoomed out, and the line's bounds grew with it without telling the
+// scene, whose index then did not offer the line to a click within reach beyond its old bounds.
+TEST_F(Lines, CanBePickedWithinReachAtAnyZoom)
+{
+    QGraphicsScene& scene = *canvas.scene();
+    const QPointF withinReachAtATenth(50, -20);
+    EXPECT_FALSE(scene.items(withinReachAtATenth).contains(line));
+
+    Zoom(0.1);
+    canvas.viewport()->repaint();
+    EXPECT_TRUE(scene.items(withinReachAtATenth).contains(line));
+}
+
 TEST_F(Lines, DraggingAnEndIsOneStepThatIncludesItsPin)
 {
     Add<LineItem>()->UpdateItemFromMouseDragPositions({300, 100}, {300, 300});
