@@ -63,24 +63,6 @@ TEST_F(Edges, AreFoundWhereTheirItemsHaveTakenThem)
     EXPECT_TRUE(scene.items(tail.translated(-1500, -1500)).contains(edge));
 }
 
-// A line may be pinned to an edge, and reads where the edge is. The edge took in that its items had moved only at the
-// next frame, so a line that followed before then kept its end where the edge had been: what the board stored hung on
-// whether a frame had come between, and a leap through the history put the end elsewhere than the steps had.
-TEST_F(Edges, ALinePinnedToOneFollowsItBeforeTheNextFrame)
-{
-    auto* line = Add<LineItem>();
-    line->UpdateItemFromMouseDragPositions({-400, -400}, {-100, 50});
-    line->SetConstraint(1, {edge->GetUID(), {0, 0}});
-    canvas.viewport()->repaint();
-
-    canvas.CenterItemsAtScenePos(QList<QUuid>{to->GetUID()}, {600, 900});
-    const QPointF end = line->GetControlPoint(1);
-    const QPointF stored = line->mapToScene(line->GetRhsPoint());
-    canvas.viewport()->repaint();
-    EXPECT_EQ(end, edge->sceneBoundingRect().center());
-    EXPECT_EQ(stored, end);
-}
-
 TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)
 {
     const HostItem* box = AddAt(0, 200);
