@@ -75,14 +75,18 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
         Edit();
         const QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
         bool marked = false;
+        qsizetype savesAtMark = 0;
         bool savedDuringDrop = false;
         std::optional<bool> scriptSaved;
         std::optional<bool> scriptSavedToFile;
         const EachTurn watch([&] {
-            savedDuringDrop = savedDuringDrop || !saves.isEmpty();
+            // Only once items are made: while the files are still read, the board holds none of the drop's, and an
+            // autosave of the change made before it is sound.
+            savedDuringDrop = savedDuringDrop || (marked && saves.size() > savesAtMark);
             // A change without a step, as a script makes, is due for autosave at once.
             if (!marked && Images() > 0) {
                 marked = true;
+                savesAtMark = saves.size();
                 window.MarkBoardModified(&ActiveCanvas());
                 scriptSaved = window.SaveTabBlocking(window.TabForCanvas(&ActiveCanvas()),
                                                      BoardWindow::SaveFailureNotice::Notification);
@@ -98,9 +102,9 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
         EXPECT_EQ(scriptSaved, false);
         EXPECT_EQ(scriptSavedToFile, false);
         EXPECT_FALSE(savedDuringDrop);
-        ASSERT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); }));
         EXPECT_EQ(Images(), cancel ? 0 : kLargeDrop);
-        EXPECT_EQ(SavedItemCount(path), ItemCount());
+        // The autosave held back comes once the drop has ended, and writes what the board then holds.
+        EXPECT_TRUE(test::WaitUntil([&] { return saves.size() > savesAtMark && SavedItemCount(path) == ItemCount(); }));
     }
 }
 
