@@ -1,5 +1,6 @@
 #include "tests/support/PanelKeys.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptConsoleModule.h"
