@@ -181,6 +181,9 @@ protected:
         m_dialogCloser.start(10);
         service.Initialize();
         SetPreference(Categories::SCRIPTING, Scripting::ALLOW_REMOTE_SCENE_EDITS, true);
+        // An autosave that came between a step and its undo and redo cleared the mark that the redo is checked to
+        // give back, as often as a slow machine let its delay run out during the table.
+        SetPreference(Categories::SAVING_LOADING, SavingLoading::AUTOSAVE, false);
     }
     ~EveryWayIn() override { service.Deinitialize(); }
 
