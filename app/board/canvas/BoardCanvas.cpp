@@ -75,7 +75,7 @@ void BoardCanvas::EndBoardJobs()
 
 bool BoardCanvas::IsImporting() const
 {
-    return m_self->importsGoing > 0;
+    return !m_self->imports.isEmpty();
 }
 
 void BoardCanvas::RegisterDropHandlers()
