@@ -166,6 +166,15 @@ void Canvas::FinishGizmoDrag()
         m_self->undoStack->endMacro();
 }
 
+void Canvas::EndItemDrag()
+{
+    if (!std::exchange(m_self->primaryButtonHeld, false))
+        return;
+    m_self->dragDuplicateArmed = false;
+    FinishGizmoDrag();
+    UpdateGizmoRect();
+}
+
 void Canvas::RecordGizmoDrag()
 {
     Gizmo* gizmo = m_self->gizmo;

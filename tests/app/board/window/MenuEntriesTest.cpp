@@ -8,6 +8,7 @@
 #include "framework/overlay/CompositionOverlayConfig.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
@@ -253,6 +254,44 @@ TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
     Run(ACTION_CUT);
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_EQ(QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8())["items"].toArray().size(), 3);
+}
+
+// Undo and Redo in the middle of a drag did nothing: a drag that copies the items (Alt and the button) holds its undo
+// step open until the release, and the stack refuses both inside it. They end the drag first, as its release would.
+TEST_F(MenuEntries, UndoAndRedoInTheMiddleOfADragEndTheDragFirst)
+{
+    BaseRectItem* picture = AddPicture("still.png", {64, 48}, {0, 0});
+    const QRectF place = picture->sceneBoundingRect();
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    test::CanvasDriver mouse(ActiveCanvas());
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Press(place.center());
+    mouse.MoveTo(place.center() + QPointF(0, 200));
+    ASSERT_EQ(ItemCount(), 2);
+    const int before = UndoIndex();
+
+    Run(ACTION_UNDO);
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_EQ(UndoIndex(), before);
+    EXPECT_TRUE(ActiveCanvas().GetUndoStack()->canRedo());
+    // What is left of the drag moves nothing and records nothing.
+    mouse.MoveTo(place.center() + QPointF(0, 300));
+    mouse.Release(place.center() + QPointF(0, 300));
+    mouse.HoldModifiers(Qt::NoModifier);
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_EQ(picture->sceneBoundingRect(), place);
+    EXPECT_EQ(UndoIndex(), before);
+
+    // A plain drag ends as one step of its own, which Redo then has nothing after.
+    mouse.Press(place.center());
+    mouse.MoveTo(place.center() + QPointF(150, 0));
+    Run(ACTION_REDO);
+    mouse.Release(place.center() + QPointF(250, 0));
+    EXPECT_EQ(UndoIndex(), before + 1);
+    EXPECT_EQ(LastUndoText(), "Transform Items");
+    EXPECT_EQ(picture->sceneBoundingRect(), place.translated(150, 0));
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(picture->sceneBoundingRect(), place);
 }
 
 TEST_F(MenuEntries, EachArrangementEntryUsesItsOwnAlgorithm)
