@@ -1,15 +1,18 @@
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/EdgeItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/overlay/CompositionOverlayConfig.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -254,6 +257,42 @@ TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
     Run(ACTION_CUT);
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_EQ(QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8())["items"].toArray().size(), 3);
+}
+
+// A change is recorded: the transform entries pushed a step that changed nothing for an edge, which keeps no transform
+// of its own and follows the items it connects. The board was marked modified, and the next Undo seemed to do nothing.
+TEST_F(MenuEntries, TransformEntriesPushNoStepWhereTheyChangeNothing)
+{
+    BaseRectItem* from = AddPicture("from.png", {64, 48}, {0, 0});
+    BaseRectItem* to = AddPicture("to.png", {64, 48}, {400, 200});
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(from->GetUID());
+    link.SetToItemUid(to->GetUID());
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), link.GetUID(), link.Serialize(), /*select=*/false));
+    ASSERT_TRUE(SaveAndWait());
+
+    const QList<QUuid> edge{link.GetUID()};
+    // A picture that is neither turned nor scaled has nothing to reset.
+    const QList<QUuid> upright{from->GetUID()};
+    const struct {
+        const QString& id;
+        const QList<QUuid>& selection;
+    } cases[] = {
+        {ACTION_FLIP_HORIZONTAL, edge},    {ACTION_FLIP_VERTICAL, edge},      {ACTION_RESET_TRANSFORM, edge},
+        {ACTION_RANDOMIZE_ROTATION, edge}, {ACTION_UNROTATE_SELECTION, edge}, {ACTION_NORMALIZE_SELECTED, edge},
+        {ACTION_NORMALIZE_BY_WIDTH, edge}, {ACTION_RESET_TRANSFORM, upright}, {ACTION_UNROTATE_SELECTION, upright},
+    };
+    test::Oracle oracle(window);
+    for (const auto& [id, selection] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        const int before = UndoIndex();
+        const QList<test::Finding> findings = oracle.Check(
+            id, [&] { Run(id); }, id);
+        EXPECT_TRUE(findings.isEmpty()) << id.toStdString() << ": " << test::Describe(findings).toStdString();
+        EXPECT_EQ(UndoIndex(), before) << id.toStdString();
+        EXPECT_FALSE(window.ActiveTab()->IsModified()) << id.toStdString();
+    }
 }
 
 // Undo and Redo in the middle of a drag did nothing: a drag that copies the items (Alt and the button) holds its undo
