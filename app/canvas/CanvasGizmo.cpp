@@ -161,9 +161,10 @@ void Canvas::FinishGizmoDrag()
     m_self->snapManager->Reset();
     if (gizmo->IsEngaged())
         RecordGizmoDrag();
-    // One undo then takes the copies away, rather than leaving them hidden on top of what they copy.
+    // One undo then takes the copies away, rather than leaving them hidden on top of what they copy. A drag of what
+    // no copy takes (an edge without its items) made nothing, and leaves no step.
     if (std::exchange(m_self->duplicateMacroOpen, false))
-        m_self->undoStack->endMacro();
+        UndoMacro::EndStep(*m_self->undoStack);
 }
 
 void Canvas::EndItemDrag()
