@@ -392,8 +392,8 @@ public:
     void ScheduleGizmoRefit();
     /// Ends a drag in progress without an undo step.
     void ResetGizmo();
-    /// Ends the drag of items that a held button makes, with its undo step, as its release would, so that what comes
-    /// next (an Undo) finds the board at rest. The drag's later moves and its release then change nothing.
+    /// Ends the drag that a held button makes, of items or in the current tool, with its undo step, as its release
+    /// would, so that what comes next (an Undo) finds the board at rest. Its later moves and release change nothing.
     void EndItemDrag();
     GizmoMode GetGizmoMode() const;
     QRectF GetGizmoSceneRect() const;

@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/gizmo/BaseGizmoHandle.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
@@ -169,6 +170,9 @@ void Canvas::FinishGizmoDrag()
 
 void Canvas::EndItemDrag()
 {
+    // A tool's own drag, as an eraser's, keeps its own step open.
+    if (CanvasState* state = GetCurrentState())
+        state->EndGesture();
     if (!std::exchange(m_self->primaryButtonHeld, false))
         return;
     m_self->dragDuplicateArmed = false;

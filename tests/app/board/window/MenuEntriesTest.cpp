@@ -6,6 +6,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
+#include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/overlay/CompositionOverlayConfig.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QUndoStack>
 
 namespace {
@@ -331,6 +333,24 @@ TEST_F(MenuEntries, UndoAndRedoInTheMiddleOfADragEndTheDragFirst)
     EXPECT_EQ(picture->sceneBoundingRect(), place.translated(150, 0));
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(picture->sceneBoundingRect(), place);
+
+    // The eraser's drag holds its step open on the drawing's own history.
+    Run(ACTION_START_PAINT);
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    const QPointF below = place.bottomLeft() + QPointF(0, 100);
+    mouse.Drag(below, below + QPointF(200, 0));
+    const auto strokes = [this] { return ActiveCanvas().GetCanvasItems<SessionStrokeItem>(false).size(); };
+    ASSERT_EQ(strokes(), 1);
+    QTest::keyPress(&ActiveCanvas(), Qt::Key_Control);
+    mouse.Press(below + QPointF(100, -50));
+    mouse.MoveTo(below + QPointF(100, 0));
+    ASSERT_EQ(strokes(), 0);
+    Run(ACTION_UNDO);
+    EXPECT_EQ(strokes(), 1);
+    mouse.MoveTo(below + QPointF(100, -50));
+    mouse.Release(below + QPointF(100, -50));
+    QTest::keyRelease(&ActiveCanvas(), Qt::Key_Control);
+    EXPECT_EQ(strokes(), 1);
 }
 
 TEST_F(MenuEntries, EachArrangementEntryUsesItsOwnAlgorithm)
