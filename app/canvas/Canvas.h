@@ -392,6 +392,9 @@ public:
     void ScheduleGizmoRefit();
     /// Ends a drag in progress without an undo step.
     void ResetGizmo();
+    /// Ends the drag that a held button makes, of items or in the current tool, with its undo step, as its release
+    /// would, so that what comes next (an Undo) finds the board at rest. Its later moves and release change nothing.
+    void EndItemDrag();
     GizmoMode GetGizmoMode() const;
     QRectF GetGizmoSceneRect() const;
     bool IsGizmoHandleUnderMouse() const;

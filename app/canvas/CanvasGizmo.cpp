@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/gizmo/BaseGizmoHandle.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
@@ -161,9 +162,22 @@ void Canvas::FinishGizmoDrag()
     m_self->snapManager->Reset();
     if (gizmo->IsEngaged())
         RecordGizmoDrag();
-    // One undo then takes the copies away, rather than leaving them hidden on top of what they copy.
+    // One undo then takes the copies away, rather than leaving them hidden on top of what they copy. A drag of what
+    // no copy takes (an edge without its items) made nothing, and leaves no step.
     if (std::exchange(m_self->duplicateMacroOpen, false))
-        m_self->undoStack->endMacro();
+        UndoMacro::EndStep(*m_self->undoStack);
+}
+
+void Canvas::EndItemDrag()
+{
+    // A tool's own drag, as an eraser's, keeps its own step open.
+    if (CanvasState* state = GetCurrentState())
+        state->EndGesture();
+    if (!std::exchange(m_self->primaryButtonHeld, false))
+        return;
+    m_self->dragDuplicateArmed = false;
+    FinishGizmoDrag();
+    UpdateGizmoRect();
 }
 
 void Canvas::RecordGizmoDrag()

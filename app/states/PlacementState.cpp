@@ -86,7 +86,12 @@ bool PlacementState::UpdatePan(QEvent::Type type, Qt::MouseButton button, const 
 void PlacementState::SetPreview(const QSharedPointer<BaseRectItem>& item)
 {
     ClearPreview();
+    // The board keeps it only once it is placed, as a new item of its step. Like every stand-in, it is no item to
+    // select or delete meanwhile: a cut or a script's edit of it would be a step that changes nothing the board keeps,
+    // and its undo would bring back what the board never held.
     item->SetStorable(false);
+    item->SetDeletableByUser(false);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_preview = GetCanvas()->AddItem(item);
 }
 

@@ -22,13 +22,21 @@ void BoardWindow::CreateEditMenu()
                          {ACTION_UNDO, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo last action"), "arrow-back-up.svg",
                           QKeySequence::Undo,
                           [this, undo] {
-                              // What is being typed is the last action. Undone without its step, it would be lost.
-                              if (BoardCanvas* canvas = GetActiveBoardCanvas())
+                              // What is being typed or dragged is the last action. Undone without its step, it would
+                              // be lost; a drag of copies holds its step open, and the stack refuses to undo inside it.
+                              if (BoardCanvas* canvas = GetActiveBoardCanvas()) {
+                                  canvas->EndItemDrag();
                                   canvas->CommitAllTextItemsEditing(false);
+                              }
                               undo->undo();
                           }},
                          {ACTION_REDO, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo last undone action"),
-                          "arrow-forward-up.svg", QKeySequence::Redo, [undo] { undo->redo(); }},
+                          "arrow-forward-up.svg", QKeySequence::Redo,
+                          [this, undo] {
+                              if (BoardCanvas* canvas = GetActiveBoardCanvas())
+                                  canvas->EndItemDrag();
+                              undo->redo();
+                          }},
                          {ACTION_COPY,
                           QT_TR_NOOP("Copy"),
                           QT_TR_NOOP("Copy selected items"),

@@ -16,9 +16,11 @@ namespace {
 using Placer = std::function<QTransform(const BaseRectItem&)>;
 using SizeMeasure = qreal (*)(const QSizeF&);
 
+/// An edge takes its place and shape from the items it connects and keeps no transform of its own: a step that turned
+/// or flipped it would change nothing.
 SharedItems TransformableItems(const Canvas::ItemList& items)
 {
-    return FilterOutCarriedMembers(FilterOutLockedItems(items));
+    return FilterOutCarriedMembers(FilterOutEdgesForLayout(FilterOutLockedItems(items)));
 }
 
 QTransform ScalingAround(const QPointF& center, qreal x, qreal y)

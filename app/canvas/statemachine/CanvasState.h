@@ -58,6 +58,9 @@ public:
     virtual QList<UsageHint> GetUsageHints() const { return {}; }
     /// What undo and redo act on while the state is current, in place of the canvas's stack.
     virtual QUndoStack* GetOwnUndoStack() const { return nullptr; }
+    /// Ends what a held button is doing, with its undo step, as its release would; its later moves and release then do
+    /// nothing more. Undo and Redo call it first, which the stack refuses while a step of the gesture is open.
+    virtual void EndGesture() {}
 
     // The window's edit actions
 

@@ -104,6 +104,12 @@ bool DrawingState::HandlePrimaryButton(const QMouseEvent& event)
     return true;
 }
 
+void DrawingState::EndGesture()
+{
+    if (m_self->dragging)
+        EndDrag();
+}
+
 void DrawingState::EndDrag()
 {
     // Both, because the tool may have changed on the way.

@@ -358,6 +358,23 @@ TEST_F(GizmoTest, AltDragDuplicatesOnceInOneStep)
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
 }
 
+// A change is recorded: an Alt drag of an edge alone, which a copy leaves out without the items it connects, left an
+// empty "Duplicate items" step, and the next Undo seemed to do nothing.
+TEST_F(GizmoTest, AnAltDragThatCopiesNothingIsNoStep)
+{
+    const BaseRectItem* other = AddBox({600, 200, 100, 100});
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, box->GetUID(), edgeutils::Right);
+    edge->SetEndpointAnchored(1, other->GetUID(), edgeutils::Left);
+    Select({edge});
+    const QPointF onEdge = (edge->GetControlPoint(0) + edge->GetControlPoint(1)) / 2;
+
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Drag(onEdge, onEdge + QPointF(0, 200));
+    EXPECT_EQ(StackedUids().size(), 3);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
 {
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {

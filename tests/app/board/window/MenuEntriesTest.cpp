@@ -1,14 +1,19 @@
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/overlay/CompositionOverlayConfig.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QUndoStack>
 
 namespace {
@@ -253,6 +259,98 @@ TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
     Run(ACTION_CUT);
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_EQ(QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8())["items"].toArray().size(), 3);
+}
+
+// A change is recorded: the transform entries pushed a step that changed nothing for an edge, which keeps no transform
+// of its own and follows the items it connects. The board was marked modified, and the next Undo seemed to do nothing.
+TEST_F(MenuEntries, TransformEntriesPushNoStepWhereTheyChangeNothing)
+{
+    BaseRectItem* from = AddPicture("from.png", {64, 48}, {0, 0});
+    BaseRectItem* to = AddPicture("to.png", {64, 48}, {400, 200});
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(from->GetUID());
+    link.SetToItemUid(to->GetUID());
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), link.GetUID(), link.Serialize(), /*select=*/false));
+    ASSERT_TRUE(SaveAndWait());
+
+    const QList<QUuid> edge{link.GetUID()};
+    // A picture that is neither turned nor scaled has nothing to reset.
+    const QList<QUuid> upright{from->GetUID()};
+    const struct {
+        const QString& id;
+        const QList<QUuid>& selection;
+    } cases[] = {
+        {ACTION_FLIP_HORIZONTAL, edge},    {ACTION_FLIP_VERTICAL, edge},      {ACTION_RESET_TRANSFORM, edge},
+        {ACTION_RANDOMIZE_ROTATION, edge}, {ACTION_UNROTATE_SELECTION, edge}, {ACTION_NORMALIZE_SELECTED, edge},
+        {ACTION_NORMALIZE_BY_WIDTH, edge}, {ACTION_RESET_TRANSFORM, upright}, {ACTION_UNROTATE_SELECTION, upright},
+    };
+    test::Oracle oracle(window);
+    for (const auto& [id, selection] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        const int before = UndoIndex();
+        const QList<test::Finding> findings = oracle.Check(
+            id, [&] { Run(id); }, id);
+        EXPECT_TRUE(findings.isEmpty()) << id.toStdString() << ": " << test::Describe(findings).toStdString();
+        EXPECT_EQ(UndoIndex(), before) << id.toStdString();
+        EXPECT_FALSE(window.ActiveTab()->IsModified()) << id.toStdString();
+    }
+}
+
+// Undo and Redo in the middle of a drag did nothing: a drag that copies the items (Alt and the button) holds its undo
+// step open until the release, and the stack refuses both inside it. They end the drag first, as its release would.
+TEST_F(MenuEntries, UndoAndRedoInTheMiddleOfADragEndTheDragFirst)
+{
+    BaseRectItem* picture = AddPicture("still.png", {64, 48}, {0, 0});
+    const QRectF place = picture->sceneBoundingRect();
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    test::CanvasDriver mouse(ActiveCanvas());
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Press(place.center());
+    mouse.MoveTo(place.center() + QPointF(0, 200));
+    ASSERT_EQ(ItemCount(), 2);
+    const int before = UndoIndex();
+
+    Run(ACTION_UNDO);
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_EQ(UndoIndex(), before);
+    EXPECT_TRUE(ActiveCanvas().GetUndoStack()->canRedo());
+    // What is left of the drag moves nothing and records nothing.
+    mouse.MoveTo(place.center() + QPointF(0, 300));
+    mouse.Release(place.center() + QPointF(0, 300));
+    mouse.HoldModifiers(Qt::NoModifier);
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_EQ(picture->sceneBoundingRect(), place);
+    EXPECT_EQ(UndoIndex(), before);
+
+    // A plain drag ends as one step of its own, which Redo then has nothing after.
+    mouse.Press(place.center());
+    mouse.MoveTo(place.center() + QPointF(150, 0));
+    Run(ACTION_REDO);
+    mouse.Release(place.center() + QPointF(250, 0));
+    EXPECT_EQ(UndoIndex(), before + 1);
+    EXPECT_EQ(LastUndoText(), "Transform Items");
+    EXPECT_EQ(picture->sceneBoundingRect(), place.translated(150, 0));
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(picture->sceneBoundingRect(), place);
+
+    // The eraser's drag holds its step open on the drawing's own history.
+    Run(ACTION_START_PAINT);
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    const QPointF below = place.bottomLeft() + QPointF(0, 100);
+    mouse.Drag(below, below + QPointF(200, 0));
+    const auto strokes = [this] { return ActiveCanvas().GetCanvasItems<SessionStrokeItem>(false).size(); };
+    ASSERT_EQ(strokes(), 1);
+    QTest::keyPress(&ActiveCanvas(), Qt::Key_Control);
+    mouse.Press(below + QPointF(100, -50));
+    mouse.MoveTo(below + QPointF(100, 0));
+    ASSERT_EQ(strokes(), 0);
+    Run(ACTION_UNDO);
+    EXPECT_EQ(strokes(), 1);
+    mouse.MoveTo(below + QPointF(100, -50));
+    mouse.Release(below + QPointF(100, -50));
+    QTest::keyRelease(&ActiveCanvas(), Qt::Key_Control);
+    EXPECT_EQ(strokes(), 1);
 }
 
 TEST_F(MenuEntries, EachArrangementEntryUsesItsOwnAlgorithm)

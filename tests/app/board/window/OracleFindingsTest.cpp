@@ -7,10 +7,12 @@
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
+#include "app/items/structure/PortalItem.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/Oracle.h"
 
 #include <QDirIterator>
@@ -117,6 +119,30 @@ TEST_F(OracleFindingsInScripts, AScriptWritesNoNoteOnAReadOnlyBoard)
         oracle.Check("create a note from a script", [this] { RunAsMcpClient("return tessary.items.createNote()"); });
     EXPECT_EQ(NoteFiles(), before);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// A change is recorded: while a portal pair was placed, the first portal, which the board keeps only once the second
+// is placed too, could be selected. A script's cut then removed it in a step that changed nothing the board keeps, and
+// its undo brought back a portal that leads nowhere.
+TEST_F(OracleFindingsInScripts, APortalBeingPlacedIsNotTheSelectionsToCut)
+{
+    Action(ACTION_CREATE_PORTAL_ITEM)->trigger();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::PORTAL_PAIR_CREATION);
+    const QPointF middle = ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center());
+    test::CanvasDriver mouse(ActiveCanvas());
+    mouse.Click(middle);
+    ActiveCanvas().SelectAllItems();
+    const QList<test::Finding> findings = oracle.Check("cut from a script", [this] {
+        const auto outcome = RunAsMcpClient("return tessary.clipboard.cut()");
+        EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+
+    mouse.Click(middle + QPointF(400, 0));
+    const QList<PortalItem*> portals = ActiveCanvas().GetCanvasItems<PortalItem>(false);
+    ASSERT_EQ(portals.size(), 2);
+    EXPECT_TRUE(portals[0]->HasValidLink());
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), 1);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "tests/support/PanelKeys.h"
 #include "tests/support/Sanitizers.h"
 #include "tests/support/Settling.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -433,10 +434,16 @@ protected:
                             if (!enabled || !stack)
                                 return;
                             const bool could = undo ? stack->canUndo() : stack->canRedo();
-                            const int index = stack->index();
+                            // Undo first records what is being typed, and then takes it back: the index ends where
+                            // it was, though the Undo did what it should. One that did nothing never moves it.
+                            int moves = 0;
+                            const QMetaObject::Connection watch =
+                                QObject::connect(stack, &QUndoStack::indexChanged, [&moves] { ++moves; });
+                            const test::WarningRecorder warnings("QUndoStack::");
                             action->trigger();
+                            QObject::disconnect(watch);
                             // Qt refuses both in the middle of a macro, and the user's Undo does nothing.
-                            if (could && stack->index() == index)
+                            if ((could && moves == 0) || !warnings.Warnings().isEmpty())
                                 refused = true;
                         }};
         }
