@@ -317,6 +317,9 @@ public:
     virtual bool HasDependentBounds() const { return false; }
     /// Brings the bounds up to date, announcing the change first, as the scene's index needs.
     virtual void SettleBounds() {}
+    /// What a frame around the item takes in: where it lies on the board, without the reach or the marks that it keeps
+    /// a size in pixels of the view, so that the frame does not follow the zoom.
+    virtual QRectF GetFramedSceneRect() const { return sceneBoundingRect(); }
     virtual void OnGizmoBegin() {}
     virtual void OnGizmoEnd() {}
     /// Overrides call the base.

@@ -191,6 +191,12 @@ QRectF EdgeItem::boundingRect() const
     return Curve().GetBounds();
 }
 
+// The curve as a view at full size draws it: its gaps at the items are kept in pixels of the view.
+QRectF EdgeItem::GetFramedSceneRect() const
+{
+    return mapRectToScene(EdgeCurve({CurrentLayout().ends, 1}).GetPath().boundingRect());
+}
+
 // Where the edge is now, for hit tests between frames.
 QPainterPath EdgeItem::shape() const
 {

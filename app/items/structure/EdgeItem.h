@@ -87,6 +87,7 @@ public:
     bool HasDependentBounds() const override { return true; }
     void SettleBounds() override;
     QRectF boundingRect() const override;
+    QRectF GetFramedSceneRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     /// Whatever is asked for, the scene transform stays the identity, also inside a group.

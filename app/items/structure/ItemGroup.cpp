@@ -172,7 +172,7 @@ void ItemGroup::FitToChildren()
         // An edge that ends on this very frame would push it outwards at every refit.
         if (!IsEdgeEndingAt(member, GetUID())) {
             member->SettleBounds();
-            bounds |= member->sceneBoundingRect();
+            bounds |= member->GetFramedSceneRect();
         }
     }
     // The frame is fitted with the header of the nearest level of detail: the header drawn taller when the board is
@@ -199,7 +199,7 @@ QRectF ItemGroup::GetChildrenSceneRect() const
     QRectF bounds;
     for (BaseRectItem* member : FindMembers()) {
         member->SettleBounds();
-        bounds |= member->sceneBoundingRect();
+        bounds |= member->GetFramedSceneRect();
     }
     return bounds;
 }

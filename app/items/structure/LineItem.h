@@ -99,6 +99,7 @@ public:
     bool HasDependentBounds() const override { return true; }
     void SettleBounds() override;
     QRectF boundingRect() const override;
+    QRectF GetFramedSceneRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

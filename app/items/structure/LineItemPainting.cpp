@@ -35,6 +35,11 @@ QRectF LineItem::boundingRect() const
     return QRectF(m_points[0], m_points[1]).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
+QRectF LineItem::GetFramedSceneRect() const
+{
+    return mapRectToScene(QRectF(m_points[0], m_points[1]).normalized());
+}
+
 QPainterPath LineItem::shape() const
 {
     QPainterPath segment(m_points[0]);

@@ -6,6 +6,7 @@
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/Files.h"
@@ -87,6 +88,32 @@ TEST_F(Groups, FrameSurroundsTheMembersAtEveryZoomAndIsHitOnlyInItsHeader)
     EXPECT_TRUE(Group()->contains(Group()->mapFromScene(150, -50)));
     EXPECT_EQ(Frame(), QRectF(-60, -120, 420, 330));
     EXPECT_EQ(right->scenePos(), QPointF(200, 50));
+}
+
+// A line and an edge reach further than they are drawn, by a number of pixels of the view, so that they are easy to
+// pick. The frame took them in with that reach, so a refit at another zoom, as the undo of a move of a member makes,
+// gave the group another size and place than the step had found.
+TEST_F(Groups, FrameSurroundsALineAndAnEdgeAsTheyAreWhateverTheZoom)
+{
+    auto* line = AddAt<LineItem>(0, 250);
+    line->SetLhsPoint({0, 0});
+    line->SetRhsPoint({300, 40});
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Bottom);
+    edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Bottom);
+    Join(line);
+    Join(edge);
+    const QRectF fitted = Frame();
+    EXPECT_EQ(fitted, QRectF(-60, -120, 420, 470));
+
+    for (const qreal zoom : {0.05, 0.3, 4.0}) {
+        Zoom(zoom);
+        undoStack.push(new SetItemTransformCommand(&canvas, right->GetUID(), right->sceneTransform(),
+                                                   right->sceneTransform().translate(10, 0), true));
+        undoStack.undo();
+        EXPECT_EQ(Frame(), fitted) << zoom;
+        EXPECT_EQ(right->scenePos(), QPointF(200, 50)) << zoom;
+    }
 }
 
 TEST_F(Groups, UndoOfAScaleRestoresTheMembersAfterARefit)

@@ -5,12 +5,20 @@
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int kSeekDebounceMs = 60;
 constexpr int kTagWarmUpMs = 150;
 /// A paused player can miss a seek, or have no frame at that time. After this long the frame is decoded in process.
 constexpr int kSeekPatienceMs = 200;
+
+/// Only in the record of a new item that has not yet taken its video's size. A record without it has a size of its
+/// own, even when that is the size of a new item.
+constexpr QLatin1String kTakesVideoSizeEntry("takesVideoSize");
 
 QJsonObject WithoutPlayingEntry(QJsonObject record)
 {
@@ -68,13 +76,29 @@ QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePa
     if (!size.isEmpty()) {
         item.SetWidth(float(size.width()));
         item.SetHeight(float(size.height()));
+        item.m_self->takesVideoSize = false;
     }
     item.SetItemTransform(QTransform::fromTranslate(position.x(), position.y()));
     return item.Serialize(false);
 }
 
+QJsonObject VideoItem::Serialize(bool newUid) const
+{
+    QJsonObject record = ImageItem::Serialize(newUid);
+    if (m_self->takesVideoSize) {
+        QJsonArray entries = record.value(itemrecord::kProperties).toArray();
+        entries.append(QJsonObject{{itemrecord::kName, kTakesVideoSizeEntry}, {itemrecord::kValue, true}});
+        record.insert(itemrecord::kProperties, entries);
+    }
+    return record;
+}
+
 void VideoItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
 {
+    const QJsonArray entries = record.value(itemrecord::kProperties).toArray();
+    m_self->takesVideoSize = std::ranges::any_of(entries, [](const QJsonValue& entry) {
+        return entry[itemrecord::kName].toString() == kTakesVideoSizeEntry && entry[itemrecord::kValue].toBool();
+    });
     ImageItem::Deserialize(WithoutPlayingEntry(record), skipUid, skipTransform);
     Pause();
 

@@ -43,6 +43,7 @@ public:
     /// Without a `size`, the record has the default size, which the item exchanges for the video's once it knows that.
     static QJsonObject CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position,
                                          const QSize& size = {});
+    QJsonObject Serialize(bool newUid = false) const override;
     /// The item is paused afterwards, whatever the record says.
     void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
     void OnAboutToBeRemoved() override;

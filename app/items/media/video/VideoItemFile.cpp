@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -157,9 +158,10 @@ void VideoItem::AdoptSourceSize(const QSize& size)
     const bool isNews = !m_self->sourceSizeKnown || size != m_self->sourceSize;
     m_self->sourceSize = size;
     m_self->sourceSizeKnown = true;
-    // Only what the file tells anew: an item that was given the size of a new one since, by a user or an undo, keeps
-    // it when the player tells the same size again.
-    if (isNews && !IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight())) {
+    // Only a new item, and only once: one that has a size of its own keeps it, also when that is the size of a new
+    // item, which a board read from its file cannot tell from a new one.
+    if (std::exchange(m_self->takesVideoSize, false) && !IsCropped() && IsDefaultItemSize(GetWidth()) &&
+        IsDefaultItemSize(GetHeight())) {
         SetWidth(float(size.width()));
         SetHeight(float(size.height()));
     }

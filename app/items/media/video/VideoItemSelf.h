@@ -84,6 +84,8 @@ struct VideoItem::Self {
     VideoTiming timing;
     QSize sourceSize{320, 240}; ///< Upright.
     bool sourceSizeKnown = false;
+    /// A new item has no size of its own: it takes the first one that its video tells. Its record says so until then.
+    bool takesVideoSize = true;
     /// The clockwise turn that stands the file's frames upright, as the file stores them.
     int uprightTurn = 0;
     QString codecName;

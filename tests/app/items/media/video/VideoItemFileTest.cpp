@@ -73,6 +73,30 @@ TEST_F(VideoFile, AVideoMadeTheSizeOfANewItemKeepsItWhenItPlays)
     video->Stop();
 }
 
+// A board read from its file could not tell a video that its user had made 100 by 100 from a new item, and gave it its
+// file's size when the probe answered or at its first play, which an undo of the play did not give back.
+TEST_F(VideoFile, AVideoReadAtTheSizeOfANewItemKeepsItWhileTheRecordOfANewOneTakesTheFilesSize)
+{
+    const QString clip = test::MakeVideo("clip.mp4", {.size = {320, 240}, .frames = 50, .framesPerSecond = 25});
+    auto* sized = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    // Read again before the probe has answered, as an undo, a redo or a paste may read it.
+    auto* copy = AddFromRecord<VideoItem>(sized->Serialize(true));
+    ASSERT_TRUE(test::WaitUntil([&] { return sized->IsSourceSizeLoaded() && copy->IsSourceSizeLoaded(); }));
+    EXPECT_EQ(copy->rect().size(), QSizeF(320, 240));
+    sized->SetWidth(100);
+    sized->SetHeight(100);
+
+    auto* read = AddFromRecord<VideoItem>(sized->Serialize(true));
+    ASSERT_TRUE(test::WaitUntil([&] { return read->IsSourceSizeLoaded(); }));
+    test::FlushEvents();
+    EXPECT_EQ(read->rect().size(), QSizeF(100, 100));
+    read->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(read));
+    test::FlushEvents();
+    EXPECT_EQ(read->rect().size(), QSizeF(100, 100));
+    read->Stop();
+}
+
 TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
 {
     ItemJsonHelper record(VideoItem::CreateJsonFromUrl({}, test::ScratchPath("gone.mp4"), {}));
