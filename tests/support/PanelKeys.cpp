@@ -297,8 +297,13 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
         if (keyCloses && StillShown(parts))
             Press(key);
         for (QWidget* shown : NewlyShown(atStart, ShownWidgets(m_window))) {
-            if (shown->isWindow())
-                shown->close();
+            if (!shown->isWindow())
+                continue;
+            shown->close();
+            // One that asks first (the console, about what the check typed into it) is refused by the modal
+            // closer; it is put away unanswered, so that the next press of its key shows it anew.
+            if (shown->isVisible())
+                shown->hide();
         }
         // A window whose flags changed (always on top) may not get the activation back, and without it no key of
         // the board's would reach it for the rest of the check.

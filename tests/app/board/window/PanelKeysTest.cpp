@@ -81,11 +81,7 @@ protected:
 };
 
 // Known faults: the one who mends one removes its row; while it stays, the fault must show.
-const QList<Row> kKnownFaults{
-    // The Scripts menu's actions belong to the menu alone, which the frameless window takes out of its menu bar: their
-    // keys do nothing there.
-    {actions::ACTION_SCRIPT_CONSOLE, "in the frameless window it showed nothing"},
-};
+const QList<Row> kKnownFaults{};
 TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThrough)
 {
     OpenBoardWithMedia();
