@@ -7,6 +7,7 @@
 #include "app/board/canvas/drop/VideoDragAndDropHandler.h"
 #include "app/board/canvas/drop/WebLinkDragAndDropHandler.h"
 #include "app/board/canvas/drop/YtdlpUrlDragAndDropHandler.h"
+#include "app/board/canvas/import/ImportRun.h"
 #include "app/board/canvas/media/VoiceMemoController.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
@@ -75,7 +76,13 @@ void BoardCanvas::EndBoardJobs()
 
 bool BoardCanvas::IsImporting() const
 {
-    return m_self->importsGoing > 0;
+    return !m_self->imports.isEmpty();
+}
+
+void BoardCanvas::CancelImports()
+{
+    for (ImportRun* run : std::as_const(m_self->imports))
+        run->Cancel();
 }
 
 void BoardCanvas::RegisterDropHandlers()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class ImportRun;
 class VideoTrimExporter;
 class VoiceMemoController;
 
@@ -41,7 +42,7 @@ struct BoardCanvas::Self {
     /// copies it writes added, so that it looks once rather than once a slice.
     bool contentFileNamesHeld = false;
     /// The imports going on the board: see IsImporting().
-    int importsGoing = 0;
+    QList<ImportRun*> imports;
 
     /// In global coordinates. Set when the last press was of the right button.
     std::optional<QPoint> rightPressPos;

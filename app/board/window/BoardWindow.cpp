@@ -30,6 +30,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -179,6 +180,32 @@ void BoardWindow::CreateServices()
     CreateAiImageEditor();
 }
 
+bool BoardWindow::CancelImportsBeforeClosing()
+{
+    QList<BoardCanvas*> importing;
+    for (const BoardTab* tab : std::as_const(m_self->tabs)) {
+        if (tab->canvas->IsImporting())
+            importing.append(tab->canvas);
+    }
+    if (importing.isEmpty())
+        return false;
+    m_self->closeAfterImports = true;
+    for (BoardCanvas* canvas : std::as_const(importing)) {
+        // The close comes once the import has left the stack: it is still unwinding when it tells of its end.
+        connect(
+            canvas, &BoardCanvas::importsEnded, this,
+            [this] {
+                const bool stillImporting =
+                    std::ranges::any_of(m_self->tabs, [](const BoardTab* tab) { return tab->canvas->IsImporting(); });
+                if (!stillImporting && std::exchange(m_self->closeAfterImports, false))
+                    QTimer::singleShot(0, this, &QWidget::close);
+            },
+            Qt::SingleShotConnection);
+        canvas->CancelImports();
+    }
+    return true;
+}
+
 void BoardWindow::CreateTimers()
 {
     m_self->fileChangeDetectorTimer.setSingleShot(true);
@@ -193,6 +220,11 @@ void BoardWindow::CreateTimers()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
+    // A board that is importing cannot be saved: its items are on it, but no step holds them yet.
+    if (CancelImportsBeforeClosing()) {
+        event->ignore();
+        return;
+    }
     // Every question of the quit comes first, the console's scripts and then each board, and nothing is discarded or
     // closed before the last answer: a Cancel anywhere leaves the console and every board as they were.
     tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered();

@@ -85,6 +85,8 @@ struct BoardWindow::Self {
     bool autosaveAfterGesture = false;
     /// An autosave that found a board importing, and waits for its import to end.
     bool autosaveAfterImport = false;
+    /// A close that came while a board was importing, and waits for the cancelled imports to end.
+    bool closeAfterImports = false;
     /// One thread, so that writes reach the disk in the order of their snapshots.
     QThreadPool writer;
 

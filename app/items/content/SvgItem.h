@@ -25,6 +25,7 @@ public:
 
     /// All that changing a drawing's strokes changes.
     struct FileState {
+        QString path;
         QByteArray bytes; ///< Empty when the file could not be read.
         QRectF rect;
         QRectF contentBounds;

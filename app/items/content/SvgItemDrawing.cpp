@@ -169,7 +169,7 @@ SvgItem::FileState SvgItem::CaptureFileState() const
     QFile file(m_filePath);
     const QByteArray bytes =
         QFileInfo(m_filePath).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return {bytes, rect(), m_contentBounds, sceneTransform(), m_collisionPath};
+    return {m_filePath, bytes, rect(), m_contentBounds, sceneTransform(), m_collisionPath};
 }
 
 bool SvgItem::RestoreFileState(const FileState& state)
@@ -177,7 +177,16 @@ bool SvgItem::RestoreFileState(const FileState& state)
     const auto write = [&state](const QString& path, QString* error) {
         return hx::fileutils::WriteFileAtomically(path, state.bytes, error);
     };
-    if (QString error; !state.bytes.isEmpty() && !RewriteOwnFile(write, &error)) {
+    // A drawing that shared another's file (a pasted copy) was given a file of its own when it was continued: going
+    // back, it names the file it had again, as long as that file still holds what it held.
+    const auto holdsState = [&state] {
+        QFile file(state.path);
+        return !state.bytes.isEmpty() && file.open(QIODevice::ReadOnly) && file.readAll() == state.bytes;
+    };
+    if (!state.path.isEmpty() && state.path != m_filePath && holdsState()) {
+        hx::ui::SvgRendererFactory::Get()->Invalidate(state.path);
+        UseFile(state.path);
+    } else if (QString error; !state.bytes.isEmpty() && !RewriteOwnFile(write, &error)) {
         WarnDrawingNotSaved(GetOwningCanvas(), error);
         return false;
     }

@@ -81,7 +81,8 @@ ImportRun::ImportRun(BoardCanvas* canvas, const QObject* boardJobs)
     , m_inputHold(std::make_unique<InputHold>(canvas->window()))
     , m_jobs(boardJobs)
 {
-    ++canvas->m_self->importsGoing;
+    canvas->m_self->imports.append(this);
+    m_stage = QCoreApplication::translate("BoardCanvas", "Checking files...");
     m_started.start();
     m_slice.start();
 }
@@ -89,8 +90,23 @@ ImportRun::ImportRun(BoardCanvas* canvas, const QObject* boardJobs)
 ImportRun::~ImportRun()
 {
     delete m_dialog;
-    if (m_canvas && --m_canvas->m_self->importsGoing == 0)
+    if (m_canvas && m_canvas->m_self->imports.removeOne(this) && m_canvas->m_self->imports.isEmpty())
         emit m_canvas->importsEnded();
+}
+
+void ImportRun::Cancel()
+{
+    m_cancelled = true;
+    if (m_loop)
+        m_loop->quit();
+}
+
+bool ImportRun::AwaitWorkers(const QFuture<void>& work, const QString& stage, int total)
+{
+    ShowStage(stage, 0, total);
+    // Work of this kind takes its time whatever the number of files: its progress shows at once.
+    ShowProgress();
+    return WaitFor(work);
 }
 
 bool ImportRun::WaitFor(const QFuture<void>& future)
@@ -99,6 +115,8 @@ bool ImportRun::WaitFor(const QFuture<void>& future)
     m_loop = &loop;
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &loop,
+                     [this](int done) { ShowStage(m_stage, done, m_total); });
     // The checks give no count of their own: the dialog shows a busy bar meanwhile.
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, &loop, [this] { ShowProgressWhenLong(); });
@@ -120,13 +138,9 @@ bool ImportRun::SliceIsOver() const
 bool ImportRun::Pause(int done, int total)
 {
     ShowProgressWhenLong();
-    if (m_dialog) {
-        if (std::exchange(m_total, total) != total)
-            m_dialog->setRange(0, total);
-        m_dialog->setLabelText(QCoreApplication::translate("BoardCanvas", "Adding %1 of %2 files...")
-                                   .arg(QString::number(done), QString::number(total)));
-        m_dialog->setValue(done);
-    }
+    ShowStage(QCoreApplication::translate("BoardCanvas", "Adding %1 of %2 files...")
+                  .arg(QString::number(done), QString::number(total)),
+              done, total);
     LetEventsRun();
     m_slice.restart();
     return Going();
@@ -145,19 +159,33 @@ void ImportRun::LetEventsRun()
 
 void ImportRun::ShowProgressWhenLong()
 {
-    if (m_dialog || !Going() || !m_canvas || m_started.elapsed() < kProgressAfterMs)
+    if (m_started.elapsed() >= kProgressAfterMs)
+        ShowProgress();
+}
+
+void ImportRun::ShowProgress()
+{
+    if (m_dialog || !Going() || !m_canvas)
         return;
     m_dialog = new ProgressDialog(m_canvas);
     m_dialog->setWindowModality(Qt::WindowModal);
-    m_dialog->setLabelText(QCoreApplication::translate("BoardCanvas", "Checking files..."));
     m_dialog->setCancelButtonText(QCoreApplication::translate("BoardCanvas", "Cancel"));
-    m_dialog->setRange(0, 0);
-    QObject::connect(m_dialog, &ProgressDialog::canceled, m_dialog, [this] {
-        m_cancelled = true;
-        if (m_loop)
-            m_loop->quit();
-    });
+    ShowStage(m_stage, m_done, m_total);
+    QObject::connect(m_dialog, &ProgressDialog::canceled, m_dialog, [this] { Cancel(); });
     m_dialog->show();
+}
+
+void ImportRun::ShowStage(const QString& text, int done, int total)
+{
+    m_stage = text;
+    m_done = done;
+    m_total = total;
+    if (!m_dialog)
+        return;
+    if (std::exchange(m_shownTotal, total) != total)
+        m_dialog->setRange(0, total);
+    m_dialog->setLabelText(text);
+    m_dialog->setValue(done);
 }
 
 void ImportRun::Wrote(const QString& path)

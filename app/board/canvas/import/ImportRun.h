@@ -23,7 +23,7 @@ inline constexpr qsizetype kFilesCheckedInPlace = 64;
 
 /// The course of one import of many files: what reads the files runs on a worker, the items are made a slice at a
 /// time on the GUI thread, and events run in between, so that the window keeps answering. Once it takes longer than
-/// a moment, a progress dialog counts the files and offers to cancel.
+/// a moment, a progress dialog names the stage, counts the files and offers to cancel.
 ///
 /// It lives on the stack of the import, and the board counts as importing for as long (BoardCanvas::IsImporting()).
 /// Its window takes none of the user's input meanwhile, as if the dialog showed from the start: the items made so far
@@ -53,6 +53,12 @@ public:
     }
 
     bool BoardOpen() const { return !m_jobs.isNull(); }
+    /// Stops the run, as its Cancel button would.
+    void Cancel();
+
+    /// Waits for `work`, which counts its progress up to `total`, while events run; the progress shows at once and
+    /// names `stage` meanwhile. False when the run stopped: the work may still be going then.
+    bool AwaitWorkers(const QFuture<void>& work, const QString& stage, int total);
 
     /// Whether the items made since events last ran took their time.
     bool SliceIsOver() const;
@@ -74,6 +80,9 @@ private:
     void LetEventsRun();
     /// Shows the dialog once the run has gone on for a moment.
     void ShowProgressWhenLong();
+    void ShowProgress();
+    /// Names the stage in the dialog, with `done` of `total` steps, or a busy bar when `total` is 0.
+    void ShowStage(const QString& text, int done, int total);
 
     QPointer<BoardCanvas> m_canvas;
     /// Keeps the user's input away from the canvas's window.
@@ -86,6 +95,11 @@ private:
     QPointer<QEventLoop> m_loop;
     QStringList m_written;
     QList<QUuid> m_placed;
-    int m_total = -1;
+    /// What the dialog shows, or is to show once it does: one dialog for every stage of the run.
+    QString m_stage;
+    int m_done = 0;
+    int m_total = 0;
+    /// The range that the dialog was given last.
+    int m_shownTotal = -1;
     bool m_cancelled = false;
 };

@@ -198,9 +198,18 @@ bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget,
 }
 
 /// False when the user gave up. No worker is running afterwards. Without a parent nobody is asked, and no event is
-/// processed in the meantime.
-bool WaitForWorkers(QFuture<bool> future, int count, QWidget* parent, std::atomic<bool>& cancelled)
+/// processed in the meantime. Within an import's run, its one progress dialog names this stage: a dialog of its own
+/// would stand over the run's.
+bool WaitForWorkers(QFuture<bool> future, int count, QWidget* parent, ImportRun* run, std::atomic<bool>& cancelled)
 {
+    if (run) {
+        if (run->AwaitWorkers(QFuture<void>(future), QObject::tr("Resizing large images..."), count))
+            return true;
+        cancelled = true;
+        future.cancel();
+        future.waitForFinished();
+        return false;
+    }
     if (!parent) {
         future.waitForFinished();
         return true;
@@ -272,7 +281,7 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     const QFuture<bool> written = QtConcurrent::mapped(work, [&, maxSidePx](const Downscale& one) {
         return WriteScaledCopy(one, maxSidePx, budget, cancelled, copiesWritten);
     });
-    if (!WaitForWorkers(written, int(work.size()), dialogParent, cancelled)) {
+    if (!WaitForWorkers(written, int(work.size()), dialogParent, run, cancelled)) {
         DownscaleLog() << "Cancelled by user";
         // Nothing is imported, so no item would ever name them.
         copiesWritten.RemoveAll();

@@ -18,8 +18,8 @@ struct ImagePreprocessResult {
 /// processed behind a modal progress dialog. Should `dialogParent` be destroyed in that time, the result is
 /// "cancelled". A cancelled call leaves no copy behind. Without a `dialogParent`, as for a script's call, which nobody
 /// may be there to cancel and which must not be entered again while it runs, there is no dialog, no event is processed,
-/// and the call is never cancelled. Within an import's `run`, the sizes of many files are read on a worker, and the
-/// call is cancelled when the run stops meanwhile.
+/// and the call is never cancelled. Within an import's `run`, the sizes of many files are read on a worker, the run's
+/// progress dialog stands for that of the scaling, and the call is cancelled when the run stops meanwhile.
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
                                                     QWidget* dialogParent, ImportRun* run = nullptr);
 

@@ -230,7 +230,7 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
 {
     if (!IsTabSavable(tab))
         return tab && tab->readOnly;
-    // See WriteBoard(). Only a script or a window closed in the first moments of an import ask meanwhile.
+    // See WriteBoard(). Only a script asks meanwhile: a close of the window cancels the import before it asks.
     if (tab->canvas->IsImporting()) {
         const QString refusal = tr("This board cannot be saved now.");
         if (notice == SaveFailureNotice::Box)

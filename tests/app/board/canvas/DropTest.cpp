@@ -21,10 +21,12 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -534,6 +536,62 @@ TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
         EXPECT_EQ(ContentFiles(), QStringList{"0.png"});
         EXPECT_EQ(undoStack.count(), 0);
     }
+}
+
+// A large drop that also scaled pictures showed the scaling's progress dialog over its own, one on the other.
+TEST_F(BoardDrop, ALargeDropThatScalesPicturesShowsOneProgressThatNamesEachStage)
+{
+    CopyImagesIntoProject();
+    constexpr int kTiny = 300;
+    QList<QUrl> files = test::ManyTinyPictures("many", kTiny);
+    constexpr int kLarge = 4;
+    for (int index = 0; index < kLarge; ++index)
+        files.insert(index * 70, QUrl::fromLocalFile(test::MakeImage(QString("many/large%1.jpg").arg(index),
+                                                                     {6000, 4000}, Qt::darkGreen)));
+    // The workers wait until the progress shows, as they would on a slow disk, so that the scaling comes after it.
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    const int threads = workers.maxThreadCount();
+    QSemaphore progressShown;
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true))
+            progressShown.release();
+    };
+    const auto restore = qScopeGuard([&] {
+        release();
+        workers.waitForDone();
+        workers.setMaxThreadCount(threads);
+    });
+    workers.setMaxThreadCount(1);
+    workers.start([&] { progressShown.acquire(); });
+
+    qsizetype mostShownAtOnce = 0;
+    QStringList stages;
+    const test::EachTurn watch([&] {
+        qsizetype shown = 0;
+        for (const auto* dialog : board.window()->findChildren<hx::ui::widgets::ProgressDialog*>()) {
+            if (!dialog->isVisible())
+                continue;
+            ++shown;
+            const QString stage = dialog->findChild<QLabel*>()->text().section(' ', 0, 0);
+            if (!stages.contains(stage))
+                stages.append(stage);
+        }
+        mostShownAtOnce = std::max(mostShownAtOnce, shown);
+        if (shown > 0)
+            release();
+    });
+    ASSERT_TRUE(DropUrls(files));
+
+    EXPECT_EQ(mostShownAtOnce, 1);
+    EXPECT_TRUE(stages.contains("Resizing")) << stages.join(", ").toStdString();
+    EXPECT_EQ(stages.last(), "Adding");
+    const QList<ImageItem*> items = ItemsOf<ImageItem>();
+    ASSERT_EQ(items.size(), kTiny + kLarge);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            items, [](const ImageItem* item) { return QImageReader(item->GetFilePath()).size().width() == 4096; }),
+        kLarge);
 }
 
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)

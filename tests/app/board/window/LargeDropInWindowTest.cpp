@@ -1,9 +1,11 @@
+#include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -118,6 +120,35 @@ TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
     EXPECT_EQ(steps.index(), stepBefore);
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_TRUE(content.entryList(QDir::Files).isEmpty());
+}
+
+// The window closed in the first moments of a large drop asked about the board, whose save it then refused while the
+// drop went on, and the window stayed.
+TEST_F(LargeDrop, AWindowClosedDuringADropCancelsItAndThenAsksAboutTheBoardAsItWas)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                  int(boardtypes::EUnsavedDocumentBehavior::Ask));
+    const QList<QUrl> urls = test::ManyTinyPictures("many", kLargeDrop);
+    const QString path = BoardPath(OpenNewProject("board"));
+    Edit();
+    const qsizetype before = ItemCount();
+    bool closed = false;
+    std::optional<bool> closeTaken;
+    const test::EachTurn watch([&] {
+        // Before the progress shows: a window held by a modal dialog does not take its close from the window manager.
+        if (!closed && Images() > 0 && !ProgressShows()) {
+            closed = true;
+            closeTaken = window.close();
+        }
+    });
+    boxes.Answer("Yes");
+    Drop(urls);
+
+    ASSERT_TRUE(closed) << "the drop ended before the window could close";
+    EXPECT_EQ(closeTaken, false) << "nothing is asked while the drop unwinds";
+    EXPECT_TRUE(test::WaitUntil([&] { return !window.isVisible(); }));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(SavedItemCount(path), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/shell/services/FastHash.h"
 #include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/ui/notifications/ToastWidget.h"
@@ -164,6 +165,41 @@ TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
     undoStack.redo();
     Load(canvas.Serialize(false, false));
     EXPECT_TRUE(Pixels() == after);
+}
+
+// A drawing that shared its file with another (a pasted copy names the same file) is given a file of its own when it
+// is continued; its undo put the old strokes into that new file and kept naming it, so the board differed from the
+// one before the session, and the other's file was no longer named by the drawing that had come from it.
+TEST_F(DrawingStateTest, ContinuingADrawingThatSharedItsFileIsUndoneToThatFile)
+{
+    SvgItem* original = AddDrawing({100, 100}, {200, 100});
+    ItemJsonHelper copyRecord(original->Serialize());
+    copyRecord.SetUID(QUuid::createUuid());
+    const auto made = canvas.CreateItem(copyRecord.GetJsonObject()).dynamicCast<SvgItem>();
+    ASSERT_TRUE(made);
+    canvas.AddItem(made);
+    SvgItem* copy = made.data();
+    copy->AddTransform(QTransform::fromTranslate(0, 300));
+    const QString shared = original->GetFilePath();
+    ASSERT_EQ(copy->GetFilePath(), shared);
+    const QByteArray bytes = test::ReadFile(shared);
+    const QJsonObject record = copy->Serialize();
+
+    Select({copy});
+    canvas.StartDrawing();
+    mouse.Drag({150, 420}, {150, 500});
+    Commit();
+    Select({});
+    ASSERT_NE(copy->GetFilePath(), shared);
+
+    undoStack.undo();
+    EXPECT_EQ(copy->Serialize(), record);
+    EXPECT_EQ(test::ReadFile(shared), bytes);
+    EXPECT_EQ(original->GetFilePath(), shared);
+    undoStack.redo();
+    EXPECT_NE(copy->GetFilePath(), shared);
+    EXPECT_EQ(hx::drawing::ParseSvgFile(copy->GetFilePath()).size(), 2);
+    EXPECT_EQ(test::ReadFile(shared), bytes);
 }
 
 // A drawing continued above and left of its box kept a view box that started at its old corner: the board showed every
