@@ -103,6 +103,9 @@ void ScriptingService::AddUtilityActions(QMenu* menu)
             input->RegisterAction(action);
         m_self->utilityActions << action;
         menu->addAction(action);
+        // The window's own too, so that the key works also where the menu bar is not shown (the frameless window).
+        if (m_self->windowWidget)
+            m_self->windowWidget->addAction(action);
     }
 }
 

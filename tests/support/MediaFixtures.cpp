@@ -5,7 +5,9 @@
 #include "tests/support/Files.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +50,18 @@ QString MakeImage(const QString& name, QSize size, const QColor& color)
     if (!image.save(path))
         qFatal("Cannot write %s", qPrintable(path));
     return path;
+}
+
+QList<QUrl> ManyTinyPictures(const QString& folder, int count)
+{
+    const QString first = MakeImage(folder + "/0.png", {4, 3});
+    QList<QUrl> urls{QUrl::fromLocalFile(first)};
+    for (int index = 1; index < count; ++index) {
+        const QString path = QFileInfo(first).dir().filePath(QString("%1.png").arg(index));
+        QFile::copy(first, path);
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    return urls;
 }
 
 QString MakePhonePhoto(const QString& name, QSize stored)

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QJsonObject>
+#include <QList>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 
 class QImage;
 
@@ -12,6 +14,8 @@ class QImage;
 namespace test {
 
 QString MakeImage(const QString& name, QSize size = {64, 48}, const QColor& color = Qt::red);
+/// `count` copies of one tiny picture in `folder`, a scratch path, for a drop whose count is what matters.
+QList<QUrl> ManyTinyPictures(const QString& folder, int count);
 
 /// A phone photo: a JPEG stored `stored` in size, its left half red and its right half blue, tagged to be turned a
 /// quarter clockwise (orientation 6). Upright it is `stored` transposed, red above blue.

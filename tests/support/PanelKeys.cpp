@@ -7,19 +7,25 @@
 #include "tests/support/Settling.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsView>
+#include <QHash>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 namespace test {
 
@@ -32,6 +38,23 @@ bool Follows(const QWidget* widget)
 {
     return kFollowers.contains(QLatin1String(widget->metaObject()->className())) || widget->windowType() == Qt::ToolTip;
 }
+
+/// What shows after a key without being a panel that the key opened, each with its reason.
+const struct {
+    bool (*is)(const QWidget*);
+    const char* reason;
+} kNoPanels[] = {
+    {[](const QWidget* widget) {
+         return widget->objectName().startsWith(u"qt_scrollarea_") || qobject_cast<const QScrollBar*>(widget);
+     },
+     "a scroll area shows its bar when its content outgrows it, whatever changed the content"},
+    {[](const QWidget* widget) { return qobject_cast<const QTabBar*>(widget) || widget->inherits("BoardTabBar"); },
+     "the tab bar shows while two boards or more are open"},
+    {[](const QWidget* widget) { return qobject_cast<const QAbstractButton*>(widget) != nullptr; },
+     "a button comes and goes with what it acts on (the frameless window's way back, a toolbar's tools)"},
+    {[](const QWidget* widget) { return qobject_cast<const QGraphicsView*>(widget) != nullptr; },
+     "a switch of tabs shows another board's view"},
+};
 
 /// A field that takes what is typed.
 bool TakesText(const QWidget* widget)
@@ -78,6 +101,15 @@ bool UsedByFocus(const QWidget* focus, const QKeySequence& key)
         return plain;
     }
     return plain && qobject_cast<const QAbstractItemView*>(focus);
+}
+
+const char* NoPanelReason(const QWidget* widget)
+{
+    for (const auto& row : kNoPanels) {
+        if (row.is(widget))
+            return row.reason;
+    }
+    return nullptr;
 }
 
 QString KeyName(const QKeySequence& key)
@@ -156,6 +188,34 @@ private:
     QStringList m_ids;
 };
 
+/// Until the panels have stopped sliding in or out and the focus stays where it is.
+void SettlePanels(const QWidget& window)
+{
+    (void)WaitUntil([&window] {
+        const auto animations = window.findChildren<QAbstractAnimation*>();
+        return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
+            return animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1;
+        });
+    });
+    test::Settle([] { return std::tuple(QApplication::focusWidget(), QApplication::activeWindow()); });
+}
+
+/// What is typed into a field: a key with text of its own, or Backspace.
+bool Typed(const QKeySequence& key)
+{
+    const QKeyCombination combination = key[0];
+    if ((combination.keyboardModifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    const Qt::Key code = combination.key();
+    return (code >= Qt::Key_Space && code <= Qt::Key_AsciiTilde) || code == Qt::Key_Backspace;
+}
+
+bool ByDesign(const Finding& finding)
+{
+    const auto& rows = PanelKeysByDesign();
+    return std::any_of(rows.begin(), rows.end(), [&](const PanelKeyRow& row) { return row.Covers(finding); });
+}
+
 } // namespace
 
 QSet<QWidget*> ShownWidgets(const QWidget& window)
@@ -182,7 +242,7 @@ QList<QWidget*> NewlyShown(const QSet<QWidget*>& before, const QSet<QWidget*>& a
         bool inner = false;
         for (const QWidget* parent = widget->parentWidget(); parent && !inner; parent = parent->parentWidget())
             inner = added.contains(const_cast<QWidget*>(parent)) || Follows(parent);
-        if (!inner && !Follows(widget))
+        if (!inner && !Follows(widget) && !NoPanelReason(widget))
             outermost << widget;
     }
     std::sort(outermost.begin(), outermost.end(), [](const QWidget* a, const QWidget* b) {
@@ -226,14 +286,7 @@ PanelKeyCheck::~PanelKeyCheck() = default;
 
 void PanelKeyCheck::Settle()
 {
-    // Panels slide in and out.
-    (void)WaitUntil([this] {
-        const auto animations = m_window.findChildren<QAbstractAnimation*>();
-        return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
-            return animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1;
-        });
-    });
-    test::Settle([] { return std::tuple(QApplication::focusWidget(), QApplication::activeWindow()); });
+    SettlePanels(m_window);
 }
 
 void PanelKeyCheck::Press(const QKeySequence& key)
@@ -282,10 +335,12 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
     const Qt::WindowFlags flags = m_window.windowFlags();
     QList<QPointer<QWidget>> parts;
     bool keyCloses = false;
+    bool hidFirst = false;
     Press(key);
     QList<QWidget*> panel = NewlyShown(before, ShownWidgets(m_window));
     // A key that hides something first is a toggle: pressed again it shows it.
     if (panel.isEmpty() && !NewlyShown(ShownWidgets(m_window), before).isEmpty() && m_modals == modals) {
+        hidFirst = true;
         before = ShownWidgets(m_window);
         Press(key);
         panel = NewlyShown(before, ShownWidgets(m_window));
@@ -293,12 +348,17 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
     if (seen)
         *seen = {panel, m_modals != modals};
     const auto restore = [&] {
-        // A toggle that the check opened again is closed the way it was shown to close.
-        if (keyCloses && StillShown(parts))
+        // A toggle is put back as it was the way it was shown to close: open again for one that hid something first.
+        if (keyCloses && StillShown(parts) != hidFirst)
             Press(key);
         for (QWidget* shown : NewlyShown(atStart, ShownWidgets(m_window))) {
-            if (shown->isWindow())
-                shown->close();
+            if (!shown->isWindow())
+                continue;
+            shown->close();
+            // One that asks first (the console, about what the check typed into it) is refused by the modal
+            // closer; it is put away unanswered, so that the next press of its key shows it anew.
+            if (shown->isVisible())
+                shown->hide();
         }
         // A window whose flags changed (always on top) may not get the activation back, and without it no key of
         // the board's would reach it for the rest of the check.
@@ -396,6 +456,104 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
     if (StillShown(parts))
         findings << ClosesAgain(key, panel, name);
     restore();
+    return findings;
+}
+
+struct PanelKeyWatch::Self {
+    BoardWindow& window;
+    QKeySequence key;
+    /// The action of the registry that the key stands for, and whether it could run.
+    QPointer<QAction> action;
+    bool enabled = false;
+    QSet<QWidget*> before;
+    QPointer<QWidget> focus;
+    /// The actions that ran since Before, and the connections that hear them.
+    QStringList ran;
+    QList<QMetaObject::Connection> listening;
+    /// The panel that each key's action showed last.
+    QHash<QKeySequence, QList<QPointer<QWidget>>> opened;
+};
+
+PanelKeyWatch::PanelKeyWatch(BoardWindow& window)
+    : m_self(new Self{window, {}, {}, false, {}, {}, {}, {}, {}})
+{
+}
+
+PanelKeyWatch::~PanelKeyWatch()
+{
+    for (const auto& connection : std::as_const(m_self->listening))
+        QObject::disconnect(connection);
+}
+
+void PanelKeyWatch::Before(const QKeySequence& key)
+{
+    m_self->key = key;
+    m_self->action = nullptr;
+    for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
+        if (!m_self->action && action->shortcuts().contains(key))
+            m_self->action = action;
+    }
+    m_self->enabled = m_self->action && m_self->action->isEnabled();
+    m_self->before = ShownWidgets(m_self->window);
+    m_self->focus = QApplication::focusWidget();
+    m_self->ran.clear();
+    for (QAction* action : hx::input::InputManager::Get()->GetActions())
+        m_self->listening << QObject::connect(action, &QAction::triggered,
+                                              [self = m_self.get(), action] { self->ran << action->objectName(); });
+}
+
+QList<Finding> PanelKeyWatch::After()
+{
+    if (m_self->listening.isEmpty())
+        return {};
+    SettlePanels(m_self->window);
+    for (const auto& connection : std::exchange(m_self->listening, {}))
+        QObject::disconnect(connection);
+    const QStringList ran = m_self->ran;
+    const QSet<QWidget*> now = ShownWidgets(m_self->window);
+    const QKeySequence& key = m_self->key;
+    QWidget* focus = m_self->focus;
+    const auto open = [](const QList<QPointer<QWidget>>& panel, const QSet<QWidget*>& shown) {
+        return !panel.isEmpty() && std::all_of(panel.begin(), panel.end(), [&](const QPointer<QWidget>& part) {
+            return part && shown.contains(part.data());
+        });
+    };
+    const auto plain = [](const QList<QPointer<QWidget>>& panel) {
+        QList<QWidget*> parts;
+        for (const QPointer<QWidget>& part : panel)
+            parts << part.data();
+        return parts;
+    };
+
+    QList<Finding> findings;
+    // The key went into a field of a panel that a key opened and that was still open.
+    for (auto entry = m_self->opened.cbegin(); entry != m_self->opened.cend(); ++entry) {
+        if (!focus || !open(*entry, m_self->before) || !Inside(focus, plain(*entry)))
+            continue;
+        const QString panel = KeyName(entry.key());
+        const QString what = QString(focus->metaObject()->className()) + " of " + DescribeWidgets(plain(*entry));
+        if (TakesText(focus) && Typed(key) && !ran.isEmpty())
+            findings.append({Invariant::PanelKeys, panel + ": typing into " + what + " ran " + ran.join(", ")});
+        const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers();
+        if (m_self->enabled && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !UsedByFocus(focus, key) && !ran.contains(m_self->action->objectName()))
+            findings.append({Invariant::PanelKeys, panel + ": with " + DescribeWidgets(plain(*entry)) + " open and " +
+                                                       focus->metaObject()->className() + " focused, " +
+                                                       key.toString() + " did not reach the board"});
+    }
+
+    // Only a key whose action ran opened or closed anything: one that a field or another window took did neither.
+    if (m_self->action && ran.contains(m_self->action->objectName())) {
+        const auto opened = m_self->opened.constFind(key);
+        if (opened != m_self->opened.cend() && open(*opened, m_self->before) && open(*opened, now) &&
+            !UsedByFocus(focus, key))
+            findings.append({Invariant::PanelKeys,
+                             KeyName(key) + ": pressed again, it left " + DescribeWidgets(plain(*opened)) + " open"});
+        const QList<QWidget*> shown = NewlyShown(m_self->before, now);
+        if (!shown.isEmpty())
+            m_self->opened[key] = QList<QPointer<QWidget>>(shown.begin(), shown.end());
+    }
+    findings.removeIf(ByDesign);
     return findings;
 }
 

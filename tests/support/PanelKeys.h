@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class BoardWindow;
 class QAction;
@@ -21,8 +22,12 @@ namespace test {
 /// The widgets that show now: the visible widgets inside `window` and the other visible windows of the program.
 QSet<QWidget*> ShownWidgets(const QWidget& window);
 /// The outermost of the widgets shown in `after` and not in `before`, less those that follow the selection or the
-/// board's content rather than a key (the properties panel, the playback bar, the empty board's hint) and tool tips.
+/// board's content rather than a key (the properties panel, the playback bar, the empty board's hint), tool tips, and
+/// those that are no panel (`NoPanelReason`).
 QList<QWidget*> NewlyShown(const QSet<QWidget*>& before, const QSet<QWidget*>& after);
+/// Why a widget that showed after a key is no panel that the key opened (a scroll area's bar, a tab bar, a button, a
+/// board's view); null when it may be one.
+const char* NoPanelReason(const QWidget* widget);
 /// "SearchBar" or "SettingsEditor (window)", for a finding.
 QString DescribeWidgets(const QList<QWidget*>& widgets);
 
@@ -88,6 +93,32 @@ private:
     BoardWindow& m_window;
     QTimer m_modalCloser;
     int m_modals = 0;
+};
+
+/// The half of `PanelKeys` that looks only at the keys a driver presses anyway, so that a random walk goes on as it
+/// would: a key whose action showed a panel, pressed again while that panel is open, closes it; typing into a field of
+/// an open panel runs no action of the board; a key of the board with Ctrl or Alt, pressed in a panel's field that
+/// has no use for it, reaches the board. A key that runs no action of the registry (Escape, Return, the keys that the
+/// board's states read) opens no panel of its own: what shows after it follows the state it ended or began. Findings
+/// by design (`PanelKeysByDesign()`) are left out.
+///
+///     watch.Before(key);
+///     QTest::keyClick(QApplication::focusWidget(), key);
+///     findings << watch.After();
+class PanelKeyWatch
+{
+public:
+    explicit PanelKeyWatch(BoardWindow& window);
+    ~PanelKeyWatch();
+
+    /// Just before the key is pressed.
+    void Before(const QKeySequence& key);
+    /// Once the key was pressed: waits for panels to stop sliding, then checks.
+    QList<Finding> After();
+
+private:
+    struct Self;
+    std::unique_ptr<Self> m_self;
 };
 
 } // namespace test

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <utility>
+
 namespace test {
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -26,6 +28,13 @@ void FlushEvents()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+EachTurn::EachTurn(std::function<void()> look)
+    : m_look(std::move(look))
+{
+    m_timer.callOnTimeout(this, [this] { m_look(); });
+    m_timer.start(0);
 }
 
 } // namespace test

@@ -2,6 +2,9 @@
 
 #include "tests/support/Sanitizers.h"
 
+#include <QObject>
+#include <QTimer>
+
 #include <functional>
 
 namespace test {
@@ -17,5 +20,16 @@ inline constexpr int kProgramStepTimeoutMs = 4 * kDefaultTimeoutMs;
 
 /// Delivers what is already pending: posted events, zero timers and deferred deletions.
 void FlushEvents();
+
+/// Runs `look` at each turn of the event loop for as long as it lives.
+class EachTurn : public QObject
+{
+public:
+    explicit EachTurn(std::function<void()> look);
+
+private:
+    std::function<void()> m_look;
+    QTimer m_timer;
+};
 
 } // namespace test

@@ -91,6 +91,10 @@ QList<QPointF> PackedCorners(const QList<QRectF>& rects, EArrangementType type, 
 void Canvas::ArrangeItems(const ItemList& items, EArrangementType type, double spacing)
 {
     SharedItems arranged = ItemsToLayOut(items);
+    // Items that tie on the arrangement's key (made in one millisecond, of one size, without a file) go in the order
+    // they were added, whatever order they came in: the sorts after this keep it.
+    std::ranges::stable_sort(arranged, {},
+                             [this](const QSharedPointer<BaseRectItem>& item) { return GetJoinOrder(item->GetUID()); });
     SortForArrangement(arranged, type);
     QList<QRectF> places = SceneRectsOf(arranged);
     const QRectF bounds = alignment::CommonBounds(places);

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -270,8 +271,11 @@ bool ItemGroup::PlayNextAudioItem(const BaseRectItem* finished)
 {
     QList<BaseRectItem*> playlist = FindMembers();
     playlist.removeIf([](BaseRectItem* member) { return !AsAudio(member); });
-    std::sort(playlist.begin(), playlist.end(),
-              [](const BaseRectItem* a, const BaseRectItem* b) { return a->scenePos().y() < b->scenePos().y(); });
+    // Top to bottom, and a row from left to right; the members come in the order of a set, which is no order.
+    std::ranges::sort(playlist, {}, [this](const BaseRectItem* member) {
+        const QPointF at = member->scenePos();
+        return std::tuple(at.y(), at.x(), GetOwningCanvas()->GetJoinOrder(member->GetUID()));
+    });
 
     const qsizetype index = playlist.indexOf(finished);
     if (playlist.size() < 2 || index < 0)

@@ -87,6 +87,9 @@ void ScriptPluginManager::CreateActions(ScriptPlugin& plugin, QMenu* menu)
         plugin.actionObjects << action;
         if (menu)
             menu->addAction(action);
+        // The window's own too, so that the key works also where the menu bar is not shown (the frameless window).
+        if (BoardWindow* window = m_service->Window())
+            window->addAction(action);
     }
 }
 

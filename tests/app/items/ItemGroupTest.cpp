@@ -315,4 +315,22 @@ TEST_F(Groups, AudioMembersPlayInTurnFromTopToBottom)
     EXPECT_TRUE(middle->autoLoop);
 }
 
+// Members side by side came in the order of a set of uids, which changes from one run of the program to the next.
+TEST_F(Groups, AudioMembersOfOneRowPlayFromLeftToRight)
+{
+    QList<FakeAudioItem*> row;
+    for (const int x : {300, 0, 400, 100, 200})
+        row << AddAt<FakeAudioItem>(x, 100);
+    std::ranges::sort(row, {}, [](const FakeAudioItem* item) { return item->scenePos().x(); });
+    for (const FakeAudioItem* member : std::as_const(row))
+        Join(member);
+    Group()->SetAudioCycling(true);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        FakeAudioItem* next = row[(i + 1) % row.size()];
+        next->playing = false;
+        EXPECT_TRUE(Group()->PlayNextAudioItem(row[i]));
+        EXPECT_TRUE(next->playing) << "after the member at x " << row[i]->scenePos().x();
+    }
+}
+
 } // namespace

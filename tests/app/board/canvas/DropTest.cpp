@@ -461,35 +461,6 @@ TEST_F(BoardDrop, TheViewTakesInAllThatALargeDropBrought)
 
 namespace {
 
-/// That many copies of one tiny picture in a folder of the scratch space, for a drop whose count is what matters.
-QList<QUrl> ManyTinyPictures(const QString& folder, int count)
-{
-    const QString first = test::MakeImage(folder + "/0.png", {4, 3});
-    QList<QUrl> urls{QUrl::fromLocalFile(first)};
-    for (int index = 1; index < count; ++index) {
-        const QString path = QFileInfo(first).dir().filePath(QString("%1.png").arg(index));
-        QFile::copy(first, path);
-        urls.append(QUrl::fromLocalFile(path));
-    }
-    return urls;
-}
-
-/// Runs `look` at each turn of the event loop until it is stopped.
-class EachTurn : public QObject
-{
-public:
-    explicit EachTurn(std::function<void()> look)
-        : m_look(std::move(look))
-    {
-        m_timer.callOnTimeout(this, [this] { m_look(); });
-        m_timer.start(0);
-    }
-
-private:
-    std::function<void()> m_look;
-    QTimer m_timer;
-};
-
 constexpr int kLargeDrop = 3000;
 
 } // namespace
@@ -498,12 +469,12 @@ constexpr int kLargeDrop = 3000;
 TEST_F(BoardDrop, ALargeDropLetsTheWindowAnswerAndIsOneStepThatUndoesAndRedoesItAll)
 {
     for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
-             {"files", ManyTinyPictures("many", kLargeDrop)},
+             {"files", test::ManyTinyPictures("many", kLargeDrop)},
              {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
         SCOPED_TRACE(what);
         QList<qsizetype> itemsSeen;
         bool stepOpen = false;
-        const EachTurn watch([&] {
+        const test::EachTurn watch([&] {
             itemsSeen.append(ItemsOf<ImageItem>().size());
             stepOpen = stepOpen || UndoMacro::IsComposing(undoStack);
         });
@@ -527,7 +498,7 @@ TEST_F(BoardDrop, ALargeDropLetsTheWindowAnswerAndIsOneStepThatUndoesAndRedoesIt
 TEST_F(BoardDrop, TheLargePicturesAmongManyAreStillScaled)
 {
     CopyImagesIntoProject();
-    QList<QUrl> files = ManyTinyPictures("many", 99);
+    QList<QUrl> files = test::ManyTinyPictures("many", 99);
     files.insert(50, QUrl::fromLocalFile(test::MakeImage("many/wide.png", {5000, 100})));
     ASSERT_TRUE(DropUrls(files));
 
@@ -543,14 +514,14 @@ TEST_F(BoardDrop, TheLargePicturesAmongManyAreStillScaled)
 TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
 {
     CopyImagesIntoProject();
-    const QList<QUrl> files = ManyTinyPictures("many", kLargeDrop);
+    const QList<QUrl> files = test::ManyTinyPictures("many", kLargeDrop);
     // The drop takes this one for its copy of the first file, and must leave it.
     QFile::copy(files.first().toLocalFile(), project.GetContentFolder().filePath("0.png"));
     for (const auto& [what, urls] : std::initializer_list<std::pair<const char*, QList<QUrl>>>{
              {"files", files}, {"folder", {QUrl::fromLocalFile(test::ScratchPath("many"))}}}) {
         SCOPED_TRACE(what);
         bool cancelled = false;
-        const EachTurn watch([&] {
+        const test::EachTurn watch([&] {
             auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
             if (cancelled || !dialog || !dialog->isVisible() || ItemsOf().isEmpty())
                 return;
@@ -572,7 +543,7 @@ TEST_F(BoardDrop, ALargeDropThatScalesPicturesShowsOneProgressThatNamesEachStage
 {
     CopyImagesIntoProject();
     constexpr int kTiny = 300;
-    QList<QUrl> files = ManyTinyPictures("many", kTiny);
+    QList<QUrl> files = test::ManyTinyPictures("many", kTiny);
     constexpr int kLarge = 4;
     for (int index = 0; index < kLarge; ++index)
         files.insert(index * 70, QUrl::fromLocalFile(test::MakeImage(QString("many/large%1.jpg").arg(index),
@@ -596,7 +567,7 @@ TEST_F(BoardDrop, ALargeDropThatScalesPicturesShowsOneProgressThatNamesEachStage
 
     qsizetype mostShownAtOnce = 0;
     QStringList stages;
-    const EachTurn watch([&] {
+    const test::EachTurn watch([&] {
         qsizetype shown = 0;
         for (const auto* dialog : board.window()->findChildren<hx::ui::widgets::ProgressDialog*>()) {
             if (!dialog->isVisible())

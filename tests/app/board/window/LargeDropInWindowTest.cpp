@@ -21,35 +21,6 @@ using hx::ui::widgets::ProgressDialog;
 
 constexpr int kLargeDrop = 3000;
 
-/// That many copies of one tiny picture, for a drop whose count is what matters.
-QList<QUrl> ManyTinyPictures(int count)
-{
-    const QString first = test::MakeImage("many/0.png", {4, 3});
-    QList<QUrl> urls{QUrl::fromLocalFile(first)};
-    for (int index = 1; index < count; ++index) {
-        const QString path = QFileInfo(first).dir().filePath(QString("%1.png").arg(index));
-        QFile::copy(first, path);
-        urls.append(QUrl::fromLocalFile(path));
-    }
-    return urls;
-}
-
-/// Runs `look` at each turn of the event loop for as long as it lives.
-class EachTurn : public QObject
-{
-public:
-    explicit EachTurn(std::function<void()> look)
-        : m_look(std::move(look))
-    {
-        m_timer.callOnTimeout(this, [this] { m_look(); });
-        m_timer.start(0);
-    }
-
-private:
-    std::function<void()> m_look;
-    QTimer m_timer;
-};
-
 class LargeDrop : public test::BoardWindowFixture
 {
 protected:
@@ -70,7 +41,7 @@ protected:
 TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefused)
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 0);
-    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QList<QUrl> urls = test::ManyTinyPictures("many", kLargeDrop);
     const QString path = BoardPath(OpenNewProject("board"));
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "cancelled" : "kept");
@@ -81,7 +52,7 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
         bool savedDuringDrop = false;
         std::optional<bool> scriptSaved;
         std::optional<bool> scriptSavedToFile;
-        const EachTurn watch([&] {
+        const test::EachTurn watch([&] {
             // Only once items are made: while the files are still read, the board holds none of the drop's, and an
             // autosave of the change made before it is sound.
             savedDuringDrop = savedDuringDrop || (marked && saves.size() > savesAtMark);
@@ -115,7 +86,7 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
 TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
 {
     SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
-    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QList<QUrl> urls = test::ManyTinyPictures("many", kLargeDrop);
     const QDir content = Project(OpenNewProject("board")).GetContentFolder();
     QUndoStack& steps = *ActiveCanvas().GetUndoStack();
     const auto selectAllAndDelete = [this] {
@@ -132,7 +103,7 @@ TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
     // At the first turn of events, long before the progress can show.
     bool pressed = false;
     bool cancelled = false;
-    const EachTurn watch([&] {
+    const test::EachTurn watch([&] {
         if (!pressed && !ProgressShows()) {
             pressed = true;
             selectAllAndDelete();
@@ -157,13 +128,13 @@ TEST_F(LargeDrop, AWindowClosedDuringADropCancelsItAndThenAsksAboutTheBoardAsItW
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
                   int(boardtypes::EUnsavedDocumentBehavior::Ask));
-    const QList<QUrl> urls = ManyTinyPictures(kLargeDrop);
+    const QList<QUrl> urls = test::ManyTinyPictures("many", kLargeDrop);
     const QString path = BoardPath(OpenNewProject("board"));
     Edit();
     const qsizetype before = ItemCount();
     bool closed = false;
     std::optional<bool> closeTaken;
-    const EachTurn watch([&] {
+    const test::EachTurn watch([&] {
         // Before the progress shows: a window held by a modal dialog does not take its close from the window manager.
         if (!closed && Images() > 0 && !ProgressShows()) {
             closed = true;

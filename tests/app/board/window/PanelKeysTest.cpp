@@ -14,9 +14,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -81,11 +83,7 @@ protected:
 };
 
 // Known faults: the one who mends one removes its row; while it stays, the fault must show.
-const QList<Row> kKnownFaults{
-    // The Scripts menu's actions belong to the menu alone, which the frameless window takes out of its menu bar: their
-    // keys do nothing there.
-    {actions::ACTION_SCRIPT_CONSOLE, "in the frameless window it showed nothing"},
-};
+const QList<Row> kKnownFaults{};
 TEST_F(PanelKeys, EveryKeyThatOpensAPanelClosesItAgainAndLetsTheBoardsKeysThrough)
 {
     OpenBoardWithMedia();
@@ -213,10 +211,49 @@ TEST_F(PanelKeys, CatchesEachPlantedFault)
     Edit();
     Settle();
     SoundPanel panel(window);
-    PanelKeyCheck check(window);
     std::unique_ptr<Filter> plant;
-    const auto findings = [&] {
+    const struct {
+        const char* fault;
+        std::function<void()> plant;
+        const char* found;
+    } faults[] = {
+        {"a field that claims every key with Alt, as a panel that eats the board's keys",
+         [&] {
+             plant = std::make_unique<Filter>([](QEvent* event) {
+                 if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+                     return false;
+                 if (!(static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier))
+                     return false;
+                 event->accept();
+                 return true;
+             });
+             panel.field->installEventFilter(plant.get());
+         },
+         "Alt+G did not reach the board"},
+        {"a field that lets its letters go to the board's shortcuts",
+         [&] {
+             plant = std::make_unique<Filter>([](QEvent* event) { return event->type() == QEvent::ShortcutOverride; });
+             panel.field->installEventFilter(plant.get());
+         },
+         "typing into QLineEdit of QFrame ran"},
+        {"a key that does not close its panel: it is shown again at once",
+         [&] {
+             plant = std::make_unique<Filter>([&](QEvent* event) {
+                 if (event->type() == QEvent::Hide)
+                     QMetaObject::invokeMethod(panel.frame, &QWidget::show, Qt::QueuedConnection);
+                 return false;
+             });
+             panel.frame->installEventFilter(plant.get());
+         },
+         "pressed again, it left QFrame open"},
+    };
+
+    // The table's check.
+    PanelKeyCheck check(window);
+    const auto checked = [&](const std::function<void()>& plantFault) {
         ActiveCanvas().SelectAllItems();
+        if (plantFault)
+            check.onOpened = [&](const QList<QWidget*>&) { plantFault(); };
         PanelKeyCheck::Seen seen;
         const QString found = Describe(check.Check(panel.toggle, &seen));
         EXPECT_EQ(seen.panel, QList<QWidget*>{panel.frame});
@@ -224,39 +261,47 @@ TEST_F(PanelKeys, CatchesEachPlantedFault)
         plant.reset();
         return found;
     };
-    EXPECT_EQ(findings(), "") << "a sound panel";
+    EXPECT_EQ(checked({}), "") << "a sound panel";
+    for (const auto& [fault, plantFault, found] : faults)
+        EXPECT_THAT(checked(plantFault).toStdString(), ::testing::HasSubstr(found)) << fault;
 
-    // A field that claims every key with a modifier, as a panel that eats the board's keys.
-    check.onOpened = [&](const QList<QWidget*>&) {
-        plant = std::make_unique<Filter>([](QEvent* event) {
-            if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-                return false;
-            if (!(static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier))
-                return false;
-            event->accept();
-            return true;
-        });
-        panel.field->installEventFilter(plant.get());
+    // The walk's, on the keys a user presses: the panel's key, a letter and Alt+G into its field, the key again.
+    PanelKeyWatch watch(window);
+    QAction* grayscale = hx::input::InputManager::Get()->GetAction(actions::ACTION_TOGGLE_GRAYSCALE);
+    ASSERT_TRUE(grayscale && !grayscale->shortcuts().isEmpty());
+    const auto walked = [&](const std::function<void()>& plantFault) {
+        // The planted reopening may still be on its way.
+        FlushEvents();
+        panel.frame->hide();
+        ActiveCanvas().SelectAllItems();
+        window.activateWindow();
+        EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+        ActiveCanvas().setFocus();
+        QString found;
+        const auto press = [&](const QKeySequence& key) {
+            watch.Before(key);
+            QTest::keySequence(QApplication::focusWidget(), key);
+            found += Describe(watch.After());
+        };
+        press(panel.toggle->shortcut());
+        EXPECT_TRUE(panel.frame->isVisible());
+        if (plantFault)
+            plantFault();
+        const bool gray = grayscale->isChecked();
+        press(QKeySequence(Qt::Key_L));
+        press(grayscale->shortcuts().first());
+        if (grayscale->isChecked() != gray)
+            grayscale->trigger();
+        press(panel.toggle->shortcut());
+        plant.reset();
+        panel.frame->hide();
+        ActiveCanvas().GoToInitialState();
+        Settle();
+        return found;
     };
-    EXPECT_THAT(findings().toStdString(), ::testing::HasSubstr("Alt+G did not reach the board"));
-
-    // A field that lets its letters go to the board's shortcuts.
-    check.onOpened = [&](const QList<QWidget*>&) {
-        plant = std::make_unique<Filter>([](QEvent* event) { return event->type() == QEvent::ShortcutOverride; });
-        panel.field->installEventFilter(plant.get());
-    };
-    EXPECT_THAT(findings().toStdString(), ::testing::HasSubstr("typing into QLineEdit of QFrame ran"));
-
-    // A key that does not close its panel: it is shown again at once.
-    check.onOpened = [&](const QList<QWidget*>&) {
-        plant = std::make_unique<Filter>([&](QEvent* event) {
-            if (event->type() == QEvent::Hide)
-                QMetaObject::invokeMethod(panel.frame, &QWidget::show, Qt::QueuedConnection);
-            return false;
-        });
-        panel.frame->installEventFilter(plant.get());
-    };
-    EXPECT_THAT(findings().toStdString(), ::testing::HasSubstr("pressed again, it left QFrame open"));
+    EXPECT_EQ(walked({}), "") << "a sound panel, walked";
+    for (const auto& [fault, plantFault, found] : faults)
+        EXPECT_THAT(walked(plantFault).toStdString(), ::testing::HasSubstr(found)) << fault << ", walked";
 }
 
 } // namespace

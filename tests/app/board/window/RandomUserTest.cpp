@@ -40,8 +40,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QHash>
-#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -415,8 +413,7 @@ protected:
                             .arg(target->metaObject()->className()),
                         {},
                         [=, this] {
-                            shownBeforeKey = test::ShownWidgets(window);
-                            focusAtKey = QApplication::focusWidget();
+                            panelKeys.Before(QKeySequence(QKeyCombination(modifiers, key)));
                             QTest::keyClick(target, key, modifiers);
                         },
                         QKeySequence(QKeyCombination(modifiers, key))};
@@ -519,42 +516,12 @@ protected:
                               QApplication::activePopupWidget(), QApplication::activeModalWidget());
         });
         if (!move->key.isEmpty())
-            findings << CheckPanelKey(move->key);
+            findings << panelKeys.After();
         if (refused)
             findings.prepend({test::Invariant::UndoGivesBack, move->what + " did nothing, as Qt refused it"});
         if (step % kSaveEverySteps == kSaveEverySteps - 1)
             findings << oracle.SaveAndReopen();
         Report(step, *move, findings);
-    }
-
-    /// A key that showed a panel, pressed again while the panel is open and with no field of its own taking it,
-    /// closes it. Only looks at what the walk does, so that the walk stays as it was.
-    QList<test::Finding> CheckPanelKey(const QKeySequence& key)
-    {
-        QList<test::Finding> findings;
-        const QSet<QWidget*> now = test::ShownWidgets(window);
-        const auto stillOpen = [](const QList<QPointer<QWidget>>& panel, const QSet<QWidget*>& shown) {
-            return !panel.isEmpty() && std::all_of(panel.begin(), panel.end(), [&](const QPointer<QWidget>& part) {
-                return part && shown.contains(part.data());
-            });
-        };
-        const auto opened = panelsOfKeys.constFind(key);
-        if (opened != panelsOfKeys.cend() && stillOpen(*opened, shownBeforeKey) && stillOpen(*opened, now) &&
-            !test::UsedByFocus(focusAtKey, key)) {
-            QList<QWidget*> panel;
-            for (const QPointer<QWidget>& part : *opened)
-                panel << part.data();
-            const test::Finding finding{test::Invariant::PanelKeys, test::KeyName(key) + ": pressed again, it left " +
-                                                                        test::DescribeWidgets(panel) + " open"};
-            const auto& rows = test::PanelKeysByDesign();
-            if (std::none_of(rows.begin(), rows.end(),
-                             [&](const test::PanelKeyRow& row) { return row.Covers(finding); }))
-                findings << finding;
-        }
-        const QList<QWidget*> shown = test::NewlyShown(shownBeforeKey, now);
-        if (!shown.isEmpty())
-            panelsOfKeys[key] = QList<QPointer<QWidget>>(shown.begin(), shown.end());
-        return findings;
     }
 
     /// Fails on each finding; one of a kind met before is only counted, so that a long walk stays readable. The kind
@@ -618,10 +585,7 @@ protected:
     QRandomGenerator answers{seed ^ 0x5eed};
     qsizetype queuedAnswers = 0;
     bool refused = false;
-    /// What showed before the last key, where the focus was, and the panels that each key showed.
-    QSet<QWidget*> shownBeforeKey;
-    QPointer<QWidget> focusAtKey;
-    QHash<QKeySequence, QList<QPointer<QWidget>>> panelsOfKeys;
+    test::PanelKeyWatch panelKeys{window};
 };
 
 TEST_F(RandomUser, WorksTheBoardWithoutFault)

@@ -72,6 +72,52 @@ TEST_F(Arranging, EveryTypeLeavesNoOverlapKeepsTheCentreAndIsOneStep)
     }
 }
 
+// Items made in one millisecond tie on the time they were added, and boxes of one size tie on every size: they were
+// placed in the order the selection lists them, newest first, so the same items took other places as the clock went.
+TEST_F(Arranging, ItemsThatTieOnTheKeyArePlacedInTheOrderTheyWereAdded)
+{
+    QList<BaseRectItem*> boxes;
+    for (int i = 0; i < 6; ++i)
+        boxes << AddBox(QRect(i * 37 % 200, i * 53 % 200, 100, 100));
+    // Two more, made later: they go after the others.
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->SetCreatedAt(1'000);
+    boxes << AddBox({400, 0, 100, 100}) << AddBox({0, 400, 100, 100});
+    boxes[6]->SetCreatedAt(3'000);
+    boxes[7]->SetCreatedAt(2'000);
+    std::swap(boxes[6], boxes[7]);
+    Select(boxes);
+    const auto readingOrder = [&] {
+        QList<BaseRectItem*> placed = boxes;
+        std::ranges::sort(placed, [](const BaseRectItem* a, const BaseRectItem* b) {
+            const QPoint p = Bounds(a).topLeft();
+            const QPoint q = Bounds(b).topLeft();
+            return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+        });
+        return placed;
+    };
+    using enum boardtypes::EArrangementType;
+    for (const auto type : {AddedDate, BFDW, BFDH, FileName}) {
+        SCOPED_TRACE(int(type));
+        canvas.ArrangeSelectedItems(type);
+        if (type == AddedDate)
+            EXPECT_EQ(readingOrder(), boxes);
+        else
+            EXPECT_EQ(readingOrder().size(), boxes.size());
+        undoStack.undo();
+    }
+    // Where no key tells them apart, all go in the order they were added.
+    for (BaseRectItem* box : boxes)
+        box->SetCreatedAt(1'000);
+    std::swap(boxes[6], boxes[7]);
+    for (const auto type : {AddedDate, BFDW, BFDH, FileName}) {
+        SCOPED_TRACE(int(type));
+        canvas.ArrangeSelectedItems(type);
+        EXPECT_EQ(readingOrder(), boxes);
+        undoStack.undo();
+    }
+}
+
 TEST_F(Arranging, LockedItemsAndEdgesAloneMakeNoStep)
 {
     BaseRectItem* locked = AddBox();

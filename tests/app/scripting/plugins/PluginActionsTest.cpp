@@ -1,5 +1,6 @@
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "framework/input/InputManager.h"
@@ -14,11 +15,13 @@
 #include "tests/support/Toasts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -30,6 +33,22 @@ QJsonObject Action(const QString& id, const QJsonObject& more = {})
     action.insert("id", id);
     return action;
 }
+
+/// Takes the shortcut events of the actions it filters, so that a key reaches its action without running it.
+class ShortcutTaker : public QObject
+{
+public:
+    bool arrived = false;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        arrived = true;
+        return true;
+    }
+};
 
 class PluginActions : public PluginFixture
 {
@@ -174,6 +193,52 @@ TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsAlsoWhenTheUserTakesIt
     Reload();
     EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence());
     EXPECT_EQ(ShortcutRow("script.keys.go"), "");
+}
+
+// The Scripts menu's actions and the plug-ins' were the menu's alone, and the frameless window takes its menus out of
+// the title bar: their keys did nothing there.
+TEST_F(PluginActions, EveryKeyReachesItsActionWithAndWithoutTheMenuBar)
+{
+    WritePlugin("chords",
+                Manifest("chords", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+Shift+G"}})}}}),
+                {{"main.luau", "return { actions = { go = function() end } }"}});
+    Trust("chords");
+    Reload();
+    OpenNewProject("board");
+    // The ids of the enabled actions whose key reached an action: each arrival is taken before the action runs.
+    const auto reached = [&] {
+        window.activateWindow();
+        EXPECT_TRUE(test::WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+        ActiveCanvas().setFocus();
+        ShortcutTaker taker;
+        const QList<QAction*> all = hx::input::InputManager::Get()->GetActions();
+        for (QAction* action : all)
+            action->installEventFilter(&taker);
+        QStringList ids;
+        for (QAction* action : all) {
+            if (action->shortcuts().isEmpty() || !action->isEnabled())
+                continue;
+            taker.arrived = false;
+            QTest::keySequence(QApplication::focusWidget(), action->shortcuts().first());
+            if (taker.arrived)
+                ids << action->objectName();
+        }
+        return ids;
+    };
+    const QStringList framed = reached();
+    for (const QString& id : {actions::ACTION_SCRIPT_CONSOLE, QString("script.chords.go"), actions::ACTION_UNDO})
+        EXPECT_TRUE(framed.contains(id)) << id.toStdString();
+
+    window.SetFrameless(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.IsFrameless() && window.isVisible(); }));
+    const QStringList frameless = reached();
+    QStringList lost;
+    for (const QString& id : framed) {
+        if (!frameless.contains(id))
+            lost << id;
+    }
+    EXPECT_EQ(lost, QStringList()) << "of " << framed.size() << " keys";
+    window.SetFrameless(false);
 }
 
 // At a start the window makes its actions, and a shortcut row for every registered action, only once something first
