@@ -102,6 +102,11 @@ void BaseRectItem::SetEditorCreatorForProperty(const QString& name, const Editor
 
 BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QString& name, bool& found) const
 {
+    if (!m_propertyEditorsSetUp) {
+        auto* self = const_cast<BaseRectItem*>(this);
+        self->m_propertyEditorsSetUp = true;
+        self->SetupPropertyEditors();
+    }
     const auto stored = property(EditorPropertyName(name).constData()).value<StoredEditorCreator>();
     found = bool(stored.create);
     return found ? stored.create : []() -> BasePropertyEditor* { return nullptr; };
@@ -122,7 +127,6 @@ QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& val
 {
     if (scene()) {
         if (change == ItemSceneHasChanged) {
-            SetupPropertyEditors();
             OnAddedToScene();
         } else if (change == ItemTransformHasChanged) {
             OnTransformChanged();

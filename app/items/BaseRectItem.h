@@ -298,7 +298,7 @@ public:
     // ---- Property editors (BaseRectItem.cpp) ----
 
     virtual QStringList GetExposedPropertyNames() const;
-    /// Runs when the item enters a scene. Overrides call the base first.
+    /// Runs when an editor is first asked for. Overrides call the base first.
     virtual void SetupPropertyEditors();
     void SetEditorCreatorForProperty(const QString& name, const EditorCreator& creator);
     /// When none is found, the result is a creator that returns null.
@@ -404,6 +404,9 @@ private:
     mutable QPointer<QObject> m_hostView;
     mutable ItemHost* m_host = nullptr;
     QMetaObject::Connection m_preferencesConnection;
+    /// The editors' creators are kept on the item once one is asked for: a board of thousands of items that nobody
+    /// edits holds none.
+    bool m_propertyEditorsSetUp = false;
 
     bool m_locked = false;
     bool m_translationLocked = false;

@@ -9,11 +9,13 @@
 #include <QHash>
 
 #include <filesystem>
+#include <utility>
 
 namespace contentfileutils {
 namespace {
 
 constexpr qint64 kCompareBlockBytes = qint64{1024} * 1024;
+constexpr QDir::Filters kListedEntries = QDir::AllEntries | QDir::NoDotAndDotDot;
 
 QString CleanAbsolutePath(const QString& path)
 {
@@ -31,14 +33,24 @@ bool CanStandInFor(const QString& existingPath, const QString& newPath)
     return HaveSameContentFingerprint(existingPath, newPath) && HaveSameBytes(existingPath, newPath);
 }
 
+thread_local FolderListingMemory* t_listings = nullptr;
+
 /// The path of the folder's entry called `name` in any letter case; empty when there is none.
 QString ExistingEntryPath(const QDir& folder, const QString& name)
 {
     const QString prefix = folder.absolutePath() + '/';
-    if (QFileInfo::exists(prefix + name))
+    FolderListingMemory::Listing* listing = FolderListingMemory::ListingOf(folder.absolutePath());
+    if (QFileInfo::exists(prefix + name)) {
+        if (listing && !listing->entries.contains(name.toLower()))
+            listing->entries.insert(name.toLower(), name);
         return QDir::cleanPath(prefix + name);
+    }
+    if (listing) {
+        const auto entry = listing->entries.constFind(name.toLower());
+        return entry == listing->entries.cend() ? QString() : QDir::cleanPath(prefix + *entry);
+    }
 
-    for (const QString& entry : QDir(prefix).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+    for (const QString& entry : QDir(prefix).entryList(kListedEntries, QDir::Unsorted)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return QDir::cleanPath(prefix + entry);
     }
@@ -80,9 +92,17 @@ QString UniqueContentFileName(const QDir& folder, const QString& fileName, const
 {
     if (fileName.isEmpty())
         return {};
-    for (int number = 0; number <= kMaxFileNameNumber; ++number) {
+    // The numbers found taken on disk stay taken while the listing is remembered, so the next file of the same name
+    // starts past them. Those only in `namesInUse` are tried again, for the next caller's names may differ.
+    FolderListingMemory::Listing* listing = FolderListingMemory::ListingOf(folder.absolutePath());
+    int unused = 0;
+    int& firstToTry = listing ? listing->firstNumberToTry[fileName.toLower()] : unused;
+    for (int number = firstToTry; number <= kMaxFileNameNumber; ++number) {
         QString name = FileNameWithSuffix(fileName, number);
-        if (!namesInUse.contains(name.toLower()) && ExistingEntryPath(folder, name).isEmpty())
+        const bool onDisk = !ExistingEntryPath(folder, name).isEmpty();
+        if (onDisk && number == firstToTry)
+            ++firstToTry;
+        if (!onDisk && !namesInUse.contains(name.toLower()))
             return name;
     }
     return {};
@@ -186,7 +206,36 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
     }
     if (copied)
         *copied = true;
+    if (FolderListingMemory::Listing* listing = FolderListingMemory::ListingOf(folder.absolutePath()))
+        listing->entries.insert(name.toLower(), name);
     return target;
+}
+
+FolderListingMemory::Use::Use(FolderListingMemory& memory)
+    : m_previous(std::exchange(t_listings, &memory))
+{
+}
+
+FolderListingMemory::Use::~Use()
+{
+    t_listings = m_previous;
+}
+
+FolderListingMemory::Listing* FolderListingMemory::ListingOf(const QString& absolutePath)
+{
+    if (!t_listings)
+        return nullptr;
+    const QString key = QDir::cleanPath(absolutePath);
+    auto found = t_listings->m_folders.find(key);
+    if (found != t_listings->m_folders.end())
+        return &*found;
+    Listing listing;
+    // The same entries as a look through the folder would see.
+    for (const QString& entry : QDir(key).entryList(kListedEntries, QDir::Unsorted)) {
+        if (!listing.entries.contains(entry.toLower()))
+            listing.entries.insert(entry.toLower(), entry);
+    }
+    return &*t_listings->m_folders.insert(key, std::move(listing));
 }
 
 QString MoveToContentPath(const QString& sourcePath, const QString& targetPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -85,5 +86,38 @@ QString MoveToContentPath(const QString& sourcePath, const QString& targetPath);
 
 /// Moves the source onto the target, which is replaced whole or not at all.
 QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath);
+
+/// What content folders hold, listed once, for work that puts many files into the same folder in a row, such as a
+/// drop of thousands of files: without it each file lists the whole folder to find a name in another letter case,
+/// and a run of files of one name tries every numbered name taken before. The names that the copies of this module
+/// take meanwhile are added; an entry found on disk that the listing lacks is added when met. It answers only while a
+/// Use of it lives, and only on the thread of that Use.
+class FolderListingMemory
+{
+public:
+    class Use
+    {
+    public:
+        explicit Use(FolderListingMemory& memory);
+        ~Use();
+        Q_DISABLE_COPY_MOVE(Use)
+
+    private:
+        FolderListingMemory* m_previous;
+    };
+
+    struct Listing {
+        /// The entries by their names in lower case.
+        QHash<QString, QString> entries;
+        /// For a name in lower case, the number below which all its numbered forms are known to be taken on disk.
+        QHash<QString, int> firstNumberToTry;
+    };
+
+    /// The listing of the folder at `absolutePath`, listed on first use; null when no memory is in use.
+    static Listing* ListingOf(const QString& absolutePath);
+
+private:
+    QHash<QString, Listing> m_folders;
+};
 
 } // namespace contentfileutils

@@ -112,7 +112,11 @@ public:
     int GetCurrentLOD() const;
     /// The level that painting asks for: 0 while high resolution is forced.
     int GetWantedLOD() const { return GetForceHighResRender() ? 0 : GetCurrentLOD(); }
-    const hx::ImageDiskLodCache::LevelKeys& GetLodCacheKeys();
+    /// The cache key of the file's level `lod` as it is now.
+    const QString& GetLodCacheKey(int lod);
+    /// Every level's key. Only those asked for one by one are kept: at a board's fit-all each item shows one level,
+    /// and nine keys, each naming the file, came to more than its level's pixels.
+    hx::ImageDiskLodCache::LevelKeys GetLodCacheKeys();
     /// Drops the levels finer than `lod` from memory: once `lod` itself is there, unless that check is skipped.
     void ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck);
     /// The full-size picture, or the nearest level while that loads; null when there is none yet.
@@ -192,13 +196,15 @@ protected:
     void DrawDecorations(QPainter* painter) const;
 
 private:
-    /// The cache keys of one state of the file.
+    /// The cache keys of one state of the file, those of the levels asked for; the others are empty.
     struct LodKeys {
         QString path;
         qint64 mtimeSecs = 0;
         bool grayscale = false;
         hx::ImageDiskLodCache::LevelKeys keys;
     };
+    /// The request for the file as it is now, at level `lod`, with the keys kept.
+    hx::ImageDiskLodCache::Request KeyRequest(int lod);
 
     /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that
     /// level again without choosing it or looking it up.

@@ -161,33 +161,46 @@ int ImageItem::GetCurrentLOD() const
         size, scale * std::max(double(GetWidth()) / size.width(), double(GetHeight()) / size.height()));
 }
 
-const hx::ImageDiskLodCache::LevelKeys& ImageItem::GetLodCacheKeys()
-{
-    const qint64 mtimeSecs = GetFileMtimeUtcSecs();
-    const bool grayscale = GetDrawGrayscale();
-    if (!m_lodKeys.keys[0].isEmpty() && m_lodKeys.mtimeSecs == mtimeSecs && m_lodKeys.grayscale == grayscale &&
-        m_lodKeys.path == m_filePath)
-        return m_lodKeys.keys;
-
-    hx::ImageDiskLodCache::Request request;
-    request.sourcePath = m_filePath;
-    request.sourceMtimeSecs = mtimeSecs;
-    request.grayscale = grayscale;
-    m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
-    for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level)
-        m_lodKeys.keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
-    return m_lodKeys.keys;
-}
-
-hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
+hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
 {
     hx::ImageDiskLodCache::Request request;
     request.sourcePath = m_filePath;
     request.sourceMtimeSecs = GetFileMtimeUtcSecs();
-    request.level = lod;
     request.grayscale = GetDrawGrayscale();
+    request.level = hx::ImageDiskLodCache::ClampLod(lod);
+    if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale ||
+        m_lodKeys.path != m_filePath)
+        m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
+    return request;
+}
+
+const QString& ImageItem::GetLodCacheKey(int lod)
+{
+    const hx::ImageDiskLodCache::Request request = KeyRequest(lod);
+    QString& key = m_lodKeys.keys[request.level];
+    if (key.isEmpty())
+        key = hx::ImageDiskLodCache::MakeCacheKey(request);
+    return key;
+}
+
+hx::ImageDiskLodCache::LevelKeys ImageItem::GetLodCacheKeys()
+{
+    hx::ImageDiskLodCache::Request request = KeyRequest(0);
+    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.keys;
+    for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
+        if (keys[request.level].isEmpty())
+            keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    }
+    return keys;
+}
+
+hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
+{
+    GetLodCacheKey(lod);
+    hx::ImageDiskLodCache::Request request = KeyRequest(lod);
+    request.levelKeys = m_lodKeys.keys;
+    request.level = lod;
     request.baseSize = GetSourceSizeForLod();
-    request.levelKeys = GetLodCacheKeys();
     request.requester = quintptr(this);
     return request;
 }
@@ -248,7 +261,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     // loaded a level many times finer than it is shown, and then the right one.
     if (!m_sourceSize)
         return cache.FindFallbackInMemory(MakeLodRequest(lod));
-    const QString& key = GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)];
+    const QString& key = GetLodCacheKey(lod);
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
         m_shownLevel.Shows(key);
         // A release changes what memory holds, so the hint is taken after it.
@@ -279,8 +292,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 
 bool ImageItem::HasFailedToLoad()
 {
-    return !m_filePath.isEmpty() &&
-           hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(GetWantedLOD())]);
+    return !m_filePath.isEmpty() && hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(GetWantedLOD()));
 }
 
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)

@@ -155,6 +155,10 @@ std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QString
             m_self->contentFileNamesInUse.reset();
     });
     qsizetype next = 0;
+    // Each copy into the project looks through its content folder for the names taken. The drop holds the window's
+    // input, so between slices only its own copies change what the folder holds; an entry another job writes under the
+    // very name looked for is still found.
+    contentfileutils::FolderListingMemory contentListing;
     // The board may have closed while images were scaled.
     while (next < paths.size() && run.Going()) {
         {
@@ -162,6 +166,7 @@ std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QString
             // a drop. Forgotten whenever events run, which may change what is on disk.
             FolderTestMemory folderTests;
             const FolderTestMemory::Use remembered(folderTests);
+            const contentfileutils::FolderListingMemory::Use listed(contentListing);
             do {
                 QString copy;
                 const QUuid uid = AddFile(paths[next], scenePos, {.withoutStep = true}, &copy);

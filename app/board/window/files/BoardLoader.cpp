@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <future>
+
 BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
 {
     const auto failure = [](const QString& error) { return Result{false, error, {}}; };
@@ -39,6 +41,12 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
         RunMigrations(document, version, currentVersion);
     }
     return {true, {}, document.value(boardfile::kBoardKey).toObject(), version};
+}
+
+BoardLoader::Result BoardLoader::ReadAside(const QString& path, int currentVersion)
+{
+    // A thread of its own rather than one of a pool, which may run the work on the waiting thread.
+    return std::async(std::launch::async, [&] { return Read(path, currentVersion); }).get();
 }
 
 void BoardLoader::Start(const QString& path, int currentVersion, std::function<void(const Result&)> done)

@@ -125,7 +125,7 @@ bool BoardWindow::OpenProjectBoard(const QDir& folder, bool newTab)
     if (!m_self->startupOpen) {
         // The board may have been closed a moment ago, with its save still under way.
         m_self->writer.waitForDone();
-        read = BoardLoader::Read(path, boardfile::CurrentVersion());
+        read = BoardLoader::ReadAside(path, boardfile::CurrentVersion());
         if (!read->ok) {
             hx::ui::widgets::MessageBoxDialog::Error(this, tr("Error"), UnreadableBoardText(read->error));
             return false;
@@ -153,7 +153,7 @@ bool BoardWindow::OpenBoardFile(const QString& path)
         StartAsyncBoardLoad(path);
         return true;
     }
-    const BoardLoader::Result result = BoardLoader::Read(path, boardfile::CurrentVersion());
+    const BoardLoader::Result result = BoardLoader::ReadAside(path, boardfile::CurrentVersion());
     if (!result.ok) {
         RejectBoardLoad(ActiveTab()->id, tr("Error"), result.error);
         return false;

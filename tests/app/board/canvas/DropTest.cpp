@@ -511,6 +511,38 @@ TEST_F(BoardDrop, TheLargePicturesAmongManyAreStillScaled)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// Each copy of a drop listed the whole content folder to find a name taken in another letter case, and tried every
+// numbered name that the copies before it took, so that a drop of thousands of files took ever longer for each.
+TEST_F(BoardDrop, ManyFilesOfOneNameCopiedInOneDropTakeTheNextFreeNumbers)
+{
+    CopyImagesIntoProject();
+    constexpr int kSameName = 300;
+    const QDir content = project.GetContentFolder();
+    test::WriteFile(content.filePath("Photo.PNG"), "another picture");
+    const QString kept = test::MakeImage("kept/Kept.png", {5, 5}, Qt::blue);
+    ASSERT_TRUE(QFile::copy(kept, content.filePath("kept.png")));
+    QList<QUrl> files{QUrl::fromLocalFile(kept)};
+    QStringList expected{"Photo.PNG", "kept.png"};
+    for (int index = 0; index < kSameName; ++index) {
+        files.append(QUrl::fromLocalFile(test::MakeImage(QString("from%1/photo.png").arg(index), {4 + index, 3})));
+        expected.append(QString("photo-%1.png").arg(index + 1));
+    }
+    ASSERT_TRUE(DropUrls(files));
+
+    const QList<ImageItem*> items = ItemsOf<ImageItem>();
+    ASSERT_EQ(items.size(), kSameName + 1);
+    EXPECT_EQ(ContentFiles(), [&] {
+        expected.sort();
+        return expected;
+    }());
+    QHash<QString, int> widthOf;
+    for (const ImageItem* item : items)
+        widthOf[QFileInfo(item->GetFilePath()).fileName()] = QImageReader(item->GetFilePath()).size().width();
+    EXPECT_EQ(widthOf.value("kept.png"), 5) << "the file already there is not reused";
+    for (int index = 0; index < kSameName; ++index)
+        EXPECT_EQ(widthOf.value(QString("photo-%1.png").arg(index + 1)), 4 + index) << index;
+}
+
 TEST_F(BoardDrop, ALargeDropCancelledMidwayLeavesTheBoardAndItsFolderAsTheyWere)
 {
     CopyImagesIntoProject();
