@@ -135,8 +135,10 @@ TEST_F(LargeDrop, AWindowClosedDuringADropCancelsItAndThenAsksAboutTheBoardAsItW
     bool closed = false;
     std::optional<bool> closeTaken;
     const test::EachTurn watch([&] {
-        // Before the progress shows: a window held by a modal dialog does not take its close from the window manager.
-        if (!closed && Images() > 0 && !ProgressShows()) {
+        // Once items are coming in. A window manager closes a window only before the progress shows, as a modal
+        // dialog holds it afterwards; but under load the progress may show before the first item, and the close takes
+        // the same way at either time.
+        if (!closed && Images() > 0) {
             closed = true;
             closeTaken = window.close();
         }
