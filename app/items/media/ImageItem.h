@@ -203,7 +203,7 @@ private:
         bool grayscale = false;
         hx::ImageDiskLodCache::LevelKeys keys;
     };
-    /// The request for the file as it is now, at level `lod`, with the keys kept.
+    /// The request for the file as it is now, at level `lod`. Forgets the keys kept for an earlier state of the file.
     hx::ImageDiskLodCache::Request KeyRequest(int lod);
 
     /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that
