@@ -150,7 +150,8 @@ public:
 
 signals:
     void imagePathChanged(const QString& path);
-    /// The file was set, or a level of its pixels that was asked for has loaded.
+    /// The file was set, or a level of its pixels that was asked for has loaded. The item has marked itself for
+    /// redrawing by then, without a connection to itself, which cost some 300 bytes an item.
     void imageLoaded();
 
 public slots:
