@@ -68,7 +68,6 @@ QStringList ImageItem::GetExposedPropertyNames() const
 void ImageItem::OnAddedToScene()
 {
     BaseRectItem::OnAddedToScene();
-    connect(this, &ImageItem::imageLoaded, this, &ImageItem::OnImageLoaded, Qt::UniqueConnection);
     StartAsyncLoad();
     RefreshMediaBorderSettings();
 }

@@ -150,7 +150,8 @@ public:
 
 signals:
     void imagePathChanged(const QString& path);
-    /// The file was set, or a level of its pixels that was asked for has loaded.
+    /// The file was set, or a level of its pixels that was asked for has loaded. The item has marked itself for
+    /// redrawing by then, without a connection to itself, which cost some 300 bytes an item.
     void imageLoaded();
 
 public slots:
@@ -203,7 +204,7 @@ private:
         bool grayscale = false;
         hx::ImageDiskLodCache::LevelKeys keys;
     };
-    /// The request for the file as it is now, at level `lod`, with the keys kept.
+    /// The request for the file as it is now, at level `lod`. Forgets the keys kept for an earlier state of the file.
     hx::ImageDiskLodCache::Request KeyRequest(int lod);
 
     /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that

@@ -212,7 +212,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Req
         if (!item)
             return;
         item->MarkPreviewDirty();
-        item->update();
+        item->OnImageLoaded();
         emit item->imageLoaded();
     });
 }
@@ -360,8 +360,10 @@ const QPixmap& ImageItem::NullPixmap()
 
 void ImageItem::StartAsyncLoad()
 {
-    if (!m_filePath.isEmpty())
-        emit imageLoaded();
+    if (m_filePath.isEmpty())
+        return;
+    OnImageLoaded();
+    emit imageLoaded();
 }
 
 void ImageItem::OnImageLoaded()
