@@ -196,6 +196,9 @@ struct ImageDiskLodCache::Self {
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
+    /// Those whose load a full queue dropped, told with the next arrivals. Told at once, a waiter that asks again from
+    /// its callback drops the next load, whose waiter asks again in turn, one call deeper each time.
+    QList<Waiter> dropped;
     QHash<QString, Failure> failures;
 
     // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
@@ -317,7 +320,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
             dropped = self->pending.takeFirst().key;
     }
     if (!dropped.isEmpty())
-        Self::CallBack(self->inFlight.take(dropped));
+        self->dropped.append(self->inFlight.take(dropped));
 }
 
 bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
@@ -387,6 +390,8 @@ void ImageDiskLodCache::TakeArrivals()
         if (arrival.generation == self->generation)
             FinishLoadOnGui(arrival.key, arrival.image, arrival.sourcePath);
     }
+    // Now that loads have ended there is room in the queue again. Those dropped meanwhile wait for the next arrivals.
+    Self::CallBack(std::exchange(self->dropped, {}));
 }
 
 void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath)
@@ -454,6 +459,7 @@ void ImageDiskLodCache::ClearMemoryCache()
     }
     self->memory.Clear();
     self->inFlight.clear();
+    self->dropped.clear();
     self->failures.clear();
 }
 

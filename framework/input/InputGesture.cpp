@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -31,6 +33,9 @@ public:
 
     quint64 count = 0;
     bool dragging = false;
+    /// The window that took the drag's press. Once a modal window blocks it or it hides, it takes no more mouse
+    /// events, so the drag's release will not come.
+    QPointer<QWindow> dragWindow;
     /// The key held down, by scan code where the platform gives one (its text may change with the modifiers before it
     /// is let go). Modifiers do not count: one held for a shortcut may have its release taken by the window that the
     /// shortcut opens. Only the last key pressed repeats, so a press of another key, or of a button, ends its hold
@@ -49,7 +54,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -75,14 +80,24 @@ protected:
             // The releases go to the application that is active now.
             SetHeldKey(std::nullopt);
             break;
+        case QEvent::WindowBlocked:
+        case QEvent::Hide:
+            // A press that opens a dialog, such as a click that asks for a new board's name: the window under a modal
+            // window is given no mouse events, and a hidden one none at all, so the release is lost.
+            if (dragging && watched->isWindowType() && watched == dragWindow)
+                SetDragging(false);
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::TabletPress:
         case QEvent::TabletRelease:
             ++count;
-            if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::TabletRelease)
+            if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::TabletRelease) {
                 SetHeldKey(std::nullopt);
+                if (QWindow* window = WindowOf(watched))
+                    dragWindow = window;
+            }
             SetDragging(static_cast<const QSinglePointEvent*>(event)->buttons() != Qt::NoButton);
             break;
         case QEvent::MouseMove:
@@ -95,6 +110,10 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchEnd:
             ++count;
+            if (event->type() == QEvent::TouchBegin) {
+                if (QWindow* window = WindowOf(watched))
+                    dragWindow = window;
+            }
             SetDragging(event->type() == QEvent::TouchBegin);
             break;
         default:
@@ -104,6 +123,16 @@ protected:
     }
 
 private:
+    /// The window that an event for `object` came through: the press reaches its window before its widget.
+    static QWindow* WindowOf(QObject* object)
+    {
+        if (object->isWindowType())
+            return static_cast<QWindow*>(object);
+        if (object->isWidgetType())
+            return static_cast<QWidget*>(object)->window()->windowHandle();
+        return nullptr;
+    }
+
     static bool IsModifier(int key)
     {
         switch (key) {

@@ -15,7 +15,8 @@ quint64 GestureCount();
 /// Runs `action` once no mouse button, pen, finger or key other than a modifier is held down and the wheel is at rest:
 /// at once when that is so, else after the release that ends the drag or the held key has been handled, or once the
 /// wheel has given no click for a short while (or when the application ends first, or stops being the active one,
-/// which takes the releases away, or a press of another key or button ends a hold whose release went astray). For what
+/// which takes the releases away, or the window that took a button's press hides or a modal window blocks it, which
+/// takes the release away, or a press of another key or button ends a hold whose release went astray). For what
 /// a drag, a held arrow or a turn of the wheel changes at every step, such as a remembered colour, to be written once
 /// for the gesture. Use it from the GUI thread.
 void AfterDrag(std::function<void()> action);

@@ -121,6 +121,11 @@ public:
     void ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck);
     /// The full-size picture, or the nearest level while that loads; null when there is none yet.
     virtual const QPixmap& GetFrame();
+    /// Whether the level that painting asks for is in memory; asks for it when not, and imageLoaded() follows. Unlike
+    /// GetFrame(), holds nothing at full size: for whoever waits for thousands of pictures to show.
+    bool IsWantedLevelLoaded();
+    /// Its header read, its pixels did not: the level wanted now failed to load.
+    bool HasFailedToLoad();
     void StartAsyncLoad();
     /// The file is gone, or it turned out to hold no picture that can be shown: nothing will replace the placeholder
     /// until the file is set again or changes.
@@ -188,8 +193,6 @@ protected:
     int LodForPainter(const QPainter& painter, const QSize& finest) const;
     /// The file is there, but the probe found no picture in it: no level will ever come.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
-    /// Its header read, its pixels did not: the level wanted now failed to load.
-    bool HasFailedToLoad();
     void DrawMissingFilePlaceholder(QPainter* painter) const;
     void DrawAnnotationOverlay(QPainter* painter) const;
     void DrawOptionalImageBorder(QPainter* painter) const;

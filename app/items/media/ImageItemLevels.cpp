@@ -333,6 +333,17 @@ const QPixmap& ImageItem::GetFrame()
     return *pixmap;
 }
 
+bool ImageItem::IsWantedLevelLoaded()
+{
+    if (m_filePath.isEmpty())
+        return false;
+    const int lod = GetWantedLOD();
+    if (hx::ImageDiskLodCache::Get().FindInMemory(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)]))
+        return true;
+    AcquireLevel(MakeLodRequest(lod));
+    return false;
+}
+
 bool ImageItem::IsUnreadable() const
 {
     if (m_filePath.isEmpty())

@@ -217,12 +217,13 @@ MediaState MediaStateOf(BaseRectItem& item)
         // A download that ended without a file leaves nothing to show.
         const bool downloadFailed =
             image->GetFilePath().isEmpty() && !image->GetDownloadUrl().isEmpty() && !image->IsDownloading();
-        if (image->IsUnreadable() || downloadFailed)
+        if (image->IsUnreadable() || downloadFailed || image->HasFailedToLoad())
             return MediaState::Unreadable;
         // A PDF's page is waited for by its own prefetch, and a GIF decodes its first frame as it loads.
         if (dynamic_cast<PdfItem*>(image) || dynamic_cast<GifItem*>(image))
             return MediaState::Shown;
-        return image->GetFrame().isNull() ? MediaState::Pending : MediaState::Shown;
+        // The level it is shown at: a wait for thousands of pictures held each at full size, until memory ran out.
+        return image->IsWantedLevelLoaded() ? MediaState::Shown : MediaState::Pending;
     }
     return MediaState::Shown;
 }

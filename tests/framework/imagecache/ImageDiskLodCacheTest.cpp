@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSet>
 #include <QThread>
 
 #include <memory>
@@ -460,11 +461,48 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
         ask(0, true);
     for (int i = 0; i < 257; ++i)
         ask(i == 5 || i == 9 ? 3 : 1, false);
-    EXPECT_EQ(called, QList{0});
+    test::FlushEvents();
+    EXPECT_TRUE(called.isEmpty());
 
+    // The oldest is told with the first arrivals, once the queue has room again.
     gate->release();
     ASSERT_TRUE(test::WaitUntil([&] { return called.size() >= 5; }));
-    EXPECT_EQ(called.mid(2, 3), (QList{5, 9, 256}));
+    EXPECT_EQ(called.count(0), 1);
+    QList<int> loaded = called;
+    loaded.removeIf([](int index) { return index <= 0; });
+    EXPECT_EQ(loaded.mid(0, 3), (QList{5, 9, 256}));
+    cache.ClearMemoryCache();
+}
+
+// A waiter that asks again from its callback, as a script that waits for each of thousands of pictures to show: a full
+// queue told each dropped waiter at once, whose new request dropped the next, one call deeper for each waiting
+// picture, until the stack ran out.
+TEST_F(ImageCache, WaitersThatAskAgainWhenAFullQueueDropsTheirLoadAreAllServed)
+{
+    constexpr int kPictures = 1000;
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto openGate = qScopeGuard([&] { gate->release(); });
+    QSet<int> served;
+    std::function<void(int)> ask = [&](int page) {
+        Request request = At(hx::ImageDiskLodCache::kMaxLod, page);
+        request.requester = quintptr(page + 1);
+        request.renderFn = [gate](QSize size) {
+            // Held until every picture has asked, then let through one after another.
+            gate->acquire();
+            gate->release();
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            return image;
+        };
+        if (cache.AcquireOrRequest(request, [&ask, page] { ask(page); }))
+            served.insert(page);
+    };
+    for (int page = 0; page < kPictures; ++page)
+        ask(page);
+    EXPECT_TRUE(served.isEmpty());
+
+    gate->release();
+    EXPECT_TRUE(test::WaitUntil([&] { return served.size() == kPictures; })) << served.size();
     cache.ClearMemoryCache();
 }
 

@@ -14,6 +14,8 @@
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/Project.h"
+#include "app/projects/page/ProjectsItemModel.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/input/InputManager.h"
@@ -24,10 +26,13 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -593,6 +598,74 @@ TEST_F(BoardTabs, AnAutosaveDoesNotWaitForAReleaseThatWentAstray)
     QApplication::sendEvent(window.windowHandle(), &move);
     ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
     EXPECT_EQ(SavedItemCount(BoardPath(project)), ItemCount());
+}
+
+// "Add board" opens its file dialog on the press, and a window under a modal dialog takes no mouse events: the release
+// never came, and every autosave of the new board waited until the pointer moved over the window.
+TEST_F(BoardTabs, AnAutosaveOfABoardAddedFromTheProjectsPageDoesNotWaitForThePointerToMove)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    window.OpenProjectsPage();
+    ASSERT_EQ(CurrentPage(), ProjectsPageWidget());
+    QListView* grid = nullptr;
+    QModelIndex addCell;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        for (QListView* view : ProjectsPageWidget()->findChildren<QListView*>()) {
+            for (int row = 0; view->model() && row < view->model()->rowCount(); ++row) {
+                if (ProjectsItemModel::IsAddCell(view->model()->index(row, 0))) {
+                    grid = view;
+                    addCell = view->model()->index(row, 0);
+                }
+            }
+        }
+        return grid != nullptr;
+    }));
+    QWindow* handle = window.windowHandle();
+    const QPoint atCell = grid->viewport()->mapTo(&window, grid->visualRect(addCell).center());
+
+    // The file dialog itself, answered with real events while the button is still down.
+    hx::platform::SetFilePromptHandler({});
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &window, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name || !name->isVisible())
+            return;
+        answer.stop();
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, atCell);
+        name->setFocus();
+        QTest::keyClicks(name, "Added");
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::mousePress(handle, Qt::LeftButton, {}, atCell);
+    const QString board = BoardPath(QDir(GetProjectsFolder().filePath("Added")));
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return window.GetActiveBoardCanvas() && window.ActiveTab() && CurrentPage() == &ActiveCanvas(); }));
+    ASSERT_TRUE(QFileInfo::exists(board));
+
+    QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+    Edit();
+    ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
+    EXPECT_EQ(SavedItemCount(board), ItemCount());
+}
+
+// Once it shows again, the projects page reads each board for its picture, and the heap kept what the records of a
+// large board had taken: closing a board of thousands of items left the program larger than it was before it opened.
+TEST_F(BoardTabs, ClosingALargeBoardGivesItsMemoryBack)
+{
+    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
+    if (test::kSanitized)
+        GTEST_SKIP();
+    const QDir project = MakeProject("Large", 10'000);
+    window.OpenProjectsPage();
+    Settle();
+    const qint64 before = test::ResidentBytes();
+    ASSERT_TRUE(window.OpenProject(project));
+    ASSERT_TRUE(window.CloseTab(0, false));
+    ASSERT_EQ(CurrentPage(), ProjectsPageWidget());
+    Settle();
+    EXPECT_LT(test::ResidentBytes() - before, qint64(32) << 20);
 }
 
 TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)

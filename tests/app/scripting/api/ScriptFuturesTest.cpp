@@ -4,6 +4,7 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/scripting/api/ScriptFutureState.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
@@ -173,6 +174,22 @@ TEST_F(ScriptFutures, APictureThatComesAfterItsWaitWasLetGoEndsTheWaitCleanly)
     ASSERT_TRUE(WaitUntil([&] { return !image->GetFrame().isNull(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Eval(QString("return %1:awaitReady():await()").arg(HandleOf(image))).toBool());
+}
+
+// A wait for a picture loaded it, and held it, at full size however small it was shown: a script that waited for
+// each of thousands of photos ran the program out of memory.
+TEST_F(ScriptFutures, AWaitForAPictureLoadsItAtTheSizeItIsShown)
+{
+    constexpr QSize kPhoto(3000, 2000);
+    auto* image = dynamic_cast<ImageItem*>(
+        ActiveCanvas().FindItemByUuid(ActiveCanvas().AddItemFromlocalFile(MakeImage("photo.png", kPhoto), {})));
+    ASSERT_TRUE(image);
+    image->SetWidth(60);
+    image->SetHeight(40);
+    hx::ImageDiskLodCache& cache = hx::ImageDiskLodCache::Get();
+    const qint64 before = cache.GetStats().memoryBytes;
+    EXPECT_TRUE(Eval(QString("return %1:awaitReady():await()").arg(HandleOf(image))).toBool());
+    EXPECT_LT(cache.GetStats().memoryBytes - before, qint64(kPhoto.width()) * kPhoto.height() * 4 / 16);
 }
 
 TEST_F(ScriptFutures, ArePushedOnTheCallersStack)
