@@ -85,7 +85,8 @@ QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePa
 QJsonObject VideoItem::Serialize(bool newUid) const
 {
     QJsonObject record = ImageItem::Serialize(newUid);
-    if (m_self->takesVideoSize) {
+    // A size given since, or a crop, is the user's: the record then keeps it like any other.
+    if (TakesVideoSize()) {
         QJsonArray entries = record.value(itemrecord::kProperties).toArray();
         entries.append(QJsonObject{{itemrecord::kName, kTakesVideoSizeEntry}, {itemrecord::kValue, true}});
         record.insert(itemrecord::kProperties, entries);

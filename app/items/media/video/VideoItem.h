@@ -167,6 +167,8 @@ private:
     void RequestVideoInfo();
     void OnVideoInfo(const VideoInfo& info, bool fromRecord);
     void AdoptSourceSize(const QSize& size);
+    /// A new item that has not yet taken its video's size, and whose size nobody has changed since.
+    bool TakesVideoSize() const;
 
     void EnsureDecoderLoaded();
     void ReleaseDecoder();

@@ -158,16 +158,22 @@ void VideoItem::AdoptSourceSize(const QSize& size)
     const bool isNews = !m_self->sourceSizeKnown || size != m_self->sourceSize;
     m_self->sourceSize = size;
     m_self->sourceSizeKnown = true;
+    const bool takesSize = TakesVideoSize();
+    m_self->takesVideoSize = false;
     // Only a new item, and only once: one that has a size of its own keeps it, also when that is the size of a new
     // item, which a board read from its file cannot tell from a new one.
-    if (std::exchange(m_self->takesVideoSize, false) && !IsCropped() && IsDefaultItemSize(GetWidth()) &&
-        IsDefaultItemSize(GetHeight())) {
+    if (takesSize) {
         SetWidth(float(size.width()));
         SetHeight(float(size.height()));
     }
     if (isNews)
         emit OnVideoSizeChanged();
     m_self->onVideoSizeChanged.RunOnce(this);
+}
+
+bool VideoItem::TakesVideoSize() const
+{
+    return m_self->takesVideoSize && !IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight());
 }
 
 bool VideoItem::IsFileMissing() const

@@ -97,6 +97,25 @@ TEST_F(VideoFile, AVideoReadAtTheSizeOfANewItemKeepsItWhileTheRecordOfANewOneTak
     read->Stop();
 }
 
+// A new video resized before its file told its size still said in its record that it would take the file's size:
+// the entry went from the record by itself at its first play, out of any step, and an undo of the play did not give
+// the record back.
+TEST_F(VideoFile, ANewVideoResizedBeforeItsFileToldItsSizeRecordsItsOwnSize)
+{
+    const auto takesSize = [](const QJsonObject& record) {
+        const QJsonArray entries = record.value("properties").toArray();
+        return std::ranges::any_of(entries, [](const QJsonValue& entry) { return entry["name"] == "takesVideoSize"; });
+    };
+    // No file, so that nothing tells a size meanwhile.
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, test::ScratchPath("later.mp4"), {}));
+    ASSERT_TRUE(takesSize(video->Serialize(false)));
+    video->SetHeight(150);
+    EXPECT_FALSE(takesSize(video->Serialize(false)));
+    video->Crop({0, 0, 50, 50});
+    video->SetHeight(100);
+    EXPECT_EQ(takesSize(video->Serialize(false)), !video->IsCropped());
+}
+
 TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
 {
     ItemJsonHelper record(VideoItem::CreateJsonFromUrl({}, test::ScratchPath("gone.mp4"), {}));
