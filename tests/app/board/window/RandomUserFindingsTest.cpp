@@ -171,4 +171,58 @@ TEST_F(RandomUserFindings, RedoingANormaliseGivesTheTextTheSizeItFirstTook)
     }
 }
 
+// Undo gives back exactly: after a drag far out on the board, Undo gave a line's ends back some 1e-9 off, as a line
+// keeps its ends relative to its own place, of 1e5 there. A pinned and an unpinned line dragged that far and back
+// through the window come back to no more than the rounding of that place.
+TEST_F(RandomUserFindings, LinesDraggedFarOutComeBackOnUndoToTheRoundingOfTheirPlace)
+{
+    const QPointF far(115634, -381514);
+    const QUuid square = QUuid::createUuid();
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), {0, 0}));
+    ASSERT_TRUE(shape);
+    const QPointF rightMiddle(1, 0);
+
+    LineItem loose(QUuid::createUuid());
+    loose.SetLhsPoint({-4003.3, 2500.7});
+    loose.SetRhsPoint({-1200.9, 3100.1});
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint({3500.2, 3300.6});
+    pinned.SetRhsPoint(shape->ToScene(rightMiddle));
+    pinned.SetConstraint(1, {square, rightMiddle});
+    QList<LineItem*> lines;
+    for (const LineItem* line : {&loose, &pinned})
+        lines << qobject_cast<LineItem*>(Add(line->Serialize()));
+    ASSERT_TRUE(lines[0] && lines[1]);
+    ActiveCanvas().FrameRectangle(QRectF(QPointF(-5000, -5000), far + QPointF(5000, 5000)).normalized(), 0);
+    Settle();
+
+    const auto ends = [&] {
+        QList<QPointF> points;
+        for (const LineItem* line : std::as_const(lines))
+            points << line->mapToScene(line->GetLhsPoint()) << line->mapToScene(line->GetRhsPoint());
+        return points;
+    };
+    const QList<QPointF> before = ends();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{loose.GetUID(), pinned.GetUID()});
+    const QPointF grip = lines[0]->mapToScene(QLineF(lines[0]->GetLhsPoint(), lines[0]->GetRhsPoint()).center());
+    test::Oracle oracle(window);
+    const QList<test::Finding> findings =
+        oracle.Check("drag the lines", [&] { test::CanvasDriver(ActiveCanvas()).Drag(grip, far); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const QList<QPointF> moved = ends();
+    ASSERT_NE(moved, before);
+
+    UndoStack().undo();
+    Settle();
+    const QList<QPointF> undone = ends();
+    UndoStack().redo();
+    Settle();
+    const QList<QPointF> redone = ends();
+    for (qsizetype end = 0; end < before.size(); ++end) {
+        // Far more than the rounding of a place of 1e5, far less than anything a user could set or see.
+        EXPECT_LT(QLineF(undone[end], before[end]).length(), 1e-6) << end;
+        EXPECT_LT(QLineF(redone[end], moved[end]).length(), 1e-6) << end;
+    }
+}
+
 } // namespace
