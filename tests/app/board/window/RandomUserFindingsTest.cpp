@@ -10,11 +10,13 @@
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/Waiting.h"
@@ -223,6 +225,40 @@ TEST_F(RandomUserFindings, LinesDraggedFarOutComeBackOnUndoToTheRoundingOfTheirP
         EXPECT_LT(QLineF(undone[end], before[end]).length(), 1e-6) << end;
         EXPECT_LT(QLineF(redone[end], moved[end]).length(), 1e-6) << end;
     }
+}
+
+// A change is recorded: Go to Time on a video whose timing was not known yet (its file missing) took the time to a
+// frame at a stand-in rate and forgot the time. Where that frame read back as the time it had, no step was pushed, yet
+// the video was at another time once its file came back; an undo to a time was lost alike.
+TEST_F(RandomUserFindings, GoToTimeOnAVideoWhoseTimingIsNotYetKnownKeepsTheTimeUntilItIs)
+{
+    ItemJsonHelper record(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), Middle()));
+    record.SetValue("positionMs", 1000);
+    auto* video = qobject_cast<VideoItem*>(Add(record.GetJsonObject()));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    test::Oracle oracle(window);
+
+    boxes.Answer("OK");
+    QList<test::Finding> findings = oracle.Check(
+        "go to the time it shows", [] { Action(ACTION_GO_TO_TIME)->trigger(); }, ACTION_GO_TO_TIME);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const int steps = UndoStack().count();
+    boxes.AnswerWithText("00:00:02.000");
+    findings = oracle.Check(
+        "go to another time", [] { Action(ACTION_GO_TO_TIME)->trigger(); }, ACTION_GO_TO_TIME);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    EXPECT_EQ(video->GetPositionMs(), 2000);
+    UndoStack().undo();
+    EXPECT_EQ(video->GetPositionMs(), 1000);
+
+    // At 25 frames a second, where the stand-in rate is 30.
+    video->RelinkFile(test::MakeVideo("found.mp4", {.frames = 50, .framesPerSecond = 25}));
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetNumFrames() == 50; }));
+    Settle();
+    EXPECT_EQ(video->GetPositionMs(), 1000);
+    EXPECT_EQ(video->GetCurrentFrame(), 25);
 }
 
 } // namespace
