@@ -14,6 +14,7 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -259,6 +261,37 @@ TEST_F(RandomUserFindings, GoToTimeOnAVideoWhoseTimingIsNotYetKnownKeepsTheTimeU
     Settle();
     EXPECT_EQ(video->GetPositionMs(), 1000);
     EXPECT_EQ(video->GetCurrentFrame(), 25);
+}
+
+// Go to Time is asked on the board that was active when its box opened, and showed that board's video's time; the
+// board that was active once it was answered took the time, on whatever video it had selected.
+TEST_F(RandomUserFindings, GoToTimeGoesToTheTimeOnTheBoardItWasAskedOn)
+{
+    const auto addVideo = [this](int positionMs) {
+        ItemJsonHelper record(
+            VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), Middle()));
+        record.SetValue("positionMs", positionMs);
+        auto* video = qobject_cast<VideoItem*>(Add(record.GetJsonObject()));
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+        return video;
+    };
+    VideoItem* asked = addVideo(1000);
+    window.NewBoard();
+    ASSERT_EQ(window.GetOpenTabCount(), 2);
+    VideoItem* other = addVideo(3000);
+    QUndoStack& otherSteps = UndoStack();
+    const int otherCount = otherSteps.count();
+    ASSERT_TRUE(window.ActivateTab(0));
+    ASSERT_EQ(ActiveCanvas().scene(), asked->scene());
+
+    boxes.Answer("OK", [this](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<QLineEdit*>()->setText("00:00:02.000");
+        window.ActivateTab(1);
+    });
+    Action(ACTION_GO_TO_TIME)->trigger();
+    EXPECT_EQ(other->GetPositionMs(), 3000);
+    EXPECT_EQ(otherSteps.count(), otherCount);
+    EXPECT_EQ(asked->GetPositionMs(), 2000);
 }
 
 } // namespace
