@@ -85,19 +85,16 @@ protected:
     Oracle() { project = OpenNewProject("board", 2); }
 
     BaseRectItem& SomeItem() const { return *ActiveCanvas().GetCanvasItems(false).first().lock(); }
-    /// A line far out on the board, whose ends it keeps relative to its own place there.
+    /// Adds a line far out on the board, whose ends it keeps relative to its own place there.
     LineItem& FarLine()
     {
-        if (!m_farLine) {
-            const auto line = QSharedPointer<LineItem>::create(QUuid::createUuid());
-            line->SetLhsPoint({-150.3, 20.1});
-            line->SetRhsPoint({150.7, -20.9});
-            line->SetItemTransform(QTransform::fromTranslate(115634, -381514));
-            ActiveCanvas().AddItem(line);
-            m_farLine = line.get();
-            oracle.Check("settle", [] {});
-        }
-        return *m_farLine;
+        const auto line = QSharedPointer<LineItem>::create(QUuid::createUuid());
+        line->SetLhsPoint({-150.3, 20.1});
+        line->SetRhsPoint({150.7, -20.9});
+        line->SetItemTransform(QTransform::fromTranslate(115634, -381514));
+        ActiveCanvas().AddItem(line);
+        oracle.Check("settle", [] {});
+        return *line;
     }
 
     QSet<Invariant> Caught(const QList<test::Finding>& findings) const
@@ -110,13 +107,11 @@ protected:
 
     QDir project;
     test::Oracle oracle{window};
-
-private:
-    LineItem* m_farLine = nullptr;
 };
 
 TEST_F(Oracle, CatchesEachPlantedFault)
 {
+    LineItem& farLine = FarLine();
     const struct {
         const char* fault;
         Invariant caughtBy;
@@ -128,7 +123,7 @@ TEST_F(Oracle, CatchesEachPlantedFault)
         {"an undo that puts an item back a thousandth off", Invariant::UndoGivesBack,
          [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-3)); }},
         {"an undo that puts the end of a line far out back a thousandth off", Invariant::UndoGivesBack,
-         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(FarLine(), 1e-3)); }},
+         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(farLine, 1e-3)); }},
         {"a change without an undo step", Invariant::ChangeRecorded, [&] { SomeItem().SetWidth(321); }},
         {"an undo step that changes nothing", Invariant::ChangeRecorded,
          [&] { ActiveCanvas().PushCommand(new QUndoCommand("Nothing")); }},
@@ -154,6 +149,7 @@ TEST_F(Oracle, CatchesEachPlantedFault)
 
 TEST_F(Oracle, FindsNothingInSoundSteps)
 {
+    LineItem& farLine = FarLine();
     const struct {
         const char* step;
         std::function<void()> run;
@@ -167,7 +163,7 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         // Far out, a line's end kept relative to the line's place there comes back off by the rounding of that place:
         // the oracle measured it against the end's own value, and told it as an undo that does not give back.
         {"undo a move of the end of a line far out that comes back a rounding of its place off",
-         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(FarLine(), 1e-9)); }},
+         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(farLine, 1e-9)); }},
         {"look at a read-only board",
          [&] {
              window.SetReadOnlyMode(true);
