@@ -161,21 +161,36 @@ QJsonObject Kept(QJsonObject record, Invariant invariant)
     return record;
 }
 
-/// Whether the two values are the same but for numbers that differ by no more than `tolerance` of their size.
-bool Near(const QJsonValue& a, const QJsonValue& b, double tolerance)
+/// How far from the board's origin the item of the record lies: the size of the place that its other numbers are kept
+/// relative to. 0 for a record that is no item.
+double PlaceSize(const QJsonObject& record)
+{
+    for (const QJsonValue& property : record["properties"].toArray()) {
+        if (property["name"].toString() == QLatin1String("itemTransform")) {
+            const QJsonObject transform = property["value"].toObject();
+            return std::max(std::abs(transform["m31"].toDouble()), std::abs(transform["m32"].toDouble()));
+        }
+    }
+    return 0;
+}
+
+/// Whether the two values are the same but for numbers that differ by no more than `tolerance` of their size, or of the
+/// size of the place they are kept relative to: `place`, or that of the item whose record holds them, group in group.
+bool Near(const QJsonValue& a, const QJsonValue& b, double tolerance, double place = 1)
 {
     if (a.isDouble() && b.isDouble()) {
         const double x = a.toDouble();
         const double y = b.toDouble();
-        return std::abs(x - y) <= tolerance * std::max({1.0, std::abs(x), std::abs(y)});
+        return std::abs(x - y) <= tolerance * std::max({place, std::abs(x), std::abs(y)});
     }
     if (a.isObject() && b.isObject()) {
         const QJsonObject first = a.toObject();
         const QJsonObject second = b.toObject();
         if (first.keys() != second.keys())
             return false;
+        const double within = std::max({place, PlaceSize(first), PlaceSize(second)});
         for (auto member = first.begin(); member != first.end(); ++member) {
-            if (!Near(member.value(), second.value(member.key()), tolerance))
+            if (!Near(member.value(), second.value(member.key()), tolerance, within))
                 return false;
         }
         return true;
@@ -186,7 +201,7 @@ bool Near(const QJsonValue& a, const QJsonValue& b, double tolerance)
         if (first.size() != second.size())
             return false;
         for (qsizetype index = 0; index < first.size(); ++index) {
-            if (!Near(first[index], second[index], tolerance))
+            if (!Near(first[index], second[index], tolerance, place))
                 return false;
         }
         return true;
@@ -711,7 +726,8 @@ const QList<Exception>& Exceptions()
          "rounding",
          "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "
          "group that holds it, and a line's ends relative to the line, and the way there and back can end in the last "
-         "bits (0 → 1e-13); nothing that a user sets or sees differs at that size",
+         "bits of that place (0 → 1e-13 near the origin, 1e-9 some 1e5 out); each number is measured against the "
+         "place of the item that holds it; nothing that a user sets or sees differs at that size",
          {},
          {},
          {},

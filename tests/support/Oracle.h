@@ -76,7 +76,8 @@ struct Exception {
     QStringList folders;
     /// Sees the step and the pictures of one board before and after it; null for a row of `members` alone.
     std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)> applies;
-    /// Above 0: two records whose numbers differ by no more than this part of their size are the same.
+    /// Above 0: two records whose numbers differ by no more than this part of their size, or of the size of the place
+    /// they are kept relative to (the item's place on the board), are the same.
     double tolerance = 0;
 };
 /// Every exception, a named row with its reason.

@@ -401,10 +401,14 @@ QList<Finding> PanelKeyCheck::Check(QAction* action, Seen* seen)
         const QString text = TextOf(field);
         bool reached = false;
         Ran ran;
-        for (const Qt::Key typed : {Qt::Key_L, Qt::Key_X, Qt::Key_7, Qt::Key_Space, Qt::Key_D, Qt::Key_Backspace}) {
+        // Tab comes last: a field uses it to hand the focus on, so what follows would go elsewhere.
+        for (const Qt::Key typed :
+             {Qt::Key_L, Qt::Key_X, Qt::Key_7, Qt::Key_Space, Qt::Key_D, Qt::Key_Backspace, Qt::Key_Tab}) {
             QTest::keyClick(field, typed);
             reached = reached || TextOf(field) != text;
         }
+        // The keys that follow are pressed in the field again, as after a click on it.
+        field->setFocus(Qt::MouseFocusReason);
         Settle();
         if (!ran.Ids().isEmpty())
             findings.append({Invariant::PanelKeys, name + ": typing into " + field->metaObject()->className() + " of " +

@@ -65,7 +65,8 @@ void BoardWindow::CreatePlaybackMenu()
 
 void BoardWindow::OnGoToTime()
 {
-    BoardCanvas* canvas = GetActiveBoardCanvas();
+    // The time is the one of this board's video: another board made active while the box is open does not take it.
+    const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();
     if (!canvas)
         return;
     const QList<VideoItem*> videos = canvas->GetCanvasItems<VideoItem>(true);
@@ -93,6 +94,6 @@ void BoardWindow::OnGoToTime()
     const bool taken = (dialog->GetResult() == QMessageBox::Ok || entered) && field->HasValidTimecode();
     const qint64 ms = field->TimecodeInMilliseconds();
     dialog->deleteLater();
-    if (taken && (canvas = GetActiveBoardCanvas()))
+    if (taken && canvas)
         canvas->OnGoToTime(ms);
 }

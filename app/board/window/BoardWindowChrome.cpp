@@ -17,10 +17,14 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowTitleBar.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -52,6 +56,22 @@ bool IsWidgetOfWindow(const QObject* object, const QWidget* window)
 {
     const auto* widget = qobject_cast<const QWidget*>(object);
     return widget && widget->window() == window;
+}
+
+/// Whether the key is one that a text field uses itself: Tab and Shift+Tab hand the focus on or are typed. Qt asks the
+/// field only about its editing keys, so that Tab would otherwise run the window's action for it.
+bool IsTabOfTextField(const QObject* watched, const QKeyEvent& key)
+{
+    if ((key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) ||
+        (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(watched))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(watched))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched))
+        return !plain->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(watched) != nullptr;
 }
 
 } // namespace
@@ -189,6 +209,13 @@ void BoardWindow::SetCursors()
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A field of the window's panels keeps its Tab (the search bar's query): the board's own Tab is for the board.
+        if (IsWidgetOfWindow(watched, this) && IsTabOfTextField(watched, *static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         if (HandleTabSwitcherKey(watched, *static_cast<QKeyEvent*>(event)))
             return true;

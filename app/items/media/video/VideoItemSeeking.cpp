@@ -67,10 +67,15 @@ void VideoItem::SetPositionMs(qint64 ms)
 
 void VideoItem::GoToTime(qint64 ms)
 {
-    if (!m_self->probing || m_self->timing.IsKnown())
-        return JumpToFrame(m_self->timing.FrameAt(ms));
-    m_self->pendingSeek.reset();
-    m_self->pendingPositionMs = ms;
+    Self& self = *m_self;
+    if (self.timing.IsKnown())
+        return JumpToFrame(self.timing.FrameAt(ms));
+    // Until the timing is known, a frame would be one of a stand-in rate: the time is kept, and gone to once it comes.
+    self.pendingSeek.reset();
+    self.pendingPositionMs = ms;
+    // With no probe on its way, the decoder brings the timing.
+    if (!self.probing && self.player.IsReleased())
+        self.seekDebounceTimer.start();
 }
 
 void VideoItem::Seek(double position)

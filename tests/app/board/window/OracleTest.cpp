@@ -5,6 +5,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -59,12 +60,42 @@ private:
     qreal m_off;
 };
 
+/// Moves a line's left end, and on undo puts it back `off` away from where it was.
+class OffByUndoEnd : public QUndoCommand
+{
+public:
+    OffByUndoEnd(LineItem& line, qreal off)
+        : m_line(line)
+        , m_start(line.GetLhsPoint())
+        , m_off(off)
+    {
+    }
+    void redo() override { m_line.SetLhsPoint(m_start + QPointF(30.1, 0)); }
+    void undo() override { m_line.SetLhsPoint(m_start + QPointF(m_off, 0)); }
+
+private:
+    LineItem& m_line;
+    QPointF m_start;
+    qreal m_off;
+};
+
 class Oracle : public test::BoardWindowFixture
 {
 protected:
     Oracle() { project = OpenNewProject("board", 2); }
 
     BaseRectItem& SomeItem() const { return *ActiveCanvas().GetCanvasItems(false).first().lock(); }
+    /// Adds a line far out on the board, whose ends it keeps relative to its own place there.
+    LineItem& FarLine()
+    {
+        const auto line = QSharedPointer<LineItem>::create(QUuid::createUuid());
+        line->SetLhsPoint({-150.3, 20.1});
+        line->SetRhsPoint({150.7, -20.9});
+        line->SetItemTransform(QTransform::fromTranslate(115634, -381514));
+        ActiveCanvas().AddItem(line);
+        oracle.Check("settle", [] {});
+        return *line;
+    }
 
     QSet<Invariant> Caught(const QList<test::Finding>& findings) const
     {
@@ -80,6 +111,7 @@ protected:
 
 TEST_F(Oracle, CatchesEachPlantedFault)
 {
+    LineItem& farLine = FarLine();
     const struct {
         const char* fault;
         Invariant caughtBy;
@@ -90,6 +122,8 @@ TEST_F(Oracle, CatchesEachPlantedFault)
          [&] { ActiveCanvas().PushCommand(new ForgetfulWiden(SomeItem())); }},
         {"an undo that puts an item back a thousandth off", Invariant::UndoGivesBack,
          [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-3)); }},
+        {"an undo that puts the end of a line far out back a thousandth off", Invariant::UndoGivesBack,
+         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(farLine, 1e-3)); }},
         {"a change without an undo step", Invariant::ChangeRecorded, [&] { SomeItem().SetWidth(321); }},
         {"an undo step that changes nothing", Invariant::ChangeRecorded,
          [&] { ActiveCanvas().PushCommand(new QUndoCommand("Nothing")); }},
@@ -115,6 +149,7 @@ TEST_F(Oracle, CatchesEachPlantedFault)
 
 TEST_F(Oracle, FindsNothingInSoundSteps)
 {
+    LineItem& farLine = FarLine();
     const struct {
         const char* step;
         std::function<void()> run;
@@ -125,6 +160,10 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         // Where a place goes through other coordinates and back, its last bit may differ.
         {"undo a move that comes back a rounding off",
          [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-13)); }},
+        // Far out, a line's end kept relative to the line's place there comes back off by the rounding of that place:
+        // the oracle measured it against the end's own value, and told it as an undo that does not give back.
+        {"undo a move of the end of a line far out that comes back a rounding of its place off",
+         [&] { ActiveCanvas().PushCommand(new OffByUndoEnd(farLine, 1e-9)); }},
         {"look at a read-only board",
          [&] {
              window.SetReadOnlyMode(true);

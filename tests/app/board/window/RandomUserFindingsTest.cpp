@@ -10,17 +10,21 @@
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -169,6 +173,125 @@ TEST_F(RandomUserFindings, RedoingANormaliseGivesTheTextTheSizeItFirstTook)
             "normalise by width", [] { Action(ACTION_NORMALIZE_BY_WIDTH)->trigger(); }, ACTION_NORMALIZE_BY_WIDTH);
         EXPECT_TRUE(findings.isEmpty()) << width << ": " << test::Describe(findings).toStdString();
     }
+}
+
+// Undo gives back exactly: after a drag far out on the board, Undo gave a line's ends back some 1e-9 off, as a line
+// keeps its ends relative to its own place, of 1e5 there. A pinned and an unpinned line dragged that far and back
+// through the window come back to no more than the rounding of that place.
+TEST_F(RandomUserFindings, LinesDraggedFarOutComeBackOnUndoToTheRoundingOfTheirPlace)
+{
+    const QPointF far(115634, -381514);
+    const QUuid square = QUuid::createUuid();
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), {0, 0}));
+    ASSERT_TRUE(shape);
+    const QPointF rightMiddle(1, 0);
+
+    LineItem loose(QUuid::createUuid());
+    loose.SetLhsPoint({-4003.3, 2500.7});
+    loose.SetRhsPoint({-1200.9, 3100.1});
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint({3500.2, 3300.6});
+    pinned.SetRhsPoint(shape->ToScene(rightMiddle));
+    pinned.SetConstraint(1, {square, rightMiddle});
+    QList<LineItem*> lines;
+    for (const LineItem* line : {&loose, &pinned})
+        lines << qobject_cast<LineItem*>(Add(line->Serialize()));
+    ASSERT_TRUE(lines[0] && lines[1]);
+    ActiveCanvas().FrameRectangle(QRectF(QPointF(-5000, -5000), far + QPointF(5000, 5000)).normalized(), 0);
+    Settle();
+
+    const auto ends = [&] {
+        QList<QPointF> points;
+        for (const LineItem* line : std::as_const(lines))
+            points << line->mapToScene(line->GetLhsPoint()) << line->mapToScene(line->GetRhsPoint());
+        return points;
+    };
+    const QList<QPointF> before = ends();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{loose.GetUID(), pinned.GetUID()});
+    const QPointF grip = lines[0]->mapToScene(QLineF(lines[0]->GetLhsPoint(), lines[0]->GetRhsPoint()).center());
+    test::Oracle oracle(window);
+    const QList<test::Finding> findings =
+        oracle.Check("drag the lines", [&] { test::CanvasDriver(ActiveCanvas()).Drag(grip, far); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const QList<QPointF> moved = ends();
+    ASSERT_NE(moved, before);
+
+    UndoStack().undo();
+    Settle();
+    const QList<QPointF> undone = ends();
+    UndoStack().redo();
+    Settle();
+    const QList<QPointF> redone = ends();
+    for (qsizetype end = 0; end < before.size(); ++end) {
+        // Far more than the rounding of a place of 1e5, far less than anything a user could set or see.
+        EXPECT_LT(QLineF(undone[end], before[end]).length(), 1e-6) << end;
+        EXPECT_LT(QLineF(redone[end], moved[end]).length(), 1e-6) << end;
+    }
+}
+
+// A change is recorded: Go to Time on a video whose timing was not known yet (its file missing) took the time to a
+// frame at a stand-in rate and forgot the time. Where that frame read back as the time it had, no step was pushed, yet
+// the video was at another time once its file came back; an undo to a time was lost alike.
+TEST_F(RandomUserFindings, GoToTimeOnAVideoWhoseTimingIsNotYetKnownKeepsTheTimeUntilItIs)
+{
+    ItemJsonHelper record(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), Middle()));
+    record.SetValue("positionMs", 1000);
+    auto* video = qobject_cast<VideoItem*>(Add(record.GetJsonObject()));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    test::Oracle oracle(window);
+
+    boxes.Answer("OK");
+    QList<test::Finding> findings = oracle.Check(
+        "go to the time it shows", [] { Action(ACTION_GO_TO_TIME)->trigger(); }, ACTION_GO_TO_TIME);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const int steps = UndoStack().count();
+    boxes.AnswerWithText("00:00:02.000");
+    findings = oracle.Check(
+        "go to another time", [] { Action(ACTION_GO_TO_TIME)->trigger(); }, ACTION_GO_TO_TIME);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    EXPECT_EQ(video->GetPositionMs(), 2000);
+    UndoStack().undo();
+    EXPECT_EQ(video->GetPositionMs(), 1000);
+
+    // At 25 frames a second, where the stand-in rate is 30.
+    video->RelinkFile(test::MakeVideo("found.mp4", {.frames = 50, .framesPerSecond = 25}));
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetNumFrames() == 50; }));
+    Settle();
+    EXPECT_EQ(video->GetPositionMs(), 1000);
+    EXPECT_EQ(video->GetCurrentFrame(), 25);
+}
+
+// Go to Time is asked on the board that was active when its box opened, and showed that board's video's time; the
+// board that was active once it was answered took the time, on whatever video it had selected.
+TEST_F(RandomUserFindings, GoToTimeGoesToTheTimeOnTheBoardItWasAskedOn)
+{
+    const auto addVideo = [this](int positionMs) {
+        ItemJsonHelper record(
+            VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), Middle()));
+        record.SetValue("positionMs", positionMs);
+        auto* video = qobject_cast<VideoItem*>(Add(record.GetJsonObject()));
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+        return video;
+    };
+    VideoItem* asked = addVideo(1000);
+    window.NewBoard();
+    ASSERT_EQ(window.GetOpenTabCount(), 2);
+    VideoItem* other = addVideo(3000);
+    QUndoStack& otherSteps = UndoStack();
+    const int otherCount = otherSteps.count();
+    ASSERT_TRUE(window.ActivateTab(0));
+    ASSERT_EQ(ActiveCanvas().scene(), asked->scene());
+
+    boxes.Answer("OK", [this](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<QLineEdit*>()->setText("00:00:02.000");
+        window.ActivateTab(1);
+    });
+    Action(ACTION_GO_TO_TIME)->trigger();
+    EXPECT_EQ(other->GetPositionMs(), 3000);
+    EXPECT_EQ(otherSteps.count(), otherCount);
+    EXPECT_EQ(asked->GetPositionMs(), 2000);
 }
 
 } // namespace
