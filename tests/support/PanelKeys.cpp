@@ -149,6 +149,8 @@ const QList<PanelKeyRow>& PanelKeysByDesign()
          "the annotation editor is a window of its own, with shortcuts of its own"},
         {ACTION_EDIT_ANNOTATION, "did not reach the board",
          "the annotation editor is a window of its own, with shortcuts of its own"},
+        {ACTION_GO_TO_HOME, "did not reach the board",
+         "the projects page takes the board's place in the window: no board shows to take keys until one is opened"},
         {ACTION_SCRIPT_CONSOLE, "pressed again",
          "the script console is a window of its own, with shortcuts of its own"},
         {ACTION_SCRIPT_CONSOLE, "did not reach the board",
