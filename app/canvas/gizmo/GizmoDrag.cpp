@@ -148,6 +148,20 @@ void Gizmo::ResetGizmo()
     GetCanvas()->ScheduleGizmoRefit();
 }
 
+void Gizmo::CancelDrag()
+{
+    for (BaseRectItem* item : std::as_const(m_items)) {
+        const StartRecord start = m_starts.value(item);
+        if (item->rect() != start.rect) {
+            item->SetWidth(float(start.rect.width()));
+            item->SetHeight(float(start.rect.height()));
+        }
+        if (HasMoved(item))
+            item->SetSceneTransform(start.sceneTransform);
+    }
+    ResetGizmo();
+}
+
 bool Gizmo::EndsOnGrid() const
 {
     // A turn or a scale keeps a centre or a corner in place, which a snap of the item's place would shift.

@@ -375,6 +375,34 @@ TEST_F(GizmoTest, AnAltDragThatCopiesNothingIsNoStep)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// Undo gives back exactly: a press on a corner beside an edge lets the corner scale the items for the first few
+// pixels, until the drag turns out to move the edge's end instead. The items stayed as far as they had been scaled,
+// with no step, and the Undo of the edge's step did not give them back. They go back where they began.
+TEST_F(GizmoTest, ADragThatTurnsIntoMovingAnEdgesEndLeavesTheItemsAsTheyWere)
+{
+    const BaseRectItem* left = AddBox({0, 290, 40, 40});
+    const BaseRectItem* right = AddBox({600, 290, 40, 40});
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Right);
+    edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Left);
+    const QPointF ends[] = {edge->GetControlPoint(0), edge->GetControlPoint(1)};
+    Select({box});
+    const QPointF corner = kBoxRect.bottomRight();
+    ASSERT_EQ(canvas.itemAt(canvas.mapFromScene(corner))->type(), itemtype::kCornerHandle);
+
+    mouse.Press(corner);
+    mouse.MoveTo(corner + QPointF(3, 2));
+    mouse.MoveTo(corner + QPointF(100, 100));
+    mouse.Release(corner + QPointF(100, 100));
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+    while (undoStack.canUndo())
+        undoStack.undo();
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+    EXPECT_EQ(edge->GetControlPoint(0), ends[0]);
+    EXPECT_EQ(edge->GetControlPoint(1), ends[1]);
+}
+
 TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
 {
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
