@@ -71,6 +71,11 @@ void Canvas::ResetGizmo()
     m_self->gizmo->ResetGizmo();
 }
 
+void Canvas::CancelGizmoDrag()
+{
+    m_self->gizmo->CancelDrag();
+}
+
 GizmoMode Canvas::GetGizmoMode() const
 {
     return m_self->gizmo->GetMode();

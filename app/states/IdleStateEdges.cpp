@@ -188,7 +188,9 @@ bool IdleState::StartArmedReconnect(const QMouseEvent& move)
         return false;
 
     const Reconnect reconnect = *std::exchange(m_reconnect, {});
-    GetCanvas()->ResetGizmo();
+    // The press was the edge's, though the gizmo took it too and may have moved or scaled the items by the first few
+    // pixels: they go back, or they would stay so without a step.
+    GetCanvas()->CancelGizmoDrag();
     if (!TransitionTo(stateids::EDGE_CREATION))
         return false;
     if (auto* state = dynamic_cast<EdgeCreationState*>(GetCanvas()->GetCurrentState()))

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 namespace test {
 
@@ -132,6 +133,15 @@ bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPictur
 {
     return before.content == after.content && WithoutPlayback(Kept(before.record, Invariant::ReadOnlyStays)) ==
                                                   WithoutPlayback(Kept(after.record, Invariant::ReadOnlyStays));
+}
+
+/// Both clicks of a double-click made a step of one kind, as each tick of a checklist's box does.
+bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    const QList<const QUndoCommand*>& commands = step.commands;
+    return step.description.startsWith(QLatin1String("double-click")) && commands.size() == 2 &&
+           typeid(*commands[0]) == typeid(*commands[1]) && commands[0]->text() == commands[1]->text() &&
+           before.content == after.content;
 }
 
 bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
@@ -715,6 +725,13 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlySoughtFrames},
+        {ChangeRecorded,
+         "two clicks that take each other back",
+         "a double-click is two clicks, and where each click is a change of its own, as a tick of a checklist's box "
+         "is, the second takes the first back: each of the two steps changes the board, and an Undo of either shows",
+         {},
+         {},
+         ClickedTwice},
         {ChangeRecorded,
          "a picture changed on disk",
          "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "

@@ -84,6 +84,8 @@ public:
     void TakeUpUndoneChanges();
     void RecordUndoCommand();
     void ResetGizmo();
+    /// Ends the drag as if it had never begun: the items go back to where it found them, and no step is recorded.
+    void CancelDrag();
 
     GizmoMode GetMode() const { return m_mode; }
     /// From a press until ResetGizmo(), whether or not anything moves.

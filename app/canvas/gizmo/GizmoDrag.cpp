@@ -148,6 +148,24 @@ void Gizmo::ResetGizmo()
     GetCanvas()->ScheduleGizmoRefit();
 }
 
+void Gizmo::CancelDrag()
+{
+    for (BaseRectItem* item : std::as_const(m_items)) {
+        const StartRecord start = m_starts.value(item);
+        // As an undo of the drag's step would put it back: its size, its place, then what it keeps of the drag.
+        const QVariant begun = item->CaptureTransformState().before;
+        if (item->rect() != start.rect) {
+            item->SetWidth(float(start.rect.width()));
+            item->SetHeight(float(start.rect.height()));
+        }
+        if (HasMoved(item))
+            item->SetSceneTransform(start.sceneTransform);
+        if (begun.isValid())
+            item->RestoreTransformState(begun);
+    }
+    ResetGizmo();
+}
+
 bool Gizmo::EndsOnGrid() const
 {
     // A turn or a scale keeps a centre or a corner in place, which a snap of the item's place would shift.

@@ -375,6 +375,45 @@ TEST_F(GizmoTest, AnAltDragThatCopiesNothingIsNoStep)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+// Undo gives back exactly: a press on a corner beside an edge lets the corner scale the items for the first few
+// pixels, until the drag turns out to move the edge's end instead. The items stayed as far as they had been scaled,
+// with no step, and the Undo of the edge's step did not give them back. They go back where they began.
+TEST_F(GizmoTest, ADragThatTurnsIntoMovingAnEdgesEndLeavesTheItemsAsTheyWere)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "a group" : "a box");
+        ItemGroup* group = grouped ? AddGroup({box}) : nullptr;
+        grouped ? Select({group, box}) : Select({box});
+        canvas.UpdateGizmoRect();
+        const QPointF corner = canvas.GetGizmo()->rect().bottomRight();
+        const QRectF frame = group ? group->sceneBoundingRect() : QRectF();
+        // An edge that passes just below the corner.
+        const BaseRectItem* left = AddBox({corner.x() - 500, corner.y() - 10, 40, 40});
+        const BaseRectItem* right = AddBox({corner.x() + 200, corner.y() - 10, 40, 40});
+        auto* edge = Add<EdgeItem>();
+        edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Right);
+        edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Left);
+        const QPointF ends[] = {edge->GetControlPoint(0), edge->GetControlPoint(1)};
+        ASSERT_EQ(canvas.itemAt(canvas.mapFromScene(corner))->type(), itemtype::kCornerHandle);
+        undoStack.clear();
+
+        mouse.Press(corner);
+        mouse.MoveTo(corner + QPointF(3, 2));
+        mouse.MoveTo(corner + QPointF(100, 100));
+        mouse.Release(corner + QPointF(100, 100));
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+        if (group) {
+            EXPECT_EQ(group->sceneBoundingRect(), frame);
+        }
+        while (undoStack.canUndo())
+            undoStack.undo();
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+        EXPECT_EQ(edge->GetControlPoint(0), ends[0]);
+        EXPECT_EQ(edge->GetControlPoint(1), ends[1]);
+    }
+}
+
 TEST_F(GizmoTest, AnotherButtonClickedDuringADragNeitherRestartsNorEndsIt)
 {
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {

@@ -4,6 +4,8 @@
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/properties/PropertiesWidget.h"
@@ -65,13 +67,18 @@ QList<MediaClass> ExclusiveMediaClasses()
     return classes;
 }
 
-/// A file that is gone or cannot be read would take the one place to play, and never use it.
+/// A file that is gone or cannot be read would take the one place to play, and never use it; asked to play, its item
+/// fails at once, and the step that asked would change nothing.
 bool CanPlay(const MediaEntry& entry)
 {
     if (const auto* file = dynamic_cast<const IFileItem*>(entry.item); file && file->IsFileMissing())
         return false;
-    const auto* video = qobject_cast<const VideoItem*>(entry.item);
-    return !video || !video->IsUnreadable();
+    if (const auto* video = qobject_cast<const VideoItem*>(entry.item))
+        return !video->IsUnreadable();
+    if (const auto* audio = qobject_cast<const AudioItem*>(entry.item))
+        return !audio->IsUnreadable();
+    const auto* gif = qobject_cast<const GifItem*>(entry.item);
+    return !gif || !gif->IsUnreadable();
 }
 
 /// Whether each entry of the board should play once `play` has been asked of the selection: what is not selected keeps

@@ -605,4 +605,32 @@ TEST_F(RandomUser, WorksTheBoardWithoutFault)
     }
 }
 
+// A double-click on a box of a checklist ticks it and takes the tick back, a step for each click. The board is as it
+// was, and the oracle told the two steps as steps that changed nothing.
+TEST_F(RandomUser, ADoubleClickThatTicksABoxAndTakesTheTickBackIsNoFinding)
+{
+    Settle();
+    BoardCanvas& canvas = ActiveCanvas();
+    TodoItem* todo = canvas.GetCanvasItems<TodoItem>(false).value(0);
+    ASSERT_TRUE(todo);
+    todo->AddRow(-1);
+    Settle();
+    std::optional<QPointF> box;
+    for (qreal y = 0; y < todo->rect().height() && !box; y += 2) {
+        for (qreal x = 0; x < todo->rect().width() && !box; x += 2) {
+            if (todo->HitTest({x, y}).part == TodoItem::EHitPart::Checkbox)
+                box = todo->mapToScene(QPointF(x, y) + QPointF(3, 3));
+        }
+    }
+    ASSERT_TRUE(box);
+    const int before = canvas.GetUndoStack()->index();
+    test::CanvasDriver mouse(canvas);
+    const QList<test::Finding> findings =
+        oracle.Check("double-click on a box of a checklist", [&] { mouse.DoubleClick(*box, Qt::LeftButton); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(canvas.GetUndoStack()->index(), before + 2);
+    EXPECT_FALSE(todo->IsRowDone(0));
+    EXPECT_EQ(oracle.Spared().value("two clicks that take each other back"), 1);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/identifiers/Settings.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -163,6 +164,31 @@ TEST_F(BoardPlayback, AnUnreadableVideoOnTopLeavesThePlaceToPlayToTheNext)
     EXPECT_TRUE(good->IsPlaying());
     board.OnTogglePlayPause();
     EXPECT_FALSE(good->IsPlaying());
+}
+
+// A change is recorded: play on a sound or a moving picture whose file cannot be read pushed a step that started
+// nothing, as the item fails to play at once, and the next Undo seemed to do nothing. Only what can play is asked to.
+TEST_F(BoardPlayback, PlayOnWhatCannotBeReadPushesNoStep)
+{
+    auto* audio = AddFile<AudioItem>(test::WriteFile("corrupt.wav", "not a sound"));
+    auto* gif = AddFile<GifItem>(test::WriteFile("corrupt.gif", "not a picture"));
+    ASSERT_TRUE(audio && gif);
+    ASSERT_TRUE(test::WaitUntil([&] { return audio->IsUnreadable() && gif->IsUnreadable(); }));
+    auto* good = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+    undoStack.clear();
+
+    Select({audio, gif});
+    board.OnTogglePlayPause();
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_FALSE(audio->IsPlaying() || gif->IsPlaying());
+
+    // Beside them, what can play still does, in one step that pauses it again.
+    Select({audio, gif, good});
+    board.OnTogglePlayPause();
+    EXPECT_TRUE(good->IsPlaying());
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_FALSE(good->IsPlaying() || audio->IsPlaying() || gif->IsPlaying());
 }
 
 TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
