@@ -11,8 +11,6 @@
 
 #include <QBoxLayout>
 #include <QHelpEvent>
-#include <QPainter>
-#include <QStyleOption>
 #include <QToolTip>
 #include <QWidgetAction>
 
@@ -60,10 +58,8 @@ CanvasFloatingToolbar::CanvasFloatingToolbar(QWidget* parent, Qt::Orientation or
     GetUIComponent()->SetRole(hx::ui::BACKGROUND_LIGHT);
     if (shadow)
         AddShadowEffect();
-    connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this, [this] {
-        UpdateCursors();
-        UpdateOpaqueButtons();
-    });
+    connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this,
+            &CanvasFloatingToolbar::UpdateCursors);
 }
 
 CanvasFloatingToolbar::~CanvasFloatingToolbar()
@@ -167,7 +163,6 @@ void CanvasFloatingToolbar::AddItem(QAction* action)
     m_layout->addWidget(widget, 0, m_itemsAlignment);
     widget->show();
     m_items.append({widget, action});
-    UpdateOpaqueButtons();
 }
 
 void CanvasFloatingToolbar::ConnectButton(QAbstractButton* button, QAction* action)
@@ -249,68 +244,12 @@ bool CanvasFloatingToolbar::event(QEvent* event)
         UpdatePosition();
     else if (event->type() == QEvent::Show)
         UpdateCursors();
-    if (event->type() == QEvent::Resize || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange)
-        UpdateOpaqueButtons();
     return result;
-}
-
-// A toolbar floats over the board, which repaints whole at every step of a pan. Qt repaints each widget that lies over
-// a repainted area unless an opaque one covers that area; the toolbar's rounded corners let the board show through,
-// so it cannot be opaque itself, but the buttons lie on its flat middle. Each of them that does paints the toolbar's
-// background under itself and is marked opaque: the board then leaves the buttons alone, and only the toolbar's rim
-// is painted again.
-void CanvasFloatingToolbar::UpdateOpaqueButtons()
-{
-    m_background = {};
-    if (!m_transparentBackground && !size().isEmpty()) {
-        const qreal ratio = devicePixelRatioF();
-        m_background = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_background.setDevicePixelRatio(ratio);
-        m_background.fill(Qt::transparent);
-        QPainter painter(&m_background);
-        QStyleOption option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    }
-    for (const Item& item : std::as_const(m_items)) {
-        // A widget lent by an action is not the toolbar's to change.
-        if (item.widget && !qobject_cast<QWidgetAction*>(item.action))
-            item.widget->setAttribute(Qt::WA_OpaquePaintEvent, PaintsBackgroundUnder(item.widget));
-    }
-}
-
-bool CanvasFloatingToolbar::PaintsBackgroundUnder(const QWidget* widget) const
-{
-    if (m_background.isNull() || widget->parentWidget() != this)
-        return false;
-    const qreal ratio = m_background.devicePixelRatio();
-    const QRect area = QRectF(QPointF(widget->pos()) * ratio, QSizeF(widget->size()) * ratio).toAlignedRect();
-    if (area.isEmpty() || !m_background.rect().contains(area))
-        return false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
-        if (std::any_of(line + area.left(), line + area.right() + 1, [](QRgb pixel) { return qAlpha(pixel) != 255; }))
-            return false;
-    }
-    return true;
 }
 
 bool CanvasFloatingToolbar::eventFilter(QObject* watched, QEvent* event)
 {
     const bool result = Panel::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        const auto item = std::ranges::find_if(m_items, [widget](const Item& entry) { return entry.widget == widget; });
-        if (item != m_items.end() && !qobject_cast<QWidgetAction*>(item->action))
-            widget->setAttribute(Qt::WA_OpaquePaintEvent, PaintsBackgroundUnder(widget));
-    } else if (widget && event->type() == QEvent::Paint && widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
-               PaintsBackgroundUnder(widget)) {
-        const qreal ratio = m_background.devicePixelRatio();
-        QPainter painter(widget);
-        painter.drawImage(QRectF(widget->rect()), m_background,
-                          QRectF(QPointF(widget->pos()) * ratio, QSizeF(widget->size()) * ratio));
-    }
     if (event->type() != QEvent::ToolTip)
         return result;
 

@@ -2,7 +2,6 @@
 
 #include "framework/ui/components/containers/Panel.h"
 
-#include <QImage>
 #include <QList>
 #include <QPointer>
 
@@ -75,10 +74,6 @@ private:
     void ConnectButton(QAbstractButton* button, QAction* action);
     void ReturnLentWidgets();
     void RemoveItems();
-    /// Lets the buttons that lie wholly on the opaque part of the background paint it under themselves, so that a
-    /// repaint of the board beneath does not repaint them too.
-    void UpdateOpaqueButtons();
-    bool PaintsBackgroundUnder(const QWidget* widget) const;
 
     Canvas* m_canvas = nullptr;
     Qt::Orientation m_orientation;
@@ -90,6 +85,4 @@ private:
     int m_slideOffsetYPx = 0;
     bool m_transparentBackground = false;
     QList<Item> m_items;
-    /// The background as the toolbar paints it, transparent where the board shows through.
-    QImage m_background;
 };

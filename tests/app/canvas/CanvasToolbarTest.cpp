@@ -74,45 +74,6 @@ TEST_F(CanvasToolbarTest, AButtonIsOffWhileItsActionIs)
     EXPECT_FALSE(buttons[0]->isEnabled());
 }
 
-// The board repaints whole at every step of a pan, and each toolbar button over it was painted again with it: an eighth
-// of a frame at 100 %. The buttons now paint the toolbar's background under themselves, exactly as it was, and are
-// left alone until their own look changes.
-TEST_F(CanvasToolbarTest, ARepaintOfTheBoardLeavesTheButtonsOverItAlone)
-{
-    const QIcon icon(":/resources/icons/maximize.svg");
-    QAction first(icon, "first");
-    QAction second(icon, "second");
-    top.UpdateFromActions({&first, &second});
-    ASSERT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.GetSlideOffsetY() == 0; }));
-    test::FlushEvents();
-    const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
-    ASSERT_EQ(buttons.size(), 2);
-
-    struct PaintCounter : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-        int paints = 0;
-    } counter;
-    for (QAbstractButton* button : buttons)
-        button->installEventFilter(&counter);
-    for (int frame = 0; frame < 3; ++frame) {
-        canvas.Pan({1, 0});
-        canvas.viewport()->repaint();
-    }
-    EXPECT_EQ(counter.paints, 0);
-    counter.paints = 0;
-    buttons[0]->update();
-    EXPECT_TRUE(test::WaitUntil([&] { return counter.paints > 0; })) << "a button still paints when it changes";
-
-    const QImage drawn = top.grab().toImage();
-    for (QAbstractButton* button : buttons)
-        button->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    EXPECT_EQ(top.grab().toImage(), drawn) << "the background under the buttons is the toolbar's own";
-}
-
 TEST_F(CanvasToolbarTest, ToolTipsNameTheShortcut)
 {
     const QIcon icon(":/resources/icons/maximize.svg");
