@@ -112,17 +112,6 @@ BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QStr
     return found ? stored.create : []() -> BasePropertyEditor* { return nullptr; };
 }
 
-void BaseRectItem::SetupPreferencesConnection()
-{
-    const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get();
-    if (!preferences)
-        return;
-    // Qt::UniqueConnection would search the connections of all other items.
-    disconnect(m_preferencesConnection);
-    m_preferencesConnection =
-        connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BaseRectItem::OnSettingChanged);
-}
-
 QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (scene()) {

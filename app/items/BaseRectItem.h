@@ -325,6 +325,8 @@ public:
     /// Overrides call the base.
     virtual void OnAboutToBeRemoved();
     virtual void OnClearBoard() {}
+    /// A preference changed. The canvas tells each item on its board; an item that is brought back to a board reads
+    /// the preferences it follows again, for it heard nothing while it was away.
     virtual void OnSettingChanged(const QString& /*category*/, const QString& /*key*/, const QVariant& /*value*/) {}
 
     /// What undoing and redoing a transform must restore besides size and transform: where a group's members lie in
@@ -350,14 +352,13 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
     virtual void OnTransformChanged() { UpdateCenterItemPosition(); }
-    /// Overrides call the base, which connects `OnSettingChanged`.
-    virtual void OnAddedToScene() { SetupPreferencesConnection(); }
+    /// Overrides call the base.
+    virtual void OnAddedToScene() {}
     /// Runs just before the selection changes: `isSelected()` still gives the old state.
     virtual void OnItemSelectionChanged() {}
     virtual void OnBackgroundColorWasSet() {}
     /// Zooms onto the item, and back at the next double click.
     virtual void DoubleClickFocusLogic();
-    void SetupPreferencesConnection();
 
     /// The item with this uid on the owning canvas, or null.
     BaseRectItem* FindItemOnCanvas(const QUuid& uid) const;
@@ -403,7 +404,6 @@ private:
     // The host is cached for as long as its view lives.
     mutable QPointer<QObject> m_hostView;
     mutable ItemHost* m_host = nullptr;
-    QMetaObject::Connection m_preferencesConnection;
     /// The editors' creators are kept on the item once one is asked for: a board of thousands of items that nobody
     /// edits holds none.
     bool m_propertyEditorsSetUp = false;

@@ -2,6 +2,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/BaseRectItem.h"
 #include "app/shell/patterns/CheckerPattern.h"
 #include "app/shell/patterns/DotPattern.h"
 #include "framework/settings/UserPreferences.h"
@@ -77,6 +78,13 @@ void Canvas::OnThemeModified()
 
 void Canvas::OnUserPrefsChanged(const QString& category, const QString& key, const QVariant& newValue)
 {
+    // One connection for the whole board rather than one for each item: a board of many thousand items would
+    // otherwise hold as many connections, and the preferences would walk them all at every change. A copy, so that
+    // an item that changes the board while it hears cannot upset the walk.
+    const auto items = m_self->items;
+    for (const QSharedPointer<BaseRectItem>& item : items)
+        item->OnSettingChanged(category, key, newValue);
+
     if (category == Settings::Categories::WINDOW && key == Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE)
         UpdateTopToolbarVisibility(true);
     if (category != Settings::Categories::APPEARANCE)

@@ -349,6 +349,42 @@ TEST_F(BoardItem, HearsEachPreferenceChangeOnceAfterComingBack)
     EXPECT_EQ(item->changes, 1);
 }
 
+// Each item kept a connection of its own to the preferences, so that a board of many thousand items held as many, and
+// one change walked them all. The board now tells its items: each on it, in a group or not, on this board or another,
+// must still hear each change once.
+TEST_F(BoardItem, APreferenceChangeReachesEveryItemOnEveryBoardOnce)
+{
+    struct Listener : HostItem {
+        void OnSettingChanged(const QString& category, const QString& key, const QVariant&) override
+        {
+            heard.append(category + u'/' + key);
+        }
+        QStringList heard;
+    };
+    QList<QSharedPointer<Listener>> listeners;
+    const auto listen = [&](Canvas& board) {
+        listeners.append(QSharedPointer<Listener>::create());
+        board.AddItem(listeners.last());
+        return listeners.last();
+    };
+    listen(canvas);
+    const Canvas::ItemList members{listen(canvas), listen(canvas)};
+    ASSERT_TRUE(canvas.CreateGroupFromItems(members, QUuid::createUuid()));
+    Canvas other(hx::ui::UserPreferences::Get(), &undoGroup);
+    listen(other);
+    const auto away = listen(canvas);
+    canvas.RemoveItem(away);
+    listeners.removeAll(away);
+
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_GROUP_BORDERS, false);
+    SetPreference(Settings::Categories::WINDOW, Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE, true);
+    const QStringList both{Settings::Categories::APPEARANCE + u'/' + Settings::Appearance::DRAW_GROUP_BORDERS,
+                           Settings::Categories::WINDOW + u'/' + Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE};
+    for (const auto& listener : std::as_const(listeners))
+        EXPECT_EQ(listener->heard, both);
+    EXPECT_TRUE(away->heard.isEmpty()) << "an item taken off the board reads the preferences when it comes back";
+}
+
 TEST_F(BoardItem, OpensOnlyWebAddresses)
 {
     const test::ScriptedDesktop desktop;
