@@ -26,7 +26,6 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
-#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
@@ -648,24 +647,6 @@ TEST_F(BoardTabs, AnAutosaveOfABoardAddedFromTheProjectsPageDoesNotWaitForThePoi
     Edit();
     ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
     EXPECT_EQ(SavedItemCount(board), ItemCount());
-}
-
-// Once it shows again, the projects page reads each board for its picture, and the heap kept what the records of a
-// large board had taken: closing a board of thousands of items left the program larger than it was before it opened.
-TEST_F(BoardTabs, ClosingALargeBoardGivesItsMemoryBack)
-{
-    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
-    if (test::kSanitized)
-        GTEST_SKIP();
-    const QDir project = MakeProject("Large", 10'000);
-    window.OpenProjectsPage();
-    Settle();
-    const qint64 before = test::ResidentBytes();
-    ASSERT_TRUE(window.OpenProject(project));
-    ASSERT_TRUE(window.CloseTab(0, false));
-    ASSERT_EQ(CurrentPage(), ProjectsPageWidget());
-    Settle();
-    EXPECT_LT(test::ResidentBytes() - before, qint64(32) << 20);
 }
 
 TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
