@@ -32,10 +32,11 @@ void BoardWindow::CreateEditMenu()
                           }},
                          {ACTION_REDO, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo last undone action"),
                           "arrow-forward-up.svg", QKeySequence::Redo,
-                          [this, undo] {
-                              if (BoardCanvas* canvas = GetActiveBoardCanvas())
-                                  canvas->EndItemDrag();
-                              undo->redo();
+                          [undo] {
+                              // Unlike Undo, Redo does not end a drag first: the drag's step would throw away what
+                              // Redo brings back. A drag of copies holds its step open, and Redo waits for its end.
+                              if (undo->canRedo())
+                                  undo->redo();
                           }},
                          {ACTION_COPY,
                           QT_TR_NOOP("Copy"),

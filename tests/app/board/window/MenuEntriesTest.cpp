@@ -297,9 +297,9 @@ TEST_F(MenuEntries, TransformEntriesPushNoStepWhereTheyChangeNothing)
     }
 }
 
-// Undo and Redo in the middle of a drag did nothing: a drag that copies the items (Alt and the button) holds its undo
-// step open until the release, and the stack refuses both inside it. They end the drag first, as its release would.
-TEST_F(MenuEntries, UndoAndRedoInTheMiddleOfADragEndTheDragFirst)
+// Undo in the middle of a drag did nothing: a drag that copies the items (Alt and the button) holds its undo step open
+// until the release, and the stack refuses to undo inside it. Undo ends the drag first, as its release would.
+TEST_F(MenuEntries, UndoInTheMiddleOfADragEndsItFirstAndRedoKeepsWhatItBringsBack)
 {
     BaseRectItem* picture = AddPicture("still.png", {64, 48}, {0, 0});
     const QRectF place = picture->sceneBoundingRect();
@@ -323,16 +323,19 @@ TEST_F(MenuEntries, UndoAndRedoInTheMiddleOfADragEndTheDragFirst)
     EXPECT_EQ(picture->sceneBoundingRect(), place);
     EXPECT_EQ(UndoIndex(), before);
 
-    // A plain drag ends as one step of its own, which Redo then has nothing after.
+    // Redo in the middle of a plain drag brings back what was undone, and the drag is a step of its own once it ends.
+    // Ending the drag first, as Undo does, made its step throw away what Redo was to bring back.
     mouse.Press(place.center());
     mouse.MoveTo(place.center() + QPointF(150, 0));
     Run(ACTION_REDO);
-    mouse.Release(place.center() + QPointF(250, 0));
+    EXPECT_EQ(ItemCount(), 2);
     EXPECT_EQ(UndoIndex(), before + 1);
+    mouse.Release(place.center() + QPointF(250, 0));
+    EXPECT_EQ(UndoIndex(), before + 2);
     EXPECT_EQ(LastUndoText(), "Transform Items");
-    EXPECT_EQ(picture->sceneBoundingRect(), place.translated(150, 0));
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(picture->sceneBoundingRect(), place);
+    EXPECT_EQ(ItemCount(), 2);
 
     // The eraser's drag holds its step open on the drawing's own history.
     Run(ACTION_START_PAINT);
