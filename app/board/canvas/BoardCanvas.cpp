@@ -79,12 +79,6 @@ bool BoardCanvas::IsImporting() const
     return !m_self->imports.isEmpty();
 }
 
-void BoardCanvas::CancelImports()
-{
-    for (ImportRun* run : std::as_const(m_self->imports))
-        run->Cancel();
-}
-
 void BoardCanvas::RegisterDropHandlers()
 {
     // Of two handlers that support the same data, the earlier one gets it.

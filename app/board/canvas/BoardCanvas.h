@@ -52,9 +52,6 @@ public:
     /// Whether an import is making its items: they are on the board already, but no undo step holds them yet, and a
     /// cancel takes them away again.
     bool IsImporting() const;
-    /// Cancels the imports going on, as their Cancel button would. They end once events run again, each taking away
-    /// what it made, and importsEnded() follows.
-    void CancelImports();
 
     // Saving and loading (BoardCanvasJson.cpp)
 

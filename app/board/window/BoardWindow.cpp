@@ -180,7 +180,7 @@ void BoardWindow::CreateServices()
     CreateAiImageEditor();
 }
 
-bool BoardWindow::CancelImportsBeforeClosing()
+bool BoardWindow::CloseAfterImports()
 {
     QList<BoardCanvas*> importing;
     for (const BoardTab* tab : std::as_const(m_self->tabs)) {
@@ -201,7 +201,6 @@ bool BoardWindow::CancelImportsBeforeClosing()
                     QTimer::singleShot(0, this, &QWidget::close);
             },
             Qt::SingleShotConnection);
-        canvas->CancelImports();
     }
     return true;
 }
@@ -220,8 +219,10 @@ void BoardWindow::CreateTimers()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // A board that is importing cannot be saved: its items are on it, but no step holds them yet.
-    if (CancelImportsBeforeClosing()) {
+    // A board that is importing cannot be saved: its items are on it, but no step holds them yet. The questions come
+    // once the drop has ended, kept or cancelled in its progress: cancelled here, a Cancel of the questions would
+    // have left the window open without the drop.
+    if (CloseAfterImports()) {
         event->ignore();
         return;
     }

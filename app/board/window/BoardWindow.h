@@ -367,8 +367,8 @@ private:
     /// Asks about each tab's unsaved changes in turn, saving those the user chose to save, and closes none; false at
     /// the first Cancel or failed save.
     bool AskAboutEveryTab();
-    /// Cancels the imports of every board and closes the window again once they have ended. False when none imports.
-    bool CancelImportsBeforeClosing();
+    /// Closes the window again once the imports of every board have ended, kept or cancelled. False when none imports.
+    bool CloseAfterImports();
     void ShowTabContent(BoardTab* tab);
     void OnStackedWidgetIndexChanged();
     void UpdateActiveTabUi();

@@ -123,8 +123,9 @@ TEST_F(LargeDrop, TheBoardTakesNoKeysUntilTheDropHasEnded)
 }
 
 // The window closed in the first moments of a large drop asked about the board, whose save it then refused while the
-// drop went on, and the window stayed.
-TEST_F(LargeDrop, AWindowClosedDuringADropCancelsItAndThenAsksAboutTheBoardAsItWas)
+// drop went on, and the window stayed. Then it cancelled the drop before its questions, so that a Cancel of them left
+// the window open without the drop. The questions come once the drop has ended, about the board with the drop.
+TEST_F(LargeDrop, AWindowClosedDuringADropAsksOnceTheDropHasEndedAndACancelKeepsTheDrop)
 {
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
                   int(boardtypes::EUnsavedDocumentBehavior::Ask));
@@ -143,14 +144,19 @@ TEST_F(LargeDrop, AWindowClosedDuringADropCancelsItAndThenAsksAboutTheBoardAsItW
             closeTaken = window.close();
         }
     });
-    boxes.Answer("Yes");
+    boxes.Answer("Cancel");
     Drop(urls);
 
     ASSERT_TRUE(closed) << "the drop ended before the window could close";
-    EXPECT_EQ(closeTaken, false) << "nothing is asked while the drop unwinds";
-    EXPECT_TRUE(test::WaitUntil([&] { return !window.isVisible(); }));
-    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
-    EXPECT_EQ(SavedItemCount(path), before);
+    EXPECT_EQ(closeTaken, false) << "nothing is asked while the drop goes on";
+    EXPECT_TRUE(test::WaitUntil([&] { return boxes.Titles() == QStringList{"Unsaved changes"}; }));
+    test::FlushEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(ItemCount(), before + kLargeDrop);
+
+    boxes.Answer("Yes");
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(SavedItemCount(path), before + kLargeDrop);
 }
 
 } // namespace
