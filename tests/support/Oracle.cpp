@@ -144,6 +144,57 @@ bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const Boar
            before.content == after.content;
 }
 
+/// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
+/// the record is the same but for those videos' size, place and what the file told of its codec.
+bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+    const auto uidOf = [](const QJsonObject& item) {
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            if (property["name"] == QLatin1String("uid"))
+                return property["value"].toString();
+        }
+        return QString();
+    };
+    const auto takesSize = [](const QJsonObject& item) {
+        const QJsonArray properties = item["properties"].toArray();
+        return std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+            return property["name"] == QLatin1String("takesVideoSize") && property["value"].toBool();
+        });
+    };
+    QSet<QString> took;
+    const QJsonArray afterItems = after.record["items"].toArray();
+    for (const QJsonValue& item : before.record["items"].toArray()) {
+        if (!takesSize(item.toObject()))
+            continue;
+        const QString uid = uidOf(item.toObject());
+        const bool stillTakes = std::any_of(afterItems.begin(), afterItems.end(), [&](const QJsonValue& other) {
+            return uidOf(other.toObject()) == uid && takesSize(other.toObject());
+        });
+        if (!stillTakes)
+            took.insert(uid);
+    }
+    const auto withoutTakenSizes = [&](QJsonObject record) {
+        QJsonArray items = record["items"].toArray();
+        for (QJsonValueRef entry : items) {
+            QJsonObject item = entry.toObject();
+            if (!took.contains(uidOf(item)))
+                continue;
+            QJsonArray kept;
+            for (const QJsonValue& property : item["properties"].toArray()) {
+                if (!kTaken.contains(property["name"].toString()))
+                    kept.append(property);
+            }
+            item["properties"] = kept;
+            entry = item;
+        }
+        record["items"] = items;
+        return Kept(record, Invariant::ChangeRecorded);
+    };
+    return !took.isEmpty() && before.content == after.content &&
+           withoutTakenSizes(before.record) == withoutTakenSizes(after.record);
+}
+
 bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
 {
     return step.action == actions::ACTION_RELOAD_MODIFIED_IMAGES && after.modified;
@@ -725,6 +776,20 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlySoughtFrames},
+        {ChangeRecorded,
+         "a new video's own size",
+         "a new video takes its file's size once, when the file first tells it, which may come late (a file that was "
+         "missing, a player that tells it only when the video is shown): a new item has no size of its own to give "
+         "back",
+         {},
+         {},
+         OnlyNewVideosTookTheirSize},
+        {UndoGivesBack,
+         "a new video's own size",
+         "as for a change: the size that a new video took from its file comes with no step to undo",
+         {},
+         {},
+         OnlyNewVideosTookTheirSize},
         {ChangeRecorded,
          "two clicks that take each other back",
          "a double-click is two clicks, and where each click is a change of its own, as a tick of a checklist's box "

@@ -2,9 +2,12 @@
 // row here plants one and names the invariant that must catch it.
 
 #include "tests/support/Oracle.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
@@ -176,6 +179,38 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     }
     const QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// A new video takes its file's size once, when the file first tells it, with no step, which may come late, as for a
+// file that was missing: the walks told it as a change without a step. Any other change beside it is still one.
+TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto addNewVideo = [&](const QString& path) {
+        const QJsonObject record = VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, {900, 0});
+        canvas.PushCommand(new AddItemToCanvasCommand(&canvas, ItemJsonHelper(record).GetUID(), record, false));
+        return qobject_cast<VideoItem*>(canvas.GetItemByUuid(ItemJsonHelper(record).GetUID()).lock().data());
+    };
+    const auto fileComes = [](VideoItem* video) {
+        const QString clip = test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10});
+        ASSERT_TRUE(QFile::copy(clip, video->GetFilePath()));
+        // As the board's command to reload files does for a file that it has seen change.
+        video->ReloadFile();
+        ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    };
+    VideoItem* video = addNewVideo(test::ScratchPath("later.mp4"));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    QList<test::Finding> findings = oracle.Check("its file comes", [&] { fileComes(video); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+
+    VideoItem* other = addNewVideo(test::ScratchPath("other.mp4"));
+    ASSERT_TRUE(other && other->IsFileMissing());
+    findings = oracle.Check("its file comes, and another widens", [&] {
+        fileComes(other);
+        video->SetWidth(77);
+    });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
 
 // Muting a sound on a read-only board was told as a change of the board, and a seek of an animation, whose frame the
