@@ -144,55 +144,73 @@ bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const Boar
            before.content == after.content;
 }
 
-/// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
-/// the record is the same but for those videos' size, place and what the file told of its codec.
-bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+QString UidOf(const QJsonObject& item)
 {
-    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
-    const auto uidOf = [](const QJsonObject& item) {
-        for (const QJsonValue& property : item["properties"].toArray()) {
-            if (property["name"] == QLatin1String("uid"))
-                return property["value"].toString();
-        }
-        return QString();
-    };
-    const auto takesSize = [](const QJsonObject& item) {
-        const QJsonArray properties = item["properties"].toArray();
-        return std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
-            return property["name"] == QLatin1String("takesVideoSize") && property["value"].toBool();
-        });
-    };
+    for (const QJsonValue& property : item["properties"].toArray()) {
+        if (property["name"] == QLatin1String("uid"))
+            return property["value"].toString();
+    }
+    return QString();
+}
+
+bool TakesVideoSize(const QJsonObject& item)
+{
+    const QJsonArray properties = item["properties"].toArray();
+    return std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+        return property["name"] == QLatin1String("takesVideoSize") && property["value"].toBool();
+    });
+}
+
+/// The new videos of `from` whose record no longer says, in `to`, that they will take their file's size: they took it.
+QSet<QString> VideosThatTookTheirSize(const QJsonObject& from, const QJsonObject& to)
+{
     QSet<QString> took;
-    const QJsonArray afterItems = after.record["items"].toArray();
-    for (const QJsonValue& item : before.record["items"].toArray()) {
-        if (!takesSize(item.toObject()))
+    const QJsonArray toItems = to["items"].toArray();
+    for (const QJsonValue& item : from["items"].toArray()) {
+        if (!TakesVideoSize(item.toObject()))
             continue;
-        const QString uid = uidOf(item.toObject());
-        const bool stillTakes = std::any_of(afterItems.begin(), afterItems.end(), [&](const QJsonValue& other) {
-            return uidOf(other.toObject()) == uid && takesSize(other.toObject());
+        const QString uid = UidOf(item.toObject());
+        const bool stillTakes = std::any_of(toItems.begin(), toItems.end(), [&](const QJsonValue& other) {
+            return UidOf(other.toObject()) == uid && TakesVideoSize(other.toObject());
         });
         if (!stillTakes)
             took.insert(uid);
     }
-    const auto withoutTakenSizes = [&](QJsonObject record) {
-        QJsonArray items = record["items"].toArray();
-        for (QJsonValueRef entry : items) {
-            QJsonObject item = entry.toObject();
-            if (!took.contains(uidOf(item)))
-                continue;
-            QJsonArray kept;
-            for (const QJsonValue& property : item["properties"].toArray()) {
-                if (!kTaken.contains(property["name"].toString()))
-                    kept.append(property);
-            }
-            item["properties"] = kept;
-            entry = item;
+    return took;
+}
+
+/// The record without what the videos `took` took from their files: their size, their place, which the size moves,
+/// and what the file told of its codec.
+QJsonObject WithoutTakenSizes(QJsonObject record, const QSet<QString>& took)
+{
+    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+    if (took.isEmpty())
+        return record;
+    QJsonArray items = record["items"].toArray();
+    for (QJsonValueRef entry : items) {
+        QJsonObject item = entry.toObject();
+        if (!took.contains(UidOf(item)))
+            continue;
+        QJsonArray kept;
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            if (!kTaken.contains(property["name"].toString()))
+                kept.append(property);
         }
-        record["items"] = items;
-        return Kept(record, Invariant::ChangeRecorded);
-    };
+        item["properties"] = kept;
+        entry = item;
+    }
+    record["items"] = items;
+    return record;
+}
+
+/// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
+/// the record is the same but for those videos' size, place and what the file told of its codec.
+bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    const QSet<QString> took = VideosThatTookTheirSize(before.record, after.record);
     return !took.isEmpty() && before.content == after.content &&
-           withoutTakenSizes(before.record) == withoutTakenSizes(after.record);
+           Kept(WithoutTakenSizes(before.record, took), Invariant::ChangeRecorded) ==
+               Kept(WithoutTakenSizes(after.record, took), Invariant::ChangeRecorded);
 }
 
 bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
@@ -495,8 +513,16 @@ struct Oracle::Self {
                     const BoardPicture* stepResult = nullptr)
     {
         QStringList lines;
-        if (Differ(expected.record, now.record, Invariant::UndoGivesBack))
-            lines << KeptDifference(expected.record, now.record, Invariant::UndoGivesBack);
+        // A video that an undo or a redo made again is new once more, and may take its file's size while the board
+        // settles: that size is no change that a step could give back.
+        const QSet<QString> took = VideosThatTookTheirSize(expected.record, now.record);
+        const QJsonObject expectedRecord = WithoutTakenSizes(expected.record, took);
+        const QJsonObject nowRecord = WithoutTakenSizes(now.record, took);
+        if (!took.isEmpty() &&
+            Kept(expected.record, Invariant::UndoGivesBack) != Kept(now.record, Invariant::UndoGivesBack))
+            ++spared[QStringLiteral("a new video's own size")];
+        if (Differ(expectedRecord, nowRecord, Invariant::UndoGivesBack))
+            lines << KeptDifference(expectedRecord, nowRecord, Invariant::UndoGivesBack);
         const auto droppedWithTheRedoSteps = [&](const QString& file) {
             return stepResult && !stepResult->content.contains(file) && !stepResult->named.contains(file) &&
                    expected.undoIndex < expected.undoCount;

@@ -3,6 +3,7 @@
 
 #include "tests/support/Oracle.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/TextItem.h"
@@ -211,6 +212,54 @@ TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)
         video->SetWidth(77);
     });
     EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
+}
+
+// A video that an undo made again is a new item, which takes its file's size once the file tells it; the oracle's own
+// undo of a step compared that size with the one before the step and found a board that undo did not give back.
+TEST_F(Oracle, AVideoMadeAgainByAnUndoThatTakesItsFilesSizeIsNoFinding)
+{
+    /// Removes an item as the board does, and on undo waits until the video made again knows its file's size.
+    class RemoveAndWaitForTheSize : public QUndoCommand
+    {
+    public:
+        RemoveAndWaitForTheSize(BoardCanvas& canvas, const QUuid& uid)
+            : m_remove(&canvas, uid)
+            , m_canvas(canvas)
+            , m_uid(uid)
+        {
+        }
+        void redo() override { m_remove.redo(); }
+        void undo() override
+        {
+            m_remove.undo();
+            const auto video = [&] { return qobject_cast<VideoItem*>(m_canvas.GetItemByUuid(m_uid).lock().data()); };
+            EXPECT_TRUE(test::WaitUntil([&] { return video() && video()->IsSourceSizeLoaded(); }));
+        }
+
+    private:
+        RemoveItemFromCanvasCommand m_remove;
+        BoardCanvas& m_canvas;
+        QUuid m_uid;
+    };
+
+    BoardCanvas& canvas = ActiveCanvas();
+    const QString path = test::ScratchPath("later.mp4");
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+    ASSERT_TRUE(qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data())->IsFileMissing());
+    oracle.Check("settle", [] {});
+
+    const QList<test::Finding> findings = oracle.Check("its file comes, and it is removed", [&] {
+        const QString clip = test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10});
+        ASSERT_TRUE(QFile::copy(clip, path));
+        canvas.PushCommand(new RemoveAndWaitForTheSize(canvas, uid));
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    canvas.GetUndoStack()->undo();
+    const auto video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
 }
 
 // Muting a sound on a read-only board was told as a change of the board, and a seek of an animation, whose frame the
