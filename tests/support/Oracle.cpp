@@ -491,8 +491,11 @@ struct Oracle::Self {
     bool Walk(BoardTab& tab, int count, bool undo, QList<Finding>& findings)
     {
         QUndoStack& stack = *tab.canvas->GetUndoStack();
+        walked.clear();
         for (int done = 0; done < count; ++done) {
             const int index = stack.index();
+            if (const QUndoCommand* command = stack.command(undo ? index - 1 : index))
+                walked << command->text();
             undo ? stack.undo() : stack.redo();
             if (stack.index() == index) {
                 findings << Finding{Invariant::UndoGivesBack,
@@ -543,9 +546,10 @@ struct Oracle::Self {
         if (expected.modified != now.modified && !now.changedWithoutStep)
             lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
         if (!lines.isEmpty())
-            findings << Finding{Invariant::UndoGivesBack,
-                                QStringLiteral("after \"%1\", %2 does not give back the board:\n%3")
-                                    .arg(step.description, QLatin1String(how), lines.join('\n'))};
+            findings << Finding{
+                Invariant::UndoGivesBack,
+                QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back the board:\n%4")
+                    .arg(step.description, QLatin1String(how), walked.join("\", \""), lines.join('\n'))};
     }
 
     /// Undoes what the step pushed and redoes it (or the other way round for a step that undid), comparing the board
@@ -584,6 +588,8 @@ struct Oracle::Self {
     StepRecord step;
     QPointer<QUndoStack> stack;
     QList<const QUndoCommand*> commandsBefore;
+    /// The names of the steps that the last walk of the stack undid or redid, in the order it took them.
+    QStringList walked;
     int indexSignals = 0;
     QMetaObject::Connection indexWatch;
     quint64 gestureWritesBefore = 0;
