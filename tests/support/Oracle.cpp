@@ -129,12 +129,6 @@ QJsonObject WithoutPlayback(QJsonObject board)
 
 QJsonObject Kept(QJsonObject record, Invariant invariant);
 
-bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
-{
-    return before.content == after.content && WithoutPlayback(Kept(before.record, Invariant::ReadOnlyStays)) ==
-                                                  WithoutPlayback(Kept(after.record, Invariant::ReadOnlyStays));
-}
-
 /// Both clicks of a double-click made a step of one kind, as each tick of a checklist's box does.
 bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
 {
@@ -201,6 +195,16 @@ QJsonObject WithoutTakenSizes(QJsonObject record, const QSet<QString>& took)
     }
     record["items"] = items;
     return record;
+}
+
+/// Only playing, seeking and the volume changed, and a new video shown for the first time may have taken its file's
+/// size.
+bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    const QSet<QString> took = VideosThatTookTheirSize(before.record, after.record);
+    return before.content == after.content &&
+           WithoutPlayback(WithoutTakenSizes(Kept(before.record, Invariant::ReadOnlyStays), took)) ==
+               WithoutPlayback(WithoutTakenSizes(Kept(after.record, Invariant::ReadOnlyStays), took));
 }
 
 /// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
@@ -789,7 +793,8 @@ const QList<Exception>& Exceptions()
         {ReadOnlyStays,
          "playback",
          "looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept with "
-         "the item, and a read-only board is never written",
+         "the item, and a read-only board is never written; a new video played for the first time takes its file's "
+         "size, as it would on any board",
          {},
          {},
          OnlyPlayed},

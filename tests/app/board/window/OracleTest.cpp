@@ -282,6 +282,27 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
         canvas.GetItemByUuid(sound).lock()->SetWidth(77);
     });
     EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
+
+    // A new video played for the first time on a read-only board takes its file's size, as on any board: the oracle
+    // told that as a change of the read-only board, and the play's undo as one that did not give the board back.
+    window.SetReadOnlyMode(false);
+    const QString path = test::ScratchPath("later.mp4");
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+    const auto video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video && video->IsFileMissing());
+    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+    window.SetReadOnlyMode(true);
+    oracle.Check("settle", [] {});
+    findings = oracle.Check("its file comes, and it plays", [&] {
+        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10}), path));
+        video->ReloadFile();
+        ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+        trigger(actions::ACTION_TOGGLE_PLAY_PAUSE);
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
     window.SetReadOnlyMode(false);
 
     canvas.ReplaceSelectionWith(QList<QUuid>{animation});
