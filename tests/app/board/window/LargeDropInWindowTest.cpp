@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -50,6 +51,7 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
         bool marked = false;
         qsizetype savesAtMark = 0;
         bool savedDuringDrop = false;
+        bool heldForProgress = false;
         std::optional<bool> scriptSaved;
         std::optional<bool> scriptSavedToFile;
         const test::EachTurn watch([&] {
@@ -65,6 +67,13 @@ TEST_F(LargeDrop, AnAutosaveWaitsForTheDropToEndAndAScriptsSaveMeanwhileIsRefuse
                                                      BoardWindow::SaveFailureNotice::Notification);
                 window.SaveBoardToFileWithoutBox(&ActiveCanvas(), QFileInfo(path),
                                                  [&](bool saved, const QString&) { scriptSavedToFile = saved; });
+            }
+            if (cancel && marked && !ProgressShows() && !heldForProgress) {
+                // The progress shows once a drop has run for a few hundred milliseconds, and a quick machine makes
+                // all of these tiny pictures sooner: holding this turn lets the drop run long enough to offer its
+                // Cancel, as a drop of large files does.
+                heldForProgress = true;
+                QThread::msleep(500);
             }
             if (cancel && marked && ProgressShows())
                 Progress()->close();
