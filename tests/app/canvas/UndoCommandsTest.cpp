@@ -241,6 +241,36 @@ TEST_F(UndoCommands, AMoveMergedWithAResizeStillUndoesTheSize)
     EXPECT_EQ(box->sceneBoundingRect(), QRectF(9, 0, 30, 20));
 }
 
+// A move gave back the size the item had when it was made, on every undo and redo: a new video, which takes its file's
+// size once the file tells it, with no step of its own, was shrunk back to the size it had before, and lost its shape.
+TEST_F(UndoCommands, AMoveGivesBackNoSizeThatItDidNotChange)
+{
+    const struct {
+        const char* made;
+        std::function<SetItemTransformCommand*(Canvas*, const BaseRectItem&)> move;
+    } moves[] = {
+        {"as a drag of the selection records it",
+         [](Canvas* c, const BaseRectItem& item) {
+             return new SetItemTransformCommand(c, item.GetUID(), {}, Shift(5), true, item.rect(), item.rect());
+         }},
+        {"as a turn or a flip records it",
+         [](Canvas* c, const BaseRectItem& item) {
+             return new SetItemTransformCommand(c, item.GetUID(), {}, Shift(5), true, item.rect());
+         }},
+    };
+    for (const auto& [made, move] : moves) {
+        SCOPED_TRACE(made);
+        BaseRectItem* box = AddBox();
+        canvas.PushCommand(move(&canvas, *box));
+        box->SetWidth(160);
+        box->SetHeight(120);
+        undoStack.undo();
+        EXPECT_EQ(box->sceneBoundingRect(), QRectF(0, 0, 160, 120));
+        undoStack.redo();
+        EXPECT_EQ(box->sceneBoundingRect(), QRectF(5, 0, 160, 120));
+    }
+}
+
 TEST_F(UndoCommands, AMemberComesBackToItsPlaceAndItsGroup)
 {
     const QRectF place(100, 200, 100, 100);
