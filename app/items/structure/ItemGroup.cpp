@@ -14,6 +14,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -271,11 +272,24 @@ bool ItemGroup::PlayNextAudioItem(const BaseRectItem* finished)
 {
     QList<BaseRectItem*> playlist = FindMembers();
     playlist.removeIf([](BaseRectItem* member) { return !AsAudio(member); });
-    // Top to bottom, and a row from left to right; the members come in the order of a set, which is no order.
-    std::ranges::sort(playlist, {}, [this](const BaseRectItem* member) {
-        const QPointF at = member->scenePos();
-        return std::tuple(at.y(), at.x(), GetOwningCanvas()->GetJoinOrder(member->GetUID()));
-    });
+    // Row by row from the top, and a row from left to right; the members come in the order of a set, which is no
+    // order. A row is the members whose heights overlap that of its topmost one, as the eye takes a row placed by
+    // hand: half a pixel higher does not make a member play first.
+    const auto extent = [](const BaseRectItem* member) { return member->mapRectToScene(member->rect()); };
+    const auto joinOrder = [this](const BaseRectItem* member) {
+        return GetOwningCanvas()->GetJoinOrder(member->GetUID());
+    };
+    std::ranges::sort(playlist, {},
+                      [&](const BaseRectItem* member) { return std::tuple(extent(member).top(), joinOrder(member)); });
+    for (auto row = playlist.begin(); row != playlist.end();) {
+        const qreal bottom = extent(*row).bottom();
+        const auto rowEnd = std::find_if(std::next(row), playlist.end(),
+                                         [&](const BaseRectItem* member) { return extent(member).top() >= bottom; });
+        std::sort(row, rowEnd, [&](const BaseRectItem* a, const BaseRectItem* b) {
+            return std::tuple(a->scenePos().x(), joinOrder(a)) < std::tuple(b->scenePos().x(), joinOrder(b));
+        });
+        row = rowEnd;
+    }
 
     const qsizetype index = playlist.indexOf(finished);
     if (playlist.size() < 2 || index < 0)

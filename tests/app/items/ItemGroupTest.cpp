@@ -315,21 +315,33 @@ TEST_F(Groups, AudioMembersPlayInTurnFromTopToBottom)
     EXPECT_TRUE(middle->autoLoop);
 }
 
-// Members side by side came in the order of a set of uids, which changes from one run of the program to the next.
+// Members side by side came in the order of a set of uids, which changes from one run of the program to the next; and
+// in a row placed by hand, one half a pixel higher than the others played first. A row is the members whose heights
+// overlap, a small one among tall ones too; the row below follows it.
 TEST_F(Groups, AudioMembersOfOneRowPlayFromLeftToRight)
 {
-    QList<FakeAudioItem*> row;
-    for (const int x : {300, 0, 400, 100, 200})
-        row << AddAt<FakeAudioItem>(x, 100);
-    std::ranges::sort(row, {}, [](const FakeAudioItem* item) { return item->scenePos().x(); });
-    for (const FakeAudioItem* member : std::as_const(row))
-        Join(member);
+    struct Member {
+        QPointF at;
+        qreal height = 100;
+    };
+    // In the order they are to play.
+    const QList<Member> members{{{0, 100.5}},    {{100, 100}}, {{200, 140}, 20}, {{300, 99.5}},
+                                {{400, 100.25}}, {{0, 250.5}}, {{50, 250}}};
+    QList<FakeAudioItem*> playlist;
+    for (const Member& member : members) {
+        auto* item = AddAt<FakeAudioItem>(member.at.x(), member.at.y());
+        item->setRect(0, 0, 80, member.height);
+        playlist << item;
+    }
+    for (const qsizetype i : {4, 1, 6, 0, 3, 5, 2})
+        Join(playlist[i]);
     Group()->SetAudioCycling(true);
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        FakeAudioItem* next = row[(i + 1) % row.size()];
+    for (qsizetype i = 0; i < playlist.size(); ++i) {
+        FakeAudioItem* next = playlist[(i + 1) % playlist.size()];
         next->playing = false;
-        EXPECT_TRUE(Group()->PlayNextAudioItem(row[i]));
-        EXPECT_TRUE(next->playing) << "after the member at x " << row[i]->scenePos().x();
+        EXPECT_TRUE(Group()->PlayNextAudioItem(playlist[i]));
+        EXPECT_TRUE(next->playing) << "after the member at " << playlist[i]->scenePos().x() << ", "
+                                   << playlist[i]->scenePos().y();
     }
 }
 
