@@ -58,20 +58,16 @@ bool IsWidgetOfWindow(const QObject* object, const QWidget* window)
     return widget && widget->window() == window;
 }
 
-/// Whether the key is one that a text field uses itself: Tab and Shift+Tab hand the focus on or are typed. Qt asks the
-/// field only about its editing keys, so that Tab would otherwise run the window's action for it.
+/// Whether the key is one that a text field uses itself: Tab and Shift+Tab hand the focus on or are typed, in a field
+/// that only shows its text too. Qt asks the field only about its editing keys, so that Tab would otherwise run the
+/// window's action for it.
 bool IsTabOfTextField(const QObject* watched, const QKeyEvent& key)
 {
     if ((key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) ||
         (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
-    if (const auto* line = qobject_cast<const QLineEdit*>(watched))
-        return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(watched))
-        return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched))
-        return !plain->isReadOnly();
-    return qobject_cast<const QAbstractSpinBox*>(watched) != nullptr;
+    return qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QTextEdit*>(watched) ||
+           qobject_cast<const QPlainTextEdit*>(watched) || qobject_cast<const QAbstractSpinBox*>(watched);
 }
 
 } // namespace

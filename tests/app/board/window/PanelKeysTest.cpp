@@ -9,12 +9,16 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
@@ -302,6 +306,56 @@ TEST_F(PanelKeys, CatchesEachPlantedFault)
     EXPECT_EQ(walked({}), "") << "a sound panel, walked";
     for (const auto& [fault, plantFault, found] : faults)
         EXPECT_THAT(walked(plantFault).toStdString(), ::testing::HasSubstr(found)) << fault << ", walked";
+}
+
+// In a field of the window that only shows its text, Tab ran the board's Tab and hid the top bar, where it hands the
+// focus on from every other field (a spin box, read-only or not, among them).
+TEST_F(PanelKeys, TabHandsTheFocusOnFromEveryFieldReadOnlyOrNot)
+{
+    OpenNewProject("board");
+    BoardCanvas& canvas = ActiveCanvas();
+    QWidget* fields[] = {new QSpinBox(&canvas), new QLineEdit(&canvas), new QTextEdit(&canvas),
+                         new QPlainTextEdit(&canvas)};
+    auto* next = new QLineEdit(&canvas);
+    int y = 200;
+    for (QWidget* field : fields) {
+        field->setGeometry(10, y += 60, 200, 40);
+        field->show();
+    }
+    next->setGeometry(10, y += 60, 200, 40);
+    next->show();
+    const auto setReadOnly = [](QWidget* field, bool readOnly) {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+            spin->setReadOnly(readOnly);
+        else if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->setReadOnly(readOnly);
+        else if (auto* text = qobject_cast<QTextEdit*>(field))
+            text->setReadOnly(readOnly);
+        else
+            qobject_cast<QPlainTextEdit*>(field)->setReadOnly(readOnly);
+    };
+    const QWidget* topBar = canvas.GetTopToolbar();
+    for (QWidget* field : fields) {
+        for (const bool readOnly : {false, true}) {
+            const QString name = QString(field->metaObject()->className()) + (readOnly ? ", read-only" : "");
+            setReadOnly(field, readOnly);
+            QWidget::setTabOrder(field, next);
+            field->activateWindow();
+            (void)WaitUntil([&] { return QApplication::activeWindow() == &window; }, 2000);
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), field) << name.toStdString();
+            QTest::keyClick(field, Qt::Key_Tab);
+            // An editable text of several lines types the Tab.
+            const bool typesTab =
+                !readOnly && !qobject_cast<QAbstractSpinBox*>(field) && !qobject_cast<QLineEdit*>(field);
+            EXPECT_EQ(QApplication::focusWidget(), typesTab ? field : next) << name.toStdString();
+            // The top bar slides out of view once its action has run: a moment is enough to see it go.
+            EXPECT_FALSE(WaitUntil([&] { return !topBar->isVisible(); }, 300)) << name.toStdString();
+            if (!topBar->isVisible())
+                QTest::keyClick(&canvas, Qt::Key_Tab);
+            ASSERT_TRUE(WaitUntil([&] { return topBar->isVisible(); })) << name.toStdString();
+        }
+    }
 }
 
 } // namespace
