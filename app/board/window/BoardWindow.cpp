@@ -180,6 +180,11 @@ void BoardWindow::CreateServices()
     CreateAiImageEditor();
 }
 
+bool BoardWindow::IsClosePending() const
+{
+    return m_self->closeAfterImports;
+}
+
 bool BoardWindow::CloseAfterImports()
 {
     QList<BoardCanvas*> importing;
@@ -198,7 +203,11 @@ bool BoardWindow::CloseAfterImports()
                 const bool stillImporting =
                     std::ranges::any_of(m_self->tabs, [](const BoardTab* tab) { return tab->canvas->IsImporting(); });
                 if (!stillImporting && std::exchange(m_self->closeAfterImports, false))
-                    QTimer::singleShot(0, this, &QWidget::close);
+                    QTimer::singleShot(0, this, [this] {
+                        const bool closed = close();
+                        if (!IsClosePending())
+                            emit PendingCloseEnded(closed);
+                    });
             },
             Qt::SingleShotConnection);
     }

@@ -55,6 +55,9 @@ public:
     BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputManager* inputManager, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
+    /// A close during a drop comes once the drop has ended (BoardWindow.cpp).
+    bool IsClosePending() const override;
+
     // The open boards (tabs/BoardWindowBoards.cpp). A board's id is that of its tab.
 
     /// Never null: without a tab, the default canvas.

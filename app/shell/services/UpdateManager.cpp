@@ -13,6 +13,7 @@
 #include "framework/stringutils/StringUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/windows/BaseWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -62,14 +66,75 @@ void ShowPostponed(const QString& installerPath)
                                                 installerPath);
 }
 
-/// Closes the windows as quitting does, each asked in turn; false when one of them stays open.
-bool CloseAllWindows()
+/// Whether every window has closed.
+bool AllWindowsClosed()
 {
-    QApplication::closeAllWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::ranges::none_of(windows, [](const QWidget* window) {
         return window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
     });
+}
+
+/// A visible window that refused its close for now and takes it once a job of its own has ended (a drop in progress).
+BaseWindow* WindowWithPendingClose()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<BaseWindow*>(widget);
+        if (window && window->isVisible() && window->IsClosePending())
+            return window;
+    }
+    return nullptr;
+}
+
+/// Closes the windows in turn, as quitting does, and stops at the first that stays. A dialog that belongs to a window
+/// is the window's to close, whether or not it is modal: the progress of a drop that is closed cancels the drop, which
+/// the window's question was to keep.
+void CloseEachWindow()
+{
+    QList<QPointer<QWidget>> asked;
+    for (;;) {
+        // Each close may open or close other windows.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto next = std::ranges::find_if(windows, [&asked](const QWidget* window) {
+            return window->isVisible() && !window->parentWidget() && window->windowType() != Qt::Desktop &&
+                   !window->testAttribute(Qt::WA_DontShowOnScreen) &&
+                   std::ranges::none_of(asked, [window](const QPointer<QWidget>& done) { return done == window; });
+        });
+        if (next == windows.end())
+            return;
+        asked.append(*next);
+        if (!(*next)->close())
+            return;
+    }
+}
+
+/// Closes the windows as quitting does, each asked in turn, and then tells `done` whether every one has closed. The
+/// closing stops at the first window that stays; one whose close comes once its drop has ended is waited for, and
+/// once it has closed the others are asked.
+void CloseAllWindows(const std::function<void(bool)>& done)
+{
+    CloseEachWindow();
+    BaseWindow* pending = WindowWithPendingClose();
+    if (!pending)
+        return done(AllWindowsClosed());
+    struct Wait {
+        QMetaObject::Connection ended;
+        QMetaObject::Connection destroyed;
+    };
+    const auto wait = std::make_shared<Wait>();
+    const auto resume = [done, wait](bool closed) {
+        // Held here: the connections that hold this are let go.
+        const std::function<void(bool)> then = done;
+        QObject::disconnect(std::exchange(wait->ended, {}));
+        QObject::disconnect(std::exchange(wait->destroyed, {}));
+        if (closed)
+            CloseAllWindows(then);
+        else
+            then(false);
+    };
+    wait->ended = QObject::connect(pending, &BaseWindow::PendingCloseEnded, qApp, resume);
+    // A window destroyed meanwhile has gone as a closed one.
+    wait->destroyed = QObject::connect(pending, &QObject::destroyed, qApp, [resume] { resume(true); });
 }
 
 } // namespace
@@ -338,7 +403,7 @@ void UpdateManager::AskToInstallDownloadedUpdate()
     const QString question = tr("The update has been downloaded successfully. Would you like to install it now?") +
                              "\n\n" + tr("The application will close to complete the installation.");
 
-    const auto showFailure = [&path] {
+    const auto showFailure = [path] {
         MessageBoxDialog::Error(nullptr, tr("Installation Failed"),
                                 tr("Failed to launch installer. Please run it manually from") + ":\n" + path);
     };
@@ -352,18 +417,21 @@ void UpdateManager::AskToInstallDownloadedUpdate()
     }
 
     // The windows close first, each with its question about unsaved boards: the installer must not run beside a
-    // board that the user chose to keep open. Meanwhile the last window to close does not end the program.
+    // board that the user chose to keep open. Meanwhile the last window to close does not end the program. A window
+    // that closes once its drop has ended is waited for: the update is postponed, or installed, as the user sees the
+    // window stay or go.
     const bool quitsWithLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    const bool closed = CloseAllWindows();
-    QGuiApplication::setQuitOnLastWindowClosed(quitsWithLastWindow);
-    if (!closed) {
-        ShowPostponed(path);
-        return;
-    }
-    if (!QProcess::startDetached(path, {}))
-        showFailure();
-    QCoreApplication::quit();
+    CloseAllWindows([path, showFailure, quitsWithLastWindow](bool closed) {
+        QGuiApplication::setQuitOnLastWindowClosed(quitsWithLastWindow);
+        if (!closed) {
+            ShowPostponed(path);
+            return;
+        }
+        if (!QProcess::startDetached(path, {}))
+            showFailure();
+        QCoreApplication::quit();
+    });
 }
 
 void UpdateManager::CleanupProgressDialog()

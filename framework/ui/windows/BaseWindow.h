@@ -53,10 +53,15 @@ public:
     /// Whether the button now being released has dragged the window, and so was no click.
     bool WasWindowJustDragged() const;
 
+    /// Whether a close that the window refused for now is to come by itself once a job of its own has ended;
+    /// `PendingCloseEnded` then tells whether it closed.
+    virtual bool IsClosePending() const { return false; }
+
 signals:
     void FramelessChanged(bool frameless);
     void AlwaysOnTopChanged(bool onTop);
     void FullScreenChanged(bool fullScreen);
+    void PendingCloseEnded(bool closed);
 
     // For subclasses to emit.
     void ResizeStarted();

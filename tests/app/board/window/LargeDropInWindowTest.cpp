@@ -2,12 +2,20 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
+#include "app/shell/services/UpdateManager.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
 #include "tests/support/Waiting.h"
 
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -166,6 +174,78 @@ TEST_F(LargeDrop, AWindowClosedDuringADropAsksOnceTheDropHasEndedAndACancelKeeps
     boxes.Answer("Yes");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(SavedItemCount(path), before + kLargeDrop);
+}
+
+// The update's closing of every window read a window that closes once its drop has ended as a board kept open: it told
+// that the update was postponed, and the window then asked about its board, closed and ended the program, without the
+// installer. The update waits for the window's questions, and is postponed or installed as the window stays or goes.
+TEST_F(LargeDrop, AnUpdateInstalledDuringADropWaitsForTheWindowToAskOnceTheDropHasEnded)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                  int(boardtypes::EUnsavedDocumentBehavior::Ask));
+    const QString marker = test::ScratchPath("installed");
+    const QByteArray installer = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+    test::HttpServer server;
+    server.Route("/check", [&](const auto&) {
+        return test::HttpResponse{
+            .body =
+                QJsonDocument(
+                    QJsonObject{
+                        {"updateAvailable", true},
+                        {"latestVersion", "9.0.0"},
+                        {"installerUrl", server.Url("/install.sh").toString()},
+                        {"sha256", QString(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex())},
+                    })
+                    .toJson()};
+    });
+    server.Serve("/install.sh", installer);
+    qputenv("TESSARY_UPDATE_URL", server.Url("/check").toEncoded());
+    const auto unsetUrl = qScopeGuard([] { qunsetenv("TESSARY_UPDATE_URL"); });
+    auto* updates = window.findChild<UpdateManager*>();
+    ASSERT_TRUE(updates);
+
+    const QList<QUrl> urls = test::ManyTinyPictures("many", kLargeDrop);
+    const QString path = BoardPath(OpenNewProject("board"));
+    // Downloaded, and postponed at first.
+    for (const char* answer : {"Update Now", "No", "OK"})
+        boxes.Answer(answer);
+    updates->CheckForUpdates(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Titles().contains("Update Postponed"); }));
+
+    for (const QString& answer : {QString("Cancel"), QString("Yes")}) {
+        SCOPED_TRACE(answer.toStdString());
+        Edit();
+        const qsizetype before = ItemCount();
+        const qsizetype shown = boxes.Shown().size();
+        boxes.Answer("Yes");
+        boxes.Answer(answer);
+        if (answer == "Cancel")
+            boxes.Answer("OK");
+        bool asked = false;
+        const test::EachTurn watch([&] {
+            if (!asked && Images() > 0) {
+                asked = true;
+                QTimer::singleShot(0, updates, &UpdateManager::AskToInstallDownloadedUpdate);
+            }
+        });
+        Drop(urls);
+        ASSERT_TRUE(asked) << "the drop ended before the update could ask";
+        ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() >= shown + 2; }));
+        EXPECT_EQ(boxes.Titles().mid(shown, 2), (QStringList{"Update Ready", "Unsaved changes"}));
+        if (answer == "Cancel") {
+            EXPECT_TRUE(test::WaitUntil([&] { return boxes.Titles().size() == shown + 3; }));
+            EXPECT_EQ(boxes.Titles().value(shown + 2), "Update Postponed");
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(ItemCount(), before + kLargeDrop);
+            EXPECT_FALSE(QFile::exists(marker));
+            EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+        } else {
+            EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_EQ(SavedItemCount(path), before + kLargeDrop);
+            EXPECT_EQ(boxes.Titles().size(), shown + 2);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/windows/BaseWindow.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MiniPreferences.h"
 #include "tests/support/Testing.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -247,6 +249,99 @@ TEST_F(UpdateManagerTest, StartsTheInstallerOnlyOnceEveryWindowHasClosed)
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// A window that takes its close only once a job of its own has ended (a drop in progress) was read as a window kept
+// open: the update was postponed, and the window then closed by itself. The update waits for it; once it has closed
+// the windows that the closing had not reached yet are asked; it is postponed if the window stays in the end, and a
+// window destroyed while waited for has gone.
+TEST_F(UpdateManagerTest, WaitsForAWindowWhoseCloseComesOnceItsJobHasEnded)
+{
+    class Window : public BaseWindow
+    {
+    public:
+        Window()
+            : BaseWindow(nullptr)
+        {
+            show();
+        }
+        bool busy = true;
+        bool pending = false;
+        bool stays = false;
+        int asked = 0;
+
+        bool IsClosePending() const override { return pending; }
+        void EndJob()
+        {
+            busy = pending = false;
+            const bool closed = close();
+            emit PendingCloseEnded(closed);
+        }
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            pending = busy;
+            asked += int(!busy);
+            event->setAccepted(!busy && !stays);
+        }
+    };
+    CheckAndAnswer({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok});
+    const auto install = [this] {
+        answers = {QMessageBox::Yes};
+        const qsizetype shown = boxes.size();
+        manager.AskToInstallDownloadedUpdate();
+        EXPECT_EQ(boxes.size(), shown + 1) << "asked while the window is busy: " << boxes.join('\n').toStdString();
+        EXPECT_FALSE(QFile::exists(marker));
+    };
+
+    {
+        // The job's progress is the window's: closed, it would cancel the job.
+        SCOPED_TRACE("stays");
+        Window window;
+        window.stays = true;
+        QDialog progress(&window);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.show();
+        install();
+        ASSERT_TRUE(window.pending);
+        EXPECT_TRUE(progress.isVisible());
+        progress.hide();
+        window.EndJob();
+        EXPECT_EQ(window.asked, 1);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(boxes.last().contains("Update Postponed")) << boxes.last().toStdString();
+        EXPECT_FALSE(QFile::exists(marker));
+        EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    }
+    {
+        SCOPED_TRACE("destroyed");
+        auto* window = new Window;
+        install();
+        ASSERT_TRUE(window->pending);
+        delete window;
+        EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+        EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+        QFile::remove(marker);
+    }
+    {
+        // The closing stops at the first of them, which waits: the other is asked once the first has closed.
+        SCOPED_TRACE("two");
+        Window windows[2];
+        install();
+        for (int turn = 0; turn < 2; ++turn) {
+            Window* waiting = windows[0].pending ? &windows[0] : windows[1].pending ? &windows[1] : nullptr;
+            ASSERT_TRUE(waiting) << "turn " << turn;
+            EXPECT_FALSE(QFile::exists(marker));
+            waiting->EndJob();
+        }
+        for (const Window& window : windows) {
+            EXPECT_EQ(window.asked, 1);
+            EXPECT_FALSE(window.isVisible());
+        }
+        EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+        EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    }
 }
 
 // Markup in the service's answer was drawn as markup, links and pictures among it.
