@@ -1,5 +1,6 @@
 #include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/media/GifItem.h"
@@ -88,6 +89,42 @@ TEST_F(PlaybackSection, ScrubbingSeeksEveryVideoAndResumesOnlyThoseThatPlayed)
     EXPECT_TRUE(test::WaitUntil([&] { return videos[0]->IsPlaying() && videos[1]->IsPlaying(); }));
     EXPECT_FALSE(videos[2]->IsPlaying());
     EXPECT_EQ(undoStack.count(), 0);
+}
+
+// A seek from the bar on a video whose timing was not known yet (its file missing) was kept out of sight: the video
+// still told its old place, its record lost the time it had for none, and once the file came back the video jumped by
+// itself to where the bar had been, which a board saved meanwhile did not keep. The place is the video's at once, as
+// the time of Go to Time is: it tells it, its record holds it, and the video goes there once its timing comes.
+TEST_F(PlaybackSection, ASeekOfAVideoWhoseTimingIsNotYetKnownIsItsPlaceAtOnce)
+{
+    ItemJsonHelper record(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), test::ScratchPath("gone.mp4"), {}));
+    record.SetValue("positionMs", 1000);
+    const QSharedPointer<BaseRectItem> item = canvas.CreateItem(record.GetJsonObject());
+    canvas.AddItem(item);
+    auto* video = qobject_cast<VideoItem*>(item.data());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(video->IsFileMissing());
+    SelectAndFill({video});
+    ASSERT_TRUE(Bar().isVisible());
+
+    emit Bar().seekPositionChangedNormalized(0.5f);
+    EXPECT_FLOAT_EQ(video->GetNormalizedSeekPosition(), 0.5f);
+    // As a board saved now holds it.
+    const QSharedPointer<BaseRectItem> saved = canvas.CreateItem(video->Serialize(true));
+    canvas.AddItem(saved);
+    auto* copy = qobject_cast<VideoItem*>(saved.data());
+    ASSERT_TRUE(copy);
+    EXPECT_FLOAT_EQ(copy->GetNormalizedSeekPosition(), 0.5f);
+
+    // Two seconds at 25 frames a second, where the stand-in rate is 30.
+    const QString found = test::MakeVideo("found.mp4", {.frames = 50, .framesPerSecond = 25});
+    for (VideoItem* each : {video, copy}) {
+        each->RelinkFile(found);
+        EXPECT_TRUE(test::WaitUntil([each] { return each->GetNumFrames() == 50 && each->GetCurrentFrame() == 25; }))
+            << each->GetCurrentFrame() << " of " << each->GetNumFrames();
+        EXPECT_EQ(each->GetPositionMs(), 1000);
+        EXPECT_FLOAT_EQ(each->GetNormalizedSeekPosition(), 0.5f);
+    }
 }
 
 TEST_F(PlaybackSection, TheBarFollowsTheDedicatedPanelPreferenceAtOnce)

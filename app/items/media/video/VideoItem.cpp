@@ -20,12 +20,12 @@ constexpr int kSeekPatienceMs = 200;
 /// own, even when that is the size of a new item.
 constexpr QLatin1String kTakesVideoSizeEntry("takesVideoSize");
 
-QJsonObject WithoutPlayingEntry(QJsonObject record)
+QJsonObject WithoutEntry(QJsonObject record, QLatin1String name)
 {
     const QJsonArray entries = record.value(itemrecord::kProperties).toArray();
     QJsonArray kept;
     for (const QJsonValue entry : entries) {
-        if (entry[itemrecord::kName].toString() != QLatin1String("playing"))
+        if (entry[itemrecord::kName].toString() != name)
             kept.append(entry);
     }
     record.insert(itemrecord::kProperties, kept);
@@ -85,6 +85,10 @@ QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePa
 QJsonObject VideoItem::Serialize(bool newUid) const
 {
     QJsonObject record = ImageItem::Serialize(newUid);
+    // A seek to a fraction that waits for the timing has no time yet: the record keeps the fraction, which a record
+    // without a time is read back to.
+    if (m_self->PendingFraction())
+        record = WithoutEntry(record, QLatin1String("positionMs"));
     // A size given since, or a crop, is the user's: the record then keeps it like any other.
     if (TakesVideoSize()) {
         QJsonArray entries = record.value(itemrecord::kProperties).toArray();
@@ -100,7 +104,7 @@ void VideoItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTr
     m_self->takesVideoSize = std::ranges::any_of(entries, [](const QJsonValue& entry) {
         return entry[itemrecord::kName].toString() == kTakesVideoSizeEntry && entry[itemrecord::kValue].toBool();
     });
-    ImageItem::Deserialize(WithoutPlayingEntry(record), skipUid, skipTransform);
+    ImageItem::Deserialize(WithoutEntry(record, QLatin1String("playing")), skipUid, skipTransform);
     Pause();
 
     // The time is exact where the fraction is not. Either is applied when the probe answers.

@@ -29,6 +29,9 @@ int VideoItem::GetNumFrames() const
 
 float VideoItem::GetNormalizedSeekPosition() const
 {
+    // Until the timing is known, a seek to a fraction is kept for then, and is where the video is meanwhile.
+    if (const std::optional<double> fraction = m_self->PendingFraction())
+        return float(*fraction);
     return m_self->timing.FractionOf(m_self->currentFrame);
 }
 
@@ -89,6 +92,9 @@ void VideoItem::Seek(double position)
         self.seekDebounceTimer.start();
     else if (self.player.IsLoaded())
         ApplyPendingPosition();
+    // Kept until the timing comes, as a time is: those who follow the position see it now, not when it is gone to.
+    if (self.PendingFraction())
+        emit NormalizedPositionChanged(float(position));
 }
 
 void VideoItem::OnSeekDebounceTimeout()

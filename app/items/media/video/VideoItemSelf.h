@@ -103,6 +103,11 @@ struct VideoItem::Self {
     int currentFrame = 0;
     std::optional<double> pendingSeek;
     std::optional<qint64> pendingPositionMs;
+    /// A seek to a fraction of the video that waits for its timing: no time can be told for it until then.
+    std::optional<double> PendingFraction() const
+    {
+        return timing.IsKnown() || pendingPositionMs ? std::nullopt : pendingSeek;
+    }
     QTimer seekDebounceTimer;
     /// A player goes on delivering frames from before a jump or a pause; they are told apart by this.
     std::optional<int> expectedFrame;
