@@ -217,6 +217,10 @@ public:
     /// `tessary.undo.cancel`: closes the group on the stack that opened it, then asks that stack to undo one step,
     /// which it refuses while a run's step is open on it. A group that changed nothing undoes nothing.
     void CancelUndoGroup();
+    /// Before a wait in which the user may work on, as a run's wait for a future: closes the steps that the runs in
+    /// progress hold open, so that the user's edits meanwhile are steps of their own and their Undo is not refused.
+    /// Begun groups stay begun; the changes after the wait open a step of the run, and of its group, again.
+    void CloseUndoStepsForAWait();
 
     // Boards (ScriptingServiceBoards.cpp)
 

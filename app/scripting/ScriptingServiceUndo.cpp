@@ -28,6 +28,23 @@ void ForgetStepsOn(QList<ScriptRunContext*>& frames, const QUndoStack* stack)
     }
 }
 
+/// Closes what the run or callback holds open: its undo group, then its steps. The group stays begun.
+void EndOpenSteps(ScriptRunContext& context)
+{
+    if (context.undoGroupOpen) {
+        const QPointer<QUndoStack> stack = context.undoGroupStack;
+        context.undoGroupOpen = false;
+        context.undoGroupStack = nullptr;
+        if (stack)
+            undosteps::EndStep(*stack);
+    }
+    while (!context.macroStacks.isEmpty()) {
+        const QPointer<QUndoStack> stack = context.macroStacks.takeLast();
+        if (stack)
+            undosteps::EndStep(*stack);
+    }
+}
+
 } // namespace
 
 void ScriptingService::PrepareSceneChange(Canvas* canvas)
@@ -103,19 +120,15 @@ void ScriptingService::CancelUndoGroup()
 
 void ScriptingService::CloseUndoSteps(ScriptRunContext& context)
 {
-    if (context.undoGroupOpen) {
-        const QPointer<QUndoStack> stack = context.undoGroupStack;
-        context.undoGroupOpen = false;
-        context.undoGroupStack = nullptr;
-        if (stack)
-            undosteps::EndStep(*stack);
-    }
+    EndOpenSteps(context);
     context.undoGroupDepth = 0;
-    while (!context.macroStacks.isEmpty()) {
-        const QPointer<QUndoStack> stack = context.macroStacks.takeLast();
-        if (stack)
-            undosteps::EndStep(*stack);
-    }
+}
+
+void ScriptingService::CloseUndoStepsForAWait()
+{
+    // Innermost first, as the steps nest.
+    for (auto frame = m_self->runStack.crbegin(); frame != m_self->runStack.crend(); ++frame)
+        EndOpenSteps(**frame);
 }
 
 } // namespace tessary::scripting

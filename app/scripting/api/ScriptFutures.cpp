@@ -31,6 +31,9 @@ int FutureAwait(lua_State* L)
         return 1;
     }
     if (!state->IsDone()) {
+        // The user works on meanwhile, in steps of their own.
+        if (ScriptingService* service = state->Service())
+            service->CloseUndoStepsForAWait();
         // The run's time limit goes on counting meanwhile, and the event loop may run other scripts' callbacks.
         QEventLoop loop;
         QTimer timeout;

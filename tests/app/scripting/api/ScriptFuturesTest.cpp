@@ -287,6 +287,52 @@ TEST_F(ScriptFutures, StopWaitingWhenTheRunIsToStop)
     EXPECT_TRUE(late.error.endsWith("Script timed out")) << late.error;
 }
 
+// While a script waited for a future, the user's own edits went into the script's step, still open: their Undo was
+// refused, and an Undo of the script took their edits away with its changes. The script's step closes for the wait,
+// its group of steps too: the user's edits are steps of their own, and the script's changes after the wait one again.
+TEST_F(ScriptFutures, WhileAScriptWaitsTheUsersEditsAreStepsOfTheirOwn)
+{
+    const QString script = R"(
+        tessary.items.createNote()
+        %1
+        tessary.items.createNote()
+        local shown = %2:awaitReady():await()
+        tessary.items.createNote()
+        %3
+        return shown
+    )";
+    const QString picture = MakeImage("late.png", {16, 16});
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "in a group" : "in the run's step");
+        // A picture without its file: the wait goes on until the test gives it one.
+        const auto image = QSharedPointer<ImageItem>::create(QUuid::createUuid());
+        ActiveCanvas().AddItem(image);
+        UndoStack().clear();
+        const qsizetype items = ItemCount();
+        bool waited = false;
+        QTimer::singleShot(0, &window, [&] {
+            waited = service.CurrentRun() != nullptr;
+            const QUuid mine = Edit();
+            EXPECT_EQ(UndoStack().count(), 2) << "the script's step before the wait, then the user's";
+            UndoStack().undo();
+            EXPECT_FALSE(ActiveCanvas().FindItemByUuid(mine)) << "the user's Undo was refused";
+            EXPECT_EQ(ItemCount(), items + 2);
+            image->RelinkFile(picture);
+        });
+        EXPECT_TRUE(Eval(script.arg(grouped ? "tessary.undo.begin('notes')" : "", HandleOf(image.data()),
+                                    grouped ? "tessary.undo.commit()" : ""))
+                        .toBool());
+        ASSERT_TRUE(waited) << "the edit came after the run";
+        EXPECT_EQ(ItemCount(), items + 3);
+        // The script's changes after the wait took the place of the user's undone step.
+        ASSERT_EQ(UndoStack().count(), 2);
+        UndoStack().undo();
+        EXPECT_EQ(ItemCount(), items + 2);
+        UndoStack().undo();
+        EXPECT_EQ(ItemCount(), items);
+    }
+}
+
 TEST_F(ScriptFutures, DropTheirCallbacksWithTheirState)
 {
     auto state = QSharedPointer<tessary::scripting::ScriptFutureState>::create(&service);
