@@ -183,9 +183,11 @@ void VideoUtilsSubsystem::ExtractFrame(const QString& path, int frameIndex, std:
             return {.error = tr("Unsupported codec - re-encode to H.264")};
         if (!info.isValid())
             return {.error = tr("Failed to query video info")};
-        // The frame count is an estimate, too high when the sound outlasts the picture.
-        const QImage image = decoder.FrameAt(std::clamp(frameIndex, 0, info.frameCount - 1),
-                                             FrameDecoder::EPastEnd::LastFrame, kMaxShownFrameEdgePx);
+        // The frame count is an estimate, too high when the sound outlasts the picture, and none for a stream that
+        // tells no duration.
+        const int frame =
+            info.frameCount > 0 ? std::clamp(frameIndex, 0, info.frameCount - 1) : std::max(frameIndex, 0);
+        const QImage image = decoder.FrameAt(frame, FrameDecoder::EPastEnd::LastFrame, kMaxShownFrameEdgePx);
         if (image.isNull())
             return {.error = tr("Failed to extract frame")};
         return {.image = image};

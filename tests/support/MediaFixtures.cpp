@@ -144,7 +144,10 @@ QString MakeVideo(const QString& name, const VideoOptions& options)
                   << "-fps_mode"
                   << "vfr";
     }
-    return MakeWithFfmpeg(name, arguments << "-c:v" << options.codec << "-pix_fmt" << options.pixelFormat);
+    arguments << "-c:v" << options.codec << "-pix_fmt" << options.pixelFormat;
+    if (!options.format.isEmpty())
+        arguments << "-f" << options.format;
+    return MakeWithFfmpeg(name, arguments);
 }
 
 QString MakeGif(const QString& name, int frames, int framesPerSecond, QSize size)

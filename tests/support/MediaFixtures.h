@@ -35,6 +35,9 @@ struct VideoOptions {
     QString pixelFormat = "yuv420p";
     /// The first third of the frames stays on screen for two frame times each, so the time stamps have gaps.
     bool variableRate = false;
+    /// The container, where it is not the one of the name's extension: "h264" writes the bare stream, which tells no
+    /// duration.
+    QString format;
 };
 
 /// When frame `number` of a `MakeVideo` clip starts, in frame times.

@@ -71,9 +71,9 @@ void VideoItem::SetPositionMs(qint64 ms)
 void VideoItem::GoToTime(qint64 ms)
 {
     Self& self = *m_self;
-    if (self.timing.IsKnown())
+    if (self.PlacesTimes())
         return JumpToFrame(self.timing.FrameAt(ms));
-    // Until the timing is known, a frame would be one of a stand-in rate: the time is kept, and gone to once it comes.
+    // Until the rate is known, a frame would be one of a stand-in rate: the time is kept, and gone to once it comes.
     self.pendingSeek.reset();
     self.pendingPositionMs = ms;
     // With no probe on its way, the decoder brings the timing.
@@ -110,11 +110,9 @@ void VideoItem::OnSeekDebounceTimeout()
 void VideoItem::ApplyPendingPosition()
 {
     const Self& self = *m_self;
-    if (!self.timing.IsKnown())
-        return;
-    if (self.pendingPositionMs)
+    if (self.pendingPositionMs && self.PlacesTimes())
         JumpToFrame(self.timing.PositionToFrameExact(*self.pendingPositionMs));
-    else if (self.pendingSeek)
+    else if (self.pendingSeek && self.timing.IsKnown())
         JumpToFrame(self.timing.FrameAtFraction(*self.pendingSeek));
 }
 

@@ -103,6 +103,9 @@ struct VideoItem::Self {
     int currentFrame = 0;
     std::optional<double> pendingSeek;
     std::optional<qint64> pendingPositionMs;
+    /// Whether a time can be taken to a frame: the rate is the file's own once the probe has told it, also where the
+    /// file tells no length (a stream without a duration), which no later answer would bring.
+    bool PlacesTimes() const { return timing.IsKnown() || (timing.framesPerSecond > 0 && !probing); }
     /// A seek to a fraction of the video that waits for its timing: no time can be told for it until then.
     std::optional<double> PendingFraction() const
     {

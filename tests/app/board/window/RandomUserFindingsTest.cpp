@@ -294,4 +294,27 @@ TEST_F(RandomUserFindings, GoToTimeGoesToTheTimeOnTheBoardItWasAskedOn)
     EXPECT_EQ(asked->GetPositionMs(), 2000);
 }
 
+// Go to Time on a video whose file tells its rate but no duration (a bare stream) kept the time for a timing that would
+// never come: the video told the time and stayed on its frame for good, and a Play later dropped the time with no step.
+// The rate is the file's own: the time is gone to by it.
+TEST_F(RandomUserFindings, GoToTimeOnAVideoThatTellsNoDurationGoesToTheTimeByItsRate)
+{
+    const QString path = test::MakeVideo("bare.mkv", {.frames = 50, .framesPerSecond = 25, .format = "h264"});
+    ASSERT_FALSE(test::Probe(path)["format"].toObject().contains("duration")) << "the stream tells its duration";
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetFramerate() == 25; }));
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    const int steps = UndoStack().count();
+
+    boxes.AnswerWithText("00:00:01.000");
+    Action(ACTION_GO_TO_TIME)->trigger();
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    EXPECT_EQ(video->GetPositionMs(), 1000);
+    EXPECT_TRUE(test::WaitUntil([video] { return video->GetCurrentFrame() == 25; })) << video->GetCurrentFrame();
+    UndoStack().undo();
+    EXPECT_EQ(video->GetPositionMs(), 0);
+    EXPECT_EQ(video->GetCurrentFrame(), 0);
+}
+
 } // namespace
