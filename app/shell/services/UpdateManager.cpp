@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,9 +87,15 @@ BaseWindow* WindowWithPendingClose()
     return nullptr;
 }
 
-/// Closes the windows in turn, as quitting does, and stops at the first that stays. A dialog that belongs to a window
-/// is the window's to close, whether or not it is modal: the progress of a drop that is closed cancels the drop, which
-/// the window's question was to keep.
+/// Whether the widget is a dialog of a window that is still open: the window's to close, whether or not it is modal.
+/// The progress of a drop that is closed cancels the drop, which the window's question was to keep.
+bool IsDialogOfOpenWindow(const QWidget& widget)
+{
+    const QWidget* owner = widget.parentWidget();
+    return qobject_cast<const QDialog*>(&widget) && owner && owner->window()->isVisible();
+}
+
+/// Closes the windows in turn, as quitting does, and stops at the first that stays.
 void CloseEachWindow()
 {
     QList<QPointer<QWidget>> asked;
@@ -96,8 +103,8 @@ void CloseEachWindow()
         // Each close may open or close other windows.
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto next = std::ranges::find_if(windows, [&asked](const QWidget* window) {
-            return window->isVisible() && !window->parentWidget() && window->windowType() != Qt::Desktop &&
-                   !window->testAttribute(Qt::WA_DontShowOnScreen) &&
+            return window->isVisible() && window->windowType() != Qt::Desktop &&
+                   !window->testAttribute(Qt::WA_DontShowOnScreen) && !IsDialogOfOpenWindow(*window) &&
                    std::ranges::none_of(asked, [window](const QPointer<QWidget>& done) { return done == window; });
         });
         if (next == windows.end())

@@ -328,6 +328,9 @@ TEST_F(UpdateManagerTest, WaitsForAWindowWhoseCloseComesOnceItsJobHasEnded)
         // The closing stops at the first of them, which waits: the other is asked once the first has closed.
         SCOPED_TRACE("two");
         Window windows[2];
+        // A dialog of a window is closed once its window has closed.
+        QDialog dialog(&windows[0]);
+        dialog.show();
         install();
         for (int turn = 0; turn < 2; ++turn) {
             Window* waiting = windows[0].pending ? &windows[0] : windows[1].pending ? &windows[1] : nullptr;
@@ -339,6 +342,7 @@ TEST_F(UpdateManagerTest, WaitsForAWindowWhoseCloseComesOnceItsJobHasEnded)
             EXPECT_EQ(window.asked, 1);
             EXPECT_FALSE(window.isVisible());
         }
+        EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
         EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     }
