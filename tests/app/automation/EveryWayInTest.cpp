@@ -7,6 +7,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/link/WebLinkItem.h"
+#include "app/items/media/PdfItem.h"
 #include "app/notes/NoteItem.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/plugins/ScriptStubs.h"
@@ -215,6 +216,15 @@ protected:
                                                           /*select=*/false));
         }
         ASSERT_TRUE(WaitUntil([this] { return ItemCount() == 14; }));
+        // The steps through the frames move every selected medium. The GIF plays by itself, so a step back or to the
+        // start changed something only while it stood past its first frame, and nothing whenever the step came as it
+        // stood on frame 0. The PDF, which never plays, stands on its second page: each step has something to move
+        // whatever frame the GIF shows.
+        PdfItem* pdf = canvas.GetCanvasItems<PdfItem>(false).value(0);
+        ASSERT_TRUE(pdf);
+        ASSERT_TRUE(WaitUntil([pdf] { return pdf->GetNumFrames() == 3; }));
+        pdf->JumpToFrame(1);
+        ASSERT_EQ(pdf->GetCurrentFrame(), 1);
         ASSERT_TRUE(SaveAndWait());
         savedBoard = ReadFile(BoardPath(project));
         Baseline();
@@ -707,7 +717,6 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
         ACTION_RESIZE_SELECTED_VIDEO,       // wants one video
         ACTION_RELOAD_MODIFIED_IMAGES,      // no image changed on disk
         ACTION_CLEANUP_BOARD,               // nothing to clean up
-        ACTION_GO_TO_NEXT_FRAME,            // wants one playing item
         ACTION_NEXT_TAB,                    // one tab
         ACTION_PREVIOUS_TAB,                //
         ACTION_TOGGLE_FRAMELESS,            // window chrome, which the offscreen platform does not draw
@@ -721,7 +730,6 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
         ACTION_UNROTATE_SELECTION,          //
         ACTION_RESIZE_TO_SOURCE,            //
         ACTION_RESET_CROP,                  //
-        ACTION_GO_TO_START,                 // the media is at its start
         ACTION_REMOVE_COMPOSITION_OVERLAYS, // no item has an overlay
     };
     for (const QString& id : idle)
