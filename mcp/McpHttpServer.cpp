@@ -183,10 +183,13 @@ McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, std::share
     connect(m_socket, &QTcpSocket::readyRead, this, [this] { OnReadyRead(); });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { OnDisconnected(); });
     m_timer->setSingleShot(true);
+    // Never early: the call is told the deadline, and keeps time before it to answer in. A coarse timer may end up to
+    // a twentieth of the time sooner, which took that time away.
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(timeoutMs);
     connect(m_timer, &QTimer::timeout, this, [this] { OnTimeout(); });
-    m_timer->start();
     m_deadline.setRemainingTime(timeoutMs);
+    m_timer->start();
 }
 
 McpHttpServer::ClientConnection::~ClientConnection()

@@ -5,6 +5,7 @@
 #include "tests/support/VisionServer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -514,6 +515,46 @@ TEST(McpHttpServer, ACallThatTimedOutWritesNothingAfterwards)
     EXPECT_EQ(rig.Exchange(Post(RunScript(2, "after"))).status, 200);
     EXPECT_EQ(Chunks(rig), QStringList({"mcp"}));
     EXPECT_EQ(vision.RequestCount("/v1/chat/completions"), 0);
+}
+
+// The connection's limit ran on a coarse timer, which may end up to a twentieth of the time early: before the deadline
+// that the call was told, and so within the time that the call keeps to answer in.
+TEST(McpHttpServer, ACallIsToldThatItTimedOutNoSoonerThanItsLimit)
+{
+    constexpr int kLimitMs = 1000;
+    ServerRig rig;
+    rig.server->SetRequestTimeoutMs(kLimitMs);
+    // No model set: each call waits for the server's list of models, the first in the tool and the others in the queue.
+    test::HttpServer vision;
+    vision.Route("/v1/models", test::HttpResponse{.body = R"({"data": [{"id": "llava-1.6"}]})",
+                                                  .contentType = "application/json",
+                                                  .delivery = test::HttpResponse::EDelivery::Held});
+    rig.backend.vision = {vision.Url("/v1").toString(), "", ""};
+    CaptureOnePicture(rig);
+    struct Call {
+        QElapsedTimer since;
+        std::unique_ptr<Client> client;
+        qint64 answeredAfterMs = -1;
+    };
+    std::vector<Call> calls(8);
+    for (int index = 0; index < int(calls.size()); ++index) {
+        calls[index].since.start();
+        calls[index].client = std::make_unique<Client>(rig.server->Port());
+        calls[index].client->Send(AnalyzeCall(index));
+    }
+    ASSERT_TRUE(test::WaitUntil([&] {
+        for (Call& call : calls) {
+            if (call.answeredAfterMs < 0 && call.client->Closed())
+                call.answeredAfterMs = call.since.elapsed();
+        }
+        return std::all_of(calls.begin(), calls.end(), [](const Call& call) { return call.answeredAfterMs >= 0; });
+    }));
+    for (const Call& call : calls) {
+        EXPECT_EQ(Parse(call.client->Received()).status, 504);
+        EXPECT_GE(call.answeredAfterMs, kLimitMs);
+    }
+    vision.ReleaseHeld();
+    rig.LetServerCatchUp();
 }
 
 // The vision server had 30 s however long the call itself might last; now it has what the call has left, less the
