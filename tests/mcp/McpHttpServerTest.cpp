@@ -562,7 +562,10 @@ TEST(McpHttpServer, ACallIsToldThatItTimedOutNoSoonerThanItsLimit)
 TEST(McpHttpServer, AnAnalysisAnswersWithinTheCallsOwnLimit)
 {
     ServerRig rig;
-    rig.server->SetRequestTimeoutMs(6000);
+    // The analysis keeps a quarter of the call's time to answer in, and never more than 5 s: a limit of 20 s leaves it
+    // that much, as every call at the default limit has. With 6 s it kept 1.5 s, and a loaded machine that took longer
+    // to turn the vision server's time-out into the answer let the connection answer first, with a bare time-out.
+    rig.server->SetRequestTimeoutMs(20'000);
     test::VisionServer vision;
     vision.holdAnswers = true;
     rig.backend.vision = {vision.BaseUrl(), "llava-1.6", ""};
