@@ -86,11 +86,18 @@ testing::AssertionResult RunOnVirtualDisplay()
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The sandbox of the program's tests sets the platform from this one.
+    const QByteArray testPlatform = qgetenv("TESSARY_TEST_PLATFORM");
+    qputenv("TESSARY_TEST_PLATFORM", "xcb");
     const ProcessResult result =
         RunProcess(SourcePath("scripts/with-display"),
                    {QCoreApplication::applicationFilePath(),
                     QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     qputenv("QT_QPA_PLATFORM", platform);
+    if (testPlatform.isNull())
+        qunsetenv("TESSARY_TEST_PLATFORM");
+    else
+        qputenv("TESSARY_TEST_PLATFORM", testPlatform);
     if (result.exitCode == 0)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
