@@ -10,6 +10,7 @@
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -112,7 +113,11 @@ void BoardWindow::OnNewProjectAtFolderRequested(const QDir& folder, const std::f
     }
 
     AssignProject(*tab, folder);
-    tab->canvas->setFocus();
+    // The file dialog that chose the folder has just closed, and the window manager hands the activation back only a
+    // moment later, if at all: keys typed meanwhile, a paste among them, were lost. The new board takes them at once.
+    activateWindow();
+    QApplication::setActiveWindow(this);
+    tab->canvas->setFocus(Qt::ActiveWindowFocusReason);
     if (created)
         created();
 }

@@ -1,21 +1,26 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/Actions.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QSettings>
@@ -270,6 +275,43 @@ TEST_F(ProjectsInWindow, OpeningAProjectCleansUpWhatCutOffToolsLeft)
     const QString working = QFileInfo(test::WriteFile("cut/content/.ytdlp_AbC123/clip.part", "cut off")).path();
     OpenNewProject("cut");
     EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(partial) && !QFileInfo::exists(working); }));
+}
+
+// Keys typed as soon as the new board's folder was chosen in the file dialog were lost: the window was no longer
+// active, and took the activation back only once the window manager gave it, a moment later.
+TEST_F(ProjectsInWindow, KeysTypedAsTheNewBoardsDialogClosesReachTheBoard)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.GoToHomePage();
+    ASSERT_EQ(CurrentPage(), window.findChild<ProjectsPage*>());
+    // The program's own dialog, as a user meets it, who types where the new folder goes and Return.
+    hx::platform::SetFilePromptHandler({});
+    const QString folder = test::ScratchPath("projects/typed");
+    QDir().mkpath(QFileInfo(folder).path());
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isActiveWindow())
+            return;
+        answer.stop();
+        QTest::keyClicks(dialog->focusWidget(), folder);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    answer.start(10);
+    // A colour, which a paste makes a swatch of.
+    QGuiApplication::clipboard()->setText("#3366cc");
+    hx::input::InputManager::Get()->GetAction(actions::ACTION_NEW_BOARD)->trigger();
+    ASSERT_EQ(window.CurrentBoardPath(), folder + "/main.tessary");
+
+    // At once, before the window manager had its say.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, &ActiveCanvas()) << (focus ? focus->metaObject()->className() : "no focus");
+    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ItemCount(), 1);
 }
 
 } // namespace
