@@ -365,6 +365,9 @@ protected:
     {
         tessary::scripting::ScriptRunOptions options;
         options.showConsoleOnError = false;
+        // The longest limit a run may have, which is no part of what the table checks: with the usual 10 s, a text of
+        // 100 000 characters, which takes a few seconds to make, timed out on a loaded machine.
+        options.timeoutMs = tessary::scripting::ScriptingService::MaxTimeoutMs();
         // A call that answers false says that it failed, as one that raises an error does.
         const auto outcome =
             service.RunSource("local ok, answer = pcall(function() return " + call +
