@@ -116,7 +116,10 @@ void BoardWindow::OnNewProjectAtFolderRequested(const QDir& folder, const std::f
     // The file dialog that chose the folder has just closed, and the window manager hands the activation back only a
     // moment later, if at all: keys typed meanwhile, a paste among them, were lost. The new board takes them at once.
     activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // From 6.5 on, Qt takes the activation only from the window system.
     QApplication::setActiveWindow(this);
+#endif
     tab->canvas->setFocus(Qt::ActiveWindowFocusReason);
     if (created)
         created();

@@ -281,6 +281,9 @@ TEST_F(ProjectsInWindow, OpeningAProjectCleansUpWhatCutOffToolsLeft)
 // active, and took the activation back only once the window manager gave it, a moment later.
 TEST_F(ProjectsInWindow, KeysTypedAsTheNewBoardsDialogClosesReachTheBoard)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    GTEST_SKIP() << "from Qt 6.5 on, a window is made active only by the window system, at its own pace";
+#endif
     if (QGuiApplication::platformName() != "xcb") {
         EXPECT_TRUE(test::RunOnVirtualDisplay());
         return;
