@@ -33,6 +33,7 @@ void PrepareProcess()
 {
     // Before any thread allocates.
     hx::platform::ReturnLargeBlocksOnFree();
+    hx::platform::JoinFreedBlocksAtOnce();
     // The environment first: the thread that reads the font configuration reads it too.
     PrepareVideoDecoding();
     hx::platform::PrepareFontsInBackground();

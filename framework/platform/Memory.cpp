@@ -46,6 +46,13 @@ void ReturnLargeBlocksOnFree()
 #endif
 }
 
+void JoinFreedBlocksAtOnce()
+{
+#ifdef Q_OS_LINUX
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
 void ReturnFreeHeap()
 {
 #ifdef Q_OS_LINUX

@@ -19,6 +19,14 @@ std::optional<qint64> PhysicalMemoryBytes();
 /// them keep the process holding far more than it uses. Call it first thing in the process.
 void ReturnLargeBlocksOnFree();
 
+/// Has the heap join each small block freed to its free neighbours at once, as it does larger ones, rather than keep it
+/// aside for the next block of its size. The heap of any thread but the first gives the free pages at its end back to
+/// the system only as a freed block joins them, and ReturnFreeHeap() does not reach them: blocks kept aside joined them
+/// only when the heap gathered them up later, which gives nothing back, and the pages stayed with the process for good.
+/// A board is read on a thread of its own: in about half of the closes of a board of 10,000 items, the 45 MB of its
+/// records stayed. Call it first thing in the process.
+void JoinFreedBlocksAtOnce();
+
 /// Hands back to the system the pages that the heap holds free. The heap keeps them once a large tree of small blocks,
 /// such as a board's records, has been freed: a few blocks that live on among them keep it from shrinking.
 void ReturnFreeHeap();

@@ -6,6 +6,7 @@
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/page/ProjectsPageSelf.h"
 #include "app/projects/page/categories/CategoryListView.h"
+#include "framework/platform/Memory.h"
 #include "framework/stringutils/StringUtils.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -107,6 +108,9 @@ void ProjectsPage::PopulateNextProject()
     if (isLast) {
         m_self->populationTimer.stop();
         AppendAddProjectItem();
+        // A project's picture may come from reading its whole board, whose freed records the heap would keep: a large
+        // board just closed left the page holding more than the board had at rest.
+        hx::platform::ReturnFreeHeap();
     }
 }
 

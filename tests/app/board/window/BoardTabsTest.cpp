@@ -26,6 +26,7 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
@@ -64,6 +65,21 @@ class BoardTabs : public test::BoardWindowFixture
 {
 protected:
     QWidget* ProjectsPageWidget() const { return window.findChild<ProjectsPage*>(); }
+    /// The projects page's "Add board" cell, which comes last, once every project has its cell; invalid before.
+    std::pair<QListView*, QModelIndex> AddBoardCell() const
+    {
+        for (QListView* view : ProjectsPageWidget()->findChildren<QListView*>()) {
+            for (int row = 0; view->model() && row < view->model()->rowCount(); ++row) {
+                if (ProjectsItemModel::IsAddCell(view->model()->index(row, 0)))
+                    return {view, view->model()->index(row, 0)};
+            }
+        }
+        return {};
+    }
+    bool WaitForFilledProjectsPage() const
+    {
+        return test::WaitUntil([&] { return AddBoardCell().second.isValid(); });
+    }
     static QString Title(const QString& subject) { return QCoreApplication::applicationName() + " - " + subject; }
     /// A note window on a new note of the active board, as its note cards open one.
     QPointer<NoteEditorWindow> OpenNoteWindow()
@@ -606,19 +622,8 @@ TEST_F(BoardTabs, AnAutosaveOfABoardAddedFromTheProjectsPageDoesNotWaitForThePoi
     SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
     window.OpenProjectsPage();
     ASSERT_EQ(CurrentPage(), ProjectsPageWidget());
-    QListView* grid = nullptr;
-    QModelIndex addCell;
-    ASSERT_TRUE(test::WaitUntil([&] {
-        for (QListView* view : ProjectsPageWidget()->findChildren<QListView*>()) {
-            for (int row = 0; view->model() && row < view->model()->rowCount(); ++row) {
-                if (ProjectsItemModel::IsAddCell(view->model()->index(row, 0))) {
-                    grid = view;
-                    addCell = view->model()->index(row, 0);
-                }
-            }
-        }
-        return grid != nullptr;
-    }));
+    ASSERT_TRUE(WaitForFilledProjectsPage());
+    const auto [grid, addCell] = AddBoardCell();
     QWindow* handle = window.windowHandle();
     const QPoint atCell = grid->viewport()->mapTo(&window, grid->visualRect(addCell).center());
 
@@ -647,6 +652,29 @@ TEST_F(BoardTabs, AnAutosaveOfABoardAddedFromTheProjectsPageDoesNotWaitForThePoi
     Edit();
     ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
     EXPECT_EQ(SavedItemCount(board), ItemCount());
+}
+
+// Closing a board of thousands of items left the program larger than it was before the board opened: the projects page,
+// showing again, reads each board for its picture, and the heap kept what those records had taken; and in about half
+// of the closes the heap of the thread that had read the board kept the board's records too (45 MB here), their small
+// blocks freed aside and gathered up into that heap's free end, which only a later free there gives back.
+TEST_F(BoardTabs, ClosingALargeBoardGivesItsMemoryBack)
+{
+    // The sanitizer's allocator holds freed memory back, to catch uses of it, so the process keeps it.
+    if (test::kSanitized)
+        GTEST_SKIP();
+    const QDir project = MakeProject("Large", 10'000);
+    window.OpenProjectsPage();
+    ASSERT_TRUE(WaitForFilledProjectsPage());
+    Settle();
+    const qint64 before = test::ResidentBytes();
+    ASSERT_TRUE(window.OpenProject(project));
+    Settle();
+    ASSERT_TRUE(window.CloseTab(0, false));
+    ASSERT_EQ(CurrentPage(), ProjectsPageWidget());
+    ASSERT_TRUE(WaitForFilledProjectsPage());
+    Settle();
+    EXPECT_LT(test::ResidentBytes() - before, qint64(32) << 20);
 }
 
 TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
