@@ -185,13 +185,14 @@ void TextItem::OnTextItemContentsChanged()
     m_hadText = hasText;
 
     FinalizeTextItem();
-    // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed.
-    if (IsEditing())
-        MarkBoardModified();
     // Whatever changed the text, typing, the properties panel, an undo or a script, it must show: a box that its text
     // outgrows grows with it. A taller one keeps its height, and a record keeps the size it was stored with.
     if (TextOutgrowsBox())
         FitItemRectToText();
     else if (IsEditing())
         emit documentChanged();
+    // The undo step comes only when the edit ends, and until then an autosave must still keep what is typed. Marked
+    // once the box has its new size: what is pinned to the box follows it then.
+    if (IsEditing())
+        MarkBoardModified();
 }

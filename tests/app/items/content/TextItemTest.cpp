@@ -2,6 +2,7 @@
 
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/structure/LineItem.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
@@ -336,3 +337,33 @@ TEST_F(TextItemTest, ShowsPicturesOfItsHtmlOnlyFromPlainFilesOfASensibleSize)
 }
 
 } // namespace
+
+// A line pinned to a text followed the box as it was before the key that grew it: typing marked the board modified,
+// which moves what is pinned, before the box took its new height. An Undo in the middle of typing, which ends the
+// typing as a step of its own first, and its Redo then left the line elsewhere than the typing had.
+TEST_F(TextItemTest, ALinePinnedToATextFollowsTheBoxThatTypingGrows)
+{
+    TextItem* text = AddText("one", {100, 100, 300, 20});
+    auto* line = Add<LineItem>();
+    const QPointF bottomMiddle(0, 1);
+    line->UpdateItemFromMouseDragPositionsEnded({400, 400}, text->ToScene(bottomMiddle));
+    ASSERT_TRUE(line->IsControlPointConstrained(1));
+    const auto drawnEnd = [line] { return line->mapToScene(line->GetRhsPoint()); };
+
+    Edit(text, false);
+    Key(Qt::Key_End);
+    const float oneLine = text->GetHeight();
+    // The key that grows the box is the last one typed: it is then no later key that moves the line.
+    for (const char* typed : {"two", "three"}) {
+        Type(typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(drawnEnd(), text->ToScene(bottomMiddle)) << typed;
+    }
+    ASSERT_GT(text->GetHeight(), oneLine);
+    const QPointF typedEnd = drawnEnd();
+
+    text->CommitEditing();
+    undoStack.undo();
+    undoStack.redo();
+    EXPECT_EQ(drawnEnd(), typedEnd);
+}
