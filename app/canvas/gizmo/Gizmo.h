@@ -121,7 +121,8 @@ private:
         QRectF rect;
         float angleDegrees = 0;
         QTransform sceneTransform;
-        QTransform placed; ///< Where the drag last put it.
+        QTransform placed;    ///< Where the drag last put it.
+        QTransform transform; ///< Its own transform, which puts it back exactly also inside a group.
     };
 
     // Gizmo.cpp

@@ -74,7 +74,7 @@ void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
 
 Gizmo::StartRecord Gizmo::StartRecordOf(const BaseRectItem& item)
 {
-    return {item.rect(), item.GetAngle(), item.sceneTransform(), item.sceneTransform()};
+    return {item.rect(), item.GetAngle(), item.sceneTransform(), item.sceneTransform(), item.transform()};
 }
 
 void Gizmo::TakeUpUndoneChanges()
@@ -114,6 +114,17 @@ void Gizmo::ForgetItem(BaseRectItem* item)
 
 void Gizmo::RecordUndoCommand()
 {
+    // What the drag, or the grid after it, left where it began but for the last bits is no step, and so must be
+    // exactly where it was: a move taken back by the grid would otherwise change the board without a step.
+    for (BaseRectItem* item : std::as_const(m_items)) {
+        const StartRecord start = m_starts.value(item);
+        if (HasMoved(item) || item->sceneTransform() == start.sceneTransform)
+            continue;
+        item->SetItemTransform(start.transform);
+        // A group that has fitted itself anew under its member since holds it elsewhere.
+        if (!qFuzzyCompare(item->sceneTransform(), start.sceneTransform))
+            item->SetSceneTransform(start.sceneTransform);
+    }
     QList<BaseRectItem*> changed = m_items;
     changed.removeIf([this](const BaseRectItem* item) {
         return item->IsLocked() || (!HasMoved(item) && item->rect() == m_starts.value(item).rect);

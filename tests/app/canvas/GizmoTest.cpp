@@ -286,6 +286,19 @@ TEST_F(GizmoTest, AMoveThatTheGridTakesBackIsNoStep)
     EXPECT_EQ(undoStack.count(), 1);
 }
 
+// A move of a pixel, zoomed in far enough to pass the threshold, that the grid took back to where the item began but
+// for the last bits of its place, left no step and yet changed the board: the item lay on the grid afterwards.
+TEST_F(GizmoTest, AMoveThatTheGridTakesBackLeavesTheItemExactlyWhereItWas)
+{
+    SetGrid(10);
+    const QTransform offGrid = QTransform::fromTranslate(200, 199.99999999999997);
+    box->SetItemTransform(offGrid);
+    canvas.SetView(QTransform::fromScale(20, 20), {250, 240, 1, 1});
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(1, 0));
+    EXPECT_EQ(box->sceneTransform(), offGrid);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 TEST_F(GizmoTest, OnlyAMoveEndsOnTheGrid)
 {
     SetGrid(10);
