@@ -203,7 +203,7 @@ public:
     void DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos);
     /// Lets pinned line ends follow their items and fits the groups around their members, lines and edges included.
     /// Runs by itself after every undo step.
-    void SettleDependentItems();
+    void SettleDependentItems() override;
     void UpdateGroupLabelTransforms();
 
     // Grouping and deleting the selection, each one undo step (editing/CanvasGrouping.cpp)

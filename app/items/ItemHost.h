@@ -68,6 +68,9 @@ public:
     /// For a change to what the board file holds that records no undo step, such as a finished download or a fetched
     /// preview: only the undo stack marks a board modified otherwise, and an unmarked change is lost on closing.
     virtual void MarkBoardModified() = 0;
+    /// Has the lines follow the items they are pinned to and the groups fit around their members, as every step does:
+    /// for a change that neither records a step nor marks the board, such as a new item's taking its file's size.
+    virtual void SettleDependentItems() = 0;
     /// Refusing an edit is up to the item that offers it.
     virtual bool IsReadOnly() const = 0;
     /// Turns the board's own keys off while an item's text is being edited.

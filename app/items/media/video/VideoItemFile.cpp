@@ -1,5 +1,6 @@
 // Loading the video's file, and what is known of it.
 
+#include "app/items/ItemHost.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
 #include "app/media/SupportedFormats.h"
@@ -166,6 +167,10 @@ void VideoItem::AdoptSourceSize(const QSize& size)
     if (takesSize) {
         SetWidth(float(size.width()));
         SetHeight(float(size.height()));
+        // With no step of its own, the lines pinned to the video and its group follow it there and then: the next
+        // undo or redo, of whatever step, would move them otherwise.
+        if (ItemHost* canvas = GetOwningCanvas())
+            canvas->SettleDependentItems();
     }
     if (isNews)
         emit OnVideoSizeChanged();

@@ -2,6 +2,8 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/media/audio/AudioItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
@@ -53,6 +55,28 @@ TEST_F(VideoFile, ANewItemTakesTheVideosSizeAndASizedOneKeepsItsOwn)
     EXPECT_EQ(video->GetNumFrames(), 7);
     EXPECT_EQ(video->GetFrame().size(), QSize(320, 240));
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+}
+
+// A line pinned to a new video, and the video's group, stayed where the video's first, stand-in size had them when the
+// video took its file's size, which comes with no step: the next undo or redo, of whatever step, moved them, so that
+// it did not give back the board.
+TEST_F(VideoFile, WhatIsPinnedToANewVideoAndItsGroupFollowItWhenItTakesItsFilesSize)
+{
+    const QString clip = test::MakeVideo("clip.mp4", {.size = {320, 240}, .frames = 5});
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    ASSERT_EQ(video->rect().size(), QSizeF(100, 100));
+    const QPointF bottomRight(1, 1);
+    auto* line = Add<LineItem>();
+    line->SetLhsPoint(video->ToScene(bottomRight) + QPointF(200, 200));
+    line->SetRhsPoint(video->ToScene(bottomRight));
+    line->SetConstraint(1, {video->GetUID(), bottomRight});
+    ItemGroup* group = AddGroup({video});
+    ASSERT_TRUE(group);
+
+    ASSERT_TRUE(QSignalSpy(video, &VideoItem::OnVideoSizeChanged).wait(test::kDefaultTimeoutMs));
+    ASSERT_EQ(video->rect().size(), QSizeF(320, 240));
+    EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), video->ToScene(bottomRight));
+    EXPECT_TRUE(group->sceneBoundingRect().contains(video->sceneBoundingRect()));
 }
 
 // A video that had been made 100 by 100, the size of a new item, took its file's size again at the next play, which
