@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
@@ -173,21 +174,63 @@ QSet<QString> VideosThatTookTheirSize(const QJsonObject& from, const QJsonObject
     return took;
 }
 
+/// Whether the item's record names one of `uids` other than as its own: a line pinned to it, an edge on it, a group
+/// that holds it.
+bool Names(const QJsonObject& item, const QSet<QString>& uids)
+{
+    for (const QJsonValue& property : item["properties"].toArray()) {
+        if (property["name"] == QLatin1String("uid"))
+            continue;
+        const QString value = QString::fromUtf8(QJsonDocument(QJsonArray{property["value"]}).toJson());
+        for (const QString& uid : uids) {
+            const QUuid id(uid);
+            if (value.contains(id.toString()) || value.contains(id.toString(QUuid::WithoutBraces)))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The items that follow the items `uids` as the board settles around them, group in group: the lines pinned to them,
+/// the edges on them and the groups that hold them.
+QSet<QString> FollowersOf(const QJsonObject& record, const QSet<QString>& uids)
+{
+    QSet<QString> followed = uids;
+    QSet<QString> followers;
+    for (bool more = true; more;) {
+        more = false;
+        for (const QJsonValue& entry : record["items"].toArray()) {
+            const QString uid = UidOf(entry.toObject());
+            if (!followed.contains(uid) && Names(entry.toObject(), followed)) {
+                followed.insert(uid);
+                followers.insert(uid);
+                more = true;
+            }
+        }
+    }
+    return followers;
+}
+
 /// The record without what the videos `took` took from their files: their size, their place, which the size moves,
-/// and what the file told of its codec.
+/// and what the file told of its codec; and without the places and sizes of what follows them: the lines pinned to
+/// them and the groups that fit around them move with them, as the board settles around every change.
 QJsonObject WithoutTakenSizes(QJsonObject record, const QSet<QString>& took)
 {
     static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+    static const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
     if (took.isEmpty())
         return record;
+    const QSet<QString> followers = FollowersOf(record, took);
     QJsonArray items = record["items"].toArray();
     for (QJsonValueRef entry : items) {
         QJsonObject item = entry.toObject();
-        if (!took.contains(UidOf(item)))
+        const QString uid = UidOf(item);
+        if (!took.contains(uid) && !followers.contains(uid))
             continue;
+        const QStringList& left = took.contains(uid) ? kTaken : kFollowing;
         QJsonArray kept;
         for (const QJsonValue& property : item["properties"].toArray()) {
-            if (!kTaken.contains(property["name"].toString()))
+            if (!left.contains(property["name"].toString()))
                 kept.append(property);
         }
         item["properties"] = kept;

@@ -9,6 +9,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
@@ -201,9 +202,20 @@ TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)
     };
     VideoItem* video = addNewVideo(test::ScratchPath("later.mp4"));
     ASSERT_TRUE(video && video->IsFileMissing());
+    // What follows the video follows it then too: a line pinned to it, and its group.
+    const QPointF bottomRight(1, 1);
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(video->ToScene(bottomRight) + QPointF(200, 200));
+    pinned.SetRhsPoint(video->ToScene(bottomRight));
+    pinned.SetConstraint(1, {video->GetUID(), bottomRight});
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, pinned.GetUID(), pinned.Serialize(), false));
+    const auto group = canvas.CreateGroupFromUuids({video->GetUID()}, QUuid::createUuid()).lock();
+    ASSERT_TRUE(group);
+    Settle();
     QList<test::Finding> findings = oracle.Check("its file comes", [&] { fileComes(video); });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+    EXPECT_TRUE(group->sceneBoundingRect().contains(video->sceneBoundingRect()));
 
     VideoItem* other = addNewVideo(test::ScratchPath("other.mp4"));
     ASSERT_TRUE(other && other->IsFileMissing());
