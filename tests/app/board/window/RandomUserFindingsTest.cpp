@@ -13,6 +13,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
+#include "app/items/undo/SetItemSizeCommand.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -315,6 +316,37 @@ TEST_F(RandomUserFindings, GoToTimeOnAVideoThatTellsNoDurationGoesToTheTimeByIts
     UndoStack().undo();
     EXPECT_EQ(video->GetPositionMs(), 0);
     EXPECT_EQ(video->GetCurrentFrame(), 0);
+}
+
+// Undo gives back exactly: a line pinned to a new video stayed where the video's stand-in size had its end when the
+// video took its file's size, which comes with no step. The undo and the redo of the next step, whatever it was,
+// settled the board and so moved the line: neither gave back the board as it had been.
+TEST_F(RandomUserFindings, RedoAfterANewVideoTookItsFilesSizeGivesBackTheLinePinnedToIt)
+{
+    const QString path = test::ScratchPath("later.mp4");
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    const QPointF rightMiddle(1, 0);
+    LineItem pinned(QUuid::createUuid());
+    pinned.SetLhsPoint(video->ToScene(rightMiddle) + QPointF(200, 100));
+    pinned.SetRhsPoint(video->ToScene(rightMiddle));
+    pinned.SetConstraint(1, {video->GetUID(), rightMiddle});
+    ASSERT_TRUE(Add(pinned.Serialize()));
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), {0, 0}));
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check("its file comes", [&] {
+        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 5}), path));
+        video->ReloadFile();
+        ASSERT_TRUE(test::WaitUntil([video] { return video->IsSourceSizeLoaded(); }));
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(video->rect().size(), QSizeF(320, 240));
+    findings = oracle.Check("widen the shape", [&] {
+        ActiveCanvas().PushCommand(new SetItemSizeCommand(&ActiveCanvas(), shape->GetUID(), shape->rect().size(),
+                                                          shape->rect().size() + QSizeF(50, 0)));
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
 } // namespace
