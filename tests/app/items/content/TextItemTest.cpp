@@ -336,8 +336,6 @@ TEST_F(TextItemTest, ShowsPicturesOfItsHtmlOnlyFromPlainFilesOfASensibleSize)
     EXPECT_NEAR(red, 40 * 30, 40 * 2);
 }
 
-} // namespace
-
 // A line pinned to a text followed the box as it was before the key that grew it: typing marked the board modified,
 // which moves what is pinned, before the box took its new height. An Undo in the middle of typing, which ends the
 // typing as a step of its own first, and its Redo then left the line elsewhere than the typing had.
@@ -367,3 +365,5 @@ TEST_F(TextItemTest, ALinePinnedToATextFollowsTheBoxThatTypingGrows)
     undoStack.redo();
     EXPECT_EQ(drawnEnd(), typedEnd);
 }
+
+} // namespace
