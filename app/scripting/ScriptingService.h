@@ -91,6 +91,9 @@ struct ScriptRunOutcome {
     /// The script ended well, but its value was too large to pass on and is left out; `error` says why. Not `ok`,
     /// yet what the run changed stays, and running it again would change it twice.
     bool valueLeftOut = false;
+    /// Not `ok`, but the run had changed a board before it stopped, by an error or a limit: those changes stay, as its
+    /// undo step, and running it again would make them twice. `traceback` ends with a line that says so.
+    bool changesKept = false;
     /// A registry reference to the first returned value, owned by a caller that asked for it; otherwise -1.
     int resultRef = -1;
 };
@@ -127,6 +130,8 @@ struct ScriptRunContext {
     QPointer<QUndoStack> undoGroupStack;
     /// The stacks on which this run's step "Script: %1" is open, in the order opened (kept by the service).
     QList<QPointer<QUndoStack>> macroStacks;
+    /// A step of this run was closed holding changes: the run changed a board (kept by the service).
+    bool keptChanges = false;
 };
 
 /// Who a Luau callback belongs to. Taken when the callback is registered and handed back when it is called, so that

@@ -10,6 +10,7 @@
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +168,16 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
         outcome.traceback = outcome.error;
         outcome.chunk = options.name;
         outcome.line = -1;
+    }
+    // A run that failed keeps what it changed, as after any error; a limit stops it at no line of its own choosing, so
+    // whoever reads the failure must not take it for one that changed nothing.
+    if (!outcome.ok && context.keptChanges) {
+        outcome.changesKept = true;
+        if (outcome.traceback.isEmpty())
+            outcome.traceback = outcome.error;
+        outcome.traceback +=
+            QStringLiteral("\nWhat the script changed before it stopped stays, as the undo step \"%1\".")
+                .arg(QCoreApplication::translate("UndoCommand", "Script: %1").arg(options.name));
     }
     if (resultRef)
         outcome.resultRef = *resultRef;

@@ -40,8 +40,8 @@ void EndOpenSteps(ScriptRunContext& context)
     }
     while (!context.macroStacks.isEmpty()) {
         const QPointer<QUndoStack> stack = context.macroStacks.takeLast();
-        if (stack)
-            undosteps::EndStep(*stack);
+        if (stack && !undosteps::EndStep(*stack))
+            context.keptChanges = true;
     }
 }
 

@@ -81,8 +81,10 @@ QJsonObject TextItem::CreateJsonData(const QUuid& uid, const QString& html, cons
     TextItem item(uid);
     item.SetItemTransform(transform);
     // The text's own fonts, margins and line breaks may need more room than the guess. Measured with the margins of a
-    // wide box, which a narrower one only makes smaller, the text keeps its lines in a box of the width it needs.
-    item.setRect({{}, QSizeF(kTextInitialWidth, guess.height())});
+    // wide box, which a narrower one only makes smaller, the text keeps its lines in a box of the width it needs. The
+    // box is as wide as the guess: wrapped to a narrow one, a long line with no place to break costs Qt a scan of the
+    // rest of the text for each line it makes, and a pasted line of 100 000 characters took seconds.
+    item.setRect({{}, QSizeF(std::max<qreal>(kTextInitialWidth, guess.width()), guess.height())});
     item.SetHTML(html);
     item.m_editor->setTextWidth(-1);
     const qreal width = std::max(guess.width(), std::ceil(item.m_editor->document()->size().width()) + 1);

@@ -43,6 +43,7 @@ TEST_F(ScriptRuns, ChangesBeforeAnErrorStayAsOneUndoStepAndTheOutcomeNamesTheLin
     EXPECT_TRUE(outcome.error.contains("bad path")) << outcome.error;
     EXPECT_EQ(outcome.line, 3);
     EXPECT_EQ(ItemPositions(), (QStringList{"100,50", "120,70"}));
+    EXPECT_TRUE(outcome.changesKept);
     ASSERT_EQ(Stack().count(), before + 1);
     EXPECT_EQ(Stack().text(before), "Script: script");
     EXPECT_EQ(Stack().index(), before + 1) << "the step is closed";
@@ -121,6 +122,29 @@ TEST_F(ScriptRuns, TimeAndMemoryLimitsEndARunAndTheNextOneRuns)
     const ScriptRunOutcome next = Run("return 1 + 1");
     EXPECT_TRUE(next.ok);
     EXPECT_EQ(next.value.toInt(), 2);
+}
+
+// A call that outlasted the run's limit had made its item before the stop came at the next instruction: the run said
+// only that it timed out, as if it had changed nothing, and left the item on the board.
+TEST_F(ScriptRuns, ARunStoppedByItsLimitAfterAChangeSaysThatTheChangeStaysAsOneStep)
+{
+    ScriptRunOptions shortest;
+    shortest.timeoutMs = 500; // the shortest that the preference allows
+    const int before = Stack().count();
+    const ScriptRunOutcome stopped = Run("add_item(100, 50, true)\nreturn 1", shortest);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.error.endsWith("Script timed out")) << stopped.error.toStdString();
+    EXPECT_TRUE(stopped.changesKept);
+    EXPECT_TRUE(stopped.traceback.endsWith("stays, as the undo step \"Script: script\".")) << stopped.traceback;
+    EXPECT_EQ(ItemPositions(), QStringList{"100,50"});
+    ASSERT_EQ(Stack().count(), before + 1);
+    Stack().undo();
+    EXPECT_TRUE(ItemPositions().isEmpty());
+
+    const ScriptRunOutcome idle = Run("while true do end", shortest);
+    EXPECT_TRUE(idle.error.endsWith("Script timed out"));
+    EXPECT_FALSE(idle.changesKept);
+    EXPECT_FALSE(idle.traceback.contains("undo step")) << idle.traceback;
 }
 
 TEST_F(ScriptRuns, TheDefaultTimeLimitFollowsThePreferenceWithinItsBounds)

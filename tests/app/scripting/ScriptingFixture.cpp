@@ -5,6 +5,7 @@
 #include "app/scripting/input/ScriptInputForm.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include <QThread>
 #include <QTimer>
 
 #include <lua.h>
@@ -97,6 +98,13 @@ void ScriptingFixture::InstallHostFunctions(lua_State* state, int environment)
              const QPointF position(luaL_optnumber(L, 1, 0), luaL_optnumber(L, 2, 0));
              canvas->PushCommand(new AddItemToCanvasCommand(
                  canvas, uid, PortalItem::CreateJsonData(uid, {}, PortalItem::PortalVariantA, position), false));
+             // As a call that takes longer than the run may: the limit's stop comes at the script's next instruction.
+             if (lua_toboolean(L, 3)) {
+                 hx::scripting::ScriptEngine* engine = self.service.Engine();
+                 while (!engine->StopDue())
+                     QThread::yieldCurrentThread();
+                 engine->ArmIfStopDue();
+             }
              lua_pushstring(L, uid.toString(QUuid::WithoutBraces).toUtf8().constData());
              return 1;
          }},

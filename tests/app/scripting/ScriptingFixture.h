@@ -14,7 +14,8 @@ namespace test {
 /// open. Scripts run with a few host functions beside the sealed globals, standing in for the scripting API's calls
 /// into the service:
 ///
-///     add_item(x, y)      adds a portal to the active board, as the API's writes do; returns its uid
+///     add_item(x, y, slow)   adds a portal to the active board, as the API's writes do; returns its uid, with `slow`
+///                         only once the run is past its time limit
 ///     may_write()         whether the current run or callback may change boards
 ///     plugin()            the plug-in the current run or callback acts for
 ///     begin(name), commit(), cancel()   the undo group
