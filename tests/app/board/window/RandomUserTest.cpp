@@ -522,6 +522,76 @@ protected:
         if (step % kSaveEverySteps == kSaveEverySteps - 1)
             findings << oracle.SaveAndReopen();
         Report(step, *move, findings);
+        PrintDigest(step);
+    }
+
+    /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
+    /// walks of one seed that part show where first: the windows, where the keys go, the view, the undo index, the
+    /// actions that are disabled, and each item of the active board by the order in which it joined it (a uid differs
+    /// from walk to walk), with its place and whether it is selected.
+    void PrintDigest(int step) const
+    {
+        if (!printsDigest)
+            return;
+        QStringList lines;
+        const auto line = [&](const char* what, const QString& text) {
+            lines << QStringLiteral("random user: after step %1, %2: %3").arg(step).arg(what, text);
+        };
+        const auto name = [](const QObject* object) {
+            return object ? QStringLiteral("%1 \"%2\"").arg(object->metaObject()->className(), object->objectName())
+                          : QStringLiteral("none");
+        };
+        const auto rect = [](const QRectF& rect) {
+            return QStringLiteral("(%1, %2, %3x%4)")
+                .arg(qRound(rect.x()))
+                .arg(qRound(rect.y()))
+                .arg(qRound(rect.width()))
+                .arg(qRound(rect.height()));
+        };
+        QStringList windows;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                windows << name(widget) + (widget->isModal() ? " modal" : "");
+        }
+        windows.sort();
+        line("windows", windows.join(", "));
+        line("keys", QStringLiteral("focus %1 in %2, active %3, popup %4")
+                         .arg(name(QApplication::focusWidget()),
+                              name(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr),
+                              name(QApplication::activeWindow()), name(QApplication::activePopupWidget())));
+        QStringList disabled;
+        for (const QAction* action : actions) {
+            if (!action->isEnabled())
+                disabled << action->objectName().mid(int(qstrlen("action_")));
+        }
+        line("disabled", disabled.join(' '));
+        const BoardCanvas* canvas = window.GetActiveBoardCanvas();
+        if (!canvas) {
+            line("view", "no board");
+            std::fprintf(stderr, "%s\n", qPrintable(lines.join('\n')));
+            return;
+        }
+        const QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
+        line("view", QStringLiteral("tab %1 of %2, %3, zoom %4, state %5%6, undo %7 of %8%9")
+                         .arg(window.GetCanvases().indexOf(canvas) + 1)
+                         .arg(window.GetCanvases().size())
+                         .arg(rect(canvas->mapToScene(canvas->viewport()->rect()).boundingRect()))
+                         .arg(canvas->transform().m11(), 0, 'f', 4)
+                         .arg(canvas->GetCurrentStateId(), canvas->IsReadOnly() ? ", read-only" : "")
+                         .arg(stack ? stack->index() : -1)
+                         .arg(stack ? stack->count() : -1)
+                         .arg(stack && stack != canvas->GetUndoStack() ? " (a tool's)" : ""));
+        const QGraphicsItem* focusItem = canvas->scene()->focusItem();
+        for (const auto& weak : canvas->GetCanvasItems(false)) {
+            const auto item = weak.lock();
+            line("item", QStringLiteral("#%1 %2 %3%4%5%6")
+                             .arg(canvas->GetJoinOrder(item->GetUID()))
+                             .arg(item->metaObject()->className(), rect(item->sceneBoundingRect()))
+                             .arg(item->isSelected() ? " selected" : "", item->isVisible() ? "" : " hidden",
+                                  item.get() == focusItem ? " focus" : ""));
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(lines.join('\n')));
+        std::fflush(stderr);
     }
 
     /// Fails on each finding; one of a kind met before is only counted, so that a long walk stays readable. The kind
@@ -572,6 +642,7 @@ protected:
     }
 
     const quint32 seed;
+    const bool printsDigest = !qEnvironmentVariableIsEmpty("TESSARY_RANDOM_USER_DIGEST");
     QRandomGenerator random;
     QTimer sweeper;
     QList<QAction*> actions;
