@@ -1,9 +1,12 @@
 #include "framework/media/MediaPlayer.h"
 
+#include <atomic>
 #include <utility>
 
 namespace hx::media {
 namespace {
+
+std::atomic<int> g_loads_in_flight = 0;
 
 std::unique_ptr<IPlayer> NewPlayer()
 {
@@ -99,12 +102,42 @@ MediaPlayer::MediaPlayer(QObject* parent)
         .positionChanged = [this](qint64 ms) { emit positionChanged(ms); },
         .durationChanged = [this](qint64 ms) { emit durationChanged(ms); },
         .playbackStateChanged = [this](PlaybackState state) { emit playbackStateChanged(state); },
-        .mediaStatusChanged = [this](MediaStatus status) { emit mediaStatusChanged(status); },
-        .errorOccurred = [this](Error error, const QString& text) { emit errorOccurred(error, text); },
+        .mediaStatusChanged =
+            [this](MediaStatus status) {
+                OnStatus(status);
+                emit mediaStatusChanged(status);
+            },
+        .errorOccurred =
+            [this](Error error, const QString& text) {
+                if (error != NoError)
+                    SetLoading(false);
+                emit errorOccurred(error, text);
+            },
     });
 }
 
-MediaPlayer::~MediaPlayer() = default;
+MediaPlayer::~MediaPlayer()
+{
+    SetLoading(false);
+}
+
+int MediaPlayer::LoadsInFlight()
+{
+    return g_loads_in_flight;
+}
+
+void MediaPlayer::SetLoading(bool loading)
+{
+    if (std::exchange(m_loading, loading) != loading)
+        g_loads_in_flight += loading ? 1 : -1;
+}
+
+void MediaPlayer::OnStatus(MediaStatus status)
+{
+    // A loaded medium may stall or buffer later; only the first word after a new source ends the load.
+    if (status != NoMedia && status != LoadingMedia)
+        SetLoading(false);
+}
 
 QUrl MediaPlayer::source() const
 {
@@ -114,8 +147,13 @@ QUrl MediaPlayer::source() const
 
 void MediaPlayer::setSource(const QUrl& source)
 {
-    if (m_player)
+    if (m_player) {
+        if (source == m_player->Source())
+            return;
+        // Before, as the back end may tell of the new source from within the call.
+        SetLoading(!source.isEmpty());
         return m_player->SetSource(source);
+    }
     if (std::exchange(m_source, source) == source)
         return;
     if (source.isEmpty()) {

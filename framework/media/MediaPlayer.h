@@ -65,6 +65,10 @@ public:
     /// From the medium; 0 when it gives none.
     double videoFrameRate() const;
 
+    /// How many players of the process have been given a source that has neither loaded nor failed yet. A caller
+    /// that must see the program at rest waits for none to be left.
+    static int LoadsInFlight();
+
     VideoSink* videoSink() const { return m_videoSink; }
     /// The sink must outlive the player, or be taken away first.
     void setVideoSink(VideoSink* sink);
@@ -80,6 +84,9 @@ signals:
 
 private:
     void FailWithoutModule();
+    /// Counts the player in LoadsInFlight() while it loads.
+    void SetLoading(bool loading);
+    void OnStatus(MediaStatus status);
 
     const std::unique_ptr<IPlayer> m_player;
     QPointer<VideoSink> m_videoSink;
@@ -87,6 +94,7 @@ private:
     QUrl m_source;
     MediaStatus m_status = NoMedia;
     Error m_error = NoError;
+    bool m_loading = false;
 };
 
 } // namespace hx::media

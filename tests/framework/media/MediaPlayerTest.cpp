@@ -1,6 +1,7 @@
 #include "framework/media/MediaPlayer.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
@@ -102,4 +103,33 @@ TEST(MediaPlayer, WithoutPlaybackSupportEverySourceFailsAtOnceUntilItIsGivenUp)
     output.setMuted(true);
     EXPECT_FLOAT_EQ(output.volume(), 0.25F);
     EXPECT_TRUE(output.isMuted());
+}
+
+// A wait for the program to be at rest counts the players that load, as their back end loads on threads of its own.
+TEST(MediaPlayer, CountsALoadInFlightUntilTheSourceLoadsFailsOrIsGivenUp)
+{
+    const QUrl clip = QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 30}));
+    const QUrl broken = QUrl::fromLocalFile(test::WriteFile("broken.mp4", QByteArray(4096, 'x')));
+    ASSERT_EQ(MediaPlayer::LoadsInFlight(), 0);
+    {
+        MediaPlayer player;
+        player.setSource(clip);
+        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 1);
+        // The source it already has is no new load.
+        player.setSource(clip);
+        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 1);
+        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::LoadsInFlight() == 0; }));
+        EXPECT_EQ(player.mediaStatus(), MediaPlayer::LoadedMedia);
+
+        // A back end may fail it from within the call.
+        player.setSource(broken);
+        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::LoadsInFlight() == 0; }));
+        EXPECT_NE(player.error(), MediaPlayer::NoError);
+
+        player.setSource(clip);
+        player.setSource({});
+        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 0);
+        player.setSource(clip);
+    }
+    EXPECT_EQ(MediaPlayer::LoadsInFlight(), 0);
 }
