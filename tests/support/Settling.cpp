@@ -1,6 +1,7 @@
 #include "tests/support/Settling.h"
 
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/media/MediaPlayer.h"
 #include "framework/network/NetworkReply.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace test {
 namespace {
@@ -29,28 +28,44 @@ QList<T*> Owned()
     return found;
 }
 
-template <typename T, typename Busy>
-bool AnyOf(const QList<T*>& list, Busy busy)
+QString Name(const QObject* object)
 {
-    return std::any_of(list.begin(), list.end(), busy);
+    return object ? QStringLiteral("%1 \"%2\"").arg(object->metaObject()->className(), object->objectName())
+                  : QStringLiteral("nothing");
 }
 
 } // namespace
 
-bool BackgroundWorkRuns()
+QStringList BackgroundWork()
 {
-    if (QThreadPool::globalInstance()->activeThreadCount() > 0)
-        return true;
+    QStringList running;
+    if (const int tasks = QThreadPool::globalInstance()->activeThreadCount(); tasks > 0)
+        running << QStringLiteral("%1 tasks of the global thread pool").arg(tasks);
     if (hx::ImageDiskLodCache::Get().GetStats().inFlight > 0)
-        return true;
-    return AnyOf(Owned<QThreadPool>(), [](const QThreadPool* pool) { return pool->activeThreadCount() > 0; }) ||
-           AnyOf(Owned<QFutureWatcherBase>(), [](const QFutureWatcherBase* watcher) { return watcher->isRunning(); }) ||
-           AnyOf(Owned<QTimer>(),
-                 [](const QTimer* timer) {
-                     return timer->isSingleShot() && timer->isActive() && timer->remainingTime() <= kDueSoonMs;
-                 }) ||
-           AnyOf(Owned<QProcess>(), [](const QProcess* process) { return process->state() != QProcess::NotRunning; }) ||
-           AnyOf(Owned<hx::net::NetworkReply>(), [](const hx::net::NetworkReply* reply) { return reply->isRunning(); });
+        running << QStringLiteral("pictures loading into the image cache");
+    if (const int loads = hx::media::MediaPlayer::LoadsInFlight(); loads > 0)
+        running << QStringLiteral("%1 media players loading their source").arg(loads);
+    for (const QThreadPool* pool : Owned<QThreadPool>()) {
+        if (pool->activeThreadCount() > 0)
+            running << "a thread pool of " + Name(pool->parent());
+    }
+    for (const QFutureWatcherBase* watcher : Owned<QFutureWatcherBase>()) {
+        if (watcher->isRunning())
+            running << "a future watched by " + Name(watcher->parent());
+    }
+    for (const QTimer* timer : Owned<QTimer>()) {
+        if (timer->isSingleShot() && timer->isActive() && timer->remainingTime() <= kDueSoonMs)
+            running << QStringLiteral("a timer of %1 ms of %2").arg(timer->interval()).arg(Name(timer->parent()));
+    }
+    for (const QProcess* process : Owned<QProcess>()) {
+        if (process->state() != QProcess::NotRunning)
+            running << "the child process " + process->program();
+    }
+    for (const hx::net::NetworkReply* reply : Owned<hx::net::NetworkReply>()) {
+        if (reply->isRunning())
+            running << "a network reply";
+    }
+    return running;
 }
 
 } // namespace test
