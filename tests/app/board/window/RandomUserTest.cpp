@@ -65,7 +65,6 @@ constexpr quint32 kDefaultSeed = 3;
 constexpr int kMaxTabs = 4;
 /// Pasting again and again doubles a board; past this a step clears it instead, as a user would.
 constexpr int kMaxItems = 150;
-constexpr int kWindowSweepMs = 20;
 constexpr int kActivationWaitMs = 2000;
 /// Every this many steps the board is saved and opened again in a fresh canvas.
 constexpr int kSaveEverySteps = 50;
@@ -143,6 +142,13 @@ QString Describe(QPointF point)
     return QStringLiteral("(%1, %2)").arg(qRound(point.x())).arg(qRound(point.y()));
 }
 
+/// Swallows the requests for tooltips.
+class NoToolTips : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 class RandomUser : public test::BoardWindowFixture
 {
 protected:
@@ -151,8 +157,10 @@ protected:
         , random(seed)
     {
         // Dialogs and menus run event loops of their own; whatever the boxes fixture leaves open is closed here, as a
-        // user who changed their mind would.
-        sweeper.setInterval(kWindowSweepMs);
+        // user who changed their mind would. A timer of no time runs once the events already queued have been
+        // delivered, so the window is closed at the same point of its loop in every walk, where a timer of some
+        // milliseconds would fire sooner or later in it as the machine is quick or slow.
+        sweeper.setInterval(0);
         // Only those that hold the step up in an event loop of their own: others are closed when the step ends, so
         // that none is closed at a time that depends on the machine's speed.
         QObject::connect(&sweeper, &QTimer::timeout, [] {
@@ -160,6 +168,9 @@ protected:
                 CloseStrayWindows();
         });
         sweeper.start();
+        // A tooltip shows once the pointer has rested for some time, which the clock measures; it would open a window
+        // or not as the step before took long or not.
+        qApp->installEventFilter(&noToolTips);
 
         // Autosave comes when the clock says, which would make the walk depend on the machine's speed.
         SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
@@ -645,6 +656,7 @@ protected:
     const bool printsDigest = !qEnvironmentVariableIsEmpty("TESSARY_RANDOM_USER_DIGEST");
     QRandomGenerator random;
     QTimer sweeper;
+    NoToolTips noToolTips;
     QList<QAction*> actions;
     QList<QKeySequence> avoidedShortcuts;
     test::Oracle oracle{window};
