@@ -1,12 +1,11 @@
 #include "framework/media/MediaPlayer.h"
 
-#include <atomic>
 #include <utility>
 
 namespace hx::media {
 namespace {
 
-std::atomic<int> g_loads_in_flight = 0;
+QList<const MediaPlayer*> g_loading;
 
 std::unique_ptr<IPlayer> NewPlayer()
 {
@@ -121,15 +120,19 @@ MediaPlayer::~MediaPlayer()
     SetLoading(false);
 }
 
-int MediaPlayer::LoadsInFlight()
+QList<const MediaPlayer*> MediaPlayer::Loading()
 {
-    return g_loads_in_flight;
+    return g_loading;
 }
 
 void MediaPlayer::SetLoading(bool loading)
 {
-    if (std::exchange(m_loading, loading) != loading)
-        g_loads_in_flight += loading ? 1 : -1;
+    if (std::exchange(m_loading, loading) == loading)
+        return;
+    if (loading)
+        g_loading.append(this);
+    else
+        g_loading.removeOne(this);
 }
 
 void MediaPlayer::OnStatus(MediaStatus status)

@@ -3,6 +3,7 @@
 #include "framework/media/MediaModule.h"
 #include "framework/media/VideoSink.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -65,9 +66,9 @@ public:
     /// From the medium; 0 when it gives none.
     double videoFrameRate() const;
 
-    /// How many players of the process have been given a source that has neither loaded nor failed yet. A caller
-    /// that must see the program at rest waits for none to be left.
-    static int LoadsInFlight();
+    /// The players of the process that have been given a source that has neither loaded nor failed yet, oldest first.
+    /// A caller that must see the program at rest waits for none to be left. For the GUI thread only.
+    static QList<const MediaPlayer*> Loading();
 
     VideoSink* videoSink() const { return m_videoSink; }
     /// The sink must outlive the player, or be taken away first.
@@ -84,7 +85,7 @@ signals:
 
 private:
     void FailWithoutModule();
-    /// Counts the player in LoadsInFlight() while it loads.
+    /// Lists the player in Loading() while it loads.
     void SetLoading(bool loading);
     void OnStatus(MediaStatus status);
 

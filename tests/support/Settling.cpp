@@ -4,6 +4,7 @@
 #include "framework/media/MediaPlayer.h"
 #include "framework/network/NetworkReply.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QFutureWatcherBase>
 #include <QProcess>
@@ -34,7 +35,20 @@ QString Name(const QObject* object)
                   : QStringLiteral("nothing");
 }
 
+/// The players that a wait gave up on.
+QList<const void*>& GivenUp()
+{
+    static QList<const void*> players;
+    return players;
+}
+
 } // namespace
+
+void GiveUpOnLoadingPlayers()
+{
+    for (const hx::media::MediaPlayer* player : hx::media::MediaPlayer::Loading())
+        GivenUp() << player;
+}
 
 QStringList BackgroundWork()
 {
@@ -43,8 +57,12 @@ QStringList BackgroundWork()
         running << QStringLiteral("%1 tasks of the global thread pool").arg(tasks);
     if (hx::ImageDiskLodCache::Get().GetStats().inFlight > 0)
         running << QStringLiteral("pictures loading into the image cache");
-    if (const int loads = hx::media::MediaPlayer::LoadsInFlight(); loads > 0)
-        running << QStringLiteral("%1 media players loading their source").arg(loads);
+    const QList<const hx::media::MediaPlayer*> loading = hx::media::MediaPlayer::Loading();
+    GivenUp().removeIf([&](const void* player) { return !loading.contains(player); });
+    for (const hx::media::MediaPlayer* player : loading) {
+        if (!GivenUp().contains(player))
+            running << "a media player loading " + player->source().fileName();
+    }
     for (const QThreadPool* pool : Owned<QThreadPool>()) {
         if (pool->activeThreadCount() > 0)
             running << "a thread pool of " + Name(pool->parent());
@@ -56,6 +74,11 @@ QStringList BackgroundWork()
     for (const QTimer* timer : Owned<QTimer>()) {
         if (timer->isSingleShot() && timer->isActive() && timer->remainingTime() <= kDueSoonMs)
             running << QStringLiteral("a timer of %1 ms of %2").arg(timer->interval()).arg(Name(timer->parent()));
+    }
+    // One that loops for ever is the program at rest.
+    for (const QAbstractAnimation* animation : Owned<QAbstractAnimation>()) {
+        if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0)
+            running << "an animation of " + Name(animation->parent());
     }
     for (const QProcess* process : Owned<QProcess>()) {
         if (process->state() != QProcess::NotRunning)

@@ -13,12 +13,15 @@ namespace test {
 
 /// What the program still does in the background, one line for each kind: work on a thread pool (Qt's or one of its
 /// own), in a child process or on the network, pictures loading into the image cache, media players loading their
-/// source, and timers that are due in a moment. Empty when it does nothing.
+/// source, animations, and timers that are due in a moment. Empty when it does nothing.
 QStringList BackgroundWork();
 inline bool BackgroundWorkRuns()
 {
     return !BackgroundWork().isEmpty();
 }
+/// Leaves the media players that load now out of BackgroundWork() for as long as they go on loading: one that never
+/// tells would hold up every wait after the one that it failed.
+void GiveUpOnLoadingPlayers();
 
 /// Runs the event loop until the work that the last step started has ended and two looks in a row, taken after it
 /// ended, agree, so that what comes next sees the same program on any machine under any load. Gives the last look.
@@ -46,6 +49,8 @@ auto Settle(const Look& look) -> decltype(look())
     EXPECT_TRUE(settled) << "never settled"
                          << (running.isEmpty() ? std::string(", as what it saw kept changing")
                                                : ", waiting for " + running.join("; ").toStdString());
+    if (!settled)
+        GiveUpOnLoadingPlayers();
     return last ? *std::move(last) : look();
 }
 

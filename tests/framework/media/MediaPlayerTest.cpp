@@ -105,31 +105,36 @@ TEST(MediaPlayer, WithoutPlaybackSupportEverySourceFailsAtOnceUntilItIsGivenUp)
     EXPECT_TRUE(output.isMuted());
 }
 
-// A wait for the program to be at rest counts the players that load, as their back end loads on threads of its own.
-TEST(MediaPlayer, CountsALoadInFlightUntilTheSourceLoadsFailsOrIsGivenUp)
+// A wait for the program to be at rest sees the players that load, as their back end loads on threads of its own.
+TEST(MediaPlayer, IsListedAsLoadingUntilItsSourceLoadsFailsOrIsGivenUp)
 {
     const QUrl clip = QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 30}));
     const QUrl broken = QUrl::fromLocalFile(test::WriteFile("broken.mp4", QByteArray(4096, 'x')));
-    ASSERT_EQ(MediaPlayer::LoadsInFlight(), 0);
+    using Players = QList<const MediaPlayer*>;
+    ASSERT_EQ(MediaPlayer::Loading(), Players());
     {
         MediaPlayer player;
+        MediaPlayer other;
         player.setSource(clip);
-        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 1);
+        other.setSource(clip);
+        EXPECT_EQ(MediaPlayer::Loading(), Players({&player, &other}));
         // The source it already has is no new load.
         player.setSource(clip);
-        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 1);
-        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::LoadsInFlight() == 0; }));
+        EXPECT_EQ(MediaPlayer::Loading(), Players({&player, &other}));
+        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::Loading().isEmpty(); }));
         EXPECT_EQ(player.mediaStatus(), MediaPlayer::LoadedMedia);
 
         // A back end may fail it from within the call.
         player.setSource(broken);
-        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::LoadsInFlight() == 0; }));
+        ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::Loading().isEmpty(); }));
         EXPECT_NE(player.error(), MediaPlayer::NoError);
 
         player.setSource(clip);
         player.setSource({});
-        EXPECT_EQ(MediaPlayer::LoadsInFlight(), 0);
+        EXPECT_EQ(MediaPlayer::Loading(), Players());
         player.setSource(clip);
+        other.setSource({});
+        other.setSource(clip);
     }
-    EXPECT_EQ(MediaPlayer::LoadsInFlight(), 0);
+    EXPECT_EQ(MediaPlayer::Loading(), Players());
 }
