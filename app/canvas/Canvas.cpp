@@ -155,6 +155,8 @@ void Canvas::CreateTimers()
         {m_self->gizmoRefitTimer, 0, true, &Canvas::UpdateGizmoRect},
     };
     for (const auto& [timer, intervalMs, singleShot, onTimeout] : timers) {
+        // Among the canvas's children, where a wait for the program to come to rest finds what is due.
+        timer.setParent(this);
         timer.setInterval(intervalMs);
         timer.setSingleShot(singleShot);
         connect(&timer, &QTimer::timeout, this, onTimeout);

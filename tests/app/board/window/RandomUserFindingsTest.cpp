@@ -349,4 +349,18 @@ TEST_F(RandomUserFindings, RedoAfterANewVideoTookItsFilesSizeGivesBackTheLinePin
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
+// next step was drawn on the program as it was before, or after, as the machine was slow or quick.
+
+// The wheel's zoom comes a moment after the wheel, once what a trackpad sends in that moment is gathered into one.
+TEST_F(RandomUserFindings, TheSettleAfterAWheelWaitsForItsZoom)
+{
+    const qreal before = Settle().view.m11();
+    test::CanvasDriver driver(ActiveCanvas());
+    driver.HoldModifiers(Qt::ControlModifier);
+    driver.Wheel(Middle(), 120);
+    driver.HoldModifiers(Qt::NoModifier);
+    EXPECT_GT(Settle().view.m11(), before);
+}
+
 } // namespace
