@@ -28,6 +28,7 @@
 #include "app/scripting/console/ScriptConsoleModule.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/MediaFixtures.h"
@@ -512,6 +513,9 @@ protected:
                 // A window that does not hold the step up is closed at its end, not at some turn of the sweeper, so
                 // that what the next step sees does not depend on the time the step took.
                 CloseStrayWindows();
+                // So is a toast, which would go by itself after a time that the clock measures, and takes the
+                // activation as it shows.
+                hx::ui::widgets::ToastManager::Instance()->DismissAll();
             },
             move->action);
         // A window that closed leaves the activation to the platform, which may give it to no window at all, or
