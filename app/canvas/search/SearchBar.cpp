@@ -49,6 +49,8 @@ SearchBar::SearchBar(QWidget* parent)
     , m_self(std::make_unique<Self>())
 {
     m_self->canvas = qobject_cast<Canvas*>(parent);
+    // A child, where a wait for the program to come to rest finds the search that is due.
+    m_self->queryTimer.setParent(this);
     m_self->queryTimer.setSingleShot(true);
     m_self->queryTimer.setInterval(kQueryPauseMs);
     connect(&m_self->queryTimer, &QTimer::timeout, this, &SearchBar::RunSearch);

@@ -6,6 +6,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/Settling.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -131,4 +132,15 @@ TEST_F(Search, TheBarOpenedAgainSearchesTheBoardAsItIsNow)
     bar.show();
     EXPECT_FALSE(bar.GetResult().isValid());
     EXPECT_FALSE(list->isVisible());
+}
+
+// The search runs once the typing has paused for a moment; a wait for the program to come to rest waits for it, as
+// the random user's next step would otherwise see the list shown or not as the machine was slow or quick.
+TEST_F(Search, AWaitForTheProgramToComeToRestWaitsForTheSearchThatTypingBegan)
+{
+    AddBox()->SetTags({"zebra"});
+    bar.show();
+    test::Settle([&] { return list->isVisible(); });
+    query->setText("zeb");
+    EXPECT_TRUE(test::Settle([&] { return list->isVisible(); }));
 }
