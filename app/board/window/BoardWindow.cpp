@@ -216,6 +216,9 @@ bool BoardWindow::CloseAfterImports()
 
 void BoardWindow::CreateTimers()
 {
+    // Children, where a wait for the program to come to rest finds what is due.
+    for (QTimer* timer : {&m_self->fileChangeDetectorTimer, &m_self->loadChunkTimer, &m_self->autosaveTimer})
+        timer->setParent(this);
     m_self->fileChangeDetectorTimer.setSingleShot(true);
     m_self->fileChangeDetectorTimer.setInterval(kFileChangeDetectorDelayMs);
     connect(&m_self->fileChangeDetectorTimer, &QTimer::timeout, this, &BoardWindow::ApplyFileChangeDetectorRoot);

@@ -34,6 +34,10 @@ bool IsAnyPopupOrToolVisible()
 void ModernMainWindow::SetUpTitleBarAutoHide()
 {
     Self& self = *m_self;
+    // Children, where a wait for the program to come to rest finds what is due.
+    self.checkTimer.setParent(this);
+    self.debounceTimer.setParent(this);
+    self.slide.setParent(this);
 
     self.checkTimer.setSingleShot(true);
     connect(&self.checkTimer, &QTimer::timeout, this, &ModernMainWindow::OnTitleBarAutoHideCheck);
