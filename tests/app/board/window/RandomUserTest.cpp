@@ -18,6 +18,7 @@
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
@@ -543,7 +544,7 @@ protected:
     /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
     /// walks of one seed that part show where first: the windows, where the keys go, the view, the undo index, the
     /// actions that are disabled, and each item of the active board by the order in which it joined it (a uid differs
-    /// from walk to walk), with its place and whether it is selected.
+    /// from walk to walk), with its place and whether it is selected or plays.
     void PrintDigest(int step) const
     {
         if (!printsDigest)
@@ -599,11 +600,13 @@ protected:
         const QGraphicsItem* focusItem = canvas->scene()->focusItem();
         for (const auto& weak : canvas->GetCanvasItems(false)) {
             const auto item = weak.lock();
-            line("item", QStringLiteral("#%1 %2 %3%4%5%6")
-                             .arg(canvas->GetJoinOrder(item->GetUID()))
-                             .arg(item->metaObject()->className(), rect(item->sceneBoundingRect()))
-                             .arg(item->isSelected() ? " selected" : "", item->isVisible() ? "" : " hidden",
-                                  item.get() == focusItem ? " focus" : ""));
+            const auto* media = dynamic_cast<const IMediaPlayback*>(item.get());
+            line("item",
+                 QStringLiteral("#%1 %2 %3%4%5%6%7")
+                     .arg(canvas->GetJoinOrder(item->GetUID()))
+                     .arg(item->metaObject()->className(), rect(item->sceneBoundingRect()))
+                     .arg(item->isSelected() ? " selected" : "", item->isVisible() ? "" : " hidden",
+                          item.get() == focusItem ? " focus" : "", media && media->IsPlaying() ? " playing" : ""));
         }
         std::fprintf(stderr, "%s\n", qPrintable(lines.join('\n')));
         std::fflush(stderr);
