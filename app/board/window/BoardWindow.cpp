@@ -216,9 +216,11 @@ bool BoardWindow::CloseAfterImports()
 
 void BoardWindow::CreateTimers()
 {
-    // Children, where a wait for the program to come to rest finds what is due.
-    for (QTimer* timer : {&m_self->fileChangeDetectorTimer, &m_self->loadChunkTimer, &m_self->autosaveTimer})
+    // Children, where a wait for the program to come to rest finds what is due and the writes that run.
+    for (QTimer* timer : {&m_self->fileChangeDetectorTimer, &m_self->mainMenuClosedTimer, &m_self->loadChunkTimer,
+                          &m_self->autosaveTimer})
         timer->setParent(this);
+    m_self->writer.setParent(this);
     m_self->fileChangeDetectorTimer.setSingleShot(true);
     m_self->fileChangeDetectorTimer.setInterval(kFileChangeDetectorDelayMs);
     connect(&m_self->fileChangeDetectorTimer, &QTimer::timeout, this, &BoardWindow::ApplyFileChangeDetectorRoot);

@@ -34,7 +34,7 @@ namespace {
 
 constexpr QLatin1String kMainMenuNamePrefix("main_menu_");
 /// The click that closes a menu reaches the canvas after the menu has hidden.
-constexpr int kMainMenuCloseDelayMs = 30;
+constexpr int kMainMenuClosedDelayMs = 30;
 /// Between the tab strip and the top of a board.
 constexpr int kTabStripGapPx = 6;
 
@@ -78,6 +78,13 @@ void BoardWindow::SetUpChrome()
         TitleBar()->SetTitleVisible(false);
     connect(this, &BaseWindow::FramelessChanged, this, &BoardWindow::OnWindowFramelessChanged);
     connect(this, &ModernMainWindow::TitleBarOffsetChanged, this, &BoardWindow::OnTitleBarOffsetChanged);
+    // To every canvas: the chosen entry may switch boards.
+    m_self->mainMenuClosedTimer.setSingleShot(true);
+    connect(&m_self->mainMenuClosedTimer, &QTimer::timeout, this, [this] {
+        m_self->defaultCanvas->SetMainMenuOpened(false);
+        for (BoardCanvas* canvas : GetCanvases())
+            canvas->SetMainMenuOpened(false);
+    });
 
     GetResizeMoveFilter()->SetTranslationEnabled(IsFrameless());
     GetResizeMoveFilter()->AssignSetCursorCallback(
@@ -235,12 +242,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
             (!QApplication::activeWindow() || QApplication::activeWindow() == m_self->settingsEditor))
             QTimer::singleShot(0, this, &BoardWindow::TakeKeyboardBack);
         if (watched->objectName().startsWith(kMainMenuNamePrefix)) {
-            // To every canvas: the chosen entry may switch boards.
-            QTimer::singleShot(kMainMenuCloseDelayMs, this, [this] {
-                m_self->defaultCanvas->SetMainMenuOpened(false);
-                for (BoardCanvas* canvas : GetCanvases())
-                    canvas->SetMainMenuOpened(false);
-            });
+            m_self->mainMenuClosedTimer.start(kMainMenuClosedDelayMs);
         }
         break;
     default:

@@ -78,6 +78,8 @@ struct BoardWindow::Self {
     /// Stands in for a tab's notes while no tab is open.
     std::unique_ptr<NoteStorage> parkedNotes;
     QTimer fileChangeDetectorTimer;
+    /// Tells the boards that the main menu has closed, once the click that closed it has reached them.
+    QTimer mainMenuClosedTimer;
 
     // Saving
     QTimer autosaveTimer;

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -361,6 +362,20 @@ TEST_F(RandomUserFindings, TheSettleAfterAWheelWaitsForItsZoom)
     driver.Wheel(Middle(), 120);
     driver.HoldModifiers(Qt::NoModifier);
     EXPECT_GT(Settle().view.m11(), before);
+}
+
+// A main menu that closes tells the boards so a moment later, once the click that closed it has reached them; until
+// then a swatch chosen from the menu goes to the middle of the view rather than under the pointer.
+TEST_F(RandomUserFindings, TheSettleAfterTheMainMenuClosesWaitsUntilTheBoardsKnow)
+{
+    auto* file = window.findChild<QMenu*>(MAIN_MENU_FILE);
+    ASSERT_TRUE(file);
+    file->popup(window.mapToGlobal(window.rect().center()));
+    Settle();
+    ASSERT_TRUE(ActiveCanvas().IsMainMenuOpened());
+    file->hide();
+    Settle();
+    EXPECT_FALSE(ActiveCanvas().IsMainMenuOpened());
 }
 
 } // namespace
