@@ -291,6 +291,8 @@ protected:
     /// inside it.
     QPointF SomePlace(BoardCanvas& canvas, const QRect& area)
     {
+        // As a query by place does: painting settles them too, and comes when the clock says.
+        canvas.SettleDependentBounds();
         QList<QPoint> middles;
         for (const auto& item : canvas.GetCanvasItems(false)) {
             const QPoint middle = canvas.mapFromScene(item.lock()->sceneBoundingRect().center());
@@ -597,6 +599,7 @@ protected:
                          .arg(stack ? stack->index() : -1)
                          .arg(stack ? stack->count() : -1)
                          .arg(stack && stack != canvas->GetUndoStack() ? " (a tool's)" : ""));
+        canvas->SettleDependentBounds();
         const QGraphicsItem* focusItem = canvas->scene()->focusItem();
         for (const auto& weak : canvas->GetCanvasItems(false)) {
             const auto item = weak.lock();
