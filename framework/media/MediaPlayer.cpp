@@ -151,10 +151,9 @@ QUrl MediaPlayer::source() const
 void MediaPlayer::setSource(const QUrl& source)
 {
     if (m_player) {
-        if (source == m_player->Source())
-            return;
         // Before, as the back end may tell of the new source from within the call.
-        SetLoading(!source.isEmpty());
+        if (source != m_player->Source())
+            SetLoading(!source.isEmpty());
         return m_player->SetSource(source);
     }
     if (std::exchange(m_source, source) == source)

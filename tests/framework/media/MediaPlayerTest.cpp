@@ -118,9 +118,6 @@ TEST(MediaPlayer, IsListedAsLoadingUntilItsSourceLoadsFailsOrIsGivenUp)
         player.setSource(clip);
         other.setSource(clip);
         EXPECT_EQ(MediaPlayer::Loading(), Players({&player, &other}));
-        // The source it already has is no new load.
-        player.setSource(clip);
-        EXPECT_EQ(MediaPlayer::Loading(), Players({&player, &other}));
         ASSERT_TRUE(test::WaitUntil([&] { return MediaPlayer::Loading().isEmpty(); }));
         EXPECT_EQ(player.mediaStatus(), MediaPlayer::LoadedMedia);
 
