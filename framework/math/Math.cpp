@@ -54,9 +54,20 @@ float MillisecondsForFPS(double fps)
     return static_cast<float>(std::round(kMsPerSecond / fps));
 }
 
+QRandomGenerator& Random()
+{
+    static QRandomGenerator generator = QRandomGenerator::securelySeeded();
+    return generator;
+}
+
+void SeedRandom(quint32 seed)
+{
+    Random().seed(seed);
+}
+
 int RandIntInRange(int min, int max)
 {
-    return static_cast<int>(QRandomGenerator::global()->bounded(qint64{min}, qint64{max} + 1));
+    return static_cast<int>(Random().bounded(qint64{min}, qint64{max} + 1));
 }
 
 QTransform RotateAroundPointTr(const QPointF& centre, float angle)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRandomGenerator>
 #include <QTransform>
 
 class QVector2D;
@@ -21,6 +22,10 @@ float MapRangeClamped(float value, float inMin, float inMax, float outMin, float
 float VectorToAngleRadians(const QVector2D& v);
 /// The frame interval in whole milliseconds. `fps` must be above zero.
 float MillisecondsForFPS(double fps);
+/// The program's own chance, for the GUI thread: a random rotation, a colour picked at random. Seeded from the system;
+/// SeedRandom makes the draws that follow repeat, for a caller that must be able to take the same walk twice.
+QRandomGenerator& Random();
+void SeedRandom(quint32 seed);
 /// From `min` to `max`, both included.
 int RandIntInRange(int min, int max);
 /// `number` brought within `lowest`..`highest`, and `fallback` for what is not a number. Every number that a file, a

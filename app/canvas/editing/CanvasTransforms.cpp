@@ -6,8 +6,6 @@
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/math/Math.h"
 
-#include <QRandomGenerator>
-
 #include <cmath>
 
 namespace {
@@ -99,9 +97,9 @@ void Canvas::UnRotateItems(const ItemList& items)
 void Canvas::RandomizeRotation(const ItemList& items, float maxDegrees)
 {
     const float limit = std::abs(maxDegrees);
-    QRandomGenerator random = QRandomGenerator::securelySeeded();
     TransformEach(this, tr("Randomize Rotations"), TransformableItems(items), [&](const BaseRectItem& item) {
-        return TurnedInPlace(item, hx::math::MapRangeUnclamped(float(random.generateDouble()), 0, 1, -limit, limit));
+        return TurnedInPlace(
+            item, hx::math::MapRangeUnclamped(float(hx::math::Random().generateDouble()), 0, 1, -limit, limit));
     });
 }
 

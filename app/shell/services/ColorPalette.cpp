@@ -1,7 +1,8 @@
 #include "app/shell/services/ColorPalette.h"
 
+#include "framework/math/Math.h"
+
 #include <QImage>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ double SquaredColorDistance(const QColor& a, const QColor& b)
 
 QColor RandomColorOf(const QList<QColor>& colors)
 {
-    return colors[QRandomGenerator::global()->bounded(int(colors.size()))];
+    return colors[hx::math::Random().bounded(int(colors.size()))];
 }
 
 QList<QColor> SampleVisiblePixels(const QImage& image)
@@ -80,7 +81,7 @@ QColor WeightedRandomColorOf(const QList<QColor>& colors, const QList<double>& w
     if (total == 0)
         return RandomColorOf(colors);
 
-    const double threshold = QRandomGenerator::global()->generateDouble() * total;
+    const double threshold = hx::math::Random().generateDouble() * total;
     double sum = 0;
     for (qsizetype i = 0; i < colors.size(); ++i) {
         sum += weights[i];

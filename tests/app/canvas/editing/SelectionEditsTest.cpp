@@ -1,6 +1,7 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/editing/SelectionInfo.h"
 #include "app/shell/Localization.h"
+#include "framework/math/Math.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
 
@@ -229,6 +230,23 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
     canvas.RandomizeRotation(Selection(), -20);
     EXPECT_LE(std::abs(small->GetAngle()), 20);
     EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
+}
+
+// The random user walks the same way twice from one seed only when the program's own chance repeats from a seed too.
+TEST_F(SelectionEdits, RandomRotationsRepeatFromTheSameSeed)
+{
+    BaseRectItem* box = AddBox();
+    Select({box});
+    const auto turn = [&] {
+        hx::math::SeedRandom(7);
+        canvas.RandomizeRotation(Selection(), 90);
+        const float angle = box->GetAngle();
+        undoStack.undo();
+        return angle;
+    };
+    const float first = turn();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(turn(), first);
 }
 
 // A picture flipped horizontally came out upside down: its mirror read as a half turn, which was taken off.
