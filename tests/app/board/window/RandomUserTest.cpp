@@ -28,6 +28,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptConsoleModule.h"
 #include "framework/input/InputManager.h"
+#include "framework/math/Math.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/ToastManager.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -158,6 +159,8 @@ protected:
         : seed(quint32(FromEnvironment("TESSARY_RANDOM_USER_SEED", kDefaultSeed)))
         , random(seed)
     {
+        // The program's own chance, such as a random rotation, draws the same in every walk of the seed.
+        hx::math::SeedRandom(seed);
         // Dialogs and menus run event loops of their own; whatever the boxes fixture leaves open is closed here, as a
         // user who changed their mind would. A timer of no time runs once the events already queued have been
         // delivered, so the window is closed at the same point of its loop in every walk, where a timer of some
