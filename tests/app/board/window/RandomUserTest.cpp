@@ -547,9 +547,9 @@ protected:
     }
 
     /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
-    /// walks of one seed that part show where first: the windows, where the keys go, the view, the undo index, the
-    /// actions that are disabled, and each item of the active board by the order in which it joined it (a uid differs
-    /// from walk to walk), with its place and whether it is selected or plays.
+    /// walks of one seed that part show where first: the windows, where the keys go, the view, the undo index of each
+    /// board, the actions that are disabled, and each item of the active board by the order in which it joined it (a
+    /// uid differs from walk to walk), with its place and whether it is selected or plays.
     void PrintDigest(int step) const
     {
         if (!printsDigest)
@@ -592,6 +592,14 @@ protected:
             std::fprintf(stderr, "%s\n", qPrintable(lines.join('\n')));
             return;
         }
+        QStringList tabs;
+        for (const BoardCanvas* board : window.GetCanvases()) {
+            tabs << QStringLiteral("undo %1 of %2%3")
+                        .arg(board->GetUndoStack()->index())
+                        .arg(board->GetUndoStack()->count())
+                        .arg(board->IsReadOnly() ? " read-only" : "");
+        }
+        line("tabs", tabs.join(", "));
         const QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
         line("view", QStringLiteral("tab %1 of %2, %3, zoom %4, state %5%6, undo %7 of %8%9")
                          .arg(window.GetCanvases().indexOf(canvas) + 1)
