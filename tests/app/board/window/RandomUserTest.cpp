@@ -42,7 +42,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -548,8 +550,8 @@ protected:
 
     /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
     /// walks of one seed that part show where first: the windows, where the keys go, the view, the undo index of each
-    /// board, the actions that are disabled, and each item of the active board by the order in which it joined it (a
-    /// uid differs from walk to walk), with its place and whether it is selected or plays.
+    /// board, the actions that are disabled, what the clipboard holds, and each item of the active board by the order
+    /// in which it joined it (a uid differs from walk to walk), with its place and whether it is selected or plays.
     void PrintDigest(int step) const
     {
         if (!printsDigest)
@@ -586,6 +588,15 @@ protected:
                 disabled << action->objectName().mid(int(qstrlen("action_")));
         }
         line("disabled", disabled.join(' '));
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+            QStringList held;
+            for (const QString& format : data->formats())
+                held << QStringLiteral("%1 of %2 bytes, sum %3")
+                            .arg(format)
+                            .arg(data->data(format).size())
+                            .arg(qChecksum(data->data(format)));
+            line("clipboard", held.join(", "));
+        }
         const BoardCanvas* canvas = window.GetActiveBoardCanvas();
         if (!canvas) {
             line("view", "no board");
