@@ -589,12 +589,15 @@ protected:
         }
         line("disabled", disabled.join(' '));
         if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+            // The sandbox's folder differs from walk to walk; what lies in it does not.
+            const QByteArray sandbox = qgetenv("TESSARY_TEST_SANDBOX");
             QStringList held;
-            for (const QString& format : data->formats())
-                held << QStringLiteral("%1 of %2 bytes, sum %3")
-                            .arg(format)
-                            .arg(data->data(format).size())
-                            .arg(qChecksum(data->data(format)));
+            for (const QString& format : data->formats()) {
+                QByteArray bytes = data->data(format);
+                if (!sandbox.isEmpty())
+                    bytes.replace(sandbox, "<sandbox>");
+                held << QStringLiteral("%1 of %2 bytes, sum %3").arg(format).arg(bytes.size()).arg(qChecksum(bytes));
+            }
             line("clipboard", held.join(", "));
         }
         const BoardCanvas* canvas = window.GetActiveBoardCanvas();
@@ -605,10 +608,11 @@ protected:
         }
         QStringList tabs;
         for (const BoardCanvas* board : window.GetCanvases()) {
-            tabs << QStringLiteral("undo %1 of %2%3")
-                        .arg(board->GetUndoStack()->index())
-                        .arg(board->GetUndoStack()->count())
-                        .arg(board->IsReadOnly() ? " read-only" : "");
+            const QUndoStack* steps = board->GetUndoStack();
+            tabs << QStringLiteral("undo %1 of %2 (\"%3\")%4")
+                        .arg(steps->index())
+                        .arg(steps->count())
+                        .arg(steps->undoText(), board->IsReadOnly() ? " read-only" : "");
         }
         line("tabs", tabs.join(", "));
         const QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
