@@ -3,6 +3,7 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/media/MediaPlayer.h"
 #include "framework/network/NetworkReply.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -80,6 +81,15 @@ QStringList BackgroundWork()
         if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0)
             running << "an animation of " + Name(animation->parent());
     }
+    // A job that shows its progress goes on until it ends, also when its dialog is hidden, and gives the dialog up
+    // then.
+    QList<hx::ui::widgets::ProgressDialog*> progress = Owned<hx::ui::widgets::ProgressDialog>();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<hx::ui::widgets::ProgressDialog*>(window))
+            progress << dialog;
+    }
+    if (!progress.isEmpty())
+        running << QStringLiteral("%1 jobs that show their progress").arg(progress.size());
     for (const QProcess* process : Owned<QProcess>()) {
         if (process->state() != QProcess::NotRunning)
             running << "the child process " + process->program();

@@ -13,7 +13,8 @@ namespace test {
 
 /// What the program still does in the background, one line for each kind: work on a thread pool (Qt's or one of its
 /// own), in a child process or on the network, pictures loading into the image cache, media players loading their
-/// source, animations, and timers that are due in a moment. Empty when it does nothing.
+/// source, jobs that show their progress, animations, and timers that are due in a moment. Empty when it does
+/// nothing.
 QStringList BackgroundWork();
 inline bool BackgroundWorkRuns()
 {
