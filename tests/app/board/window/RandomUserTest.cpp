@@ -589,12 +589,9 @@ protected:
         }
         line("disabled", disabled.join(' '));
         if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
-            // Only how much of each: what it holds names uids, times and the sandbox's folder, which differ from walk
-            // to walk.
-            QStringList held;
-            for (const QString& format : data->formats())
-                held << QStringLiteral("%1 of %2 bytes").arg(format).arg(data->data(format).size());
-            line("clipboard", held.join(", "));
+            // Only its kinds: what it holds names uids, times and the places of items that play, which differ from
+            // walk to walk.
+            line("clipboard", data->formats().join(", "));
         }
         const BoardCanvas* canvas = window.GetActiveBoardCanvas();
         if (!canvas) {
