@@ -5,10 +5,12 @@
 #include "app/items/BaseRectItem.h"
 #include "app/shell/factories/ItemFactory.h"
 
+#include <QGraphicsScene>
 #include <QPixmapCache>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -33,6 +35,22 @@ void Restack(QList<StackedItem>& pile)
     }
 }
 
+/// The levels of the scene's index for `count` items, as Qt would choose them: about one item in each part.
+int IndexDepthFor(qsizetype count)
+{
+    constexpr int kShallowestIndex = 5;
+    return std::max(kShallowestIndex, int(std::bit_width(quint64(std::max<qsizetype>(count, 1) - 1))));
+}
+
+/// Qt chooses the depth of the scene's index once, from the items there when it first builds it, and keeps it as the
+/// board grows. A board that comes in slices kept the depth of its first slice: each part of a board of 50,000 pictures
+/// then held over a thousand of them, and every frame looked at them all, however few were in view.
+void DeepenIndexFor(QGraphicsScene& scene, qsizetype count)
+{
+    if (const int depth = IndexDepthFor(count); depth > scene.bspTreeDepth())
+        scene.setBspTreeDepth(depth);
+}
+
 } // namespace
 
 QSharedPointer<BaseRectItem> Canvas::CreateItem(const QJsonObject& record)
@@ -52,6 +70,7 @@ QWeakPointer<BaseRectItem> Canvas::AddItem(const QSharedPointer<BaseRectItem>& i
 
     scene()->addItem(item.data());
     m_self->items.insert(uid, item);
+    DeepenIndexFor(*scene(), m_self->items.size());
     m_self->joinOrder.insert(uid, GetJoinOrder(uid));
     if (item->HasDependentBounds())
         m_self->dependentBounds.insert(uid);
