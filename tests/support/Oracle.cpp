@@ -1,6 +1,7 @@
 #include "tests/support/Oracle.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/media/render/RenderJob.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
@@ -515,8 +516,21 @@ struct Oracle::Self {
     {
     }
 
+    /// Whether a job that renders items runs on one of the boards: it waits for its items' pictures, a new video's for
+    /// seconds, with no thread, process or timer due soon that the settle would see, and then pushes its step.
+    bool RenderJobRuns() const
+    {
+        const QList<BoardCanvas*> canvases = window.GetCanvases();
+        return std::ranges::any_of(canvases, [](const BoardCanvas* canvas) {
+            return std::ranges::any_of(canvas->children(),
+                                       [](const QObject* child) { return dynamic_cast<const RenderJob*>(child); });
+        });
+    }
+
     Picture Settled()
     {
+        // A step ends once the job it started has pushed its step, or the next step would seem to have pushed it.
+        EXPECT_TRUE(WaitUntil([this] { return !RenderJobRuns(); })) << "a render job never ended";
         return Settle([this] { return camera.Take(); });
     }
 

@@ -2,6 +2,7 @@
 // row here plants one and names the invariant that must catch it.
 
 #include "tests/support/Oracle.h"
+#include "app/board/canvas/media/render/RenderJob.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/Actions.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSettings>
+#include <QTimer>
 #include <QUndoCommand>
 
 #include <functional>
@@ -82,6 +84,23 @@ private:
     LineItem& m_line;
     QPointF m_start;
     qreal m_off;
+};
+
+/// A job that renders nothing and adds a line when `release` fires, as a frame extraction does once a video has shown
+/// its picture: a wait that no thread, process or timer due soon tells.
+class HeldJob : public RenderJob
+{
+public:
+    HeldJob(BoardCanvas* canvas, QTimer& release)
+        : RenderJob(canvas, "held", 0)
+    {
+        QObject::connect(&release, &QTimer::timeout, this, [this] {
+            LineItem line(QUuid::createUuid());
+            line.SetRhsPoint({100, 50});
+            m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, line.GetUID(), line.Serialize(), false));
+            Finish();
+        });
+    }
 };
 
 class Oracle : public test::BoardWindowFixture
@@ -359,6 +378,24 @@ TEST_F(Oracle, ASaveWhileATextIsTypedIsNoFinding)
     const QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), "text_editing");
+}
+
+// A job that renders items pushes its step when it ends, which may be seconds after the step that started it (a
+// frame extraction waits for a video's first picture); the oracle took the next step for the one that pushed it, and
+// the undo of a Play that brought the picture met a video that had played a frame.
+TEST_F(Oracle, AStepEndsOnceTheRenderJobItStartedHasPushedItsStep)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    QTimer release;
+    release.setSingleShot(true);
+    const int steps = canvas.GetUndoStack()->count();
+    const QList<test::Finding> findings = oracle.Check("start a job", [&] {
+        new HeldJob(&canvas, release);
+        release.start(1500);
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(canvas.GetUndoStack()->count(), steps + 1);
+    ASSERT_TRUE(test::WaitUntil([&] { return !release.isActive(); }));
 }
 
 } // namespace
