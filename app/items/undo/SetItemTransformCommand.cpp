@@ -54,13 +54,9 @@ void SetItemTransformCommand::Apply(BaseRectItem& item, const ItemPlacement& pla
     // An item that takes a scaling into its size, as a text does, works its new size out once. A redo gives back that
     // size and the place that went with it: worked out again from the size that an undo gave back, which is kept only
     // to a float, it would end elsewhere in the last bits.
-    if (&placement == &m_newValue && m_oldValue.rect.isValid() && !m_newValue.rect.isValid()) {
-        if (item.rect() == m_oldValue.rect) {
-            // It took none: the size is not the step's to give back.
-            m_oldValue.rect = {};
-        } else {
-            m_newValue.rect = item.rect();
-            m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.transform();
-        }
+    if (&placement == &m_newValue && m_oldValue.rect.isValid() && !m_newValue.rect.isValid() &&
+        item.rect() != m_oldValue.rect) {
+        m_newValue.rect = item.rect();
+        m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.transform();
     }
 }

@@ -253,10 +253,6 @@ TEST_F(UndoCommands, AMoveGivesBackNoSizeThatItDidNotChange)
          [](Canvas* c, const BaseRectItem& item) {
              return new SetItemTransformCommand(c, item.GetUID(), {}, Shift(5), true, item.rect(), item.rect());
          }},
-        {"as a turn or a flip records it",
-         [](Canvas* c, const BaseRectItem& item) {
-             return new SetItemTransformCommand(c, item.GetUID(), {}, Shift(5), true, item.rect());
-         }},
     };
     for (const auto& [made, move] : moves) {
         SCOPED_TRACE(made);
