@@ -308,7 +308,9 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
         return false;
     if (lod == 0 || IsSmallSource(GetSourceSizeForLod()))
         return true;
-    if (!m_nextCacheRelease.hasExpired())
+    // Until the file's size is known, the level is a guess from the scale alone, a quarter of the sides at most: asked
+    // for, every picture of a board just framed whole would decode and store a level many times finer than it is shown.
+    if (!m_sourceSize || !m_nextCacheRelease.hasExpired())
         return false;
 
     auto& cache = hx::ImageDiskLodCache::Get();

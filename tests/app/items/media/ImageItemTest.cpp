@@ -85,6 +85,20 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
+// After a change of zoom, each picture in view lets go of its finer levels once the level it needs has come. Asked
+// before its file's size was known, each one asked for a level of a quarter of its sides instead: for a board of photos
+// just framed whole, a thousand pixels and more for each, decoded and written to disk to be dropped again.
+TEST_F(ImageItemTest, ReleasingFinerLevelsBeforeTheSizeIsKnownAsksForNoLevel)
+{
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ZoomTo(0.01f);
+    ASSERT_FALSE(item->GetSourceSizeForLod().isValid());
+    item->ReleaseHigherResCacheEntries(item->GetWantedLOD(), false);
+    EXPECT_EQ(CacheStats().inFlight, 0);
+    ASSERT_TRUE(SettlesWithoutLoads());
+    EXPECT_TRUE(KeepsOnly({4000 / 64, 3000 / 64}));
+}
+
 // On a board framed whole, thousands of pictures are shown a few pixels wide: each held a level of at least 16 pixels
 // along its longer side, many times what the screen shows of it.
 TEST_F(ImageItemTest, PicturesShownAFewPixelsWideHoldLevelsOfAFewPixels)
