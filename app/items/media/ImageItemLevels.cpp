@@ -259,8 +259,13 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     const QSize baseSize = GetSourceSizeForLod();
     // The level follows from the size: asked for before the size was known, every picture of a board framed whole
     // loaded a level many times finer than it is shown, and then the right one.
-    if (!m_sourceSize)
-        return cache.FindFallbackInMemory(MakeLodRequest(lod));
+    // Nor are the keys of that guessed level kept, which no paint asks for once the size is known: a board framed
+    // whole kept one more for every picture, each naming its file.
+    if (!m_sourceSize) {
+        hx::ImageDiskLodCache::Request request = KeyRequest(lod);
+        request.levelKeys = m_lodKeys.keys;
+        return cache.FindFallbackInMemory(request);
+    }
     const QString& key = GetLodCacheKey(lod);
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
         m_shownLevel.Shows(key);
