@@ -297,7 +297,13 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 
 bool ImageItem::HasFailedToLoad()
 {
-    return !m_filePath.isEmpty() && hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(GetWantedLOD()));
+    if (m_filePath.isEmpty())
+        return false;
+    const int lod = GetWantedLOD();
+    // The key of a level guessed before the size is known is not kept, as when painting.
+    if (!m_sourceSize)
+        return hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(KeyRequest(lod)));
+    return hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(lod));
 }
 
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
