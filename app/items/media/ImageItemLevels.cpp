@@ -169,24 +169,33 @@ hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
     request.grayscale = GetDrawGrayscale();
     request.level = hx::ImageDiskLodCache::ClampLod(lod);
     if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale ||
-        m_lodKeys.path != m_filePath)
-        m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
+        m_lodKeys.path != m_filePath) {
+        m_lodKeys = {};
+        m_lodKeys.path = request.sourcePath;
+        m_lodKeys.mtimeSecs = request.sourceMtimeSecs;
+        m_lodKeys.grayscale = request.grayscale;
+    }
     return request;
 }
 
 const QString& ImageItem::GetLodCacheKey(int lod)
 {
     const hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-    QString& key = m_lodKeys.keys[request.level];
-    if (key.isEmpty())
-        key = hx::ImageDiskLodCache::MakeCacheKey(request);
-    return key;
+    for (int slot = 0; slot < LodKeys::kKept; ++slot) {
+        if (m_lodKeys.levels[slot] == request.level)
+            return m_lodKeys.keys[slot];
+    }
+    const int slot = m_lodKeys.next;
+    m_lodKeys.next = qint8((slot + 1) % LodKeys::kKept);
+    m_lodKeys.levels[slot] = qint8(request.level);
+    m_lodKeys.keys[slot] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    return m_lodKeys.keys[slot];
 }
 
 hx::ImageDiskLodCache::LevelKeys ImageItem::GetLodCacheKeys()
 {
     hx::ImageDiskLodCache::Request request = KeyRequest(0);
-    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.keys;
+    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.Spread();
     for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
         if (keys[request.level].isEmpty())
             keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
@@ -198,7 +207,7 @@ hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 {
     GetLodCacheKey(lod);
     hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-    request.levelKeys = m_lodKeys.keys;
+    request.levelKeys = m_lodKeys.Spread();
     request.level = lod;
     request.baseSize = GetSourceSizeForLod();
     request.requester = quintptr(this);
@@ -263,7 +272,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     // whole kept one more for every picture, each naming its file.
     if (!m_sourceSize) {
         hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-        request.levelKeys = m_lodKeys.keys;
+        request.levelKeys = m_lodKeys.Spread();
         return cache.FindFallbackInMemory(request);
     }
     const QString& key = GetLodCacheKey(lod);
