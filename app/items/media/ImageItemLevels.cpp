@@ -89,10 +89,10 @@ void ImageItem::ProbeSourceSizeAsync() const
     m_probeInFlight = true;
     ++g_sourceSizeProbeCount;
 
-    auto* item = const_cast<ImageItem*>(this);
-    const auto store = [item, generation = m_probeGeneration](const SourceProbe& probe) {
+    const auto store = [item = QPointer(const_cast<ImageItem*>(this)),
+                        generation = m_probeGeneration](const SourceProbe& probe) {
         // Every change of the path starts a new generation.
-        if (generation != item->m_probeGeneration)
+        if (!item || generation != item->m_probeGeneration)
             return;
         item->m_probeInFlight = false;
         item->m_sourceSize = probe.size;
@@ -101,8 +101,11 @@ void ImageItem::ProbeSourceSizeAsync() const
         item->SetFrameDirty();
         item->update();
     };
+    // Answered through the pool rather than the item: each item that the answer came to through itself kept the list
+    // of its children and of its connections, some 70 bytes, for as long as it lived.
+    QThreadPool* pool = SourceSizeProbePool();
     hx::RunInBackground(
-        item, [path = m_filePath] { return ProbeSource(path); }, store, SourceSizeProbePool());
+        pool, [path = m_filePath] { return ProbeSource(path); }, store, pool);
 }
 
 void ImageItem::StandFrameUpright()
