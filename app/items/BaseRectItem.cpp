@@ -37,7 +37,7 @@ BaseRectItem::BaseRectItem(const QUuid& uid, QGraphicsItem* parent)
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemIgnoresParentOpacity);
     setZValue(kInitialItemZ);
     setPen(Qt::NoPen);
-    setBrush(SharedBrush(Qt::black));
+    setBrush(Qt::black);
 }
 
 BaseRectItem::~BaseRectItem()
