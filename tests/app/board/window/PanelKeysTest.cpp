@@ -1,4 +1,5 @@
 #include "tests/support/PanelKeys.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingHooks.h"
