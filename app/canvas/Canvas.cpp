@@ -7,6 +7,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/BoardScene.h"
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/platform/Viewport.h"
 #include "framework/settings/UserPreferences.h"
@@ -122,9 +123,9 @@ void Canvas::ChooseViewport()
 void Canvas::CreateScene()
 {
     // With an index, a frame looks only at the items in view; without one, it walks every item on the board. The
-    // scene's rectangle, left to grow with the items, is the extent that the index divides; the view keeps a
+    // scene's rectangle, which grows with the items, is the extent that the index divides; the view keeps a
     // rectangle of its own, so that it never follows the scene's.
-    auto* board = new QGraphicsScene(this);
+    auto* board = new BoardScene(this);
     board->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setScene(board);
     setSceneRect(0, 0, 1, 1);

@@ -1,5 +1,6 @@
 #include "app/items/BaseRectItem.h"
 
+#include "app/items/BoardScene.h"
 #include "app/properties/editors/PropertyEditors.h"
 #include "framework/platform/Desktop.h"
 #include "framework/settings/UserPreferences.h"
@@ -115,6 +116,10 @@ BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QStr
 QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (scene()) {
+        if (change == ItemSceneHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
+            if (auto* board = qobject_cast<BoardScene*>(scene()))
+                board->Cover(sceneBoundingRect());
+        }
         if (change == ItemSceneHasChanged) {
             OnAddedToScene();
         } else if (change == ItemTransformHasChanged) {

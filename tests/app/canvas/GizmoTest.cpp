@@ -299,6 +299,25 @@ TEST_F(GizmoTest, AMoveThatTheGridTakesBackLeavesTheItemExactlyWhereItWas)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+TEST_F(GizmoTest, TheScenesRectangleCoversWhatIsDraggedPastTheBoardsEdge)
+{
+    // The scene's index divides its rectangle into parts: what lies outside it piles up in the parts along its edge.
+    const auto covered = [this] { return canvas.scene()->sceneRect().contains(box->sceneBoundingRect()); };
+    const QPointF step(150, 90);
+    mouse.Press(kInsideBox);
+    for (int i = 1; i <= 12; ++i) {
+        mouse.MoveTo(kInsideBox + step * i);
+        EXPECT_TRUE(covered()) << "step " << i;
+    }
+    mouse.Release(kInsideBox + step * 12);
+    ASSERT_GT(box->scenePos().x(), 1500);
+
+    const QRectF added = AddBox({-9000, -700, 300, 200})->sceneBoundingRect();
+    EXPECT_TRUE(canvas.scene()->sceneRect().contains(added));
+    box->setPos(-20000, 30000);
+    EXPECT_TRUE(covered());
+}
+
 TEST_F(GizmoTest, OnlyAMoveEndsOnTheGrid)
 {
     SetGrid(10);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsScene>
+
+/// The scene of a board. Its rectangle, which the index divides into parts, covers every item and grows in large
+/// steps: left to Qt, it grows to the items' bounds at each change, and each growth rebuilds the index over every item
+/// on the board, tens of milliseconds for each frame of a drag past the board's edge at 50,000 items.
+class BoardScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit BoardScene(QObject* parent = nullptr);
+
+    /// Grows the rectangle, when it does not yet cover `itemSceneRect`, by half of what it then covers, on each side
+    /// that it must move.
+    void Cover(const QRectF& itemSceneRect);
+};
+
+namespace boardscene {
+
+/// `extent` grown to cover `needed`, with a margin of half the whole on each side that moves; `extent` itself when it
+/// covers it already or `needed` is not finite.
+QRectF Grown(const QRectF& extent, const QRectF& needed);
+
+} // namespace boardscene
