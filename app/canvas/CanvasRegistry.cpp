@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/BoardScene.h"
 #include "app/shell/factories/ItemFactory.h"
 
 #include <QGraphicsScene>
@@ -101,9 +102,13 @@ void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
 
 void Canvas::SettleDependentBounds() const
 {
+    auto* board = qobject_cast<BoardScene*>(scene());
     for (const QUuid& uid : std::as_const(m_self->dependentBounds)) {
-        if (BaseRectItem* item = FindItemByUuid(uid))
+        if (BaseRectItem* item = FindItemByUuid(uid)) {
             item->SettleBounds();
+            if (board)
+                board->Cover(item->sceneBoundingRect());
+        }
     }
 }
 

@@ -116,7 +116,11 @@ BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QStr
 QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (scene()) {
-        if (change == ItemSceneHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
+        // Bounds that follow other items are told to the scene as the canvas settles them: asked for here, as an item
+        // is added, they would be taken before the items they follow are there.
+        const bool moved =
+            change == ItemSceneHasChanged || change == ItemPositionHasChanged || change == ItemTransformHasChanged;
+        if (moved && !HasDependentBounds()) {
             if (auto* board = qobject_cast<BoardScene*>(scene()))
                 board->Cover(sceneBoundingRect());
         }

@@ -1,6 +1,7 @@
 #include "app/canvas/CanvasBookmark.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
@@ -45,6 +46,29 @@ TEST_F(CanvasJson, WritesTopmostFirstAndGroupsLastWithoutPlaceholders)
     EXPECT_EQ(board["viewport"].toObject(), QJsonDocument::fromJson(R"({"name": "viewport", "x": 399.5, "y": 299.5,
         "m11": 1, "m12": 0, "m21": 0, "m22": 1, "dx": 0, "dy": 0})")
                                                 .object());
+}
+
+// An edge's bounds follow the items at its ends, and are given anew before a frame or a query by place. Framing and the
+// centre of the items took an edge where it lay when its bounds were last asked for: at the origin, for an edge read
+// before its items.
+TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
+{
+    BaseRectItem* left = AddBox({0, 200, 100, 100});
+    BaseRectItem* right = AddBox({300, 200, 100, 100});
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Right);
+    edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Left);
+    edge->SetZ(200);
+    const QJsonObject board = canvas.Serialize(false, false);
+    ASSERT_EQ(RecordsOf(board).at(0).GetUID(), edge->GetUID()) << "the edge is read first";
+    EXPECT_EQ(board["items_center"].toObject(), QJsonObject({{"x", 200}, {"y", 250}}));
+
+    Load(board);
+    canvas.OnFrameSelectedItems();
+    const QPointF framed = QRectF(canvas.GetViewportSceneRect()).center();
+    EXPECT_NEAR(framed.x(), 200, 1);
+    EXPECT_NEAR(framed.y(), 250, 1);
+    EXPECT_EQ(canvas.Serialize(false, false)["items_center"].toObject(), QJsonObject({{"x", 200}, {"y", 250}}));
 }
 
 TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)

@@ -316,6 +316,13 @@ TEST_F(GizmoTest, TheScenesRectangleCoversWhatIsDraggedPastTheBoardsEdge)
     EXPECT_TRUE(canvas.scene()->sceneRect().contains(added));
     box->setPos(-20000, 30000);
     EXPECT_TRUE(covered());
+
+    // The end of a line moves without a word to the scene: the canvas tells it as it settles the line's bounds, before
+    // a frame or a query by place.
+    LineItem* line = AddLine({100, 500}, {600, 500});
+    line->SetControlPoint(1, {40000, -25000});
+    canvas.GetItemsInRect({0, 0, 10, 10});
+    EXPECT_TRUE(canvas.scene()->sceneRect().contains(line->sceneBoundingRect()));
 }
 
 TEST_F(GizmoTest, OnlyAMoveEndsOnTheGrid)
