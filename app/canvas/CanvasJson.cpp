@@ -111,6 +111,8 @@ QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
     const QList<BaseRectItem*> items =
         ItemsToWrite(ItemsOfType<BaseRectItem>(sceneItems), *this,
                      selectedOnly ? GetCanvasItems(true) : KeepRegisteredItems(sceneItems), selectedOnly);
+    // The centre takes edges and lines where their items are now, also when no frame has come since those moved.
+    SettleDependentBounds();
     QRectF bounds;
     for (const BaseRectItem* item : items) {
         if (!IsGroupItem(item))

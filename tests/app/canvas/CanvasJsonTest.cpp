@@ -50,7 +50,7 @@ TEST_F(CanvasJson, WritesTopmostFirstAndGroupsLastWithoutPlaceholders)
 
 // An edge's bounds follow the items at its ends, and are given anew before a frame or a query by place. Framing and the
 // centre of the items took an edge where it lay when its bounds were last asked for: at the origin, for an edge read
-// before its items.
+// before its items, or where its items were before a move that no frame has followed.
 TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
 {
     BaseRectItem* left = AddBox({0, 200, 100, 100});
@@ -59,6 +59,8 @@ TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
     edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Right);
     edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Left);
     edge->SetZ(200);
+    const QUuid leftUid = left->GetUID();
+    const QUuid rightUid = right->GetUID();
     const QJsonObject board = canvas.Serialize(false, false);
     ASSERT_EQ(RecordsOf(board).at(0).GetUID(), edge->GetUID()) << "the edge is read first";
     EXPECT_EQ(board["items_center"].toObject(), QJsonObject({{"x", 200}, {"y", 250}}));
@@ -69,6 +71,10 @@ TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
     EXPECT_NEAR(framed.x(), 200, 1);
     EXPECT_NEAR(framed.y(), 250, 1);
     EXPECT_EQ(canvas.Serialize(false, false)["items_center"].toObject(), QJsonObject({{"x", 200}, {"y", 250}}));
+
+    Find(leftUid)->moveBy(1000, 1000);
+    Find(rightUid)->moveBy(1000, 1000);
+    EXPECT_EQ(canvas.Serialize(false, false)["items_center"].toObject(), QJsonObject({{"x", 1200}, {"y", 1250}}));
 }
 
 TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)
