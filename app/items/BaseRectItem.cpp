@@ -38,7 +38,7 @@ BaseRectItem::BaseRectItem(const QUuid& uid, QGraphicsItem* parent)
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemIgnoresParentOpacity);
     setZValue(kInitialItemZ);
     setPen(Qt::NoPen);
-    setBrush(Qt::black);
+    setBrush(SharedBrush(Qt::black));
 }
 
 BaseRectItem::~BaseRectItem()

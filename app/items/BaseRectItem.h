@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class BasePropertyEditor;
 class ItemHost;
@@ -188,15 +189,15 @@ public:
     virtual void Crop(const QRectF& /*sceneRect*/) {}
     virtual void ApplyCropInfo(const ItemCropInfo& /*info*/) {}
     virtual void ResetCrop() {}
-    ItemCropInfo GetLastCropInfo() const { return m_lastCropInfo; }
-    void ResetLastCropInfo() { m_lastCropInfo = {}; }
+    ItemCropInfo GetLastCropInfo() const { return m_lastCropInfo ? *m_lastCropInfo : ItemCropInfo(); }
+    void ResetLastCropInfo() { m_lastCropInfo.reset(); }
     QPointF GetCropOffset() const { return m_cropOffset; }
     void SetCropOffset(const QPointF& offset) { m_cropOffset = offset; }
-    bool IsCropped() const { return m_lastCropInfo.IsCropped(); }
+    bool IsCropped() const { return m_lastCropInfo && m_lastCropInfo->IsCropped(); }
     /// False forgets the whole last crop, its region included.
     void SetIsCropped(bool cropped);
-    QRectF GetNormalizedCropRegion() const { return m_lastCropInfo.GetNormalizedCropRegion(); }
-    void SetNormalizedCropRegion(const QRectF& region) { m_lastCropInfo.SetNormalizedCropRegion(region); }
+    QRectF GetNormalizedCropRegion() const { return GetLastCropInfo().GetNormalizedCropRegion(); }
+    void SetNormalizedCropRegion(const QRectF& region);
 
     // ---- Border, background and drawing flags (BaseRectItemStyle.cpp) ----
 
@@ -362,6 +363,10 @@ protected:
 
     /// The item with this uid on the owning canvas, or null.
     BaseRectItem* FindItemOnCanvas(const QUuid& uid) const;
+    /// Equal to `brush` or `pen`, sharing its data with an equal plain one made before, so that items of the same
+    /// style hold one copy between them.
+    static QBrush SharedBrush(const QBrush& brush);
+    static QPen SharedPen(const QPen& pen);
     /// The cached preview of this size. When it is stale, `draw` paints it anew, with `area` fitted and centred.
     QPixmap CachedPreview(const QSize& size, const QRectF& area, const std::function<void(QPainter&)>& draw);
 
@@ -369,10 +374,10 @@ protected:
     bool IsDeserializing() const { return m_deserializing; }
     void SetDownloading(bool downloading) { m_downloading = downloading; }
     void SetDoubleClickFocusEnabled(bool enabled) { m_doubleClickFocus = enabled; }
-    void SetLastCropInfo(const ItemCropInfo& info) { m_lastCropInfo = info; }
+    void SetLastCropInfo(const ItemCropInfo& info);
     /// The view of the content inside the frame; where `ILocalPanZoom` items keep theirs.
-    const QTransform& GetLocalTransform() const { return m_localTransform; }
-    void SetLocalTransform(const QTransform& transform) { m_localTransform = transform; }
+    const QTransform& GetLocalTransform() const;
+    void SetLocalTransform(const QTransform& transform);
 
 private:
     QUuid m_uid;
@@ -388,8 +393,9 @@ private:
     QPointF m_pivot{0.5, 0.5};
     int m_zLayer = 0;
     QPointF m_cropOffset;
-    ItemCropInfo m_lastCropInfo;
-    QTransform m_localTransform;
+    // Made only for the few items that are cropped, or panned and zoomed inside their frame: some 350 bytes an item.
+    std::unique_ptr<ItemCropInfo> m_lastCropInfo;
+    std::unique_ptr<QTransform> m_localTransform;
 
     float m_cornerRadius = 0;
     QColor m_defaultBorderColor{0, 0, 0, 0};

@@ -106,10 +106,49 @@ bool BaseRectItem::CanCropItem(const QRectF& sceneRect) const
 
 void BaseRectItem::SetIsCropped(bool cropped)
 {
-    if (cropped)
-        m_lastCropInfo.MarkAsCropped();
-    else
+    if (!cropped) {
         ResetLastCropInfo();
+        return;
+    }
+    if (!m_lastCropInfo)
+        m_lastCropInfo = std::make_unique<ItemCropInfo>();
+    m_lastCropInfo->MarkAsCropped();
+}
+
+void BaseRectItem::SetNormalizedCropRegion(const QRectF& region)
+{
+    // Every record names the region, the whole picture for an item never cropped.
+    if (!m_lastCropInfo && region == ItemCropInfo().GetNormalizedCropRegion())
+        return;
+    if (!m_lastCropInfo)
+        m_lastCropInfo = std::make_unique<ItemCropInfo>();
+    m_lastCropInfo->SetNormalizedCropRegion(region);
+}
+
+void BaseRectItem::SetLastCropInfo(const ItemCropInfo& info)
+{
+    if (info == ItemCropInfo())
+        m_lastCropInfo.reset();
+    else if (m_lastCropInfo)
+        *m_lastCropInfo = info;
+    else
+        m_lastCropInfo = std::make_unique<ItemCropInfo>(info);
+}
+
+const QTransform& BaseRectItem::GetLocalTransform() const
+{
+    static const QTransform identity;
+    return m_localTransform ? *m_localTransform : identity;
+}
+
+void BaseRectItem::SetLocalTransform(const QTransform& transform)
+{
+    if (transform.isIdentity())
+        m_localTransform.reset();
+    else if (m_localTransform)
+        *m_localTransform = transform;
+    else
+        m_localTransform = std::make_unique<QTransform>(transform);
 }
 
 void BaseRectItem::SetCenterItem(const QWeakPointer<BaseRectItem>& item)

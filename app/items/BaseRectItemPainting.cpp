@@ -53,7 +53,7 @@ void BaseRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 
 void BaseRectItem::ApplyClipping(QPainter* painter) const
 {
-    if (m_localTransform.isIdentity())
+    if (GetLocalTransform().isIdentity())
         return;
     if (m_cornerRadius <= kMinClippedCornerRadius) {
         painter->setClipRect(rect());

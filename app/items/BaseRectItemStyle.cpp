@@ -8,8 +8,42 @@
 namespace {
 
 constexpr float kMinItemOpacity = 0.01f;
+/// Distinct plain styles kept for sharing, on each thread.
+constexpr qsizetype kSharedStyles = 32;
+
+/// Whether a style is a plain colour or pattern, which holds no pixmap or gradient.
+bool IsPlain(const QBrush& brush)
+{
+    return brush.style() < Qt::LinearGradientPattern && brush.transform().isIdentity();
+}
+
+/// A copy of `style` that shares its data with an equal one made before. Each item held its own brush and pen, some
+/// 100 bytes apiece, on a board of thousands that nearly all have the same few.
+template <typename Style>
+Style Shared(const Style& style, const QBrush& fill)
+{
+    // Kept per thread, as items are made on more than one.
+    thread_local QList<Style> kept;
+    if (!IsPlain(fill))
+        return style;
+    if (const auto found = std::ranges::find(kept, style); found != kept.cend())
+        return *found;
+    if (kept.size() < kSharedStyles)
+        kept.append(style);
+    return style;
+}
 
 } // namespace
+
+QBrush BaseRectItem::SharedBrush(const QBrush& brush)
+{
+    return Shared(brush, brush);
+}
+
+QPen BaseRectItem::SharedPen(const QPen& pen)
+{
+    return Shared(pen, pen.brush());
+}
 
 int BaseRectItem::GetBorderWidth() const
 {
@@ -20,7 +54,7 @@ void BaseRectItem::SetBorderWidth(int width)
 {
     QPen border = pen();
     border.setWidth(width);
-    setPen(border);
+    setPen(SharedPen(border));
     MarkPreviewDirty();
 }
 
@@ -33,7 +67,7 @@ void BaseRectItem::SetBorderColor(const QColor& color)
 {
     QPen border = pen();
     border.setColor(color);
-    setPen(border);
+    setPen(SharedPen(border));
     MarkPreviewDirty();
 }
 
@@ -46,7 +80,7 @@ void BaseRectItem::SetBorderStyle(Qt::PenStyle style)
 {
     QPen border = pen();
     border.setStyle(style);
-    setPen(border);
+    setPen(SharedPen(border));
     MarkPreviewDirty();
 }
 
@@ -59,14 +93,14 @@ void BaseRectItem::SetBackgroundColor(const QColor& color)
 {
     QBrush background = brush();
     background.setColor(color);
-    setBrush(background);
+    setBrush(SharedBrush(background));
     MarkPreviewDirty();
     OnBackgroundColorWasSet();
 }
 
 void BaseRectItem::ResetBackgroundColor()
 {
-    setBrush(QColor(0, 0, 0, 0));
+    setBrush(SharedBrush(QColor(0, 0, 0, 0)));
     MarkPreviewDirty();
 }
 
@@ -126,9 +160,10 @@ void BaseRectItem::SetCompositionOverlays(const QJsonArray& overlays)
 
 void BaseRectItem::ResetBorderAndBackgroundStyle()
 {
-    setPen(QPen(m_defaultBorderColor, m_defaultBorderWidth, m_defaultBorderStyle, Qt::SquareCap, Qt::BevelJoin));
+    setPen(SharedPen(
+        QPen(m_defaultBorderColor, m_defaultBorderWidth, m_defaultBorderStyle, Qt::SquareCap, Qt::BevelJoin)));
     SetCornerRadius(m_defaultCornerRadius);
-    setBrush(m_defaultBackgroundColor);
+    setBrush(SharedBrush(m_defaultBackgroundColor));
     MarkPreviewDirty();
     OnBackgroundColorWasSet();
 }

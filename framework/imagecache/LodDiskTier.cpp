@@ -69,6 +69,13 @@ QStringList CacheFilesIn(const QString& dir)
     return files;
 }
 
+/// The index's name for the cache file at `path`: the 16 bytes that its name spells, where its whole path took some
+/// 200 bytes for each file, on a board of 50,000 pictures 10 MB.
+QByteArray IndexKey(const QString& path)
+{
+    return QByteArray::fromHex(QStringView(path).right(32 + 1 + kCacheExt.size()).left(32).toLatin1());
+}
+
 void TouchDiskFileBestEffort(const QString& path)
 {
     if (QFile file(path); file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
@@ -89,14 +96,14 @@ QImage LodDiskTier::Read(const QString& path)
         return image;
     TouchDiskFileBestEffort(path);
     const QMutexLocker lock(&m_pruneMutex);
-    if (const auto file = m_files.find(path); file != m_files.end())
+    if (const auto file = m_files.find(IndexKey(path)); file != m_files.end())
         file->used = std::filesystem::file_time_type::clock::now();
     return image;
 }
 
 void LodDiskTier::Remember(const QString& path, qint64 bytes)
 {
-    File& file = m_files[path];
+    File& file = m_files[IndexKey(path)];
     m_bytes += bytes - file.bytes;
     file = {bytes, std::filesystem::file_time_type::clock::now()};
 }
@@ -192,21 +199,21 @@ void LodDiskTier::PruneDiskCacheNow(const QString& dir)
             const auto used = entry.last_write_time(error);
             if (error)
                 continue;
-            m_files.insert(path, {qint64(size), used});
+            m_files.insert(IndexKey(path), {qint64(size), used});
             m_bytes += qint64(size);
         }
     }
     if (limit == 0 || m_bytes <= limit)
         return;
 
-    std::vector<std::pair<std::filesystem::file_time_type, QString>> byAge;
+    std::vector<std::pair<std::filesystem::file_time_type, QByteArray>> byAge;
     byAge.reserve(m_files.size());
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         byAge.emplace_back(file->used, file.key());
-    std::ranges::sort(byAge, {}, &std::pair<std::filesystem::file_time_type, QString>::first);
+    std::ranges::sort(byAge, {}, &std::pair<std::filesystem::file_time_type, QByteArray>::first);
     for (auto oldest = byAge.cbegin(); oldest != byAge.cend() && m_bytes > limit; ++oldest) {
         m_bytes -= m_files.take(oldest->second).bytes;
-        QFile::remove(oldest->second);
+        QFile::remove(PathFor(dir, QString::fromLatin1(oldest->second.toHex())));
     }
 }
 

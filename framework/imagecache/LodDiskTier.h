@@ -49,7 +49,8 @@ private:
     // The files of one folder with their sizes and times of use, so that a prune need not list the folder: it is
     // listed once, then again at every round of pruning by time, to learn of files that another process wrote.
     QString m_indexedDir;
-    QHash<QString, File> m_files;
+    /// By the 16 bytes that each file's name spells.
+    QHash<QByteArray, File> m_files;
     qint64 m_bytes = 0;
     bool m_indexStale = true;
     bool m_pruneRunning = false;

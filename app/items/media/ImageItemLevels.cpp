@@ -89,10 +89,10 @@ void ImageItem::ProbeSourceSizeAsync() const
     m_probeInFlight = true;
     ++g_sourceSizeProbeCount;
 
-    auto* item = const_cast<ImageItem*>(this);
-    const auto store = [item, generation = m_probeGeneration](const SourceProbe& probe) {
+    const auto store = [item = QPointer(const_cast<ImageItem*>(this)),
+                        generation = m_probeGeneration](const SourceProbe& probe) {
         // Every change of the path starts a new generation.
-        if (generation != item->m_probeGeneration)
+        if (!item || generation != item->m_probeGeneration)
             return;
         item->m_probeInFlight = false;
         item->m_sourceSize = probe.size;
@@ -101,8 +101,11 @@ void ImageItem::ProbeSourceSizeAsync() const
         item->SetFrameDirty();
         item->update();
     };
+    // Answered through the pool rather than the item: each item that the answer came to through itself kept the list
+    // of its children and of its connections, some 70 bytes, for as long as it lived.
+    QThreadPool* pool = SourceSizeProbePool();
     hx::RunInBackground(
-        item, [path = m_filePath] { return ProbeSource(path); }, store, SourceSizeProbePool());
+        pool, [path = m_filePath] { return ProbeSource(path); }, store, pool);
 }
 
 void ImageItem::StandFrameUpright()
@@ -169,24 +172,33 @@ hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
     request.grayscale = GetDrawGrayscale();
     request.level = hx::ImageDiskLodCache::ClampLod(lod);
     if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale ||
-        m_lodKeys.path != m_filePath)
-        m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
+        m_lodKeys.path != m_filePath) {
+        m_lodKeys = {};
+        m_lodKeys.path = request.sourcePath;
+        m_lodKeys.mtimeSecs = request.sourceMtimeSecs;
+        m_lodKeys.grayscale = request.grayscale;
+    }
     return request;
 }
 
 const QString& ImageItem::GetLodCacheKey(int lod)
 {
     const hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-    QString& key = m_lodKeys.keys[request.level];
-    if (key.isEmpty())
-        key = hx::ImageDiskLodCache::MakeCacheKey(request);
-    return key;
+    for (int slot = 0; slot < LodKeys::kKept; ++slot) {
+        if (m_lodKeys.levels[slot] == request.level)
+            return m_lodKeys.keys[slot];
+    }
+    const int slot = m_lodKeys.next;
+    m_lodKeys.next = qint8((slot + 1) % LodKeys::kKept);
+    m_lodKeys.levels[slot] = qint8(request.level);
+    m_lodKeys.keys[slot] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    return m_lodKeys.keys[slot];
 }
 
 hx::ImageDiskLodCache::LevelKeys ImageItem::GetLodCacheKeys()
 {
     hx::ImageDiskLodCache::Request request = KeyRequest(0);
-    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.keys;
+    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.Spread();
     for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
         if (keys[request.level].isEmpty())
             keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
@@ -198,7 +210,7 @@ hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 {
     GetLodCacheKey(lod);
     hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-    request.levelKeys = m_lodKeys.keys;
+    request.levelKeys = m_lodKeys.Spread();
     request.level = lod;
     request.baseSize = GetSourceSizeForLod();
     request.requester = quintptr(this);
@@ -259,8 +271,13 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     const QSize baseSize = GetSourceSizeForLod();
     // The level follows from the size: asked for before the size was known, every picture of a board framed whole
     // loaded a level many times finer than it is shown, and then the right one.
-    if (!m_sourceSize)
-        return cache.FindFallbackInMemory(MakeLodRequest(lod));
+    // Nor are the keys of that guessed level kept, which no paint asks for once the size is known: a board framed
+    // whole kept one more for every picture, each naming its file.
+    if (!m_sourceSize) {
+        hx::ImageDiskLodCache::Request request = KeyRequest(lod);
+        request.levelKeys = m_lodKeys.Spread();
+        return cache.FindFallbackInMemory(request);
+    }
     const QString& key = GetLodCacheKey(lod);
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
         m_shownLevel.Shows(key);
@@ -292,7 +309,13 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 
 bool ImageItem::HasFailedToLoad()
 {
-    return !m_filePath.isEmpty() && hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(GetWantedLOD()));
+    if (m_filePath.isEmpty())
+        return false;
+    const int lod = GetWantedLOD();
+    // The key of a level guessed before the size is known is not kept, as when painting.
+    if (!m_sourceSize)
+        return hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(KeyRequest(lod)));
+    return hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(lod));
 }
 
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
@@ -308,7 +331,9 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
         return false;
     if (lod == 0 || IsSmallSource(GetSourceSizeForLod()))
         return true;
-    if (!m_nextCacheRelease.hasExpired())
+    // Until the file's size is known, the level is a guess from the scale alone, a quarter of the sides at most: asked
+    // for, every picture of a board just framed whole would decode and store a level many times finer than it is shown.
+    if (!m_sourceSize || !m_nextCacheRelease.hasExpired())
         return false;
 
     auto& cache = hx::ImageDiskLodCache::Get();

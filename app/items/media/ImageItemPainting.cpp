@@ -170,9 +170,9 @@ void ImageItem::RefreshMediaBorderSettings()
     const QColor color = hx::ui::PreferenceOr(category, GetMediaBorderColorSettingKey(), QColor());
     m_drawMediaBorder = hx::ui::PreferenceOr(category, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
     const int widthPx = std::max(1, hx::ui::PreferenceOr(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 1));
-    m_mediaBorderPen =
-        QPen(color.isValid() ? color : QColor(Qt::black), widthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    m_mediaBorderPen.setCosmetic(true);
+    QPen pen(color.isValid() ? color : QColor(Qt::black), widthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    m_mediaBorderPen = SharedPen(pen);
     update();
 }
 

@@ -21,22 +21,32 @@ constexpr int ForScale(double scale)
     return scale >= 0.7 ? 0 : scale >= 0.2 ? 1 : 2;
 }
 
-/// A level is never made smaller than this along its longer side: below it, any zoom would ask for another level.
-inline constexpr int kMinLevelSidePx = 16;
+/// How far a level may fall short of the device pixels that a picture covers along a side: what rounds away when the
+/// picture is drawn on whole pixels. A picture 31.4 pixels wide on screen fills 31 of them, which a level of 31 pixels
+/// shows sharp; one of 31.5 needs 32. Demanding the exact width instead sent nearly every picture of a board framed
+/// whole to a level twice as fine, as their levels' whole pixels round down a little below a common scale.
+inline constexpr double kLevelShortfallPx = 0.5;
 
 /// The coarsest level that still holds a pixel for each device pixel that a picture of `source` pixels covers when
-/// each of its pixels is drawn `drawnPerPixel` device pixels wide, but none whose longer side falls below
-/// kMinLevelSidePx. So the level held is at most twice the size on screen along each side, and a picture shown a few
-/// dozen pixels wide holds a few dozen pixels, however large its file.
+/// each of its pixels is drawn `drawnPerPixel` device pixels wide, counted in the level's own whole pixels. So the
+/// level held is at most about twice the size on screen along each side, and a picture shown a few pixels wide holds
+/// a few pixels, down to the cache's coarsest level, however large its file.
 constexpr int ForScreen(QSize source, double drawnPerPixel)
 {
-    const int longer = std::max(source.width(), source.height());
-    int lod = 0;
     // Not finite or not positive: the picture covers nothing that could be measured, and gets the coarsest level.
     const bool measured = drawnPerPixel > 0 && drawnPerPixel < std::numeric_limits<double>::infinity();
-    while (lod < hx::ImageDiskLodCache::kMaxLod && longer / (2 << lod) >= kMinLevelSidePx &&
-           (!measured || 1.0 / (2 << lod) >= drawnPerPixel))
+    const double shownWidth = measured ? source.width() * drawnPerPixel : 0;
+    const double shownHeight = measured ? source.height() * drawnPerPixel : 0;
+    int lod = 0;
+    while (lod < hx::ImageDiskLodCache::kMaxLod) {
+        // A level keeps a pixel along each side, as the cache makes it.
+        const int divisor = 2 << lod;
+        const int width = std::max(1, source.width() / divisor);
+        const int height = std::max(1, source.height() / divisor);
+        if (width < shownWidth - kLevelShortfallPx || height < shownHeight - kLevelShortfallPx)
+            break;
         ++lod;
+    }
     return lod;
 }
 

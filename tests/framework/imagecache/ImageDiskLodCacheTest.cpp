@@ -252,6 +252,25 @@ TEST_F(ImageCache, ASourceRewrittenUnderTheSameKeyIsDecodedAgain)
     EXPECT_EQ(colourAt(2), QColor(Qt::blue));
 }
 
+// A picture shown a few pixels wide holds a level of a few pixels, down to a single one: it is stored and served from
+// its file like any other level.
+TEST_F(ImageCache, ALevelOfOnePixelIsStoredAndServedFromItsFile)
+{
+    Request request = At(hx::ImageDiskLodCache::kMaxLod);
+    request.sourcePath = test::ScratchPath("small.png");
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(request.sourcePath));
+    ASSERT_EQ(Load(request), QSize(1, 1));
+
+    cache.ClearMemoryCache();
+    ASSERT_TRUE(QFile::remove(request.sourcePath));
+    ASSERT_EQ(Load(request), QSize(1, 1));
+    const QColor pixel = cache.AcquireOrRequest(request, {})->toImage().pixelColor(0, 0);
+    EXPECT_GT(pixel.red(), 240);
+    EXPECT_LT(std::max(pixel.green(), pixel.blue()), 16);
+}
+
 // A phone photo showed sideways: its levels were measured and decoded as its pixels are stored, not as its
 // orientation tag turns them.
 TEST_F(ImageCache, APhonePhotoStandsUpright)

@@ -44,17 +44,22 @@ protected:
 };
 
 // A picture a few dozen pixels wide on screen held a level of a quarter of its sides, a thousand pixels and more for a
-// photo: a board of photos framed whole held more than the cache's budget, and half of it stayed grey.
-TEST(LevelOfDetail, HoldsNoMoreThanTwiceTheSidesOnScreenDownToAFewDozenPixels)
+// photo: a board of photos framed whole held more than the cache's budget, and half of it stayed grey. Then a picture
+// a few pixels wide still held a level of 16 pixels and more, on a board of 50,000 fifteen times the screen; and a
+// level that lost a pixel to rounding, as 31 pixels of a picture 32 wide on screen, was drawn blurred.
+TEST(LevelOfDetail, HoldsNoMoreThanTwiceTheSidesOnScreenDownToAPixelAndNeverFewer)
 {
     const struct {
         QSize source;
         double drawnPerPixel;
         int lod;
     } cases[] = {
-        {{4000, 3000}, 1, 0},    {{4000, 3000}, 0.51, 0}, {{4000, 3000}, 0.5, 1},     {{4000, 3000}, 0.3, 1},
-        {{4000, 3000}, 0.25, 2}, {{4000, 3000}, 0.01, 6}, {{4000, 3000}, 0.005, 7},   {{6000, 4000}, 0.001, 8},
-        {{40, 30000}, 1e-6, 8},  {{4000, 3000}, 0, 7},    {{4000, 3000}, qQNaN(), 7}, {{300, 200}, 0.001, 4},
+        {{4000, 3000}, 1, 0},         {{4000, 3000}, 0.51, 0},      {{4000, 3000}, 0.5, 1},
+        {{4000, 3000}, 0.3, 1},       {{4000, 3000}, 0.25, 2},      {{4000, 3000}, 0.01, 6},
+        {{4000, 3000}, 0.005, 7},     {{6000, 4000}, 0.001, 8},     {{40, 30000}, 1e-6, 8},
+        {{4000, 3000}, 0, 8},         {{4000, 3000}, qQNaN(), 8},   {{300, 200}, 0.001, 8},
+        {{1024, 768}, 0.004, 8},      {{1024, 768}, 0.0079, 7},     {{4001, 3001}, 0.5, 1},
+        {{4000, 3000}, 1.0 / 128, 7}, {{4095, 3000}, 1.0 / 128, 6}, {{4095, 3000}, 31.4 / 4095, 7},
     };
     for (const auto& [source, drawnPerPixel, lod] : cases)
         EXPECT_EQ(levelofdetail::ForScreen(source, drawnPerPixel), lod) << source.width() << " at " << drawnPerPixel;
@@ -78,6 +83,37 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 2) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+// After a change of zoom, each picture in view lets go of its finer levels once the level it needs has come. Asked
+// before its file's size was known, each one asked for a level of a quarter of its sides instead: for a board of photos
+// just framed whole, a thousand pixels and more for each, decoded and written to disk to be dropped again.
+TEST_F(ImageItemTest, ReleasingFinerLevelsBeforeTheSizeIsKnownAsksForNoLevel)
+{
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ZoomTo(0.01f);
+    ASSERT_FALSE(item->GetSourceSizeForLod().isValid());
+    item->ReleaseHigherResCacheEntries(item->GetWantedLOD(), false);
+    EXPECT_EQ(CacheStats().inFlight, 0);
+    ASSERT_TRUE(SettlesWithoutLoads());
+    EXPECT_TRUE(KeepsOnly({4000 / 64, 3000 / 64}));
+}
+
+// On a board framed whole, thousands of pictures are shown a few pixels wide: each held a level of at least 16 pixels
+// along its longer side, many times what the screen shows of it.
+TEST_F(ImageItemTest, PicturesShownAFewPixelsWideHoldLevelsOfAFewPixels)
+{
+    constexpr int kPictures = 6;
+    constexpr QSize kSource(1024, 768);
+    constexpr float kZoom = 0.004f;
+    for (int i = 0; i < kPictures; ++i)
+        AddFile<ImageItem>(test::MakeImage(QString("picture%1.jpg").arg(i), kSource), {i * 1100.0, 0});
+    ZoomTo(kZoom, {kPictures * 550.0, 384});
+    ASSERT_TRUE(SettlesWithoutLoads());
+    ASSERT_EQ(CacheStats().memoryEntries, kPictures);
+    // Each picture covers about 4 x 3 device pixels; its level may hold up to twice that along each side.
+    const double shownBytes = kSource.width() * kZoom * kSource.height() * kZoom * 4;
+    EXPECT_LE(CacheStats().memoryBytes, kPictures * 4 * shownBytes);
 }
 
 // On a screen of two pixels to the point, a picture was given the level of one pixel to the point, and looked soft.
