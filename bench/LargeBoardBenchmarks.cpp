@@ -49,6 +49,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QThreadPool>
+#include <QTransform>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -496,16 +497,16 @@ struct LargeBoard {
     /// The pictures in view that the screen shows as the fill of a picture whose pixels have not come, at their middle.
     int PicturesWithoutPixels()
     {
-        constexpr QRgb kPendingFill = qRgb(40, 40, 40);
+        const QColor kPendingFill(40, 40, 40);
         const QImage screen = Canvas().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal ratio = screen.devicePixelRatio();
+        const QTransform toScreen =
+            Canvas().viewportTransform() * QTransform::fromScale(screen.devicePixelRatio(), screen.devicePixelRatio());
         int without = 0;
         for (const QWeakPointer<BaseRectItem>& item : Canvas().GetCanvasItems(false)) {
             const QSharedPointer<BaseRectItem> picture = item.toStrongRef();
             if (picture->metaObject() != &ImageItem::staticMetaObject)
                 continue;
-            const QPoint middle = Canvas().mapFromScene(picture->sceneBoundingRect().center()) * ratio;
-            without += screen.rect().contains(middle) && screen.pixel(middle) == kPendingFill;
+            without += test::ShowsFillOver(screen, toScreen.mapRect(picture->sceneBoundingRect()), kPendingFill);
         }
         return without;
     }

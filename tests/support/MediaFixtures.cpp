@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRectF>
 
 #include <cmath>
 
@@ -97,6 +98,28 @@ bool ShowsUprightPhoto(const QImage& image)
         return color.red() > 2 * color.blue();
     };
     return reddish(1, 1) && reddish(3, 1) && !reddish(1, 3) && !reddish(3, 3);
+}
+
+bool ShowsFillOver(const QImage& screen, const QRectF& area, const QColor& fill)
+{
+    // The pixels next to the middle, where there are such that the area covers wholly.
+    constexpr int kNearPx = 1;
+    const QPoint middle = area.center().toPoint();
+    if (!screen.rect().contains(middle) || screen.pixelColor(middle) != fill)
+        return false;
+    const QRect whole(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                      QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+    if (whole.isEmpty())
+        return true;
+    const QRect near =
+        QRect(middle - QPoint(kNearPx, kNearPx), middle + QPoint(kNearPx, kNearPx)) & whole & screen.rect();
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (screen.pixelColor(x, y) != fill)
+                return false;
+        }
+    }
+    return true;
 }
 
 QString MakePhoneVideo(const QString& name, int rotation, QSize upright)

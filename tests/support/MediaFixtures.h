@@ -8,6 +8,7 @@
 #include <QUrl>
 
 class QImage;
+class QRectF;
 
 /// Real media files, made on the spot. A relative name is a scratch path, its suffix picks the format, and each
 /// function returns the absolute path.
@@ -22,6 +23,10 @@ QList<QUrl> ManyTinyPictures(const QString& folder, int count);
 QString MakePhonePhoto(const QString& name, QSize stored = {64, 48});
 /// Whether `image` shows a photo of `MakePhonePhoto` or a video of `MakePhoneVideo` upright, at any scale.
 bool ShowsUprightPhoto(const QImage& image);
+/// Whether `screen` shows `fill` over `area`, a rectangle in its device pixels, as far as it can tell: at the pixel in
+/// its middle and at every pixel near it that the area covers wholly. What the edges of a picture a few pixels wide
+/// blend, at its middle too, can be any colour; a fill covers every pixel of it.
+bool ShowsFillOver(const QImage& screen, const QRectF& area, const QColor& fill);
 /// A phone video of ten frames that is `upright` in size, red above blue, once turned as the rotation stored with its
 /// stream asks: `rotation` degrees counter-clockwise, as ffprobe reports it (a phone held upright stores -90).
 QString MakePhoneVideo(const QString& name, int rotation, QSize upright = {48, 64});

@@ -65,6 +65,32 @@ TEST(LevelOfDetail, HoldsNoMoreThanTwiceTheSidesOnScreenDownToAPixelAndNeverFewe
         EXPECT_EQ(levelofdetail::ForScreen(source, drawnPerPixel), lod) << source.width() << " at " << drawnPerPixel;
 }
 
+// A picture a few pixels wide on screen blends its colours at its edges, and at its middle too: one of a board of
+// 50,000 framed whole showed there exactly the grey of the fill of a picture whose pixels have not come, and was taken
+// for one that never showed.
+TEST(PendingFill, IsToldFromAPictureThatShowsItsGreyAtItsMiddleOnly)
+{
+    const QColor fill(40, 40, 40);
+    const QRectF picture(10.4, 6.3, 5.7, 2.3);
+    QImage screen(32, 16, QImage::Format_RGB32);
+    screen.fill(QColor(2, 2, 2));
+    QPainter(&screen).fillRect(picture, QColor(31, 43, 29));
+    screen.setPixelColor(picture.center().toPoint(), fill);
+    EXPECT_FALSE(test::ShowsFillOver(screen, picture, fill));
+
+    QPainter painter(&screen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(picture, fill);
+    painter.end();
+    EXPECT_TRUE(test::ShowsFillOver(screen, picture, fill));
+
+    // A picture of less than a pixel shows nothing else to tell it by.
+    const QRectF speck(20.2, 6.1, 0.6, 0.7);
+    screen.setPixelColor(speck.center().toPoint(), fill);
+    EXPECT_TRUE(test::ShowsFillOver(screen, speck, fill));
+    EXPECT_FALSE(test::ShowsFillOver(screen, speck.translated(4, 0), fill));
+}
+
 TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
 {
     auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
