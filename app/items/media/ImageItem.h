@@ -237,6 +237,8 @@ private:
         qint64 probeGeneration = -1;
         std::optional<qint64> mtimeSecs;
         std::optional<QSize> sourceSize;
+        /// Once the file's size is known: what the scale, the frame and the part of the file that it shows come to.
+        double drawnPerPixel = 0;
         int lod = 0;
 
         bool operator==(const PaintedLevel&) const = default;
@@ -258,6 +260,8 @@ private:
     static inline int s_filePixelScopes = 0;
     /// What the paint chooses its level by, just now; the level itself is left out.
     PaintedLevel PaintingConditions() const;
+    /// Device pixels drawn for each pixel of the file, of `size`, along the side that needs more of them.
+    double DrawnPerFilePixel(const QSize& size) const;
     /// Whether no level finer than `lod` is kept in memory for this item: released now, or none was needed.
     bool ReleaseFinerLevels(int lod, bool skipAvailabilityCheck);
     void StandFrameUpright();

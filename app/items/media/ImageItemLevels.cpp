@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QRectF>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <atomic>
 #include <cmath>
@@ -159,9 +161,19 @@ int ImageItem::GetCurrentLOD() const
         return levelofdetail::ForScale(scale);
     if (IsSmallSource(size))
         return 0;
-    // Device pixels drawn for each of the file's pixels, along the side that needs more of them.
-    return levelofdetail::ForScreen(
-        size, scale * std::max(double(GetWidth()) / size.width(), double(GetHeight()) / size.height()));
+    return levelofdetail::ForScreen(size, DrawnPerFilePixel(size));
+}
+
+double ImageItem::DrawnPerFilePixel(const QSize& size) const
+{
+    // A cropped picture spreads the part of the file that it keeps across its frame, and one zoomed inside its frame
+    // the whole file larger than the frame, as painting draws them.
+    const QRectF shown = CalculateCropSourceRect(size.width(), size.height());
+    const QTransform panZoom = GetLocalZoomPanTr();
+    const double zoom = IsCropped() ? 1.0 : std::hypot(panZoom.m11(), panZoom.m12());
+    return GetOnScreenScale() * zoom *
+           std::max(double(GetWidth()) / std::max<qreal>(1, shown.width()),
+                    double(GetHeight()) / std::max<qreal>(1, shown.height()));
 }
 
 hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
@@ -238,6 +250,8 @@ ImageItem::PaintedLevel ImageItem::PaintingConditions() const
     conditions.probeGeneration = m_probeGeneration;
     conditions.mtimeSecs = m_mtimeSecs;
     conditions.sourceSize = m_sourceSize;
+    if (GetOwningCanvas() && m_sourceSize && !m_sourceSize->isEmpty())
+        conditions.drawnPerPixel = DrawnPerFilePixel(*m_sourceSize);
     return conditions;
 }
 

@@ -31,6 +31,17 @@ protected:
         return path;
     }
 
+    /// Waits until memory holds the item's level `lod`, of this size, beside any other.
+    [[nodiscard]] bool HoldsLevel(ImageItem* item, int lod, const QSize& size)
+    {
+        return test::WaitUntil([&] {
+            canvas.viewport()->repaint();
+            const QSharedPointer<QPixmap> level =
+                hx::ImageDiskLodCache::Get().FindInMemory(item->GetLodCacheKeys()[lod]);
+            return level && level->size() == size;
+        });
+    }
+
     /// Over the picture's left quarter, a green stripe.
     static AnnotationFileData StripeAnnotation()
     {
@@ -162,6 +173,40 @@ TEST_F(ImageItemTest, HighDensityScreenGetsTheLevelOfItsOwnPixels)
         EXPECT_EQ(item->GetCurrentLOD(), lod) << zoom;
         EXPECT_TRUE(KeepsOnly(pixels)) << zoom;
     }
+}
+
+// A cropped picture shows a part of its file across its whole frame, yet it was given the level of the whole file
+// shown in that frame: cropped to a quarter, it was drawn from a level half as fine as it needs, as was the part
+// that a zoom inside the cropped frame brought closer.
+TEST_F(ImageItemTest, ACroppedPictureHoldsTheLevelOfWhatItShows)
+{
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
+    ZoomTo(0.2f);
+    ASSERT_TRUE(KeepsOnly({1000, 750}));
+
+    item->Crop(item->mapRectToScene(QRectF(0, 0, 2000, 1500)));
+    ASSERT_TRUE(item->IsCropped());
+    EXPECT_EQ(item->GetCurrentLOD(), 2);
+    EXPECT_TRUE(KeepsOnly({1000, 750}));
+
+    item->SetLocalZoomPanTr(QTransform::fromScale(2, 2));
+    EXPECT_EQ(item->GetCurrentLOD(), 1);
+    EXPECT_TRUE(HoldsLevel(item, 1, {2000, 1500}));
+}
+
+// A picture zoomed inside its frame shows its file larger than the frame's size on screen, yet it kept the level of
+// the frame, and a change of that zoom kept whatever level it had drawn last: it stayed soft however close it came.
+TEST_F(ImageItemTest, AZoomInsideTheFrameBringsTheFinerLevel)
+{
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
+    ZoomTo(0.1f);
+    ASSERT_TRUE(KeepsOnly({500, 375}));
+
+    item->SetLocalZoomPanTr(QTransform::fromScale(4, 4));
+    EXPECT_EQ(item->GetCurrentLOD(), 1);
+    EXPECT_TRUE(HoldsLevel(item, 1, {2000, 1500}));
 }
 
 // With more pictures in view than the image cache keeps in memory, each picture that arrived pushed out another that
