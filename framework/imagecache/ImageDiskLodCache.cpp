@@ -496,6 +496,11 @@ void ImageDiskLodCache::SetDiskLimitBytes(qint64 bytes)
     self->disk->PruneAtNextWrite();
 }
 
+qint64 ImageDiskLodCache::DiskLimitBytes() const
+{
+    return self->disk->byteLimit;
+}
+
 void ImageDiskLodCache::SetCustomCacheDir(const QString& dir)
 {
     // What is in memory is dropped so that it loads again, and so fills the new folder.

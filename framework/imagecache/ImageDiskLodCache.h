@@ -110,6 +110,7 @@ public:
     qint64 MemoryLimitBytes() const;
     /// 0 means no limit.
     void SetDiskLimitBytes(qint64 bytes);
+    qint64 DiskLimitBytes() const;
     /// Empty restores the default location.
     void SetCustomCacheDir(const QString& dir);
     QString DiskCacheDir() const;

@@ -33,10 +33,14 @@ protected:
         image.save(source);
     }
 
+    // The cache lives as long as the process: a test that moved its folder or changed a limit would leave them to
+    // the tests after it, and to itself when the run repeats.
     ~ImageCache() override
     {
         cache.SetMemoryLruLimit(hx::LodMemoryTier().entryLimit);
         cache.SetMemoryLimitBytes(budget);
+        cache.SetDiskLimitBytes(diskBudget);
+        cache.SetCustomCacheDir({});
     }
 
     Request At(int level, int page = 0) const
@@ -70,6 +74,7 @@ protected:
     const QString source = test::ScratchPath("source.png");
     hx::ImageDiskLodCache& cache = hx::ImageDiskLodCache::Get();
     const qint64 budget = cache.MemoryLimitBytes();
+    const qint64 diskBudget = cache.DiskLimitBytes();
 };
 
 TEST_F(ImageCache, AMissCallsEachRequesterBackOnceOnTheGuiThread)
