@@ -8,6 +8,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptConsoleModule.h"
 #include "app/scripting/console/ScriptConsoleWindow.h"
+#include "framework/Application.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
 #include "framework/settings/editor/SettingsEditor.h"
@@ -27,6 +28,10 @@ protected:
     WindowsBroughtBack()
         : service(nullptr, &window)
     {
+        // The hotbar editor belongs to the application's main window. Without one it had no owner and outlived the
+        // test, and the next language change had it look up the actions of a later test's window before its page
+        // painted.
+        hx::Application::Get()->SetMainWindow(&window);
         tessary::scripting::RegisterScriptConsole();
         tessary::scripting::RegisterServerHooks();
         service.Initialize();
@@ -37,6 +42,7 @@ protected:
     {
         service.Deinitialize();
         tessary::scripting::RegisteredScriptingHooks() = {};
+        hx::Application::Get()->SetMainWindow(nullptr);
     }
 
     template <typename Window>
