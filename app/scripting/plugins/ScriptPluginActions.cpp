@@ -27,6 +27,7 @@ namespace {
 
 constexpr char kPluginIdProperty[] = "script_plugin_id";
 constexpr char kActionIdProperty[] = "script_action_id";
+constexpr char kActionObjectNamePrefix[] = "script.";
 
 /// What the preferences file holds for a shortcut row that the tree does not have: the rows of plug-in actions are
 /// made after the file was read, so the file alone knows what the user chose in an earlier run.
@@ -61,7 +62,13 @@ hx::ui::SettingItem* NewShortcutRow(hx::ui::SettingsCategory& category, const QA
 
 QString ScriptPluginManager::ActionObjectName(const QString& pluginId, const QString& actionId)
 {
-    return QStringLiteral("script.%1.%2").arg(paths::SanitizePluginId(pluginId), paths::SanitizePluginId(actionId));
+    return QLatin1String(kActionObjectNamePrefix) +
+           QStringLiteral("%1.%2").arg(paths::SanitizePluginId(pluginId), paths::SanitizePluginId(actionId));
+}
+
+bool ScriptPluginManager::IsActionObjectName(const QString& name)
+{
+    return name.startsWith(QLatin1String(kActionObjectNamePrefix));
 }
 
 void ScriptPluginManager::CreateActions(ScriptPlugin& plugin, QMenu* menu)

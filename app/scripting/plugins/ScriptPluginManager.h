@@ -112,6 +112,8 @@ public:
 
     /// "script.%1.%2" with both ids sanitized.
     static QString ActionObjectName(const QString& pluginId, const QString& actionId);
+    /// Whether `name` is of the form that ActionObjectName() gives.
+    static bool IsActionObjectName(const QString& name);
     /// Makes, registers and keeps the plug-in's action objects, and adds them to `menu` when it is given.
     void CreateActions(ScriptPlugin& plugin, QMenu* menu);
     /// Rebuilds the Plugins submenu of the Scripts menu; none without a Scripts menu or a loaded plug-in.

@@ -1,6 +1,7 @@
 #include "app/board/window/tools/ShortcutConflicts.h"
 #include "framework/ui/icons/Icons.h"
 
+#include "app/scripting/plugins/ScriptPluginManager.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutContext.h"
@@ -42,11 +43,20 @@ int HotbarSlotOf(const QString& key, const hx::ui::widgets::HotbarConfig* hotbar
     return -1;
 }
 
+/// A plug-in's shortcut row stays when the plug-in goes, so that the key the user chose is there if it comes back;
+/// until then it answers no key.
+bool IsRowOfAGonePluginAction(const QString& key, const QSet<QString>& registered)
+{
+    return tessary::scripting::ScriptPluginManager::IsActionObjectName(key) && !registered.contains(key);
+}
+
 void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::UserPreferences* preferences,
-                     const hx::ui::widgets::HotbarConfig* hotbar, QList<ShortcutHolder>& holders)
+                     const hx::ui::widgets::HotbarConfig* hotbar, const QSet<QString>& registered,
+                     QList<ShortcutHolder>& holders)
 {
     for (const hx::ui::SettingItem* setting : category.Settings()) {
-        if (setting->EditorType() != hx::ui::settings::editortypes::SHORTCUT_EDIT)
+        if (setting->EditorType() != hx::ui::settings::editortypes::SHORTCUT_EDIT ||
+            IsRowOfAGonePluginAction(setting->Key(), registered))
             continue;
         QList<QKeySequence> sequences;
         if (const int slot = HotbarSlotOf(setting->Key(), hotbar); slot >= 0) {
@@ -63,7 +73,7 @@ void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::Use
                             setting->ShortcutContext()});
     }
     for (const hx::ui::SettingsCategory* child : category.Subcategories())
-        CollectSettings(*child, preferences, hotbar, holders);
+        CollectSettings(*child, preferences, hotbar, registered, holders);
 }
 
 void CollectActions(QList<ShortcutHolder>& holders)
@@ -93,9 +103,14 @@ QList<ShortcutConflict> FindShortcutConflicts(const hx::ui::UserPreferences* pre
 {
     if (!preferences)
         return {};
+    QSet<QString> registered;
+    if (const hx::input::InputManager* input = hx::input::InputManager::Get()) {
+        for (const QAction* action : input->GetActions())
+            registered.insert(action->objectName());
+    }
     QList<ShortcutHolder> holders;
     for (const hx::ui::SettingsCategory* category : preferences->Categories())
-        CollectSettings(*category, preferences, hotbar, holders);
+        CollectSettings(*category, preferences, hotbar, registered, holders);
     CollectActions(holders);
 
     QHash<QString, QList<qsizetype>> bySequence;

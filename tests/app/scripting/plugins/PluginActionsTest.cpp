@@ -3,6 +3,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
+#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -286,6 +287,31 @@ TEST_F(PluginActions, AReloadWarnsOfAShortcutThatAWindowActionHolds)
     EXPECT_TRUE(NotificationTray::Instance()->Contains(hx::ui::kShortcutConflictNotificationId));
     EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().filter("Fetch ('Ctrl+Alt+Shift+D')").size() == 1; }))
         << test::ShownToasts().join('\n').toStdString();
+}
+
+// The shortcut row of a plug-in's action stays when the plug-in goes, and it went on clashing with the window action
+// that holds its key: the warning named an action that no longer was, and came back with every window.
+TEST_F(PluginActions, AShortcutOfAPluginThatWentClashesNoMore)
+{
+    using hx::ui::widgets::NotificationTray;
+    const QString folder = WritePlugin(
+        "fetch",
+        Manifest("fetch",
+                 {{"actions", QJsonArray{Action("fetch", {{"title", "Fetch"}, {"shortcut", "Ctrl+Alt+Shift+D"}})}}}),
+        {{"main.luau", "return { actions = { fetch = function() end } }"}});
+    Trust("fetch");
+    Reload();
+    ASSERT_TRUE(NotificationTray::Instance()->Contains(hx::ui::kShortcutConflictNotificationId));
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    Reload();
+    ASSERT_FALSE(Registered("script.fetch.fetch"));
+    EXPECT_TRUE(
+        shortcutconflict::FindShortcutConflicts(hx::ui::UserPreferences::Get(), hx::ui::widgets::HotbarConfig::Get())
+            .isEmpty());
+    EXPECT_FALSE(NotificationTray::Instance()->Contains(hx::ui::kShortcutConflictNotificationId));
+    // The key the user had is kept for the plug-in's return.
+    EXPECT_EQ(ShortcutRow("script.fetch.fetch"), "Ctrl+Alt+Shift+D");
 }
 
 // The rows of plug-in actions join the preferences after the file was read: the user's shortcut and the plug-in's
