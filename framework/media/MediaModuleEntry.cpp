@@ -124,6 +124,8 @@ public:
         QObject::connect(
             &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
             [this](const QVideoFrame& frame) {
+                if (!m_fed.load(std::memory_order_acquire))
+                    return;
                 const hx::media::VideoFrame handedOver = ToVideoFrame(frame);
                 const int turn = handedOver.turn();
                 const QSize size = !frame.isValid() ? QSize() : turn % 180 ? frame.size().transposed() : frame.size();
@@ -142,7 +144,10 @@ public:
             Qt::DirectConnection);
     }
 
-    hx::media::VideoFrame Frame() const override { return ToVideoFrame(m_sink.videoFrame()); }
+    hx::media::VideoFrame Frame() const override
+    {
+        return m_fed.load(std::memory_order_acquire) ? ToVideoFrame(m_sink.videoFrame()) : hx::media::VideoFrame();
+    }
     QSize VideoSize() const override
     {
         const std::lock_guard lock(m_shapeMutex);
@@ -161,7 +166,19 @@ public:
 
     QVideoSink* Sink() { return &m_sink; }
 
+    /// Whether a player with a source feeds the sink. The back end's threads may still hand over a frame after its
+    /// source is gone, even after the player cleared the sink: a paused video that gave back its decoder on a busy
+    /// machine kept that frame for good. So what comes while no source feeds the sink is not its frame, and a new
+    /// source starts without the frame of the one before.
+    void SetFed(bool fed)
+    {
+        if (fed && !m_fed.load(std::memory_order_acquire))
+            m_sink.setVideoFrame({});
+        m_fed.store(fed, std::memory_order_release);
+    }
+
 private:
+    std::atomic<bool> m_fed = false;
     FrameListener m_onFrame;
     std::function<void()> m_onSizeChanged;
     mutable std::mutex m_shapeMutex;
@@ -307,7 +324,11 @@ public:
     QUrl Source() const override { return m_player.source(); }
     void SetSource(const QUrl& source) override
     {
+        if (m_sink && !source.isEmpty())
+            m_sink->SetFed(true);
         m_player.setSource(source);
+        if (m_sink && source.isEmpty())
+            m_sink->SetFed(false);
         // Some back ends start the new source at the normal rate while they go on reporting the one set before; only
         // a change reaches them.
         if (const double rate = m_player.playbackRate(); !qFuzzyCompare(rate, 1.0) && !source.isEmpty()) {
@@ -341,7 +362,10 @@ public:
 
     void SetVideoSink(hx::media::IVideoSink* sink) override
     {
-        QVideoSink* qtSink = sink ? static_cast<QtVideoSink*>(sink)->Sink() : nullptr;
+        m_sink = static_cast<QtVideoSink*>(sink);
+        if (m_sink)
+            m_sink->SetFed(!m_player.source().isEmpty());
+        QVideoSink* qtSink = m_sink ? m_sink->Sink() : nullptr;
         m_player.setVideoSink(qtSink);
         if (m_stallGuard)
             m_stallGuard->SetSink(qtSink);
@@ -367,6 +391,8 @@ public:
 
 private:
     hx::media::PlayerListeners m_listeners;
+    /// Outlives the player, or is taken away first.
+    QtVideoSink* m_sink = nullptr;
     /// Made once the player exists.
     std::unique_ptr<StallGuard> m_stallGuard;
     // Last, so that it goes first, while the listeners that it calls and the guard that counts its frames still exist.
