@@ -350,6 +350,42 @@ TEST_F(RandomUserFindings, RedoAfterANewVideoTookItsFilesSizeGivesBackTheLinePin
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// Undo gives back exactly: a playing video that was cut, or whose addition was undone, came back paused from its
+// record, as a video read from a board file does, where the board given back had it playing.
+TEST_F(RandomUserFindings, AVideoThatPlayedWhenItLeftTheBoardPlaysAgainWhenUndoOrRedoBringsItBack)
+{
+    const QString path = test::MakeVideo("clip.mp4", {.frames = 60});
+    const QUuid uid = QUuid::createUuid();
+    const auto video = [&] { return qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).toStrongRef().data()); };
+    ASSERT_TRUE(Add(VideoItem::CreateJsonFromUrl(uid, path, Middle())));
+    const int added = UndoStack().index();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->GetNumFrames() == 60; }));
+    video()->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->IsPlaying(); }));
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check(
+        "cut", [this] { ActiveCanvas().CopySelectionToClipboard(/*cut=*/true); }, ACTION_CUT);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_FALSE(video());
+    UndoStack().undo();
+    ASSERT_TRUE(video());
+    EXPECT_TRUE(video()->IsPlaying());
+
+    // Its addition undone while it plays, and redone.
+    UndoStack().setIndex(added);
+    ASSERT_TRUE(video());
+    video()->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->IsPlaying(); }));
+    findings = oracle.Check(
+        "undo", [this] { UndoStack().undo(); }, ACTION_UNDO);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    UndoStack().redo();
+    ASSERT_TRUE(video());
+    EXPECT_TRUE(video()->IsPlaying());
+}
+
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
 // next step was drawn on the program as it was before, or after, as the machine was slow or quick.
 
