@@ -1,6 +1,7 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -21,9 +22,11 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -384,6 +387,37 @@ TEST_F(RandomUserFindings, AVideoThatPlayedWhenItLeftTheBoardPlaysAgainWhenUndoO
     UndoStack().redo();
     ASSERT_TRUE(video());
     EXPECT_TRUE(video()->IsPlaying());
+}
+
+// A key that opens a panel closes it again: Always On Top makes the window anew, which hides and shows the board, and
+// the board took that for a return from another tab or a minimized window and ended its tool (a drawing was committed).
+// The top bar, which follows the tool, came back with the first press and stayed with the second.
+TEST_F(RandomUserFindings, AlwaysOnTopLeavesTheToolAndTheTopBarAsTheyWere)
+{
+    window.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([this] { return QApplication::activeWindow() == &window; }));
+    const QKeySequence key = Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->shortcuts().value(0);
+    ASSERT_FALSE(key.isEmpty());
+    test::PanelKeyWatch watch(window);
+    for (const QString& tool : {ACTION_CREATE_RECTANGLE_ITEM, ACTION_START_PAINT, ACTION_FIND}) {
+        ActiveCanvas().setFocus();
+        Action(tool)->trigger();
+        Settle();
+        const QString state = ActiveCanvas().GetCurrentStateId();
+        ASSERT_NE(state, stateids::IDLE) << tool.toStdString();
+        const bool topBar = ActiveCanvas().GetTopToolbar()->isVisible();
+        for (const bool onTop : {!window.IsAlwaysOnTop(), window.IsAlwaysOnTop()}) {
+            watch.Before(key);
+            QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &ActiveCanvas(), key);
+            const QList<test::Finding> findings = watch.After();
+            EXPECT_TRUE(findings.isEmpty()) << tool.toStdString() << ": " << test::Describe(findings).toStdString();
+            EXPECT_EQ(window.IsAlwaysOnTop(), onTop) << tool.toStdString();
+            EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), state) << tool.toStdString();
+            EXPECT_EQ(ActiveCanvas().GetTopToolbar()->isVisible(), topBar) << tool.toStdString();
+        }
+        ActiveCanvas().GoToInitialState();
+        Settle();
+    }
 }
 
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
