@@ -45,6 +45,9 @@ void BoardCanvas::OpenHotbarEditor()
 {
     if (!m_self->hotbarEditor) {
         QWidget* mainWindow = hx::Application::Get() ? hx::Application::Get()->GetMainWindow() : nullptr;
+        // Without a main window the board's own window holds it, so that it goes with the board, not with the program.
+        if (!mainWindow)
+            mainWindow = window();
         auto* editor = new hx::ui::widgets::HotbarEditor(mainWindow);
         editor->SetPaletteProvider(hotbarpalette::BuildHotbarPalette);
         editor->SetMenuFilters(hotbarpalette::BuildHotbarMenuFilters);
@@ -64,6 +67,6 @@ void BoardCanvas::OpenHotbarEditor()
 
 void BoardCanvas::SyncHotbarEditorAlwaysOnTop()
 {
-    if (m_self->hotbarEditor && hx::Application::Get())
-        hotbarpalette::FollowStayOnTop(*m_self->hotbarEditor, hx::Application::Get()->GetMainWindow());
+    if (m_self->hotbarEditor)
+        hotbarpalette::FollowStayOnTop(*m_self->hotbarEditor, m_self->hotbarEditor->parentWidget());
 }

@@ -12,6 +12,7 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/windows/BaseWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -145,6 +146,9 @@ void Canvas::showEvent(QShowEvent* event)
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
         ResetCanvasTransform();
     UpdateTopToolbarVisibility(false);
+    // A window made anew for a change of its flags hid the board only for that moment: its tool goes on.
+    if (const auto* remade = qobject_cast<const BaseWindow*>(window()); remade && remade->IsBeingRemade())
+        return;
     // Strokes drawn before another tab or a minimized window hid the board are the user's work, not a gesture to drop:
     // they become a drawing, or stay in progress while that cannot be written.
     if (GetCurrentStateId() == stateids::DRAW)

@@ -73,6 +73,7 @@ void AddItemToCanvasCommand::redo()
         // For a record without a uid entry, whose item undo could not find otherwise.
         item->SetUID(addition.uid);
         m_createdItem = GetCanvas()->AddItem(item);
+        ResumePlayback(*item, addition.record);
         if (addition.select)
             GetCanvas()->ReplaceSelectionWith(Canvas::ItemList{m_createdItem});
         added = true;

@@ -19,6 +19,7 @@ void RemoveItemFromCanvasCommand::undo()
         return;
     item->SetUID(m_uid);
     GetCanvas()->AddItem(item);
+    ResumePlayback(*item, *m_record);
     if (auto* group = qobject_cast<ItemGroup*>(FindItem(m_groupUid))) {
         group->AddItemUid(m_uid);
         group->ParentItem(item.data());

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QWindow>
@@ -93,6 +94,7 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
     if ((wasMaximized || wasFullScreen) && normalGeometry().isValid())
         m_geometryAfterRestore = normalGeometry();
 
+    const QScopedValueRollback remade(m_beingRemade, true);
     // This hides the window.
     setWindowFlag(flag, on);
     if (!wasVisible)

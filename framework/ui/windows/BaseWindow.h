@@ -50,6 +50,10 @@ public:
     /// Whether a place and size of the window's own were saved, which a restore gives back.
     bool HasSavedGeometry() const;
 
+    /// Whether the window is being made anew for a change of its flags (frameless, always on top): it hides and shows
+    /// again meanwhile, which what it shows is to take for no hiding of its own.
+    bool IsBeingRemade() const { return m_beingRemade; }
+
     /// Whether the button now being released has dragged the window, and so was no click.
     bool WasWindowJustDragged() const;
 
@@ -94,6 +98,7 @@ private:
     int m_opacityIndex = kNoOpacityStep;
     bool m_maximizedBeforeFullScreen = false;
     bool m_frameless = false;
+    bool m_beingRemade = false;
     /// The size and place that a window made anew while maximised or full screen is to take when it comes back.
     std::optional<QRect> m_geometryAfterRestore;
 };

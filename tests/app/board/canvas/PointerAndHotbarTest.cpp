@@ -185,6 +185,19 @@ TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
     hx::Application::Get()->SetMainWindow(nullptr);
 }
 
+// Opened with no main window, the editor belonged to no window and outlived its board: later, at a change of style,
+// it looked up the actions it shows, which made the menus of a window that had not painted yet.
+TEST_F(BoardControls, WithoutAMainWindowTheHotbarEditorGoesWithTheBoardsWindow)
+{
+    ASSERT_FALSE(hx::Application::Get()->GetMainWindow());
+    board.ConfigureTopBar();
+    ASSERT_FALSE(board.GetTopToolbar()->actions().isEmpty());
+    board.GetTopToolbar()->actions().last()->trigger();
+    const auto editors = board.window()->findChildren<hx::ui::widgets::HotbarEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_TRUE(editors[0]->isVisible());
+}
+
 TEST(HotbarPalette, OffersEachActionOnceUnderTheFirstMenuThatHoldsIt)
 {
     EXPECT_TRUE(hotbarpalette::BuildHotbarPalette().isEmpty());

@@ -1,6 +1,7 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -21,9 +22,11 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -348,6 +351,73 @@ TEST_F(RandomUserFindings, RedoAfterANewVideoTookItsFilesSizeGivesBackTheLinePin
                                                           shape->rect().size() + QSizeF(50, 0)));
     });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// Undo gives back exactly: a playing video that was cut, or whose addition was undone, came back paused from its
+// record, as a video read from a board file does, where the board given back had it playing.
+TEST_F(RandomUserFindings, AVideoThatPlayedWhenItLeftTheBoardPlaysAgainWhenUndoOrRedoBringsItBack)
+{
+    const QString path = test::MakeVideo("clip.mp4", {.frames = 60});
+    const QUuid uid = QUuid::createUuid();
+    const auto video = [&] { return qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).toStrongRef().data()); };
+    ASSERT_TRUE(Add(VideoItem::CreateJsonFromUrl(uid, path, Middle())));
+    const int added = UndoStack().index();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->GetNumFrames() == 60; }));
+    video()->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->IsPlaying(); }));
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check(
+        "cut", [this] { ActiveCanvas().CopySelectionToClipboard(/*cut=*/true); }, ACTION_CUT);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_FALSE(video());
+    UndoStack().undo();
+    ASSERT_TRUE(video());
+    EXPECT_TRUE(video()->IsPlaying());
+
+    // Its addition undone while it plays, and redone.
+    UndoStack().setIndex(added);
+    ASSERT_TRUE(video());
+    video()->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video()->IsPlaying(); }));
+    findings = oracle.Check(
+        "undo", [this] { UndoStack().undo(); }, ACTION_UNDO);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    UndoStack().redo();
+    ASSERT_TRUE(video());
+    EXPECT_TRUE(video()->IsPlaying());
+}
+
+// A key that opens a panel closes it again: Always On Top makes the window anew, which hides and shows the board, and
+// the board took that for a return from another tab or a minimized window and ended its tool (a drawing was committed).
+// The top bar, which follows the tool, came back with the first press and stayed with the second.
+TEST_F(RandomUserFindings, AlwaysOnTopLeavesTheToolAndTheTopBarAsTheyWere)
+{
+    window.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([this] { return QApplication::activeWindow() == &window; }));
+    const QKeySequence key = Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->shortcuts().value(0);
+    ASSERT_FALSE(key.isEmpty());
+    test::PanelKeyWatch watch(window);
+    for (const QString& tool : {ACTION_CREATE_RECTANGLE_ITEM, ACTION_START_PAINT, ACTION_FIND}) {
+        ActiveCanvas().setFocus();
+        Action(tool)->trigger();
+        Settle();
+        const QString state = ActiveCanvas().GetCurrentStateId();
+        ASSERT_NE(state, stateids::IDLE) << tool.toStdString();
+        const bool topBar = ActiveCanvas().GetTopToolbar()->isVisible();
+        for (const bool onTop : {!window.IsAlwaysOnTop(), window.IsAlwaysOnTop()}) {
+            watch.Before(key);
+            QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &ActiveCanvas(), key);
+            const QList<test::Finding> findings = watch.After();
+            EXPECT_TRUE(findings.isEmpty()) << tool.toStdString() << ": " << test::Describe(findings).toStdString();
+            EXPECT_EQ(window.IsAlwaysOnTop(), onTop) << tool.toStdString();
+            EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), state) << tool.toStdString();
+            EXPECT_EQ(ActiveCanvas().GetTopToolbar()->isVisible(), topBar) << tool.toStdString();
+        }
+        ActiveCanvas().GoToInitialState();
+        Settle();
+    }
 }
 
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the

@@ -440,12 +440,16 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     EXPECT_DOUBLE_EQ(Timeline().TrimStart(), 0.5);
     EXPECT_DOUBLE_EQ(Timeline().TrimEnd(), 0.8);
 
-    // The range ends at 1600 ms: playing jumps back before reaching it.
+    // The range is 1000 to 1600 ms: playing jumps back to its start as it reaches the end. How far past the end the
+    // player has got when it tells its time follows the machine's load; the time it tells next is inside the range.
+    constexpr qint64 kRangeStartMs = 1000;
+    constexpr qint64 kRangeEndMs = 1600;
     qint64 latest = 0;
     bool wrapped = false;
     QObject context;
     QObject::connect(&Player(), &hx::media::MediaPlayer::positionChanged, &context, [&](qint64 position) {
-        EXPECT_LT(position, 1600 + 100);
+        if (latest >= kRangeEndMs)
+            EXPECT_TRUE(position >= kRangeStartMs && position < kRangeEndMs) << latest << " ms, then " << position;
         wrapped = wrapped || (latest >= 1400 && position < 1200);
         latest = position;
     });
