@@ -448,8 +448,9 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     bool wrapped = false;
     QObject context;
     QObject::connect(&Player(), &hx::media::MediaPlayer::positionChanged, &context, [&](qint64 position) {
-        if (latest >= kRangeEndMs)
+        if (latest >= kRangeEndMs) {
             EXPECT_TRUE(position >= kRangeStartMs && position < kRangeEndMs) << latest << " ms, then " << position;
+        }
         wrapped = wrapped || (latest >= 1400 && position < 1200);
         latest = position;
     });
