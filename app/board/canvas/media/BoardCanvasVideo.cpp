@@ -7,9 +7,11 @@
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
 #include "app/properties/trim/VideoTrimEditor.h"
+#include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -131,6 +133,14 @@ void BoardCanvas::StartTrimmingVideoItem(BaseRectItem* item)
     auto* video = qobject_cast<VideoItem*>(item);
     if (!video || !QFileInfo::exists(video->GetFilePath()))
         return;
+    if (video->IsPlaying() && !IsReadOnly()) {
+        // A pause is a step, as the play toggle's is: the record tells where the video stopped, and an undo plays on.
+        PropertyChanges changes;
+        changes.Set(*video, "playing", false);
+        PausePlaybackEvent pause(QSet<QUuid>{video->GetUID()});
+        QCoreApplication::sendEvent(this, &pause);
+        changes.Push(this);
+    }
     video->Pause();
     StartTrimmingVideoFile(video->GetFilePath(), video);
 }

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -418,6 +419,30 @@ TEST_F(RandomUserFindings, AlwaysOnTopLeavesTheToolAndTheTopBarAsTheyWere)
         ActiveCanvas().GoToInitialState();
         Settle();
     }
+}
+
+// A change is recorded: opening the trim editor on a playing video paused the video with no step, and the record,
+// which leaves out a playing video's playhead, then told where it had stopped.
+TEST_F(RandomUserFindings, TrimmingAPlayingVideoPausesItAsAStep)
+{
+    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+    const QPointer<VideoItem> video =
+        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+
+    const QList<test::Finding> findings =
+        oracle.Check("trim the selection", [&] { Action(ACTION_TRIM_SELECTION)->trigger(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(video) << "the video is gone";
+    EXPECT_FALSE(video->IsPlaying());
+    ASSERT_EQ(UndoStack().count(), steps + 1) << "the pause is no step";
+    UndoStack().undo();
+    EXPECT_TRUE(video->IsPlaying());
 }
 
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
