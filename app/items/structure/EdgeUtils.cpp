@@ -2,6 +2,7 @@
 
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemHost.h"
+#include "app/items/ItemType.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -63,16 +64,28 @@ int OppositeSide(int side)
     return side >= Top && side <= Left ? (side + 2) % kNumSides : Top;
 }
 
+namespace {
+
+/// Where the item lies, not the reach that it keeps in pixels of the view, as a line does: an edge that ended on that
+/// would move with the zoom, and so would a frame fitted around it. Another edge keeps the bounds its curve was last
+/// built with, lest two edges that end on each other work out each other's place without end.
+QRectF AnchorRect(const BaseRectItem& item)
+{
+    return item.type() == itemtype::kEdge ? item.sceneBoundingRect() : item.GetFramedSceneRect();
+}
+
+} // namespace
+
 QPointF EdgeAnchorScenePoint(const BaseRectItem* item, int side)
 {
-    return item ? AnchorOnRect(item->sceneBoundingRect(), side) : QPointF();
+    return item ? AnchorOnRect(AnchorRect(*item), side) : QPointF();
 }
 
 QList<QPointF> EdgeAnchorPoints(const BaseRectItem* item)
 {
     if (!item)
         return {};
-    const QRectF rect = item->sceneBoundingRect();
+    const QRectF rect = AnchorRect(*item);
     return {AnchorOnRect(rect, Top), AnchorOnRect(rect, Right), AnchorOnRect(rect, Bottom), AnchorOnRect(rect, Left)};
 }
 

@@ -13,6 +13,8 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "framework/input/InputManager.h"
@@ -471,6 +473,37 @@ TEST_F(RandomUserFindings, TheSettleAfterTheMainMenuClosesWaitsUntilTheBoardsKno
     file->hide();
     Settle();
     EXPECT_FALSE(ActiveCanvas().IsMainMenuOpened());
+}
+
+// Undo gives back exactly: an edge ended on a line at the line's reach, which it keeps in pixels of the view. A frame
+// fitted around that edge, which refits as the board settles after a step, took another size after each zoom, and the
+// Undo of a step on another item did not give back the frame.
+TEST_F(RandomUserFindings, AFrameAroundAnEdgeThatEndsOnALineKeepsItsSizeThroughAZoom)
+{
+    BaseRectItem* box = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), Middle()));
+    BaseRectItem* other =
+        Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), Middle() + QPointF(900, 0)));
+    LineItem line(QUuid::createUuid());
+    line.SetLhsPoint(Middle() + QPointF(-700, 800));
+    line.SetRhsPoint(Middle() + QPointF(-300, 1000));
+    const QUuid lineUid = Add(line.Serialize())->GetUID();
+    auto* edge = qobject_cast<EdgeItem*>(Add(EdgeItem(QUuid::createUuid()).Serialize()));
+    ASSERT_TRUE(edge);
+    edge->SetEndpointAnchored(0, box->GetUID(), edgeutils::Left);
+    edge->SetEndpointAnchored(1, lineUid, edgeutils::Top);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{edge->GetUID()});
+    const QSharedPointer<ItemGroup> frame = ActiveCanvas().GroupSelection(false).toStrongRef();
+    ASSERT_TRUE(frame);
+    Settle();
+    const QRectF fitted = frame->sceneBoundingRect();
+
+    ActiveCanvas().ZoomCentered(0.12f);
+    Settle();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{other->GetUID()});
+    Action(ACTION_DELETE)->trigger();
+    UndoStack().undo();
+    Settle();
+    EXPECT_EQ(frame->sceneBoundingRect(), fitted);
 }
 
 } // namespace
