@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QWidgetAction>
 
@@ -83,6 +84,10 @@ void CropSelectionState::Enter()
 {
     qDebug("CropSelectionState::Enter");
     Canvas* canvas = GetCanvas();
+    if (QUndoGroup* group = canvas->GetUndoGroup()) {
+        group->addStack(&m_undoStack);
+        m_undoStack.setActive(true);
+    }
     const QPointF centre = canvas->GetSelectionRect().center();
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCroppableSelection())) {
         m_savedRecords.insert(item->GetUID(), item->Serialize(false));
@@ -145,6 +150,9 @@ void CropSelectionState::Exit()
     m_moving = false;
 
     Canvas* canvas = GetCanvas();
+    // Unless another board has come to the front meanwhile.
+    if (m_undoStack.isActive())
+        canvas->GetUndoStack()->setActive(true);
     const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
     for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {
         if (const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock())

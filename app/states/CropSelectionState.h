@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRectF>
+#include <QUndoStack>
 #include <QUuid>
 
 class QKeyEvent;
@@ -33,6 +34,7 @@ public:
     void CreateUI() override;
     void Translate() override;
     QList<UsageHint> GetUsageHints() const override;
+    QUndoStack* GetOwnUndoStack() const override { return &m_undoStack; }
 
     /// In viewport coordinates.
     QRectF GetCropRect() const { return QRectF(m_cropStart, m_cropEnd).normalized(); }
@@ -49,4 +51,7 @@ private:
     bool m_dragging = false;
     bool m_moving = false; ///< Space is held, so a drag moves the rectangle.
     QMap<QUuid, QJsonObject> m_savedRecords;
+    /// Empty, and active while the pictures stand upright: an undo of the board's meanwhile would be lost when they are
+    /// put back as they were, and the board would keep a change that its steps no longer hold.
+    mutable QUndoStack m_undoStack;
 };
