@@ -155,6 +155,9 @@ public:
     void SetHeight(float height);
     /// Replaces the transform relative to the parent item.
     virtual void SetItemTransform(const QTransform& transform);
+    /// Whether a scaling that `SetItemTransform` is given at rest becomes the item's size, as with a text, rather than
+    /// part of its transform.
+    virtual bool TakesScalingIntoSize() const { return false; }
     void SetSceneTransform(const QTransform& transform);
     /// `delta` acts after the current transform.
     void AddTransform(const QTransform& delta);

@@ -149,8 +149,10 @@ void TextItem::SetItemTransform(const QTransform& transform)
         BaseRectItem::SetItemTransform(transform);
         return;
     }
-    setRect({{}, *size});
-    RecenterPivot();
+    // Through the width and height of every item, which keep a size to a float as the board's record does: an undo
+    // gives a size back through them, and a redo has to scale the very size that the step scaled.
+    BaseRectItem::SetWidth(float(size->width()));
+    BaseRectItem::SetHeight(float(size->height()));
     FinalizeTextItem();
     BaseRectItem::SetItemTransform(
         UnscaledPlacement(transform, hx::math::GetRotationFromTransformInDegrees(transform)));

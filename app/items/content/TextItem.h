@@ -44,6 +44,7 @@ public:
     void SetWidth(float width) override;
     /// A scale resizes the box: from its size at the start of the gizmo drag, or else from its present size.
     void SetItemTransform(const QTransform& transform) override;
+    bool TakesScalingIntoSize() const override { return true; }
     void FitItemRectToText();
     /// Wraps the text at the item's width.
     void FinalizeTextItem();

@@ -30,7 +30,13 @@ constexpr float kHeaderScaleBeyondLevel2 = 8;
 constexpr int kHeaderLighterPercent = 120;
 constexpr float kHeaderSeparatorAlpha = 0.35f;
 
-using MemberTransforms = QHash<QUuid, QTransform>;
+/// A member's transform within the group, and the size of one that takes a scaling into its size.
+struct MemberPlacement {
+    QTransform transform;
+    QRectF rect;
+    bool operator==(const MemberPlacement&) const = default;
+};
+using MemberPlacements = QHash<QUuid, MemberPlacement>;
 
 /// Lowest first.
 QList<BaseRectItem*> ChildBoardItems(const QGraphicsItem& parent)
@@ -237,23 +243,35 @@ void ItemGroup::UpdateDrawBordersFromSettings()
     update();
 }
 
-// A refit moves the frame, and any scale or rotation of it, into the members' own transforms. Putting the group's
-// transform back would then misplace them, so theirs are put back with it.
+// A refit moves the frame, and any scale or rotation of it, into the members' own transforms, and the scale of a
+// member that takes a scaling into its size, as a text does, into its size. Putting the group's transform back would
+// then misplace them and leave such a member resized, so their transforms, and such sizes, are put back with it. Other
+// sizes are not the step's to give back: a video takes its file's size when the file tells it.
 BaseRectItem::TransformState ItemGroup::CaptureTransformState() const
 {
-    MemberTransforms transforms;
+    MemberPlacements placements;
     for (const BaseRectItem* member : DescendantBoardItems(*this))
-        transforms.insert(member->GetUID(), member->transform());
-    const QVariant state = QVariant::fromValue(transforms);
+        placements.insert(member->GetUID(),
+                          {member->transform(), member->TakesScalingIntoSize() ? member->rect() : QRectF()});
+    const QVariant state = QVariant::fromValue(placements);
     return {state, state};
 }
 
 void ItemGroup::RestoreTransformState(const QVariant& state)
 {
-    const auto transforms = state.value<MemberTransforms>();
+    const auto placements = state.value<MemberPlacements>();
     for (BaseRectItem* member : DescendantBoardItems(*this)) {
-        if (const auto it = transforms.constFind(member->GetUID()); it != transforms.cend())
-            member->SetItemTransform(*it);
+        const auto it = placements.constFind(member->GetUID());
+        if (it == placements.cend())
+            continue;
+        // The size first, as a text works its size out from the one it has when it is given a transform. To the last
+        // bit, which the comparison of rectangles leaves out: a redo scales this very size again.
+        const QRectF now = member->rect();
+        if (it->rect.isValid() && (now.width() != it->rect.width() || now.height() != it->rect.height())) {
+            member->SetWidth(float(it->rect.width()));
+            member->SetHeight(float(it->rect.height()));
+        }
+        member->SetItemTransform(it->transform);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
@@ -180,6 +181,30 @@ TEST_F(RandomUserFindings, RedoingANormaliseGivesTheTextTheSizeItFirstTook)
         const QList<test::Finding> findings = oracle.Check(
             "normalise by width", [] { Action(ACTION_NORMALIZE_BY_WIDTH)->trigger(); }, ACTION_NORMALIZE_BY_WIDTH);
         EXPECT_TRUE(findings.isEmpty()) << width << ": " << test::Describe(findings).toStdString();
+    }
+}
+
+// Undo gives back exactly: a group that fits itself around its members again after a step moves its own scaling into
+// theirs, and a text among them takes it into its size. Undo put back the group and its members' transforms but not
+// the text's size, so each undo and each redo of a Normalize scaled the text once more. Kept to finer bits than a
+// float, the text's scaled size also came back on the redo some bits off, from the size an undo gave back.
+TEST_F(RandomUserFindings, UndoingAScalingOfAGroupGivesBackTheSizeOfATextInIt)
+{
+    test::Oracle oracle(window);
+    BaseRectItem* text = Add(TextItem::CreateJsonData(QUuid::createUuid(), "<p>Hello <b>board</b></p>", {}));
+    ASSERT_TRUE(text);
+    ActiveCanvas().PushCommand(new GroupItemsCommand(&ActiveCanvas(), {text->GetUID()}, QUuid::createUuid()));
+    BaseRectItem* shape = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), {900, 0}));
+    shape->SetWidth(2000);
+    shape->SetHeight(1500);
+    const QString steps[] = {ACTION_NORMALIZE_BY_HEIGHT, ACTION_NORMALIZE_BY_WIDTH, ACTION_NORMALIZE_SELECTED,
+                             ACTION_FLIP_HORIZONTAL,     ACTION_FLIP_VERTICAL,      ACTION_RANDOMIZE_ROTATION,
+                             ACTION_NORMALIZE_BY_HEIGHT, ACTION_UNROTATE_SELECTION, ACTION_NORMALIZE_BY_WIDTH};
+    for (const QString& step : steps) {
+        ActiveCanvas().SelectAllItems();
+        const QList<test::Finding> findings = oracle.Check(
+            step, [&] { Action(step)->trigger(); }, step);
+        EXPECT_TRUE(findings.isEmpty()) << step.toStdString() << ": " << test::Describe(findings).toStdString();
     }
 }
 
