@@ -91,7 +91,8 @@ QSize LevelSize(QSize baseSize, int level)
 }
 
 /// Stored in each level's file: the key names the source's time only to the second, and a file rewritten within the
-/// second it was shown in kept its old picture, also on disk and after a restart.
+/// second it was shown in kept its old picture, also on disk and after a restart. Only the file carries it: in a level
+/// kept in memory, its text cost each picture on the board about two hundred bytes more than its pixels.
 constexpr QLatin1String kSourceStampKey("TessarySource");
 
 /// Empty when the source cannot be found.
@@ -115,11 +116,7 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
 
     const QSize size = LevelSize(baseSize, request.level);
     QImage decoded = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
-    // Moved, so that setting the stamp does not copy every pixel of a picture that nothing else holds.
-    QImage image = request.grayscale ? decoded.convertToFormat(QImage::Format_Grayscale8) : std::move(decoded);
-    if (!image.isNull())
-        image.setText(kSourceStampKey, SourceStamp(request.sourcePath));
-    return image;
+    return request.grayscale ? decoded.convertToFormat(QImage::Format_Grayscale8) : std::move(decoded);
 }
 
 /// Whether a level is worth a file of its own. The full size of a picture file is that file over again, and decodes
@@ -346,7 +343,8 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
                 image = BuildLevelFromSource(load.request);
                 // Full size is stored without loss, as a picture seen up close shows every pixel of it.
                 if (!image.isNull() && IsWorthStoring(load.request))
-                    disk->Write(load.diskPath, image, ClampLod(load.request.level) == 0);
+                    disk->Write(load.diskPath, image, ClampLod(load.request.level) == 0,
+                                {kSourceStampKey, SourceStamp(load.request.sourcePath)});
             }
 
             const QMutexLocker lock(&queueMutex);

@@ -108,7 +108,8 @@ void LodDiskTier::Remember(const QString& path, qint64 bytes)
     file = {bytes, std::filesystem::file_time_type::clock::now()};
 }
 
-void LodDiskTier::Write(const QString& path, const QImage& image, bool lossless)
+void LodDiskTier::Write(const QString& path, const QImage& image, bool lossless,
+                        const std::pair<QString, QString>& text)
 {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
@@ -125,6 +126,8 @@ void LodDiskTier::Write(const QString& path, const QImage& image, bool lossless)
         writer.setCompression(kPngCompression);
     else
         writer.setQuality(kJpegQuality);
+    if (!text.second.isEmpty())
+        writer.setText(text.first, text.second);
     if (!writer.write(image) || !file.flush())
         return;
     file.close();

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace hx {
 
@@ -25,8 +26,10 @@ public:
     /// Null when the file is missing or damaged. Counts as a use of the file.
     QImage Read(const QString& path);
     /// An opaque image is stored as a JPEG file unless it must be `lossless`, any other as a PNG file. Every so often
-    /// this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
-    void Write(const QString& path, const QImage& image, bool lossless = false);
+    /// this starts a prune of the file's folder. A failure only costs a later decode, and is ignored. A `text` with a
+    /// value is stored in the file beside the pixels, and reads back as the image's text.
+    void Write(const QString& path, const QImage& image, bool lossless = false,
+               const std::pair<QString, QString>& text = {});
     static void Clear(const QString& dir);
     /// For a new limit or folder, which the next write then holds to at once.
     void PruneAtNextWrite();

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -255,6 +257,32 @@ TEST_F(ImageCache, ASourceRewrittenUnderTheSameKeyIsDecodedAgain)
 
     cache.ClearMemoryCache();
     EXPECT_EQ(colourAt(2), QColor(Qt::blue));
+}
+
+// The other side of the stamp: a level whose source has not changed since it was stored is served from its file, not
+// decoded again; a file without the stamp would be taken for a stale one at every read. The file is replaced by one of
+// another colour with the same text, which shows only if the file is what serves the level.
+TEST_F(ImageCache, ALevelOfAnUnchangedSourceIsServedFromItsFile)
+{
+    ASSERT_EQ(Load(At(2)), QSize(250, 150));
+    const QString path = cache.DiskPathForRequest(At(2));
+    QImageReader stored(path);
+    const QString format = QString::fromLatin1(stored.format());
+    const QImage level = stored.read();
+    ASSERT_FALSE(level.isNull());
+
+    QImage green(level.size(), QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QImageWriter writer(path, format.toLatin1());
+    for (const QString& key : level.textKeys())
+        writer.setText(key, level.text(key));
+    ASSERT_TRUE(writer.write(green));
+
+    cache.ClearMemoryCache();
+    ASSERT_EQ(Load(At(2)), QSize(250, 150));
+    const QColor pixel = cache.AcquireOrRequest(At(2), {})->toImage().pixelColor(5, 5);
+    EXPECT_GT(pixel.green(), 200);
+    EXPECT_LT(pixel.red(), 60);
 }
 
 // A picture shown a few pixels wide holds a level of a few pixels, down to a single one: it is stored and served from
