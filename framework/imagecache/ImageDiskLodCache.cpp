@@ -395,6 +395,10 @@ void ImageDiskLodCache::TakeArrivals()
 void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath)
 {
     const QList<Self::Waiter> waiters = self->inFlight.take(key);
+    // A hash keeps the buckets of its largest size once it is empty: those of a whole board's pictures asked for at
+    // once, held for good after they all came.
+    if (self->inFlight.isEmpty())
+        self->inFlight = {};
     if (image.isNull()) {
         Self::Failure& failure = self->failures[key];
         failure.delayMs = qBound(kFirstRetryDelayMs, failure.delayMs * 2, kMaxRetryDelayMs);
