@@ -472,6 +472,32 @@ TEST_F(RandomUserFindings, TrimmingAPlayingVideoPausesItAsAStep)
     EXPECT_TRUE(video->IsPlaying());
 }
 
+// A change is recorded: resizing a playing video paused it for the width box and played it on only once the copy was
+// shown, so a cancelled box left the video paused with no step.
+TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
+{
+    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+    const QPointer<VideoItem> video =
+        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    const QString original = video->GetFilePath();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+
+    boxes.Answer("Cancel");
+    const QList<test::Finding> findings =
+        oracle.Check("resize the selected video", [&] { Action(ACTION_RESIZE_SELECTED_VIDEO)->trigger(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Resize Video"});
+    ASSERT_TRUE(video) << "the video is gone";
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_EQ(UndoStack().count(), steps);
+}
+
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
 // next step was drawn on the program as it was before, or after, as the machine was slow or quick.
 
