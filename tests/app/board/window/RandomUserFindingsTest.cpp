@@ -11,6 +11,8 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
@@ -18,6 +20,8 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -35,6 +39,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -496,6 +503,55 @@ TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
     EXPECT_EQ(video->GetFilePath(), original);
     EXPECT_TRUE(video->IsPlaying());
     EXPECT_EQ(UndoStack().count(), steps);
+}
+
+// Undo gives back exactly: a paused video that a cut took away came back from its record at its start until its
+// file's timing was known, where the record it was cut with held where it had been stopped. A GIF is in the table as
+// the other item that keeps its place.
+TEST_F(RandomUserFindings, APausedMediaItemThatACutTookAwayComesBackWhereItWasStopped)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QString video = test::MakeVideo("clip.mp4", {.frames = 60});
+    const QString gif = test::MakeGif("clip.gif", 11);
+    const struct {
+        const char* how;
+        std::function<QJsonObject(const QUuid&)> record;
+        std::function<void()> cut;
+    } cases[] = {
+        {"video, menu", [&](const QUuid& uid) { return VideoItem::CreateJsonFromUrl(uid, video, Middle()); },
+         [] { Action(ACTION_CUT)->trigger(); }},
+        {"video, script", [&](const QUuid& uid) { return VideoItem::CreateJsonFromUrl(uid, video, Middle()); },
+         [&] { scripting.RunSource("tessary.clipboard.cut()", {.showConsoleOnError = false}); }},
+        {"gif, menu", [&](const QUuid& uid) { return GifItem::CreateJsonFromLocalFile(uid, gif, Middle()); },
+         [] { Action(ACTION_CUT)->trigger(); }},
+        {"gif, script", [&](const QUuid& uid) { return GifItem::CreateJsonFromLocalFile(uid, gif, Middle()); },
+         [&] { scripting.RunSource("tessary.clipboard.cut()", {.showConsoleOnError = false}); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        const QUuid uid = QUuid::createUuid();
+        const auto item = [&] { return ActiveCanvas().GetItemByUuid(uid).toStrongRef(); };
+        const auto media = [&] { return dynamic_cast<IMediaPlayback*>(item().data()); };
+        ASSERT_TRUE(Add(each.record(uid)));
+        ASSERT_TRUE(test::WaitUntil([&] { return media()->GetNumFrames() > 1; }));
+        media()->Pause();
+        media()->Seek(0.2);
+        ASSERT_TRUE(test::WaitUntil([&] { return std::abs(media()->GetNormalizedSeekPosition() - 0.2f) < 1e-6f; }));
+        const ItemJsonHelper before(item()->Serialize(false));
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+
+        each.cut();
+        ASSERT_FALSE(item());
+        UndoStack().undo();
+        ASSERT_TRUE(item());
+        const ItemJsonHelper after(item()->Serialize(false));
+        for (const char* name : {"seekTime", "positionMs"})
+            EXPECT_EQ(after.GetValue(name), before.GetValue(name)) << name;
+        EXPECT_FLOAT_EQ(media()->GetNormalizedSeekPosition(), 0.2f);
+    }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
 }
 
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
