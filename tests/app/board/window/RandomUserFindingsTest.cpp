@@ -1,6 +1,7 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
@@ -42,6 +43,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -639,6 +641,58 @@ TEST_F(RandomUserFindings, AnUndoWhileCroppingLeavesTheBoardAsItsStepsSay)
     Action(ACTION_UNDO)->trigger();
     EXPECT_EQ(UndoStack().index(), steps - 1);
     EXPECT_NE(image->sceneBoundingRect(), moved);
+}
+
+// A key that opens a panel closes it again: the annotation editor, closed, stays for its next opening with its
+// shortcuts registered (Ctrl+Shift+Space for its non-distraction mode), and the watch took such a key pressed in the
+// board's search field for a key of the board's that did not reach it. A key of the board's pressed there runs.
+TEST_F(RandomUserFindings, AShortcutOfAnotherWindowIsNoKeyOfTheBoardsInTheSearchField)
+{
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    auto* image = qobject_cast<ImageItem*>(
+        ActiveCanvas().GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(path, Middle())).lock().data());
+    ASSERT_TRUE(image);
+    const std::unique_ptr<AnnotationEditorWindow> editor(AnnotationEditorWindow::Open(image, &ActiveCanvas(), nullptr));
+    ASSERT_TRUE(editor);
+    const QKeySequence key(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Space);
+    const auto holders = [&key] {
+        QStringList ids;
+        for (const QAction* action : hx::input::InputManager::Get()->GetActions()) {
+            if (action->shortcuts().contains(key))
+                ids << action->objectName();
+        }
+        return ids;
+    };
+    ASSERT_FALSE(holders().isEmpty()) << "the editor has a shortcut of Ctrl+Shift+Space";
+    editor->close();
+    QAction* probe = Action(ACTION_TOGGLE_GRAYSCALE);
+    const QList<QKeySequence> kept = probe->shortcuts();
+    for (const bool bound : {false, true}) {
+        probe->setShortcuts(bound ? QList<QKeySequence>{key} : kept);
+        window.activateWindow();
+        ASSERT_TRUE(test::WaitUntil([this] { return QApplication::activeWindow() == &window; }));
+        ActiveCanvas().setFocus();
+        // The watch knows the search bar for a panel that its key opened.
+        test::PanelKeyWatch watch(window);
+        const QKeySequence find = Action(ACTION_FIND)->shortcuts().value(0);
+        watch.Before(find);
+        QTest::keySequence(&ActiveCanvas(), find);
+        EXPECT_TRUE(watch.After().isEmpty());
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::SEARCH);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(field);
+        int ran = 0;
+        const auto connection = QObject::connect(probe, &QAction::triggered, [&ran] { ++ran; });
+        watch.Before(key);
+        QTest::keySequence(field, key);
+        const QList<test::Finding> findings = watch.After();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(findings.isEmpty()) << bound << ": " << test::Describe(findings).toStdString();
+        EXPECT_EQ(ran, bound ? 1 : 0);
+        ActiveCanvas().GoToInitialState();
+        Settle();
+    }
+    probe->setShortcuts(kept);
 }
 
 } // namespace
