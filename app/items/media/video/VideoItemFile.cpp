@@ -40,8 +40,10 @@ void VideoItem::SetFilePath(const QString& path)
     const bool exists = QFileInfo::exists(resolved);
     // A video that has lost its file keeps its place for when it gets one again, a fraction still waiting for the
     // timing as it is.
-    if (!exists && !IsDeserializing() && !m_self->PendingFraction())
+    if (!exists && !IsDeserializing() && !m_self->PendingFraction()) {
+        m_self->pendingPositionFraction = GetNormalizedSeekPosition();
         m_self->pendingPositionMs = GetPositionMs();
+    }
 
     ForgetMedia();
     ImageItem::SetFilePath(resolved);

@@ -153,6 +153,24 @@ TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
     EXPECT_TRUE(Shows(video, 12));
 }
 
+// A video whose file went away kept its time but told (and recorded) its fraction as 0 beside it.
+TEST_F(VideoFile, AVideoThatLosesItsFileKeepsItsFractionBesideItsTime)
+{
+    const QString path = test::MakeVideo("lost.mp4", {.frames = 30});
+    VideoItem* video = AddVideo(path);
+    video->JumpToFrame(20);
+    ASSERT_TRUE(Shows(video, 20));
+    const qint64 positionMs = video->GetPositionMs();
+    const float fraction = video->property("seekTime").toFloat();
+    ASSERT_GT(fraction, 0.5F);
+
+    ASSERT_TRUE(QFile::rename(path, test::ScratchPath("moved.mp4")));
+    video->SetFilePath(path);
+    ASSERT_TRUE(video->IsFileMissing());
+    EXPECT_EQ(video->GetPositionMs(), positionMs);
+    EXPECT_FLOAT_EQ(video->property("seekTime").toFloat(), fraction);
+}
+
 TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
 {
     const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
