@@ -192,9 +192,23 @@ protected:
 class Reply final : public QtSide<hx::net::IReply, QNetworkReply, hx::net::ReplyListeners>
 {
 public:
-    explicit Reply(QNetworkReply* reply)
+    explicit Reply(QNetworkReply* reply, qint64 readBufferBytes)
         : QtSide(reply)
     {
+        // Qt hands only the first request its reader's bound, and each redirect starts another request, which would
+        // read without one. It starts the redirect's request from an event posted before `redirected`, so an event
+        // posted from there bounds it as soon as it has started, as `Send` bounds the first.
+        if (readBufferBytes > 0) {
+            QObject::connect(reply, &QNetworkReply::redirected, &m_context, [this, readBufferBytes] {
+                QMetaObject::invokeMethod(
+                    &m_context,
+                    [this, readBufferBytes] {
+                        if (m_object)
+                            m_object->setReadBufferSize(readBufferBytes);
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
         Forward(&QNetworkReply::downloadProgress, &hx::net::ReplyListeners::downloadProgress);
         Forward(&QNetworkReply::readyRead, &hx::net::ReplyListeners::readyRead);
         Forward(&QNetworkReply::finished, &hx::net::ReplyListeners::finished);
@@ -253,8 +267,10 @@ public:
             reply = m_manager.post(qtRequest, body);
             break;
         }
+        // Qt starts the request before it returns it, and its reader learns the bound only once this reaches it: what
+        // it reads before then is not held back.
         reply->setReadBufferSize(request.readBufferSize());
-        return std::make_unique<Reply>(reply);
+        return std::make_unique<Reply>(reply, request.readBufferSize());
     }
 
 private:
