@@ -83,6 +83,8 @@ public:
     virtual NetworkError Error() const = 0;
     virtual QString ErrorString() const = 0;
     virtual QByteArray ReadAll() = 0;
+    /// At most `maxBytes` of what has come.
+    virtual QByteArray Read(qint64 maxBytes) = 0;
     virtual qint64 BytesAvailable() const = 0;
     /// An aborted reply is closed: nothing more can be read from it.
     virtual bool IsOpen() const = 0;

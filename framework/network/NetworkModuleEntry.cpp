@@ -231,6 +231,7 @@ public:
     }
     QString ErrorString() const override { return m_object ? m_object->errorString() : QString(); }
     QByteArray ReadAll() override { return m_object ? m_object->readAll() : QByteArray(); }
+    QByteArray Read(qint64 maxBytes) override { return m_object ? m_object->read(maxBytes) : QByteArray(); }
     qint64 BytesAvailable() const override { return m_object ? m_object->bytesAvailable() : 0; }
     bool IsOpen() const override { return m_object && m_object->isOpen(); }
     bool IsRunning() const override { return m_object && m_object->isRunning(); }

@@ -70,6 +70,11 @@ QByteArray NetworkReply::readAll()
     return m_reply ? m_reply->ReadAll() : QByteArray();
 }
 
+QByteArray NetworkReply::read(qint64 maxBytes)
+{
+    return m_reply ? m_reply->Read(maxBytes) : QByteArray();
+}
+
 qint64 NetworkReply::bytesAvailable() const
 {
     return m_reply ? m_reply->BytesAvailable() : 0;

@@ -25,6 +25,8 @@ public:
     NetworkError error() const;
     QString errorString() const;
     QByteArray readAll();
+    /// At most `maxBytes` of what has come; the rest stays to be read.
+    QByteArray read(qint64 maxBytes);
     qint64 bytesAvailable() const;
     /// An aborted reply is closed: nothing more can be read from it.
     bool isOpen() const;

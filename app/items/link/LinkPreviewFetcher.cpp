@@ -156,8 +156,8 @@ void LinkPreviewFetcher::StartHtmlFetch()
 
 void LinkPreviewFetcher::OnHtmlData()
 {
-    // The network layer holds back the rest while this reads, so no more than a chunk lies past the bound.
-    m_current->page += m_current->reply->readAll();
+    // Only up to the bound, however much has come: the network layer's own bound may have been outrun.
+    m_current->page += m_current->reply->read(m_limits.pageBytes - m_current->page.size());
     if (m_current->page.size() >= m_limits.pageBytes) {
         m_current->sizeCapped = true;
         m_current->reply->abort();
@@ -171,7 +171,7 @@ void LinkPreviewFetcher::OnHtmlFinished()
     hx::net::NetworkReply* reply = std::exchange(state.reply, nullptr);
     reply->disconnect(this);
     if (reply->isOpen() && !state.sizeCapped)
-        state.page += reply->readAll();
+        state.page += reply->read(m_limits.pageBytes - state.page.size());
     const int status = reply->httpStatus();
     qCInfo(lcLinkPreview) << "html finished: status" << status << "error" << reply->error() << reply->errorString()
                           << "bytes" << state.page.size() << "final" << reply->url().toDisplayString() << "size_capped"

@@ -187,7 +187,6 @@ void BoardCanvas::StartResizeFirstSelectedVideoItem()
         else if (video)
             video->Seek(position);
     };
-    // The video plays on while the user chooses a width and the copy is written: a resize that is cancelled or fails
-    // leaves the board as it was.
+    video->Pause();
     StartResizingVideoFile(video->GetFilePath(), resume);
 }
