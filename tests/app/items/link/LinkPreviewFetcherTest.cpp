@@ -80,6 +80,7 @@ TEST_F(LinkPreviewFetcherTest, ReadsNoMoreOfAnEndlessPageThanItsBound)
 }
 
 // A server of its own process goes on sending while the test's event loop is busy, as a board's is while it paints.
+// Straight, and behind a redirect: Qt follows it with a request of its own, which must be held back as well.
 TEST_F(LinkPreviewFetcherTest, HoldsBackAFastPageWhileTheProgramIsBusy)
 {
     constexpr const char* kEndlessServer = R"(
@@ -89,7 +90,11 @@ listener.bind(("127.0.0.1", 0))
 listener.listen(1)
 print(listener.getsockname()[1], flush=True)
 connection, _ = listener.accept()
-connection.recv(65536)
+if connection.recv(65536).startswith(b"GET /moved "):
+    connection.sendall(b"HTTP/1.1 302 Found\r\nLocation: /page\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+    connection.close()
+    connection, _ = listener.accept()
+    connection.recv(65536)
 connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n")
 print("sending", flush=True)
 sent, chunk = 0, b"<p>" + b"x" * 65533
@@ -102,22 +107,27 @@ except OSError:
 print(sent, flush=True)
 )";
     constexpr qint64 kMaxSentBytes = qint64{64} << 20;
-    QProcess server;
-    server.start("python3", {"-c", kEndlessServer});
-    // Whole lines only: a line may arrive in more than one read.
-    ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
-    const QByteArray port = server.readLine().trimmed();
-    ASSERT_FALSE(port.isEmpty()) << server.readAllStandardError().data();
-    Start(QUrl("http://127.0.0.1:" + port + "/page"));
-    ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine(); }));
-    EXPECT_EQ(server.readLine().trimmed(), "sending");
-    // Busy, not waiting: nothing here reads, so only the network layer's bound holds the server back.
-    QThread::sleep(1);
-    ASSERT_TRUE(test::WaitUntil([&] { return result || error; }));
-    ASSERT_TRUE(server.waitForFinished(30'000));
-    const qint64 sent = server.readAll().trimmed().toLongLong();
-    EXPECT_GT(sent, 0);
-    EXPECT_LT(sent, kMaxSentBytes);
+    for (const char* path : {"/page", "/moved"}) {
+        SCOPED_TRACE(path);
+        QProcess server;
+        server.start("python3", {"-c", kEndlessServer});
+        // Whole lines only: a line may arrive in more than one read.
+        ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
+        const QByteArray port = server.readLine().trimmed();
+        ASSERT_FALSE(port.isEmpty()) << server.readAllStandardError().data();
+        Start(QUrl("http://127.0.0.1:" + port + path));
+        ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine(); }));
+        EXPECT_EQ(server.readLine().trimmed(), "sending");
+        // Busy, not waiting: nothing here reads, so only the network layer's bound holds the server back.
+        QThread::sleep(1);
+        ASSERT_TRUE(test::WaitUntil([&] { return result || error; }));
+        ASSERT_TRUE(result) << error->toStdString();
+        // The server may have ended while the fetch was being waited for: its end is then already known.
+        ASSERT_TRUE(test::WaitUntil([&] { return server.state() == QProcess::NotRunning; }));
+        const qint64 sent = server.readAll().trimmed().toLongLong();
+        EXPECT_GT(sent, 0);
+        EXPECT_LT(sent, kMaxSentBytes);
+    }
 }
 
 // A server of another process that sends an endless chunked page in large chunks, as fast as it can.

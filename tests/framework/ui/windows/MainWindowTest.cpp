@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QSettings>
 
-#include <ios>
-
 namespace {
 
 using hx::ui::components::WindowButtons;
@@ -209,9 +207,9 @@ TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, test::kDefaultTimeoutMs));
 
     // The window manager's stacking order, bottom first.
-    QByteArray stacking;
     const auto toolIsInFront = [&] {
-        stacking = test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output.split('#').value(1);
+        const QByteArray stacking =
+            test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output.split('#').value(1);
         const auto position = [&](const QWidget& widget) {
             return stacking.indexOf(QByteArray::number(qulonglong(widget.windowHandle()->winId()), 16));
         };
@@ -222,10 +220,7 @@ TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
         window.raise();
         window.activateWindow();
-        // A tool window that the window manager no longer manages is missing from the stacking order altogether.
-        EXPECT_TRUE(test::WaitUntil(toolIsInFront))
-            << onTop << " stacking" << stacking.toStdString() << " window " << std::hex
-            << window.windowHandle()->winId() << " tool " << tool.windowHandle()->winId();
+        EXPECT_TRUE(test::WaitUntil(toolIsInFront)) << onTop;
     }
 }
 
