@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -210,6 +211,31 @@ bool Typed(const QKeySequence& key)
         return false;
     const Qt::Key code = combination.key();
     return (code >= Qt::Key_Space && code <= Qt::Key_AsciiTilde) || code == Qt::Key_Backspace;
+}
+
+/// The window that a widget's shortcuts act in: a menu is a window of its own, and belongs to the one it opens from.
+bool ActsIn(const QObject* object, const QWidget* window, int depth = 0)
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (!widget || depth > 8)
+        return false;
+    if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+        const auto holders = menu->menuAction()->associatedObjects();
+        return std::any_of(holders.begin(), holders.end(),
+                           [&](const QObject* holder) { return ActsIn(holder, window, depth + 1); });
+    }
+    return widget->window() == window;
+}
+
+/// Whether a shortcut of the action can run on a key pressed in `focus`: one of another window's (the annotation
+/// editor's, which stays registered while closed for its next opening) is no key of this window's.
+bool Reaches(const QAction* action, const QWidget* focus)
+{
+    if (!focus || action->shortcutContext() == Qt::ApplicationShortcut)
+        return true;
+    const auto holders = action->associatedObjects();
+    return std::any_of(holders.begin(), holders.end(),
+                       [&](const QObject* holder) { return ActsIn(holder, focus->window()); });
 }
 
 bool ByDesign(const Finding& finding)
@@ -495,8 +521,9 @@ void PanelKeyWatch::Before(const QKeySequence& key)
 {
     m_self->key = key;
     m_self->action = nullptr;
+    const QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &m_self->window;
     for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
-        if (!m_self->action && action->shortcuts().contains(key))
+        if (!m_self->action && action->shortcuts().contains(key) && Reaches(action, focus))
             m_self->action = action;
     }
     m_self->enabled = m_self->action && m_self->action->isEnabled();

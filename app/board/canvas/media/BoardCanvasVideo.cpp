@@ -187,6 +187,7 @@ void BoardCanvas::StartResizeFirstSelectedVideoItem()
         else if (video)
             video->Seek(position);
     };
-    video->Pause();
+    // The video plays on while the user chooses a width and the copy is written: a resize that is cancelled or fails
+    // leaves the board as it was.
     StartResizingVideoFile(video->GetFilePath(), resume);
 }

@@ -107,7 +107,9 @@ void VideoItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTr
     ImageItem::Deserialize(WithoutEntry(record, QLatin1String("playing")), skipUid, skipTransform);
     Pause();
 
-    // The time is exact where the fraction is not. Either is applied when the probe answers.
+    // The time is exact where the fraction is not. Either is applied when the probe answers; the fraction of a record
+    // that has both is told until then, as the item the record was taken from told it.
+    m_self->pendingPositionFraction = m_self->pendingPositionMs ? m_self->pendingSeek : std::nullopt;
     if (m_self->pendingPositionMs)
         m_self->pendingSeek.reset();
     else if (!m_self->pendingSeek && m_self->probing)

@@ -32,6 +32,8 @@ float VideoItem::GetNormalizedSeekPosition() const
     // Until the timing is known, a seek to a fraction is kept for then, and is where the video is meanwhile.
     if (const std::optional<double> fraction = m_self->PendingFraction())
         return float(*fraction);
+    if (m_self->pendingPositionMs && m_self->pendingPositionFraction && !m_self->timing.IsKnown())
+        return float(*m_self->pendingPositionFraction);
     return m_self->timing.FractionOf(m_self->currentFrame);
 }
 
@@ -76,6 +78,7 @@ void VideoItem::GoToTime(qint64 ms)
     // Until the rate is known, a frame would be one of a stand-in rate: the time is kept, and gone to once it comes.
     self.pendingSeek.reset();
     self.pendingPositionMs = ms;
+    self.pendingPositionFraction.reset();
     // With no probe on its way, the decoder brings the timing.
     if (!self.probing && self.player.IsReleased())
         self.seekDebounceTimer.start();
@@ -88,6 +91,7 @@ void VideoItem::Seek(double position)
     if (IsDeserializing())
         return;
     self.pendingPositionMs.reset();
+    self.pendingPositionFraction.reset();
     if (self.player.IsReleased())
         self.seekDebounceTimer.start();
     else if (self.player.IsLoaded())
@@ -123,6 +127,7 @@ void VideoItem::JumpToFrame(int frame)
         return;
     self.pendingSeek.reset();
     self.pendingPositionMs.reset();
+    self.pendingPositionFraction.reset();
     self.seekDebounceTimer.stop();
     self.seekRetryCount = 0;
     self.currentFrame = std::max(0, self.timing.IsKnown() ? std::min(frame, self.timing.frameCount) : frame);

@@ -111,6 +111,9 @@ struct VideoItem::Self {
     {
         return timing.IsKnown() || pendingPositionMs ? std::nullopt : pendingSeek;
     }
+    /// Where a time that waits for the timing lies in the video, as the record that brought the time told it: told
+    /// meanwhile, as no fraction can be taken from the time yet.
+    std::optional<double> pendingPositionFraction;
     QTimer seekDebounceTimer;
     /// A player goes on delivering frames from before a jump or a pause; they are told apart by this.
     std::optional<int> expectedFrame;

@@ -1,6 +1,7 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
@@ -11,6 +12,8 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
@@ -18,6 +21,8 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -35,6 +40,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -472,6 +481,81 @@ TEST_F(RandomUserFindings, TrimmingAPlayingVideoPausesItAsAStep)
     EXPECT_TRUE(video->IsPlaying());
 }
 
+// A change is recorded: resizing a playing video paused it for the width box and played it on only once the copy was
+// shown, so a cancelled box left the video paused with no step.
+TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
+{
+    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+    const QPointer<VideoItem> video =
+        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    const QString original = video->GetFilePath();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+
+    boxes.Answer("Cancel");
+    const QList<test::Finding> findings =
+        oracle.Check("resize the selected video", [&] { Action(ACTION_RESIZE_SELECTED_VIDEO)->trigger(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Resize Video"});
+    ASSERT_TRUE(video) << "the video is gone";
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_EQ(UndoStack().count(), steps);
+}
+
+// Undo gives back exactly: a paused video that a cut took away came back from its record at its start until its
+// file's timing was known, where the record it was cut with held where it had been stopped. A GIF is in the table as
+// the other item that keeps its place.
+TEST_F(RandomUserFindings, APausedMediaItemThatACutTookAwayComesBackWhereItWasStopped)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QString video = test::MakeVideo("clip.mp4", {.frames = 60});
+    const QString gif = test::MakeGif("clip.gif", 11);
+    const struct {
+        const char* how;
+        std::function<QJsonObject(const QUuid&)> record;
+        std::function<void()> cut;
+    } cases[] = {
+        {"video, menu", [&](const QUuid& uid) { return VideoItem::CreateJsonFromUrl(uid, video, Middle()); },
+         [] { Action(ACTION_CUT)->trigger(); }},
+        {"video, script", [&](const QUuid& uid) { return VideoItem::CreateJsonFromUrl(uid, video, Middle()); },
+         [&] { scripting.RunSource("tessary.clipboard.cut()", {.showConsoleOnError = false}); }},
+        {"gif, menu", [&](const QUuid& uid) { return GifItem::CreateJsonFromLocalFile(uid, gif, Middle()); },
+         [] { Action(ACTION_CUT)->trigger(); }},
+        {"gif, script", [&](const QUuid& uid) { return GifItem::CreateJsonFromLocalFile(uid, gif, Middle()); },
+         [&] { scripting.RunSource("tessary.clipboard.cut()", {.showConsoleOnError = false}); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        const QUuid uid = QUuid::createUuid();
+        const auto item = [&] { return ActiveCanvas().GetItemByUuid(uid).toStrongRef(); };
+        const auto media = [&] { return dynamic_cast<IMediaPlayback*>(item().data()); };
+        ASSERT_TRUE(Add(each.record(uid)));
+        ASSERT_TRUE(test::WaitUntil([&] { return media()->GetNumFrames() > 1; }));
+        media()->Pause();
+        media()->Seek(0.2);
+        ASSERT_TRUE(test::WaitUntil([&] { return std::abs(media()->GetNormalizedSeekPosition() - 0.2f) < 1e-6f; }));
+        const ItemJsonHelper before(item()->Serialize(false));
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+
+        each.cut();
+        ASSERT_FALSE(item());
+        UndoStack().undo();
+        ASSERT_TRUE(item());
+        const ItemJsonHelper after(item()->Serialize(false));
+        for (const char* name : {"seekTime", "positionMs"})
+            EXPECT_EQ(after.GetValue(name), before.GetValue(name)) << name;
+        EXPECT_FLOAT_EQ(media()->GetNormalizedSeekPosition(), 0.2f);
+    }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
 // Two walks of one seed parted under load where the settle after a step ended before what the step had begun: the
 // next step was drawn on the program as it was before, or after, as the machine was slow or quick.
 
@@ -557,6 +641,58 @@ TEST_F(RandomUserFindings, AnUndoWhileCroppingLeavesTheBoardAsItsStepsSay)
     Action(ACTION_UNDO)->trigger();
     EXPECT_EQ(UndoStack().index(), steps - 1);
     EXPECT_NE(image->sceneBoundingRect(), moved);
+}
+
+// A key that opens a panel closes it again: the annotation editor, closed, stays for its next opening with its
+// shortcuts registered (Ctrl+Shift+Space for its non-distraction mode), and the watch took such a key pressed in the
+// board's search field for a key of the board's that did not reach it. A key of the board's pressed there runs.
+TEST_F(RandomUserFindings, AShortcutOfAnotherWindowIsNoKeyOfTheBoardsInTheSearchField)
+{
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    auto* image = qobject_cast<ImageItem*>(
+        ActiveCanvas().GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(path, Middle())).lock().data());
+    ASSERT_TRUE(image);
+    const std::unique_ptr<AnnotationEditorWindow> editor(AnnotationEditorWindow::Open(image, &ActiveCanvas(), nullptr));
+    ASSERT_TRUE(editor);
+    const QKeySequence key(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Space);
+    const auto holders = [&key] {
+        QStringList ids;
+        for (const QAction* action : hx::input::InputManager::Get()->GetActions()) {
+            if (action->shortcuts().contains(key))
+                ids << action->objectName();
+        }
+        return ids;
+    };
+    ASSERT_FALSE(holders().isEmpty()) << "the editor has a shortcut of Ctrl+Shift+Space";
+    editor->close();
+    QAction* probe = Action(ACTION_TOGGLE_GRAYSCALE);
+    const QList<QKeySequence> kept = probe->shortcuts();
+    for (const bool bound : {false, true}) {
+        probe->setShortcuts(bound ? QList<QKeySequence>{key} : kept);
+        window.activateWindow();
+        ASSERT_TRUE(test::WaitUntil([this] { return QApplication::activeWindow() == &window; }));
+        ActiveCanvas().setFocus();
+        // The watch knows the search bar for a panel that its key opened.
+        test::PanelKeyWatch watch(window);
+        const QKeySequence find = Action(ACTION_FIND)->shortcuts().value(0);
+        watch.Before(find);
+        QTest::keySequence(&ActiveCanvas(), find);
+        EXPECT_TRUE(watch.After().isEmpty());
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::SEARCH);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(field);
+        int ran = 0;
+        const auto connection = QObject::connect(probe, &QAction::triggered, [&ran] { ++ran; });
+        watch.Before(key);
+        QTest::keySequence(field, key);
+        const QList<test::Finding> findings = watch.After();
+        QObject::disconnect(connection);
+        EXPECT_TRUE(findings.isEmpty()) << bound << ": " << test::Describe(findings).toStdString();
+        EXPECT_EQ(ran, bound ? 1 : 0);
+        ActiveCanvas().GoToInitialState();
+        Settle();
+    }
+    probe->setShortcuts(kept);
 }
 
 } // namespace

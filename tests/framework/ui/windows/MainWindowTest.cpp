@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <ios>
+
 namespace {
 
 using hx::ui::components::WindowButtons;
@@ -207,9 +209,9 @@ TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, test::kDefaultTimeoutMs));
 
     // The window manager's stacking order, bottom first.
+    QByteArray stacking;
     const auto toolIsInFront = [&] {
-        const QByteArray stacking =
-            test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output.split('#').value(1);
+        stacking = test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output.split('#').value(1);
         const auto position = [&](const QWidget& widget) {
             return stacking.indexOf(QByteArray::number(qulonglong(widget.windowHandle()->winId()), 16));
         };
@@ -220,7 +222,10 @@ TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
         window.raise();
         window.activateWindow();
-        EXPECT_TRUE(test::WaitUntil(toolIsInFront)) << onTop;
+        // A tool window that the window manager no longer manages is missing from the stacking order altogether.
+        EXPECT_TRUE(test::WaitUntil(toolIsInFront))
+            << onTop << " stacking" << stacking.toStdString() << " window " << std::hex
+            << window.windowHandle()->winId() << " tool " << tool.windowHandle()->winId();
     }
 }
 
