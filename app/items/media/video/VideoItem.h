@@ -56,7 +56,7 @@ public:
 
     // ---- The file and what is known of it (VideoItemFile.cpp) ----
 
-    /// Ends playback.
+    /// A playing video plays on in the new file, at the same fraction; any other is left paused.
     void SetFilePath(const QString& path) override;
     void RelinkFile(const QString& path) override { SetFilePath(path); }
     /// For a file written anew: reads it again and shows the same time of it.

@@ -45,12 +45,20 @@ void VideoItem::SetFilePath(const QString& path)
         m_self->pendingPositionMs = GetPositionMs();
     }
 
+    // A video whose file is swapped for another of the same length, as a resize and its undo do, plays on from where
+    // it was.
+    const bool playOn = exists && IsPlaying() && !IsDeserializing();
+    const float playedTo = GetNormalizedSeekPosition();
     ForgetMedia();
     ImageItem::SetFilePath(resolved);
     if (exists) {
         if (!IsDeserializing())
             RequestFirstFrame();
         RequestVideoInfo();
+    }
+    if (playOn) {
+        Play();
+        Seek(playedTo);
     }
     MarkPictureChanged();
 }

@@ -507,6 +507,42 @@ TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
     EXPECT_EQ(UndoStack().count(), steps);
 }
 
+// Undo gives back exactly: the undo and the redo of a resize of a playing video swapped its file back and forth, and
+// the video, loaded anew, stood at its start.
+TEST_F(RandomUserFindings, UndoAndRedoOfAResizeOfAPlayingVideoLeaveItPlaying)
+{
+    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+    const QPointer<VideoItem> video =
+        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    const QString original = video->GetFilePath();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+
+    boxes.AnswerWithText("80");
+    const QList<test::Finding> findings = oracle.Check("resize the selected video", [&] {
+        Action(ACTION_RESIZE_SELECTED_VIDEO)->trigger();
+        ASSERT_TRUE(test::WaitUntil([&] { return UndoStack().count() == steps + 1; })) << "the resize is no step";
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(video) << "the video is gone";
+    EXPECT_NE(video->GetFilePath(), original);
+    EXPECT_TRUE(video->IsPlaying());
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetNormalizedSeekPosition() > 0.05f; }));
+    float playedTo = video->GetNormalizedSeekPosition();
+    UndoStack().undo();
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_TRUE(video->IsPlaying()) << "undo stopped the video";
+    EXPECT_GE(video->GetNormalizedSeekPosition(), playedTo) << "undo played the video from its start";
+    playedTo = video->GetNormalizedSeekPosition();
+    UndoStack().redo();
+    EXPECT_TRUE(video->IsPlaying()) << "redo stopped the video";
+    EXPECT_GE(video->GetNormalizedSeekPosition(), playedTo) << "redo played the video from its start";
+}
+
 // Undo gives back exactly: a paused video that a cut took away came back from its record at its start until its
 // file's timing was known, where the record it was cut with held where it had been stopped. A GIF is in the table as
 // the other item that keeps its place.
