@@ -3,8 +3,13 @@
 #include "app/TessaryApplication.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/canvas/Canvas.h"
+#include "app/canvas/editing/PropertyChanges.h"
 #include "app/compare/VideoFrameSource.h"
 #include "app/identifiers/LastUsedValue.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/compare/ComparisonController.h"
 #include "framework/settings/SettingsKeys.h"
@@ -81,10 +86,22 @@ void MediaComparisonWindow::PauseBoardPlayback()
     Canvas* canvas = board->GetActiveCanvas();
     if (!canvas)
         return;
+    // The pause is a step, as the play toggle's is: the record tells where each item stopped, and an undo plays on.
+    PropertyChanges changes;
+    if (!canvas->IsReadOnly()) {
+        for (const BaseRectItem* item : canvas->GetCanvasItems<BaseRectItem>(false)) {
+            const auto* media = dynamic_cast<const IMediaPlayback*>(item);
+            // The event pauses videos and sounds; a GIF plays on.
+            const bool pausable = qobject_cast<const VideoItem*>(item) || qobject_cast<const AudioItem*>(item);
+            if (pausable && media && media->IsPlaying())
+                changes.Set(*item, "playing", false);
+        }
+    }
     // Synchronously, so the board is quiet before the comparison clock runs.
     PausePlaybackEvent pause({});
     pause.SetPauseAll(true);
     QCoreApplication::sendEvent(canvas, &pause);
+    changes.Push(canvas);
 }
 
 } // namespace compare

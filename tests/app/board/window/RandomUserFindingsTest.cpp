@@ -1,10 +1,12 @@
 // Faults that the random user's long walks met, each reduced to its few steps through the window. Each names the
 // invariant that found it.
 
+#include "app/TessaryApplication.h"
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
@@ -23,6 +25,7 @@
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/compare/ComparisonController.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -37,6 +40,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -541,6 +545,44 @@ TEST_F(RandomUserFindings, UndoAndRedoOfAResizeOfAPlayingVideoLeaveItPlaying)
     UndoStack().redo();
     EXPECT_TRUE(video->IsPlaying()) << "redo stopped the video";
     EXPECT_GE(video->GetNormalizedSeekPosition(), playedTo) << "redo played the video from its start";
+}
+
+// A change is recorded: the comparison window, as its playback started, paused the board's videos with no step, and
+// the record of a paused video then told where it had stopped.
+TEST_F(RandomUserFindings, ComparisonPlaybackPausesTheBoardsVideosAsAStep)
+{
+    QMainWindow* const mainWindow = TessaryApplication::Get()->GetMainWindow();
+    TessaryApplication::Get()->SetMainWindow(&window);
+    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+    const QPointer<VideoItem> video =
+        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    const QUuid still = ActiveCanvas().AddItemFromlocalFile(test::MakeImage("still.png", {64, 48}, Qt::red), {});
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID(), still});
+    Action(ACTION_COMPARE_MEDIA)->trigger();
+    QPointer<compare::MediaComparisonWindow> comparison;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* open = qobject_cast<compare::MediaComparisonWindow*>(widget); open && open->isVisible())
+            comparison = open;
+    }
+    ASSERT_TRUE(comparison) << "no comparison window";
+    hx::compare::ComparisonController* controller = comparison->Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 250; }));
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+
+    const QList<test::Finding> findings = oracle.Check("play the comparison", [&] { controller->Play(); });
+    controller->Pause();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(video) << "the video is gone";
+    EXPECT_FALSE(video->IsPlaying());
+    ASSERT_EQ(UndoStack().count(), steps + 1) << "the pause is no step";
+    UndoStack().undo();
+    EXPECT_TRUE(video->IsPlaying());
+    delete comparison;
+    TessaryApplication::Get()->SetMainWindow(mainWindow);
 }
 
 // Undo gives back exactly: a paused video that a cut took away came back from its record at its start until its
