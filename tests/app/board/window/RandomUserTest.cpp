@@ -544,6 +544,11 @@ protected:
             findings.prepend({test::Invariant::UndoGivesBack, move->what + " did nothing, as Qt refused it"});
         if (step % kSaveEverySteps == kSaveEverySteps - 1)
             findings << oracle.SaveAndReopen();
+        // The bounds of items that follow others are settled at the end of each step, not only when a paint comes,
+        // which the clock decides, or when the next draw reads a place: settling them may grow the scene, and with it
+        // the range the view may scroll in, which the next move then meets or not.
+        if (BoardCanvas* canvas = window.GetActiveBoardCanvas())
+            canvas->SettleDependentBounds();
         Report(step, *move, findings);
         PrintDigest(step);
     }
@@ -618,7 +623,6 @@ protected:
                          .arg(stack ? stack->index() : -1)
                          .arg(stack ? stack->count() : -1)
                          .arg(stack && stack != canvas->GetUndoStack() ? " (a tool's)" : ""));
-        canvas->SettleDependentBounds();
         const QGraphicsItem* focusItem = canvas->scene()->focusItem();
         for (const auto& weak : canvas->GetCanvasItems(false)) {
             const auto item = weak.lock();
