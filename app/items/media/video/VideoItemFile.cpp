@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -67,9 +68,18 @@ void VideoItem::ReloadFile()
 {
     if (IsFileMissing())
         return;
+    Self& self = *m_self;
+    const std::optional<double> pendingFraction = self.PendingFraction();
     const qint64 positionMs = GetPositionMs();
+    const float fraction = GetNormalizedSeekPosition();
     SetFilePath(GetFilePath());
+    // A fraction still waiting for the timing waits on for the new file's: it has no time that could be gone to.
+    if (pendingFraction)
+        return Seek(*pendingFraction);
     GoToTime(positionMs);
+    // Until the file tells its timing again, the time has no fraction of its own: the one it had is told meanwhile.
+    if (self.pendingPositionMs)
+        self.pendingPositionFraction = fraction;
 }
 
 void VideoItem::AdoptDownloadedFile(const QString& path)

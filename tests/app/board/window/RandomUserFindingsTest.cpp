@@ -38,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -307,6 +308,43 @@ TEST_F(RandomUserFindings, GoToTimeOnAVideoWhoseTimingIsNotYetKnownKeepsTheTimeU
     Settle();
     EXPECT_EQ(video->GetPositionMs(), 1000);
     EXPECT_EQ(video->GetCurrentFrame(), 25);
+}
+
+// A change is recorded: a video reloaded after another program changed its file told its start until the new file's
+// timing was known, and then where it had been, so the board changed without a step at whatever came next.
+TEST_F(RandomUserFindings, AReloadedVideoTellsWhereItWasUntilItsNewTimingIsKnown)
+{
+    const QString path = test::MakeVideo("changed.mp4", {.frames = 40});
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetNumFrames() == 40; }));
+    video->JumpToFrame(10);
+    const float fraction = video->property("seekTime").toFloat();
+    ASSERT_GT(fraction, 0.2F);
+    test::Oracle oracle(window);
+    oracle.Check("settle", [] {});
+
+    // The time the board knows the file by, which another program's change then differs from.
+    ASSERT_GT(video->GetFileMtimeUtcSecs(), 0);
+    QFile touched(video->GetFilePath());
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+    float told = -1;
+    QList<test::Finding> findings = oracle.Check(
+        "reload",
+        [&] {
+            Action(ACTION_RELOAD_MODIFIED_IMAGES)->trigger();
+            told = video->property("seekTime").toFloat();
+        },
+        ACTION_RELOAD_MODIFIED_IMAGES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FLOAT_EQ(told, fraction);
+
+    ASSERT_TRUE(test::WaitUntil([video] { return video->GetNumFrames() == 40; }));
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(video->GetCurrentFrame(), 10);
 }
 
 // Go to Time is asked on the board that was active when its box opened, and showed that board's video's time; the
