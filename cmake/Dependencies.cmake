@@ -18,6 +18,4 @@ pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 if(UNIX AND NOT APPLE)
     # The audio module asks the sound server which inputs it has (framework/media/SoundServer.h).
     pkg_check_modules(PulseAudio REQUIRED IMPORTED_TARGET libpulse)
-    # The windows tell the X window manager whom a tool window belongs to (framework/ui/windows/BaseWindow.cpp).
-    pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 endif()

@@ -4,22 +4,14 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -33,50 +25,6 @@ const QString kFramelessKey = QStringLiteral("frameless");
 const QString kAlwaysOnTopKey = QStringLiteral("alwaysOnTop");
 const QString kOpacityKey = QStringLiteral("opacity");
 const QString kOpacityIndexKey = QStringLiteral("opacityIndex");
-
-/// Tells the X window manager anew that a mapped window belongs to another: it reads that only when the window is
-/// mapped, and cannot know a window that it has not managed yet then.
-void RewriteTransientFor(QWindow* window, QWindow* parent)
-{
-#if QT_CONFIG(xcb)
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    const auto parentId = xcb_window_t(parent->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
-                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parentId);
-    xcb_flush(x11->connection());
-#else
-    Q_UNUSED(window);
-    Q_UNUSED(parent);
-#endif
-}
-
-/// Calls a function once, when a window is first exposed, and then goes.
-class OnFirstExpose : public QObject
-{
-public:
-    OnFirstExpose(QWindow* window, std::function<void()> call)
-        : QObject(window)
-        , m_call(std::move(call))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            std::exchange(m_call, {})();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_call;
-};
 
 } // namespace
 
@@ -166,31 +114,18 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
 void BaseWindow::KeepToolWindowsInFront()
 {
     // Tool windows of the window's own, such as floating panels, still belong to the native window that is gone, and
-    // the window manager stacks them behind the new one. Hiding the window hid them with it, and showing it showed them
-    // while the window manager did not know the new window yet; once it is there, they are told again whom they belong
-    // to and brought in front. Hiding and showing them once more instead would let a window manager that is behind
-    // read the second hide before it handles the first show, and drop the tool window for good.
+    // the window manager stacks them behind the new one. It weighs whom a window belongs to when the window is shown.
     QWindow* handle = windowHandle();
-    if (!handle)
-        return;
-    const auto bringToFront = [window = QPointer<BaseWindow>(this), handle] {
-        if (!window)
-            return;
-        for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->windowType() != Qt::Tool || !child->windowHandle() || !child->parentWidget() ||
-                child->parentWidget()->window() != window)
-                continue;
-            child->windowHandle()->setTransientParent(handle);
-            if (child->isVisible()) {
-                RewriteTransientFor(child->windowHandle(), handle);
-                child->raise();
-            }
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->windowType() != Qt::Tool || !child->windowHandle() || !child->parentWidget() ||
+            child->parentWidget()->window() != this)
+            continue;
+        child->windowHandle()->setTransientParent(handle);
+        if (child->isVisible()) {
+            child->hide();
+            child->show();
         }
-    };
-    if (handle->isExposed())
-        bringToFront();
-    else
-        new OnFirstExpose(handle, bringToFront);
+    }
 }
 
 void BaseWindow::SetFullScreen(bool fullScreen)
