@@ -71,6 +71,20 @@ protected:
     }
     /// Where the board shows its middle.
     QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
+    /// A video of ten seconds in the board's middle, selected and playing past its first frame; null if it never plays.
+    QPointer<VideoItem> SelectedPlayingVideo()
+    {
+        const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
+        const QPointer<VideoItem> video =
+            qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+        if (!video)
+            return nullptr;
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+        video->Play();
+        if (!test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }))
+            return nullptr;
+        return video;
+    }
 };
 
 // A read-only board does not change: entering read-only mode while a text was being typed left the typing open, so
@@ -527,14 +541,9 @@ TEST_F(RandomUserFindings, TrimmingAPlayingVideoPausesItAsAStep)
 // shown, so a cancelled box left the video paused with no step.
 TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
 {
-    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
-    const QPointer<VideoItem> video =
-        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
-    ASSERT_TRUE(video);
+    const QPointer<VideoItem> video = SelectedPlayingVideo();
+    ASSERT_TRUE(video && video->IsPlaying());
     const QString original = video->GetFilePath();
-    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
-    video->Play();
-    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
     const int steps = UndoStack().count();
     test::Oracle oracle(window);
 
@@ -553,14 +562,9 @@ TEST_F(RandomUserFindings, ACancelledResizeOfAPlayingVideoLeavesItPlaying)
 // the video, loaded anew, stood at its start.
 TEST_F(RandomUserFindings, UndoAndRedoOfAResizeOfAPlayingVideoLeaveItPlaying)
 {
-    const QString path = test::MakeVideo("long.mp4", {.frames = 250, .framesPerSecond = 25});
-    const QPointer<VideoItem> video =
-        qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
-    ASSERT_TRUE(video);
+    const QPointer<VideoItem> video = SelectedPlayingVideo();
+    ASSERT_TRUE(video && video->IsPlaying());
     const QString original = video->GetFilePath();
-    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
-    video->Play();
-    ASSERT_TRUE(test::WaitUntil([video] { return video->IsPlaying() && video->GetCurrentFrame() > 0; }));
     const int steps = UndoStack().count();
     test::Oracle oracle(window);
 
