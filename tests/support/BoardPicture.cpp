@@ -107,8 +107,10 @@ void Compare(const QString& path, const QJsonValue& before, const QJsonValue& af
                 lines << QStringLiteral("%1[%2]: gone: %3").arg(path, entry.key(), Shown(entry.value()));
         }
         for (auto entry = b.cbegin(); entry != b.cend(); ++entry) {
-            if (!a.contains(entry.key()))
+            if (const auto kept = a.constFind(entry.key()); kept == a.cend())
                 lines << QStringLiteral("%1[%2]: new: %3").arg(path, entry.key(), Shown(entry.value()));
+            else
+                Compare(QStringLiteral("%1[%2]").arg(path, entry.key()), kept.value(), entry.value(), lines);
         }
     }
     lines << QStringLiteral("%1: %2 → %3").arg(path, Shown(before), Shown(after));

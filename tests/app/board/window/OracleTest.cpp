@@ -23,6 +23,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoCommand>
@@ -396,6 +398,21 @@ TEST_F(Oracle, AStepEndsOnceTheRenderJobItStartedHasPushedItsStep)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetUndoStack()->count(), steps + 1);
     ASSERT_TRUE(test::WaitUntil([&] { return !release.isActive(); }));
+}
+
+TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)
+{
+    const auto item = [](const char* uid, int x) {
+        return QJsonObject{{"type", "Image"},
+                           {"properties", QJsonArray{QJsonObject{{"name", "uid"}, {"value", QString("{%1}").arg(uid)}},
+                                                     QJsonObject{{"name", "x"}, {"value", x}}}}};
+    };
+    const QJsonObject before{{"items", QJsonArray{item("aaaaaaaa", 1), item("bbbbbbbb", 5)}}};
+    const QJsonObject after{{"items", QJsonArray{item("aaaaaaaa", 2)}}};
+    const QString difference = test::Difference(before, after);
+    EXPECT_TRUE(difference.contains("items: 2 entries → 1")) << difference.toStdString();
+    EXPECT_TRUE(difference.contains("items[Image bbbbbbbb]: gone")) << difference.toStdString();
+    EXPECT_TRUE(difference.contains("items[Image aaaaaaaa].properties[x].value: 1 → 2")) << difference.toStdString();
 }
 
 } // namespace
