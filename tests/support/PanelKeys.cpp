@@ -95,8 +95,13 @@ bool UsedByFocus(const QWidget* focus, const QKeySequence& key)
     const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers() & ~Qt::KeypadModifier;
     const bool plain = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     if (TakesText(focus)) {
-        for (const auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut,
-                                    QKeySequence::Paste, QKeySequence::SelectAll})
+        // Its editing keys, and its moves by word and to either end, Ctrl+Left among them (the board's "Go to start").
+        for (const auto standard :
+             {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+              QKeySequence::SelectAll, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+              QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfDocument,
+              QKeySequence::MoveToEndOfDocument, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord})
             if (QKeySequence::keyBindings(standard).contains(key))
                 return true;
         return plain;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -357,6 +358,28 @@ TEST_F(PanelKeys, TabHandsTheFocusOnFromEveryFieldReadOnlyOrNot)
             ASSERT_TRUE(WaitUntil([&] { return topBar->isVisible(); })) << name.toStdString();
         }
     }
+}
+
+// Ctrl+Left is the board's "Go to start" and a text field's move to the previous word: in a field, the field uses it.
+TEST(PanelKeysUse, AFieldsMovesByWordAreItsOwn)
+{
+    QLineEdit field("some words");
+    QPushButton button("Button");
+    const struct {
+        QWidget* focus;
+        QKeySequence key;
+        bool used;
+    } rows[] = {
+        {&field, QKeySequence(Qt::ControlModifier | Qt::Key_Left), true},
+        {&field, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Right), true},
+        {&field, QKeySequence(Qt::ControlModifier | Qt::Key_Backspace), true},
+        {&field, QKeySequence(Qt::Key_A), true},
+        {&field, QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_G), false},
+        {&button, QKeySequence(Qt::ControlModifier | Qt::Key_Left), false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(test::UsedByFocus(row.focus, row.key), row.used)
+            << row.focus->metaObject()->className() << ' ' << row.key.toString().toStdString();
 }
 
 } // namespace
