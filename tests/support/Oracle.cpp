@@ -27,6 +27,7 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 namespace test {
 
@@ -405,6 +406,28 @@ QStringList Strays(const Picture& picture, const BoardPicture& board)
     return strays;
 }
 
+/// The content files that nothing names after the step and that something named before it.
+QStringList NewStrays(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    const QStringList old = Strays(step.before, before);
+    QStringList strays;
+    for (const QString& file : Strays(step.after, after)) {
+        if (!old.contains(file) && !LeftOut(file, Invariant::NothingLeftBehind))
+            strays << file;
+    }
+    return strays;
+}
+
+bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    // The check counts the rows that leave files out; asking here is no sparing.
+    QMap<QString, int>* const counting = std::exchange(g_spared, nullptr);
+    const QStringList strays = NewStrays(step, before, after);
+    g_spared = counting;
+    return !strays.isEmpty() && std::all_of(strays.begin(), strays.end(),
+                                            [&](const QString& file) { return after.namedBySavedFile.contains(file); });
+}
+
 } // namespace
 
 const char* Name(Invariant invariant)
@@ -492,12 +515,7 @@ QList<Finding> CheckNothingLeftBehind(const StepRecord& step)
         if (!before || after.contentFolder.isEmpty() || Excused(kind, step, *before, after))
             continue;
         // Told once, by the step that left it.
-        const QStringList old = Strays(step.before, *before);
-        QStringList strays;
-        for (const QString& file : Strays(step.after, after)) {
-            if (!old.contains(file) && !LeftOut(file, kind))
-                strays << file;
-        }
+        const QStringList strays = NewStrays(step, *before, after);
         if (!strays.isEmpty())
             findings << Finding{kind, Named(after, step) +
                                           ": the content folder holds files that nothing names: " + strays.join(", ")};
@@ -908,6 +926,13 @@ const QList<Exception>& Exceptions()
          {},
          {},
          1e-12},
+        {NothingLeftBehind,
+         "the saved board's files",
+         "a step that drops undone steps for good takes their files away, but not one that the board's file still "
+         "names: the board may be closed without saving and opened again as it was saved; the next save takes it",
+         {},
+         {},
+         OnlyNamedBySavedFile},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

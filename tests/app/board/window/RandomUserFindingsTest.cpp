@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -813,6 +814,29 @@ TEST_F(RandomUserFindings, AShortcutOfAnotherWindowIsNoKeyOfTheBoardsInTheSearch
         Settle();
     }
     probe->setShortcuts(kept);
+}
+
+// Nothing left behind: a picture that only an undone step named was kept when the next step dropped that step for
+// good, as the board's file still named it, and was kept still when a save wrote the board without it, though
+// nothing named it any more.
+TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithTheNextSave)
+{
+    const QString picture =
+        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("extracted.png"));
+    ASSERT_FALSE(ActiveCanvas().AddItemFromlocalFile(picture, Middle()).isNull());
+    ASSERT_TRUE(SaveAndWait());
+    UndoStack().undo();
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check("a new step", [&] { Edit(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(picture)) << "the saved board names it";
+    EXPECT_EQ(oracle.Spared().value("the saved board's files"), 1);
+
+    findings = oracle.Check(
+        "save", [&] { EXPECT_TRUE(SaveAndWait()); }, ACTION_SAVE_FILE);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
 } // namespace
