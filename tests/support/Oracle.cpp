@@ -141,6 +141,11 @@ bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const Boar
            before.content == after.content;
 }
 
+bool DroppedTop(const StepRecord& step, const BoardPicture&, const BoardPicture&)
+{
+    return step.droppedTop;
+}
+
 QString UidOf(const QJsonObject& item)
 {
     for (const QJsonValue& property : item["properties"].toArray()) {
@@ -732,6 +737,9 @@ QList<Finding> Oracle::End()
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
+        step.droppedTop = step.pushed == 0 && before && before->undoCount > 0 &&
+                          before->undoIndex == before->undoCount && self.stack->index() == before->undoIndex - 1 &&
+                          now == self.commandsBefore.first(self.commandsBefore.size() - 1);
     }
 
     self.NoteSaved(step.before, step.after);
@@ -909,6 +917,15 @@ const QList<Exception>& Exceptions()
          {},
          {},
          ClickedTwice},
+        {UndoGivesBack,
+         "a change that takes back the step on top",
+         "changes within one gesture of the user's (a held key, a slider's drag, or entries triggered with no input "
+         "between them, as a script triggers them) merge into one step; one that takes the step's change back, as a "
+         "second Toggle Grayscale does, leaves a step that changes nothing, which the stack drops: the board is as it "
+         "was before that step, and there is no step of it left to undo or redo",
+         {},
+         {},
+         DroppedTop},
         {ChangeRecorded,
          "a picture changed on disk",
          "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "
