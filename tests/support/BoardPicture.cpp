@@ -263,6 +263,13 @@ BoardPicture Camera::Take(const BoardTab& tab)
         }
         picture.named.sort();
         picture.named.removeDuplicates();
+        QByteArray saved;
+        if (QFile file(tab.filePath); !tab.filePath.isEmpty() && file.open(QIODevice::ReadOnly))
+            saved = file.readAll();
+        for (auto file = picture.content.cbegin(); !saved.isEmpty() && file != picture.content.cend(); ++file) {
+            if (saved.contains(QFileInfo(file.key()).fileName().toUtf8()))
+                picture.namedBySavedFile << file.key();
+        }
     }
     return picture;
 }

@@ -35,6 +35,9 @@ struct BoardPicture {
     FileHashes content;
     /// The files of the content folder that the board names or that an undo or redo may bring back, relative to it.
     QStringList named;
+    /// The files of the content folder whose names the board's file holds, relative to it: the saved board may be
+    /// opened again as it was.
+    QStringList namedBySavedFile;
     bool modified = false;
     /// A change that the stack's clean state does not tell of (`BoardTab::changedWithoutStep`).
     bool changedWithoutStep = false;

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 namespace test {
 
@@ -138,6 +139,11 @@ bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const Boar
     return step.description.startsWith(QLatin1String("double-click")) && commands.size() == 2 &&
            typeid(*commands[0]) == typeid(*commands[1]) && commands[0]->text() == commands[1]->text() &&
            before.content == after.content;
+}
+
+bool DroppedTop(const StepRecord& step, const BoardPicture&, const BoardPicture&)
+{
+    return step.droppedTop;
 }
 
 QString UidOf(const QJsonObject& item)
@@ -405,6 +411,28 @@ QStringList Strays(const Picture& picture, const BoardPicture& board)
     return strays;
 }
 
+/// The content files that nothing names after the step and that something named before it.
+QStringList NewStrays(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    const QStringList old = Strays(step.before, before);
+    QStringList strays;
+    for (const QString& file : Strays(step.after, after)) {
+        if (!old.contains(file) && !LeftOut(file, Invariant::NothingLeftBehind))
+            strays << file;
+    }
+    return strays;
+}
+
+bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    // The check counts the rows that leave files out; asking here is no sparing.
+    QMap<QString, int>* const counting = std::exchange(g_spared, nullptr);
+    const QStringList strays = NewStrays(step, before, after);
+    g_spared = counting;
+    return !strays.isEmpty() && std::all_of(strays.begin(), strays.end(),
+                                            [&](const QString& file) { return after.namedBySavedFile.contains(file); });
+}
+
 } // namespace
 
 const char* Name(Invariant invariant)
@@ -492,12 +520,7 @@ QList<Finding> CheckNothingLeftBehind(const StepRecord& step)
         if (!before || after.contentFolder.isEmpty() || Excused(kind, step, *before, after))
             continue;
         // Told once, by the step that left it.
-        const QStringList old = Strays(step.before, *before);
-        QStringList strays;
-        for (const QString& file : Strays(step.after, after)) {
-            if (!old.contains(file) && !LeftOut(file, kind))
-                strays << file;
-        }
+        const QStringList strays = NewStrays(step, *before, after);
         if (!strays.isEmpty())
             findings << Finding{kind, Named(after, step) +
                                           ": the content folder holds files that nothing names: " + strays.join(", ")};
@@ -714,6 +737,9 @@ QList<Finding> Oracle::End()
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
+        step.droppedTop = step.pushed == 0 && before && before->undoCount > 0 &&
+                          before->undoIndex == before->undoCount && self.stack->index() == before->undoIndex - 1 &&
+                          now == self.commandsBefore.first(self.commandsBefore.size() - 1);
     }
 
     self.NoteSaved(step.before, step.after);
@@ -891,6 +917,15 @@ const QList<Exception>& Exceptions()
          {},
          {},
          ClickedTwice},
+        {UndoGivesBack,
+         "a change that takes back the step on top",
+         "changes within one gesture of the user's (a held key, a slider's drag, or entries triggered with no input "
+         "between them, as a script triggers them) merge into one step; one that takes the step's change back, as a "
+         "second Toggle Grayscale does, leaves a step that changes nothing, which the stack drops: the board is as it "
+         "was before that step, and there is no step of it left to undo or redo",
+         {},
+         {},
+         DroppedTop},
         {ChangeRecorded,
          "a picture changed on disk",
          "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "
@@ -908,6 +943,13 @@ const QList<Exception>& Exceptions()
          {},
          {},
          1e-12},
+        {NothingLeftBehind,
+         "the saved board's files",
+         "a step that drops undone steps for good takes their files away, but not one that the board's file still "
+         "names: the board may be closed without saving and opened again as it was saved; the next save takes it",
+         {},
+         {},
+         OnlyNamedBySavedFile},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

@@ -58,6 +58,9 @@ struct StepRecord {
     QList<const QUndoCommand*> commands;
     /// Whether it changed the command on top of that stack instead (a merge).
     bool merged = false;
+    /// Whether it took the command on top of that stack away, pushing none: a change merged into it that took its
+    /// change back, which leaves a step that changes nothing, and the stack drops that.
+    bool droppedTop = false;
     /// Settings files written during the step while a pointer button was held.
     quint64 writesInGesture = 0;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.

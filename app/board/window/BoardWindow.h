@@ -384,6 +384,9 @@ private:
 
     // tabs/BoardWindowModified.cpp
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
+    /// Takes away the files of dropped undo steps that only the board's saved file still named, once it names them no
+    /// more, such as after a save of the board.
+    void ReleaseFilesKeptForSavedBoard(BoardTab& tab);
     void OnCanvasSceneModified(BoardCanvas* canvas);
     void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
     void OnCanvasCleanChanged(BoardCanvas* canvas);

@@ -288,7 +288,13 @@ void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRe
 {
     if (tab) {
         DismissSaveFailureNotice(tab->id);
+        const bool samePath = tab->filePath == path;
         tab->filePath = path;
+        // The file no longer names what only its last version did. Another file keeps what it named.
+        if (samePath)
+            ReleaseFilesKeptForSavedBoard(*tab);
+        else
+            tab->keptForSavedBoard.clear();
         tab->thumbnail = {};
         tab->thumbnailLoaded = false;
         tab->writtenInStep.reset();

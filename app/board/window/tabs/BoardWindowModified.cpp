@@ -51,19 +51,18 @@ QSet<QString> FilesOfRedoBranch(const BoardTab& tab)
     return files;
 }
 
-/// A new step drops the undone steps ahead of it for good, and with them the only names of the files that they alone
-/// would have brought back, such as pictures that an undone extraction wrote: those go, unless an open board, a step
-/// left in a history or the saved board still names them. By name, which errs on the side of keeping a file.
-void ReleaseFilesOfDroppedSteps(BoardTab& tab, const QList<BoardTab*>& openTabs)
+/// Takes away those of `files` that no open board, no step left in a history and no saved board names. By name, which
+/// errs on the side of keeping a file. Gives those that only the tab's saved board still names, and all of them while a
+/// board is loading, which does not yet say what it names.
+QSet<QString> DiscardFilesNamedByNothing(const BoardTab& tab, const QList<BoardTab*>& openTabs,
+                                         const QSet<QString>& files)
 {
-    const QSet<QString> branch = FilesOfRedoBranch(tab);
-    QSet<QString> dropped = std::exchange(tab.redoBranchFiles, branch) - branch;
-    if (dropped.isEmpty() || tab.readOnly || tab.loading)
-        return;
+    if (files.isEmpty() || tab.readOnly || tab.loading)
+        return files;
     QSet<QString> namedNames;
     for (const BoardTab* open : openTabs) {
         if (open->loading)
-            return;
+            return files;
         for (const QString& named : FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn)) {
             namedNames.insert(QFileInfo(named).fileName());
             if (const QString target = LinkTargetOf(named); !target.isEmpty())
@@ -74,11 +73,28 @@ void ReleaseFilesOfDroppedSteps(BoardTab& tab, const QList<BoardTab*>& openTabs)
     if (QFile file(tab.filePath); !tab.filePath.isEmpty() && file.open(QIODevice::ReadOnly))
         saved = file.readAll();
     const QDir contentFolder = tab.project.GetContentFolder();
-    for (const QString& path : std::as_const(dropped)) {
+    QSet<QString> keptForSaved;
+    for (const QString& path : files) {
         const QString name = QFileInfo(path).fileName();
-        if (!namedNames.contains(name) && !saved.contains(name.toUtf8()))
+        if (namedNames.contains(name))
+            continue;
+        if (saved.contains(name.toUtf8()))
+            keptForSaved.insert(path);
+        else
             DiscardContentFile(path, contentFolder);
     }
+    return keptForSaved;
+}
+
+/// A new step drops the undone steps ahead of it for good, and with them the only names of the files that they alone
+/// would have brought back, such as pictures that an undone extraction wrote: those go, unless an open board, a step
+/// left in a history or the saved board still names them. One that only the saved board names goes once the board is
+/// saved again (BoardWindow::RecordSave()).
+void ReleaseFilesOfDroppedSteps(BoardTab& tab, const QList<BoardTab*>& openTabs)
+{
+    const QSet<QString> branch = FilesOfRedoBranch(tab);
+    const QSet<QString> dropped = std::exchange(tab.redoBranchFiles, branch) - branch;
+    tab.keptForSavedBoard += DiscardFilesNamedByNothing(tab, openTabs, dropped);
 }
 
 } // namespace
@@ -97,6 +113,11 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
         ScheduleAutoSave();
     if (tab == ActiveTab())
         emit scriptUndoChanged(tab->id);
+}
+
+void BoardWindow::ReleaseFilesKeptForSavedBoard(BoardTab& tab)
+{
+    tab.keptForSavedBoard = DiscardFilesNamedByNothing(tab, m_self->tabs, std::exchange(tab.keptForSavedBoard, {}));
 }
 
 void BoardWindow::OnCanvasCleanChanged(BoardCanvas* canvas)

@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -813,6 +814,50 @@ TEST_F(RandomUserFindings, AShortcutOfAnotherWindowIsNoKeyOfTheBoardsInTheSearch
         Settle();
     }
     probe->setShortcuts(kept);
+}
+
+// Undo gives back exactly: two Toggle Grayscale in one gesture (triggered with no input between them, as a script
+// does) merge into one step, which the second's change takes back, and the stack drops it. The oracle took the step
+// that went for an undo and found that its Redo did nothing.
+TEST_F(RandomUserFindings, ASecondToggleThatTakesTheFirstBackLeavesNoStep)
+{
+    const auto* shape = Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), Middle()));
+    ASSERT_TRUE(shape);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{shape->GetUID()});
+    const int steps = UndoStack().count();
+    test::Oracle oracle(window);
+    for (const bool gray : {true, false}) {
+        const QList<test::Finding> findings = oracle.Check(
+            "menu entry Toggle Grayscale", [] { Action(ACTION_TOGGLE_GRAYSCALE)->trigger(); }, ACTION_TOGGLE_GRAYSCALE);
+        EXPECT_TRUE(findings.isEmpty()) << gray << ": " << test::Describe(findings).toStdString();
+        EXPECT_EQ(shape->GetDrawGrayscale(), gray);
+    }
+    EXPECT_EQ(UndoStack().count(), steps);
+    EXPECT_EQ(UndoStack().index(), steps);
+    EXPECT_EQ(oracle.Spared().value("a change that takes back the step on top"), 1);
+}
+
+// Nothing left behind: a picture that only an undone step named was kept when the next step dropped that step for
+// good, as the board's file still named it, and was kept still when a save wrote the board without it, though
+// nothing named it any more.
+TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithTheNextSave)
+{
+    const QString picture =
+        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("extracted.png"));
+    ASSERT_FALSE(ActiveCanvas().AddItemFromlocalFile(picture, Middle()).isNull());
+    ASSERT_TRUE(SaveAndWait());
+    UndoStack().undo();
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check("a new step", [&] { Edit(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(picture)) << "the saved board names it";
+    EXPECT_EQ(oracle.Spared().value("the saved board's files"), 1);
+
+    findings = oracle.Check(
+        "save", [&] { EXPECT_TRUE(SaveAndWait()); }, ACTION_SAVE_FILE);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
 } // namespace
