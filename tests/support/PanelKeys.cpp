@@ -157,6 +157,9 @@ const QList<PanelKeyRow>& PanelKeysByDesign()
          "the annotation editor is a window of its own, with shortcuts of its own"},
         {ACTION_GO_TO_HOME, "did not reach the board",
          "the projects page takes the board's place in the window: no board shows to take keys until one is opened"},
+        {ACTION_GO_TO_HOME, "pressed again",
+         "Go to home is a place to go, not a panel: it closes the board and shows the projects page, where pressed "
+         "again it stays"},
         {ACTION_SCRIPT_CONSOLE, "pressed again",
          "the script console is a window of its own, with shortcuts of its own"},
         {ACTION_SCRIPT_CONSOLE, "did not reach the board",
