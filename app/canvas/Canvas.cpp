@@ -130,6 +130,11 @@ void Canvas::CreateScene()
     setScene(board);
     setSceneRect(0, 0, 1, 1);
     connect(board, &QGraphicsScene::selectionChanged, this, &Canvas::OnSceneSelectionChanged);
+    // Unheard, the scene tells the view of a change by where the view last drew the item, which the view notes only
+    // when it draws the items itself, and drops the change of an item it believes out of view. Heard, the scene
+    // gives the view the rectangles that changed instead, and the view repaints when one is in sight. The canvas
+    // renders the scene for its frames (paintEvent()), so it needs the latter.
+    connect(board, &QGraphicsScene::changed, this, [] {});
 }
 
 void Canvas::CreateUndoStack()

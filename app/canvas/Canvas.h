@@ -476,6 +476,9 @@ public:
     void SetHighlightItemsUnderCursor(bool highlight);
     void SetDrawItemTypeHintsEnabled(bool enabled);
     quint64 GetPaintingFrame() const override;
+    /// True while the canvas paints its view, false while the scene is rendered into an image. Items learn it here,
+    /// since the view draws them without handing them a widget.
+    bool IsPaintingView() const;
     /// The items in `sceneRect` on a transparent ground, at `scale` pixels per scene unit.
     QImage RenderToImage(const QRectF& sceneRect, double scale);
 

@@ -104,6 +104,7 @@ struct Canvas::Self {
     bool drawItemTypeHints = false;
     quint64 framesPainted = 0; ///< Of the whole viewport.
     quint64 paintingFrame = 0; ///< 0 outside paintEvent().
+    bool paintingView = false; ///< Within paintEvent().
 
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;

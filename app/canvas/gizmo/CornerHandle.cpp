@@ -34,9 +34,9 @@ void CornerHandle::UpdatePosition()
     setPos(gizmomath::PointOn(GetGizmo()->rect(), GetEdges()) + outwards * ToSceneUnits(m_offsetPx));
 }
 
-void CornerHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* widget)
+void CornerHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
-    if (!widget || GetMode() != GizmoMode::Scale || !GetGizmo()->ShouldDraw())
+    if (!GetGizmo()->IsOnScreen() || GetMode() != GizmoMode::Scale || !GetGizmo()->ShouldDraw())
         return;
     painter->setPen(pen());
     painter->setBrush(brush());

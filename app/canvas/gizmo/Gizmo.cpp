@@ -173,10 +173,15 @@ void Gizmo::UpdateCursors()
     }
 }
 
-void Gizmo::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* widget)
+bool Gizmo::IsOnScreen() const
 {
-    // Without a widget the board is being rendered into an image.
-    if (!widget || IsTransformingLineItem() || !ShouldDraw())
+    const Canvas* canvas = GetCanvas();
+    return canvas && canvas->IsPaintingView();
+}
+
+void Gizmo::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
+{
+    if (!IsOnScreen() || IsTransformingLineItem() || !ShouldDraw())
         return;
     QPen outline(m_color, kOutlineWidth);
     outline.setCosmetic(true);

@@ -51,6 +51,8 @@ public:
     void UpdateHandles();
     /// False during a drag, while a text is edited and for a selection of nothing but edges.
     bool ShouldDraw() const;
+    /// Whether the canvas paints its view: the board rendered into an image shows neither the gizmo nor its handles.
+    bool IsOnScreen() const;
     void SetStandardHandlesVisible(bool visible);
     /// Where the badge with the selection's size shows in the view of `viewportTransform`; empty while it is hidden.
     QPolygonF SizeBadgeInView(const QTransform& viewportTransform) const;

@@ -51,9 +51,10 @@ QRectF GizmoSizeBadgeItem::boundingRect() const
     return textRect.translated(-textRect.width() / 2, 0) + kSizeBadgePaddingPx;
 }
 
-void GizmoSizeBadgeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* widget)
+void GizmoSizeBadgeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
-    if (!widget)
+    const Canvas* canvas = Canvas::FromItem(this);
+    if (!canvas || !canvas->IsPaintingView())
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);

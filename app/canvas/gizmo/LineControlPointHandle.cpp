@@ -46,8 +46,8 @@ QPainterPath LineControlPointHandle::shape() const
     return circle;
 }
 
-void LineControlPointHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void LineControlPointHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* /*widget*/)
 {
-    if (widget && GetGizmo()->ShouldDraw())
+    if (GetGizmo()->IsOnScreen() && GetGizmo()->ShouldDraw())
         DrawControlPointMarker(painter, *option, rect().center(), brush().color(), rect().width());
 }

@@ -23,6 +23,8 @@ constexpr QPainter::RenderHints kQualityHints =
     QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
 
 constexpr int kSelectionOutlinePx = 2;
+/// How far past the part repainted the items are looked for, as the view does for antialiased edges.
+constexpr int kItemMarginPx = 2;
 constexpr qreal kMinDropHintTravel = 5; // Scene units.
 
 constexpr QSize kReadOnlyBadgePaddingPx(12, 6);
@@ -98,24 +100,52 @@ quint64 Canvas::GetPaintingFrame() const
     return m_self->paintingFrame;
 }
 
+bool Canvas::IsPaintingView() const
+{
+    return m_self->paintingView;
+}
+
 void Canvas::paintEvent(QPaintEvent* event)
 {
+    if (!scene()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
     // A widget over the board that changes has only the part under it repainted, which is not a frame of its own. A
     // frame leaves out only what opaque widgets hide, such as the window's title bar.
     const bool wholeFrame = viewport()->visibleRegion().subtracted(event->region()).isEmpty();
     if (wholeFrame)
         ++m_self->framesPainted;
     const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
-    // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
-    // items in the whole view are drawn, and the part repainted still bounds what reaches the screen.
-    QPaintEvent wholeView(viewport()->rect());
+    const QScopedValueRollback painting(m_self->paintingView, true);
     SettleDependentBounds();
-    QGraphicsView::paintEvent(wholeFrame ? event : &wholeView);
+
+    // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
+    // items in the whole view are drawn, and the part repainted still bounds what reaches the screen. A grab may ask
+    // for more than the view, where the items go on.
+    const QRect exposed =
+        wholeFrame ? event->region().boundingRect() : event->region().boundingRect() | viewport()->rect();
+    QPainter painter(viewport());
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(renderHints());
+    painter.setWorldTransform(viewportTransform());
+    painter.save();
+    drawBackground(&painter, mapToScene(exposed).boundingRect());
+    painter.restore();
+    // The view's own paint hands the items its viewport, and the scene then keeps, in each item it looks at, where the
+    // item was drawn, so as to repaint that place alone when it changes: a table of its own for each item, 1.3 KB,
+    // for every item ever in view. A view that repaints in full never needs it, and rendering the scene keeps none.
+    // The rectangle reaches past the viewport by the pixels of an antialiased edge; the painter clips it anyway.
+    const QRectF items =
+        mapToScene(exposed.adjusted(-kItemMarginPx, -kItemMarginPx, kItemMarginPx, kItemMarginPx)).boundingRect();
+    scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
+    drawForeground(&painter, mapToScene(exposed).boundingRect());
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
-    QPainter painter(viewport());
-    painter.setRenderHints(renderHints());
-    m_self->stateMachine->Draw(&painter, event->rect());
+    painter.end();
+    QPainter over(viewport());
+    over.setRenderHints(renderHints());
+    m_self->stateMachine->Draw(&over, event->rect());
 }
 
 void Canvas::drawForeground(QPainter* painter, const QRectF& rect)

@@ -84,10 +84,10 @@ public:
 
     // ---- The annotation drawn over the picture (ImageItemAnnotation.cpp) ----
 
-    QString GetAnnotationPath() const { return m_annotationPath; }
+    QString GetAnnotationPath() const { return m_annotation ? m_annotation->path : QString(); }
     void SetAnnotationPath(const QString& path);
     /// The file need not exist.
-    bool HasAnnotation() const { return !m_annotationPath.isEmpty(); }
+    bool HasAnnotation() const { return m_annotation != nullptr; }
     /// Empty unless the file exists, and lies in the current project's content folder or is an annotation file.
     QString ResolvedAnnotationPath() const;
     /// Null without a readable file. Do not keep it: the next call replaces it when the file has changed.
@@ -283,11 +283,15 @@ private:
     levelofdetail::ShownLevel m_shownLevel;
     QDeadlineTimer m_nextCacheRelease;
 
-    QString m_annotationPath;
-    mutable std::shared_ptr<AnnotationFileReader> m_annotationReader;
-    /// The version of an annotation file that could not be read, which is not read again at every paint.
-    mutable QString m_rejectedAnnotationPath;
-    mutable hx::fileutils::FileStamp m_rejectedAnnotationStamp;
+    /// Few pictures have one, so the rest keep no room for it.
+    struct Annotation {
+        QString path; ///< Never empty.
+        std::shared_ptr<AnnotationFileReader> reader;
+        /// The version of an annotation file that could not be read, which is not read again at every paint.
+        QString rejectedPath;
+        hx::fileutils::FileStamp rejectedStamp;
+    };
+    mutable std::unique_ptr<Annotation> m_annotation;
 
     bool m_frameDirty = true;
     bool m_drawMediaBorder = false;

@@ -11,10 +11,9 @@
 
 void ImageItem::SetAnnotationPath(const QString& path)
 {
-    if (path == m_annotationPath)
+    if (path == GetAnnotationPath())
         return;
-    m_annotationPath = path;
-    m_annotationReader.reset();
+    m_annotation = path.isEmpty() ? nullptr : std::make_unique<Annotation>(Annotation{.path = path});
     SetFrameDirty();
     OnAnnotationPathChanged();
     update();
@@ -22,12 +21,12 @@ void ImageItem::SetAnnotationPath(const QString& path)
 
 QString ImageItem::ResolvedAnnotationPath() const
 {
-    if (m_annotationPath.isEmpty())
+    if (!m_annotation)
         return {};
     // Scripts and pasted records may set any path, and what reads the file also cleans up beside it, and a paste
     // copies it: only a file in the content folder, or one in the annotation form, may serve.
     const Project* project = Project::GetCurrent();
-    QString path = m_annotationPath;
+    QString path = m_annotation->path;
     bool inContentFolder = false;
     if (QDir::isRelativePath(path)) {
         if (!project->IsValid())
@@ -49,27 +48,30 @@ AnnotationFileReader* ImageItem::GetAnnotationReader() const
     using hx::fileutils::FileStamp;
     const QString path = ResolvedAnnotationPath();
     if (path.isEmpty()) {
-        m_annotationReader.reset();
+        if (m_annotation)
+            m_annotation->reader.reset();
         return nullptr;
     }
-    if (m_annotationReader && m_annotationReader->FilePath() == path && !m_annotationReader->IsSourceChanged())
-        return m_annotationReader.get();
+    std::shared_ptr<AnnotationFileReader>& reader = m_annotation->reader;
+    if (reader && reader->FilePath() == path && !reader->IsSourceChanged())
+        return reader.get();
 
     // A damaged manifest may be large; reading it again at every frame of a playing item would stall the board.
     const FileStamp stamp = FileStamp::Of(path);
-    if (path == m_rejectedAnnotationPath && stamp == m_rejectedAnnotationStamp) {
-        m_annotationReader.reset();
+    if (path == m_annotation->rejectedPath && stamp == m_annotation->rejectedStamp) {
+        reader.reset();
         return nullptr;
     }
     // A board opens the annotations of all its pictures, and cleaning up beside each would list the folder each time.
     ItemHost* board = GetOwningCanvas();
     if (board)
         board->RemoveUnfinishedCopiesOfFile(path, AnnotationFileSuffix());
-    m_annotationReader = AnnotationFileReader::Open(path, board ? AnnotationFileReader::ELeftovers::Removed
-                                                                : AnnotationFileReader::ELeftovers::Remove);
-    m_rejectedAnnotationPath = m_annotationReader ? QString() : path;
-    m_rejectedAnnotationStamp = m_annotationReader ? FileStamp() : stamp;
-    return m_annotationReader.get();
+    Annotation& annotation = *m_annotation;
+    annotation.reader = AnnotationFileReader::Open(path, board ? AnnotationFileReader::ELeftovers::Removed
+                                                               : AnnotationFileReader::ELeftovers::Remove);
+    annotation.rejectedPath = annotation.reader ? QString() : path;
+    annotation.rejectedStamp = annotation.reader ? FileStamp() : stamp;
+    return annotation.reader.get();
 }
 
 QList<hx::paint::AnimationTag> ImageItem::GetAnnotationTags() const

@@ -6,7 +6,9 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/Sanitizers.h"
 
+#include <malloc.h>
 #include <numeric>
 
 class CanvasPainting : public test::CanvasFixture
@@ -227,4 +229,34 @@ TEST_F(CanvasPainting, AFrameLooksOnlyAtTheItemsInView)
     const int looks = std::accumulate(farAway.cbegin(), farAway.cend(), 0,
                                       [](int sum, const WatchedBox* box) { return sum + box->looks; });
     EXPECT_EQ(looks, 0);
+}
+
+// The view's own paint made the scene keep, in every item it drew, a table of where on the viewport it was drawn: some
+// 1.3 KB for each item, more than a plain box holds itself, and 67 MB for a board of 50,000 pictures, twice the pixels
+// they show. The canvas repaints in full and needs none of it.
+TEST_F(CanvasPainting, AnItemShownKeepsNoRecordOfWhereItWasDrawn)
+{
+    // The sanitizer's allocator keeps its own count of what is held.
+    if (test::kSanitized)
+        GTEST_SKIP();
+    constexpr int kColumns = 60;
+    constexpr int kRows = 50;
+    constexpr qreal kFarAway = 1e5;
+    // A box holds some 1.2 KB: its objects, its record and the scene's index.
+    constexpr qint64 kMaxBytesPerBox = 1600;
+    const auto addBoxes = [&](qreal left) {
+        for (int i = 0; i < kColumns * kRows; ++i)
+            AddBox({left + 12.0 * (i % kColumns), 12.0 * (i / kColumns), 10, 10});
+        QCoreApplication::processEvents();
+        canvas.viewport()->repaint();
+    };
+    // What any first frame makes comes before.
+    addBoxes(0);
+    canvas.Pan({-kFarAway, 0});
+    canvas.viewport()->repaint();
+
+    const auto heldBytes = [] { return qint64(mallinfo2().uordblks); };
+    const qint64 before = heldBytes();
+    addBoxes(kFarAway);
+    EXPECT_LT((heldBytes() - before) / (kColumns * kRows), kMaxBytesPerBox);
 }
