@@ -782,6 +782,44 @@ TEST_F(RandomUserFindings, AnUndoWhileCroppingLeavesTheBoardAsItsStepsSay)
     }
 }
 
+// Undo gives back exactly: a script run while the crop tool stood the pictures upright kept its step, and leaving the
+// tool put the picture back as it had been before the run. The run's change was lost, and its undo and redo gave the
+// picture the tool's upright look.
+TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
+    const QPointer<ImageItem> image =
+        qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{imageUid});
+    const QPointF place = image->scenePos();
+    const int steps = UndoStack().index();
+    test::Oracle oracle(window);
+
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_C);
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+    QList<test::Finding> findings = oracle.Check("move it by a script", [&] {
+        scripting.RunSource("for _, item in tessary.selection.items() do item.x = item.x + 50 end",
+                            {.showConsoleOnError = false});
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    if (ActiveCanvas().GetCurrentStateId() == stateids::CROP_SELECTION)
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+    EXPECT_EQ(UndoStack().index(), steps + 1);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
+    findings = oracle.Check(
+        "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(image->scenePos(), place);
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
 // A key that opens a panel closes it again: the annotation editor, closed, stays for its next opening with its
 // shortcuts registered (Ctrl+Shift+Space for its non-distraction mode), and the watch took such a key pressed in the
 // board's search field for a key of the board's that did not reach it. A key of the board's pressed there runs.
