@@ -4,6 +4,7 @@
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/search/SearchBar.h"
+#include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
@@ -209,6 +210,13 @@ QUndoGroup* Canvas::GetUndoGroup() const
 QUndoStack* Canvas::GetUndoStack() const
 {
     return m_self->undoStack;
+}
+
+void Canvas::ActivateUndoStack()
+{
+    const CanvasState* state = GetCurrentState();
+    QUndoStack* stateStack = state ? state->GetOwnUndoStack() : nullptr;
+    (stateStack ? stateStack : m_self->undoStack)->setActive(true);
 }
 
 void Canvas::PushCommand(QUndoCommand* command)

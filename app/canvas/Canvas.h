@@ -103,6 +103,9 @@ public:
 
     QUndoGroup* GetUndoGroup() const;
     QUndoStack* GetUndoStack() const;
+    /// Makes the window's Undo and Redo go to this board: through the history of the tool at work where it keeps one,
+    /// else through the board's own.
+    void ActivateUndoStack();
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
     void PushCommand(QUndoCommand* command) override;
     void MarkBoardModified() override;

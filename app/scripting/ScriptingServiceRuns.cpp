@@ -2,6 +2,8 @@
 
 #include "app/scripting/ScriptingService.h"
 
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingPaths.h"
@@ -288,6 +290,15 @@ void ScriptingService::PushRun(ScriptRunContext* context)
     if (!context)
         return;
     context->loopLevel = QThread::currentThread()->loopLevel();
+    // The crop tool stands the pictures upright and whole while it lasts, and puts back what they were as it ends: a
+    // change that a run made meanwhile would be lost with its step kept, so the tool ends before a run that may write.
+    // Not before a callback, which an event of the tool's own work may call.
+    if (context->allowSceneWrite && !context->callback) {
+        for (BoardCanvas* canvas : Canvases()) {
+            if (canvas->GetCurrentStateId() == stateids::CROP_SELECTION)
+                canvas->GoToInitialState();
+        }
+    }
     m_self->runStack.append(context);
 }
 

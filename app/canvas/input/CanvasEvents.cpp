@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QUndoStack>
 
 namespace {
 
@@ -129,9 +128,7 @@ QKeySequence Canvas::GetItemTypeHintShortcut() const
 void Canvas::focusInEvent(QFocusEvent* event)
 {
     QGraphicsView::focusInEvent(event);
-    const CanvasState* state = GetCurrentState();
-    QUndoStack* stateStack = state ? state->GetOwnUndoStack() : nullptr;
-    (stateStack ? stateStack : m_self->undoStack)->setActive(true);
+    ActivateUndoStack();
 }
 
 void Canvas::showEvent(QShowEvent* event)

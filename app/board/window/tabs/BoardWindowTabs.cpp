@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QUndoGroup>
 
 #include <algorithm>
 
@@ -274,7 +273,9 @@ void BoardWindow::UpdateActiveTabUi()
         ApplyCanvasProject(canvas, *tab);
     Project::SetCurrentProject(tab ? tab->project : Project(QDir(QString())));
     NoteItem::SetNoteStorage(CurrentNoteStorage());
-    m_self->undoGroup->setActiveStack(canvas->GetUndoStack());
+    // A tool at work keeps its own history: the board's would take back steps under it, which the tool, as it ends,
+    // would then undo in turn.
+    canvas->ActivateUndoStack();
 
     canvas->SetReadOnly(IsReadOnlyMode());
     if (canvas->IsInFramelessMode() != IsFrameless())

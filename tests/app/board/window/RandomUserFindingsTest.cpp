@@ -738,30 +738,86 @@ TEST_F(RandomUserFindings, AFrameAroundAnEdgeThatEndsOnALineKeepsItsSizeThroughA
 
 // A change is recorded: an Undo while the crop tool stood the picture upright went to the board, and leaving the tool
 // then put the picture back as it had been before the Undo. The board kept the move that its steps said was undone.
+// Choosing the board's tab again, while the tool was at work, gave the window's Undo back to the board.
 TEST_F(RandomUserFindings, AnUndoWhileCroppingLeavesTheBoardAsItsStepsSay)
 {
+    const struct {
+        const char* how;
+        std::function<void()> undo;
+    } cases[] = {
+        {"Ctrl+Z", [this] { QTest::keyClick(&ActiveCanvas(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"the window's Undo", [] { Action(ACTION_UNDO)->trigger(); }},
+        {"Undo after the board's tab is chosen again",
+         [this] {
+             ASSERT_TRUE(window.ActivateTab(0));
+             Action(ACTION_UNDO)->trigger();
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        const QString path = test::MakeImage("media/still.png", {200, 100});
+        const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
+        const QPointer<ImageItem> image =
+            qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+        const QPointF on = image->sceneBoundingRect().center();
+        test::CanvasDriver driver(ActiveCanvas());
+        driver.Click(on);
+        driver.Drag(on, on + QPointF(60, 40));
+        const QRectF moved = image->sceneBoundingRect();
+        const int steps = UndoStack().index();
+
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_C);
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+        each.undo();
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+        EXPECT_EQ(UndoStack().index(), steps);
+        EXPECT_EQ(image->sceneBoundingRect(), moved);
+        Action(ACTION_UNDO)->trigger();
+        EXPECT_EQ(UndoStack().index(), steps - 1);
+        EXPECT_TRUE(image && image->sceneBoundingRect() != moved);
+        ActiveCanvas().ClearBoard(/*clearPixmapCache=*/false);
+    }
+}
+
+// Undo gives back exactly: a script run while the crop tool stood the pictures upright kept its step, and leaving the
+// tool put the picture back as it had been before the run. The run's change was lost, and its undo and redo gave the
+// picture the tool's upright look.
+TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
     const QString path = test::MakeImage("media/still.png", {200, 100});
     const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
-    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+    const QPointer<ImageItem> image =
+        qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
     ASSERT_TRUE(image);
     ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
-    const QPointF on = image->sceneBoundingRect().center();
-    test::CanvasDriver driver(ActiveCanvas());
-    driver.Click(on);
-    driver.Drag(on, on + QPointF(60, 40));
-    const QRectF moved = image->sceneBoundingRect();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{imageUid});
+    const QPointF place = image->scenePos();
     const int steps = UndoStack().index();
+    test::Oracle oracle(window);
 
     QTest::keyClick(&ActiveCanvas(), Qt::Key_C);
     ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
-    QTest::keyClick(&ActiveCanvas(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
-    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
-    EXPECT_EQ(UndoStack().index(), steps);
-    EXPECT_EQ(image->sceneBoundingRect(), moved);
-    Action(ACTION_UNDO)->trigger();
-    EXPECT_EQ(UndoStack().index(), steps - 1);
-    EXPECT_NE(image->sceneBoundingRect(), moved);
+    QList<test::Finding> findings = oracle.Check("move it by a script", [&] {
+        scripting.RunSource("for _, item in tessary.selection.items() do item.x = item.x + 50 end",
+                            {.showConsoleOnError = false});
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    if (ActiveCanvas().GetCurrentStateId() == stateids::CROP_SELECTION)
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+    EXPECT_EQ(UndoStack().index(), steps + 1);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
+    findings = oracle.Check(
+        "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(image->scenePos(), place);
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
 }
 
 // A key that opens a panel closes it again: the annotation editor, closed, stays for its next opening with its
