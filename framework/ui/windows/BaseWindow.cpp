@@ -4,7 +4,9 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -25,6 +28,32 @@ const QString kFramelessKey = QStringLiteral("frameless");
 const QString kAlwaysOnTopKey = QStringLiteral("alwaysOnTop");
 const QString kOpacityKey = QStringLiteral("opacity");
 const QString kOpacityIndexKey = QStringLiteral("opacityIndex");
+
+/// Calls a function once, when a window is next exposed, and then goes; it goes with the window too.
+class OnNextExpose : public QObject
+{
+public:
+    OnNextExpose(QWindow* window, std::function<void()> call)
+        : QObject(window)
+        , m_call(std::move(call))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_call) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            std::exchange(m_call, {})();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
+};
 
 } // namespace
 
@@ -95,11 +124,12 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
         m_geometryAfterRestore = normalGeometry();
 
     const QScopedValueRollback remade(m_beingRemade, true);
-    // This hides the window.
+    // This hides the window and lets its native window go; its tool windows stay shown.
     setWindowFlag(flag, on);
     if (!wasVisible)
         return;
 
+    HideToolWindowsUntilExposed();
     if (wasFullScreen) {
         showFullScreen();
     } else if (wasMaximized) {
@@ -108,14 +138,19 @@ void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
         showNormal();
         setGeometry(oldGeometry);
     }
-    KeepToolWindowsInFront();
 }
 
-void BaseWindow::KeepToolWindowsInFront()
+void BaseWindow::HideToolWindowsUntilExposed()
 {
-    // Tool windows of the window's own, such as floating panels, still belong to the native window that is gone, and
-    // the window manager stacks them behind the new one. It weighs whom a window belongs to when the window is shown.
+    // Tool windows of the window's own, such as floating panels, stay shown while it is made anew, still belonging to
+    // the native window that is gone: the window manager stacks them behind the new one, and weighs whom a window
+    // belongs to only as the window is shown. So they are hidden before the new one is shown, and shown again once it
+    // is exposed: the window manager has then taken it in hand, and their hiding, which came before it, too. Shown
+    // with no wait, or hidden and shown again at once, a tool window could reach a window manager that is behind
+    // before the new window does, or as it still handles the hiding, which then drops the tool window for good.
     QWindow* handle = windowHandle();
+    if (!handle)
+        return;
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->windowType() != Qt::Tool || !child->windowHandle() || !child->parentWidget() ||
             child->parentWidget()->window() != this)
@@ -123,9 +158,18 @@ void BaseWindow::KeepToolWindowsInFront()
         child->windowHandle()->setTransientParent(handle);
         if (child->isVisible()) {
             child->hide();
-            child->show();
+            m_toolWindowsToShow.append(child);
         }
     }
+    if (m_toolWindowsToShow.isEmpty() || m_showingToolWindowsOnExpose)
+        return;
+    m_showingToolWindowsOnExpose = new OnNextExpose(handle, [this] {
+        m_showingToolWindowsOnExpose.clear();
+        for (const QPointer<QWidget>& tool : std::exchange(m_toolWindowsToShow, {})) {
+            if (tool)
+                tool->show();
+        }
+    });
 }
 
 void BaseWindow::SetFullScreen(bool fullScreen)

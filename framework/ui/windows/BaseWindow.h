@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -87,7 +89,7 @@ protected:
 
 private:
     void ChangeWindowFlag(Qt::WindowType flag, bool on);
-    void KeepToolWindowsInFront();
+    void HideToolWindowsUntilExposed();
     void KeepWithinScreen();
     void SetOpacityStep(int index);
 
@@ -101,6 +103,9 @@ private:
     bool m_beingRemade = false;
     /// The size and place that a window made anew while maximised or full screen is to take when it comes back.
     std::optional<QRect> m_geometryAfterRestore;
+    /// Tool windows hidden while the window is made anew, until it is exposed.
+    QList<QPointer<QWidget>> m_toolWindowsToShow;
+    QPointer<QObject> m_showingToolWindowsOnExpose;
 };
 
 // For window chrome, whose window may or may not be a `BaseWindow`.

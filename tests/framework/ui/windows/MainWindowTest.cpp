@@ -217,7 +217,8 @@ TEST(ModernMainWindow, ItsToolWindowsStayInFrontOfItWhenItIsPutOnTop)
         };
         return position(window) >= 0 && position(tool) > position(window);
     };
-    for (const bool onTop : {true, false}) {
+    // Put on top and back a few times: a window manager that is behind drops the tool window only now and then.
+    for (const bool onTop : {true, false, true, false, true, false}) {
         window.SetAlwaysOnTop(onTop);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
         window.raise();
