@@ -20,6 +20,7 @@
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
@@ -517,6 +518,7 @@ protected:
         QList<test::Finding> findings = oracle.Check(
             move->what,
             [&] {
+                PinPlayingAnimations(step);
                 move->run();
                 // A window that does not hold the step up is closed at its end, not at some turn of the sweeper, so
                 // that what the next step sees does not depend on the time the step took.
@@ -551,6 +553,19 @@ protected:
             canvas->SettleDependentBounds();
         Report(step, *move, findings);
         PrintDigest(step);
+    }
+
+    /// A playing animation shows the frame that the clock has got to, and what a step does with it depends on that
+    /// frame: a seek to where it is already leaves no step, a pause keeps it. So each step starts with every playing
+    /// animation at a frame that the step's number gives, as if the clock had got there.
+    void PinPlayingAnimations(int step)
+    {
+        for (BoardCanvas* board : window.GetCanvases()) {
+            for (GifItem* gif : board->GetCanvasItems<GifItem>(false)) {
+                if (gif->IsPlaying() && gif->GetNumFrames() > 0)
+                    gif->JumpToFrame(step % gif->GetNumFrames());
+            }
+        }
     }
 
     /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
