@@ -764,4 +764,35 @@ TEST_F(RandomUser, ADoubleClickThatTicksABoxAndTakesTheTickBackIsNoFinding)
     EXPECT_EQ(oracle.Spared().value("two clicks that take each other back"), 1);
 }
 
+// A seek to the start of a playing animation leaves no step when the animation is there already, which the clock
+// decides; a walk's step then left one or none as the machine was quick or slow. Each step begins with the animation at
+// the frame that the step's number gives.
+TEST_F(RandomUser, ASeekToTheStartOfAPlayingAnimationLeavesAStepAsTheStepsNumberSays)
+{
+    Settle();
+    BoardCanvas& canvas = ActiveCanvas();
+    GifItem* gif = canvas.GetCanvasItems<GifItem>(false).value(0);
+    ASSERT_TRUE(gif);
+    canvas.scene()->clearSelection();
+    gif->setSelected(true);
+    gif->Play();
+    ASSERT_TRUE(gif->IsPlaying());
+    const int frames = gif->GetNumFrames();
+    ASSERT_GT(frames, 1);
+    QAction* toStart = hx::input::InputManager::Get()->GetAction(ACTION_GO_TO_START);
+    for (const int step : {frames, frames + 1}) {
+        const int before = canvas.GetUndoStack()->index();
+        const QList<test::Finding> findings = oracle.Check(
+            "go to start",
+            [&] {
+                PinPlayingAnimations(step);
+                toStart->trigger();
+            },
+            ACTION_GO_TO_START);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_EQ(canvas.GetUndoStack()->index() - before, step % frames == 0 ? 0 : 1) << "step " << step;
+        EXPECT_TRUE(gif->IsPlaying());
+    }
+}
+
 } // namespace
