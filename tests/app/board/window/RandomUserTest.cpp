@@ -95,7 +95,9 @@ const Qt::KeyboardModifiers kModifiers[] = {
 const QStringList kSkippedScriptFunctions = {
     "async.", "events.", "input.form", "image.capture", "items.importUrl", "saveAs", "await", "andThen", "catch",
 };
-/// Arguments of every kind that a remote caller may send.
+/// Arguments of every kind that a remote caller may send. An item stands for its uid wherever one is asked for; the uid
+/// as text differs from walk to walk, and a function that shows a string, such as a text made from it, would give it
+/// another width in each walk.
 const char* const kScriptArguments[] = {
     "nil",
     "0",
@@ -115,7 +117,6 @@ const char* const kScriptArguments[] = {
     "{width = 0, height = 1e9}",
     "string.rep('a', 5000)",
     "item",
-    "item and item.uid",
     "function() end",
 };
 /// Lists the functions of the API table, one level of tables deep, sorted.
