@@ -189,6 +189,8 @@ void Canvas::FrameItems(const ItemList& items, const QMargins& margins)
     const QList<QSharedPointer<BaseRectItem>> live = LiveItems(items);
     if (live.isEmpty())
         return;
+    // Edges and lines where their items are now, also when no frame has come since those moved.
+    SettleDependentBounds();
     QRect bounds;
     for (const QSharedPointer<BaseRectItem>& item : live) {
         // A null rectangle would drop out of the union, and with it the place of a tiny item.

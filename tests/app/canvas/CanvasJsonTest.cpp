@@ -61,6 +61,7 @@ TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
     edge->SetZ(200);
     const QUuid leftUid = left->GetUID();
     const QUuid rightUid = right->GetUID();
+    const QUuid edgeUid = edge->GetUID();
     const QJsonObject board = canvas.Serialize(false, false);
     ASSERT_EQ(RecordsOf(board).at(0).GetUID(), edge->GetUID()) << "the edge is read first";
     EXPECT_EQ(board["items_center"].toObject(), QJsonObject({{"x", 200}, {"y", 250}}));
@@ -75,6 +76,16 @@ TEST_F(CanvasJson, FramingAndTheCentreOfTheItemsTakeEachEdgeWhereItsItemsAre)
     Find(leftUid)->moveBy(1000, 1000);
     Find(rightUid)->moveBy(1000, 1000);
     EXPECT_EQ(canvas.Serialize(false, false)["items_center"].toObject(), QJsonObject({{"x", 1200}, {"y", 1250}}));
+
+    // Framing the edge alone, after its items moved again and no frame came.
+    Find(leftUid)->moveBy(1000, 0);
+    Find(rightUid)->moveBy(1000, 0);
+    canvas.scene()->clearSelection();
+    Find(edgeUid)->setSelected(true);
+    canvas.OnFrameSelectedItems();
+    const QPointF edgeFramed = QRectF(canvas.GetViewportSceneRect()).center();
+    EXPECT_NEAR(edgeFramed.x(), 2200, 1);
+    EXPECT_NEAR(edgeFramed.y(), 1250, 1);
 }
 
 TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)

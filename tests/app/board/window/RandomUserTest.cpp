@@ -20,6 +20,7 @@
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
@@ -94,7 +95,9 @@ const Qt::KeyboardModifiers kModifiers[] = {
 const QStringList kSkippedScriptFunctions = {
     "async.", "events.", "input.form", "image.capture", "items.importUrl", "saveAs", "await", "andThen", "catch",
 };
-/// Arguments of every kind that a remote caller may send.
+/// Arguments of every kind that a remote caller may send. An item stands for its uid wherever one is asked for; the uid
+/// as text differs from walk to walk, and a function that shows a string, such as a text made from it, would give it
+/// another width in each walk.
 const char* const kScriptArguments[] = {
     "nil",
     "0",
@@ -114,7 +117,6 @@ const char* const kScriptArguments[] = {
     "{width = 0, height = 1e9}",
     "string.rep('a', 5000)",
     "item",
-    "item and item.uid",
     "function() end",
 };
 /// Lists the functions of the API table, one level of tables deep, sorted.
@@ -517,6 +519,7 @@ protected:
         QList<test::Finding> findings = oracle.Check(
             move->what,
             [&] {
+                PinPlayingAnimations(step);
                 move->run();
                 // A window that does not hold the step up is closed at its end, not at some turn of the sweeper, so
                 // that what the next step sees does not depend on the time the step took.
@@ -551,6 +554,19 @@ protected:
             canvas->SettleDependentBounds();
         Report(step, *move, findings);
         PrintDigest(step);
+    }
+
+    /// A playing animation shows the frame that the clock has got to, and what a step does with it depends on that
+    /// frame: a seek to where it is already leaves no step, a pause keeps it. So each step starts with every playing
+    /// animation at a frame that the step's number gives, as if the clock had got there.
+    void PinPlayingAnimations(int step)
+    {
+        for (BoardCanvas* board : window.GetCanvases()) {
+            for (GifItem* gif : board->GetCanvasItems<GifItem>(false)) {
+                if (gif->IsPlaying() && gif->GetNumFrames() > 0)
+                    gif->JumpToFrame(step % gif->GetNumFrames());
+            }
+        }
     }
 
     /// What the next draw depends on, printed after each step when TESSARY_RANDOM_USER_DIGEST is set, so that two
@@ -747,6 +763,37 @@ TEST_F(RandomUser, ADoubleClickThatTicksABoxAndTakesTheTickBackIsNoFinding)
     EXPECT_EQ(canvas.GetUndoStack()->index(), before + 2);
     EXPECT_FALSE(todo->IsRowDone(0));
     EXPECT_EQ(oracle.Spared().value("two clicks that take each other back"), 1);
+}
+
+// A seek to the start of a playing animation leaves no step when the animation is there already, which the clock
+// decides; a walk's step then left one or none as the machine was quick or slow. Each step begins with the animation at
+// the frame that the step's number gives.
+TEST_F(RandomUser, ASeekToTheStartOfAPlayingAnimationLeavesAStepAsTheStepsNumberSays)
+{
+    Settle();
+    BoardCanvas& canvas = ActiveCanvas();
+    GifItem* gif = canvas.GetCanvasItems<GifItem>(false).value(0);
+    ASSERT_TRUE(gif);
+    canvas.scene()->clearSelection();
+    gif->setSelected(true);
+    gif->Play();
+    ASSERT_TRUE(gif->IsPlaying());
+    const int frames = gif->GetNumFrames();
+    ASSERT_GT(frames, 1);
+    QAction* toStart = hx::input::InputManager::Get()->GetAction(ACTION_GO_TO_START);
+    for (const int step : {frames, frames + 1}) {
+        const int before = canvas.GetUndoStack()->index();
+        const QList<test::Finding> findings = oracle.Check(
+            "go to start",
+            [&] {
+                PinPlayingAnimations(step);
+                toStart->trigger();
+            },
+            ACTION_GO_TO_START);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_EQ(canvas.GetUndoStack()->index() - before, step % frames == 0 ? 0 : 1) << "step " << step;
+        EXPECT_TRUE(gif->IsPlaying());
+    }
 }
 
 } // namespace
