@@ -6,6 +6,8 @@ namespace hx::media {
 namespace {
 
 QList<const MediaPlayer*> g_loading;
+/// The players whose owner tells what it waits for from them.
+QList<const MediaPlayer*> g_withPendingWork;
 
 std::unique_ptr<IPlayer> NewPlayer()
 {
@@ -118,11 +120,32 @@ MediaPlayer::MediaPlayer(QObject* parent)
 MediaPlayer::~MediaPlayer()
 {
     SetLoading(false);
+    g_withPendingWork.removeOne(this);
 }
 
 QList<const MediaPlayer*> MediaPlayer::Loading()
 {
     return g_loading;
+}
+
+void MediaPlayer::SetPendingWork(std::function<QString()> pending)
+{
+    m_pendingWork = std::move(pending);
+    g_withPendingWork.removeOne(this);
+    if (m_pendingWork)
+        g_withPendingWork.append(this);
+}
+
+QString MediaPlayer::pendingWork() const
+{
+    return m_pendingWork ? m_pendingWork() : QString();
+}
+
+QList<const MediaPlayer*> MediaPlayer::Pending()
+{
+    QList<const MediaPlayer*> pending = g_withPendingWork;
+    pending.removeIf([](const MediaPlayer* player) { return player->pendingWork().isEmpty(); });
+    return pending;
 }
 
 void MediaPlayer::SetLoading(bool loading)

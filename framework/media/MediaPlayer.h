@@ -6,8 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace hx::media {
@@ -69,6 +71,14 @@ public:
     /// The players of the process that have been given a source that has neither loaded nor failed yet, oldest first.
     /// A caller that must see the program at rest waits for none to be left. For the GUI thread only.
     static QList<const MediaPlayer*> Loading();
+    /// What the owner of the player still waits for from it, beyond its load (a frame that it is still to hand over,
+    /// say), as the owner tells it with `pending`, which gives an empty text when it waits for nothing. Asked on the
+    /// GUI thread for as long as the player lives.
+    void SetPendingWork(std::function<QString()> pending);
+    QString pendingWork() const;
+    /// The players of the process whose owners wait for something from them now, oldest first. A caller that must see
+    /// the program at rest waits for none to be left. For the GUI thread only.
+    static QList<const MediaPlayer*> Pending();
 
     VideoSink* videoSink() const { return m_videoSink; }
     /// The sink must outlive the player, or be taken away first.
@@ -96,6 +106,7 @@ private:
     MediaStatus m_status = NoMedia;
     Error m_error = NoError;
     bool m_loading = false;
+    std::function<QString()> m_pendingWork;
 };
 
 } // namespace hx::media

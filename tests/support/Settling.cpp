@@ -43,12 +43,21 @@ QList<const void*>& GivenUp()
     return players;
 }
 
+/// The players whose owners' wait a wait gave up on.
+QList<const void*>& WaitedOn()
+{
+    static QList<const void*> players;
+    return players;
+}
+
 } // namespace
 
 void GiveUpOnLoadingPlayers()
 {
     for (const hx::media::MediaPlayer* player : hx::media::MediaPlayer::Loading())
         GivenUp() << player;
+    for (const hx::media::MediaPlayer* player : hx::media::MediaPlayer::Pending())
+        WaitedOn() << player;
 }
 
 QStringList BackgroundWork()
@@ -63,6 +72,12 @@ QStringList BackgroundWork()
     for (const hx::media::MediaPlayer* player : loading) {
         if (!GivenUp().contains(player))
             running << "a media player loading " + player->source().fileName();
+    }
+    const QList<const hx::media::MediaPlayer*> pending = hx::media::MediaPlayer::Pending();
+    WaitedOn().removeIf([&](const void* player) { return !pending.contains(player); });
+    for (const hx::media::MediaPlayer* player : pending) {
+        if (!WaitedOn().contains(player))
+            running << player->pendingWork();
     }
     for (const QThreadPool* pool : Owned<QThreadPool>()) {
         if (pool->activeThreadCount() > 0)

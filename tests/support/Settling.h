@@ -13,15 +13,15 @@ namespace test {
 
 /// What the program still does in the background, one line for each kind: work on a thread pool (Qt's or one of its
 /// own), in a child process or on the network, pictures loading into the image cache, media players loading their
-/// source, jobs that show their progress, animations, and timers that are due in a moment. Empty when it does
-/// nothing.
+/// source or handing over what their owners wait for, jobs that show their progress, animations, and timers that are
+/// due in a moment. Empty when it does nothing.
 QStringList BackgroundWork();
 inline bool BackgroundWorkRuns()
 {
     return !BackgroundWork().isEmpty();
 }
-/// Leaves the media players that load now out of BackgroundWork() for as long as they go on loading: one that never
-/// tells would hold up every wait after the one that it failed.
+/// Leaves the media players that load now, or whose owners wait for them now, out of BackgroundWork() for as long as
+/// they go on doing so: one that never tells would hold up every wait after the one that it failed.
 void GiveUpOnLoadingPlayers();
 
 /// Runs the event loop until the work that the last step started has ended and two looks in a row, taken after it

@@ -45,6 +45,9 @@ VideoItem::VideoItem(const QUuid& uid, const QString& filePath, QGraphicsItem* p
     connect(&player, &ItemPlayer::failed, this, &VideoItem::OnPlayerFailed);
     connect(&player, &ItemPlayer::ended, this, &VideoItem::OnEndOfMedia);
     connect(&player, &ItemPlayer::releaseDue, this, &VideoItem::OnDecoderReleaseTimeout);
+    player.SetPendingWork([this] {
+        return AwaitsPlayerSize() ? "a video taking its size from its first frame: " + GetFilePath() : QString();
+    });
     // Queued: the sink emits while it holds the lock that its getters take.
     connect(&m_self->sink, &hx::media::VideoSink::videoSizeChanged, this, &VideoItem::FitSelfToVideoItem,
             Qt::QueuedConnection);

@@ -169,6 +169,9 @@ private:
     void AdoptSourceSize(const QSize& size);
     /// A new item that has not yet taken its video's size, and whose size nobody has changed since.
     bool TakesVideoSize() const;
+    /// Such an item whose size is still to come from its player's first frame, which comes after the player has told
+    /// that it loaded.
+    bool AwaitsPlayerSize() const;
 
     void EnsureDecoderLoaded();
     void ReleaseDecoder();

@@ -202,6 +202,17 @@ bool VideoItem::TakesVideoSize() const
     return m_self->takesVideoSize && !IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight());
 }
 
+bool VideoItem::AwaitsPlayerSize() const
+{
+    // While the probe runs its answer gives the size, and once the player is released no frame of it counts. A player
+    // hands over a frame only once it is paused or playing: OnMediaLoaded() seeks it there, except for a file that
+    // cannot be sought, which a stopped player shows nothing of. One that found no picture in the file fails, and is
+    // released.
+    const ItemPlayer& player = m_self->player;
+    return TakesVideoSize() && !m_self->probing && !player.IsReleased() &&
+           (!player.IsLoaded() || player.playbackState() != ItemPlayer::StoppedState);
+}
+
 bool VideoItem::IsFileMissing() const
 {
     return !QFileInfo::exists(GetFilePath());

@@ -916,4 +916,40 @@ TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithT
     EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
+// The settle waited for a video's player to load and not for the size that a new video takes from the player's first
+// frame, which the player hands over after it has told that it loaded: that of a video whose file came after it, which
+// the player was the first to read, came a step late on a loaded machine. A file that gives no frame does not hold the
+// settle up.
+TEST_F(RandomUserFindings, TheSettleWaitsForANewVideoToTakeItsSizeFromItsFirstFrame)
+{
+    const QString clip = test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10});
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto write = [](const QString& name, const QByteArray& content) {
+        QFile written(test::ScratchPath(name));
+        EXPECT_TRUE(written.open(QIODevice::WriteOnly) && written.write(content) == content.size());
+        return written.fileName();
+    };
+    const QStringList paths = {
+        test::MakeAudio("sound.mp4"),
+        write("garbage.mp4", QByteArray(4096, 'x')),
+        write("cut.mp4", bytes.left(bytes.size() / 2)),
+        test::ScratchPath("later.mp4"),
+    };
+    QList<VideoItem*> videos;
+    for (const QString& path : paths) {
+        videos << qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+        ASSERT_TRUE(videos.last());
+    }
+    VideoItem* video = videos.last();
+    ASSERT_TRUE(video->IsFileMissing());
+    Settle();
+    ASSERT_TRUE(QFile::copy(clip, video->GetFilePath()));
+    for (VideoItem* each : videos)
+        each->Play();
+    Settle();
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+}
+
 } // namespace
