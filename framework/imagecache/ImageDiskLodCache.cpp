@@ -156,7 +156,9 @@ struct ImageDiskLodCache::Self {
     struct PendingLoad {
         Request request;
         QString key;
-        QString diskPath;
+        /// Read on the GUI thread when the load is asked for; the file's path in it is made by the worker, as a full
+        /// queue drops many loads before they start.
+        QString cacheDir;
     };
 
     struct Arrival {
@@ -265,6 +267,10 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindAgain(const LodMemoryHint& hint)
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
 {
+    // Pictures that wait for their first level ask at every paint: without a level of their source in memory there is
+    // nothing to find, and the keys of all nine levels are not built.
+    if (!self->memory.HoldsSource(request.sourcePath))
+        return {};
     for (const int level : FallbackOrder(request.level)) {
         const QString key = EntryKey(request, level);
         if (QSharedPointer<QPixmap> pixmap = self->memory.Find(key))
@@ -303,7 +309,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     if (!isNew)
         return;
 
-    Self::PendingLoad load{request, key, DiskPathForKey(key)};
+    Self::PendingLoad load{request, key, DiskCacheDir()};
     QString dropped;
     {
         const QMutexLocker lock(&self->queueMutex);
@@ -338,12 +344,13 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
 {
     pool.start([this, load = std::move(load), loadGeneration]() mutable {
         for (;;) {
-            QImage image = disk->Read(load.diskPath);
+            const QString diskPath = LodDiskTier::PathFor(load.cacheDir, HashKeyToFileName(load.key));
+            QImage image = disk->Read(diskPath);
             if (image.isNull() || IsStaleLevel(image, load.request)) {
                 image = BuildLevelFromSource(load.request);
                 // Full size is stored without loss, as a picture seen up close shows every pixel of it.
                 if (!image.isNull() && IsWorthStoring(load.request))
-                    disk->Write(load.diskPath, image, ClampLod(load.request.level) == 0,
+                    disk->Write(diskPath, image, ClampLod(load.request.level) == 0,
                                 {kSourceStampKey, SourceStamp(load.request.sourcePath)});
             }
 

@@ -48,6 +48,12 @@ QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& key) const
     return ghost != m_ghosts.end() ? ghost->pixmap : nullptr;
 }
 
+bool LodMemoryTier::HoldsSource(const QString& sourcePath) const
+{
+    return m_entriesPerSource.contains(sourcePath) ||
+           std::ranges::find(m_ghosts, sourcePath, &Entry::sourcePath) != m_ghosts.end();
+}
+
 void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
 {
     if (!pixmap || pixmap->isNull())

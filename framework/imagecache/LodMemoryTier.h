@@ -29,6 +29,8 @@ public:
     /// Counts as a use, like Find(). Null once an entry has come into the tier or left it since the hint was taken.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
     QSharedPointer<QPixmap> FindGhost(const QString& key) const;
+    /// Whether an entry or a ghost of this source is held: without one, no key of the source is found.
+    bool HoldsSource(const QString& sourcePath) const;
 
     /// Evicts other entries as the budgets require.
     void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);

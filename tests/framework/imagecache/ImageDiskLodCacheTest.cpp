@@ -162,6 +162,29 @@ TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
     EXPECT_EQ(cache.GetStats().inFlight, 1);
 }
 
+// Asked for a level that is not in memory, a source whose only level is a ghost is shown with that ghost, and one with
+// nothing in memory gets nothing.
+TEST_F(ImageCache, AGhostStandsInForASourceWithNoEntryLeft)
+{
+    cache.ClearMemoryCache();
+    cache.SetMemoryLruLimit(1);
+    Load(At(3));
+    Request other = At(3);
+    other.sourcePath = test::ScratchPath("other.png");
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(other.sourcePath));
+    Load(other);
+    ASSERT_EQ(cache.GetStats().memoryEntries, 1);
+
+    const QSharedPointer<QPixmap> ghost = cache.FindFallbackInMemory(At(1));
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->size(), QSize(125, 75));
+    Request never = At(1);
+    never.sourcePath = test::ScratchPath("never.png");
+    EXPECT_FALSE(cache.FindFallbackInMemory(never));
+}
+
 // Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
 // small their levels were.
 TEST(ImageCacheMemory, HoldsTheLevelsOfFiftyThousandPicturesInView)
