@@ -6,6 +6,7 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
@@ -29,7 +30,9 @@
 #include <QTimer>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -170,6 +173,59 @@ TEST_F(Oracle, CatchesEachPlantedFault)
         window.SetReadOnlyMode(readOnly);
         const QList<test::Finding> findings = oracle.Check(fault, plant);
         EXPECT_TRUE(Caught(findings).contains(caughtBy)) << test::Describe(findings).toStdString();
+    }
+}
+
+// While a tool is at work only the items it works on may show its work, and the board is checked when it ends: as it
+// was at the tool's start when it ends with no step, and given back by the undo of its step when it ends with one.
+TEST_F(Oracle, CatchesEachPlantedFaultOfAToolAtWork)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage("media/still.png", {200, 100}), {0, 300});
+    const QSharedPointer<BaseRectItem> picture = canvas.GetItemByUuid(uid).lock();
+    ASSERT_TRUE(picture);
+    const auto items = canvas.GetCanvasItems(false);
+    const auto other = std::ranges::find_if(items, [&](const auto& item) { return item.lock()->GetUID() != uid; });
+    ASSERT_NE(other, items.end());
+    BaseRectItem& portal = *other->lock();
+    oracle.Check("settle", [] {});
+    const auto crop = [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        canvas.ActivateSelectionCropping();
+    };
+    const auto cancel = [&] { canvas.TransitionToState(stateids::IDLE); };
+    const struct {
+        const char* fault;
+        /// Null for a tool that works as it should.
+        std::optional<Invariant> caughtBy;
+        std::function<void()> whileAtWork;
+        std::function<void()> end;
+    } rows[] = {
+        {"a crop cancelled", {}, [] {}, cancel},
+        {"a crop cancelled that leaves the picture moved", Invariant::ChangeRecorded, [] {},
+         [&] {
+             cancel();
+             picture->SetItemTransform(picture->transform() * QTransform::fromTranslate(40, 0));
+         }},
+        {"a crop that changes another item without a step", Invariant::ChangeRecorded,
+         [&] { portal.SetWidth(portal.GetWidth() + 30); }, cancel},
+        {"a crop whose step's undo does not give back the picture at the tool's start", Invariant::UndoGivesBack, [] {},
+         [&] {
+             cancel();
+             canvas.PushCommand(new ForgetfulWiden(*picture));
+         }},
+    };
+    for (const auto& [fault, caughtBy, whileAtWork, end] : rows) {
+        SCOPED_TRACE(fault);
+        QList<test::Finding> findings = oracle.Check("crop", crop);
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::CROP_SELECTION);
+        findings << oracle.Check("at work", whileAtWork);
+        findings << oracle.Check("end", end);
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        if (caughtBy)
+            EXPECT_TRUE(Caught(findings).contains(*caughtBy)) << test::Describe(findings).toStdString();
+        else
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     }
 }
 
