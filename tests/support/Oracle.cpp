@@ -747,14 +747,18 @@ struct Oracle::Self {
     }
 
     /// The items that the tool at work on the canvas works on: the pictures it crops, the item whose text is typed.
-    static QSet<QString> ItemsAtWork(const BoardCanvas& canvas)
+    /// What a tool crops is the selection as it begins; what is selected later, as a script may, is not its work, and
+    /// nor is what else was selected as a text's editing began.
+    static QSet<QString> ItemsAtWork(const BoardCanvas& canvas, bool beginning)
     {
         QSet<QString> uids;
-        for (const QWeakPointer<BaseRectItem>& item : canvas.GetCroppableSelection()) {
-            if (const QSharedPointer<BaseRectItem> live = item.lock())
-                uids.insert(live->GetUID().toString());
+        QList<QGraphicsItem*> items;
+        if (beginning && canvas.GetCurrentStateId() == stateids::CROP_SELECTION) {
+            for (const QWeakPointer<BaseRectItem>& item : canvas.GetCroppableSelection()) {
+                if (const QSharedPointer<BaseRectItem> live = item.lock())
+                    uids.insert(live->GetUID().toString());
+            }
         }
-        QList<QGraphicsItem*> items = canvas.scene()->selectedItems();
         // The text typed has the focus, in an editor that its item holds.
         for (QGraphicsItem* item = canvas.scene()->focusItem(); item; item = item->parentItem())
             items << item;
@@ -785,8 +789,8 @@ struct Oracle::Self {
             if (!kToolStates.contains(now.state))
                 continue;
             BoardTab* tab = Tab(now.tab);
-            const QSet<QString> items = tab ? ItemsAtWork(*tab->canvas) : QSet<QString>();
             auto run = tools.find(now.tab);
+            const QSet<QString> items = tab ? ItemsAtWork(*tab->canvas, run == tools.end()) : QSet<QString>();
             if (run == tools.end()) {
                 // A step that made an item for the tool (a new text) leaves the board at the tool's start.
                 const BoardPicture* was = step.before.Board(now.tab);
@@ -965,7 +969,7 @@ QList<Finding> Oracle::SaveAndReopen()
     for (auto run = self.tools.cbegin(); run != self.tools.cend(); ++run)
         step.toolItems.insert(run.key(), run->items);
     if (kToolStates.contains(tab->canvas->GetCurrentStateId()))
-        step.toolItems[tab->id] |= Self::ItemsAtWork(*tab->canvas);
+        step.toolItems[tab->id] |= Self::ItemsAtWork(*tab->canvas, !self.tools.contains(tab->id));
     g_spared = &self.spared;
     const bool stillModified = live.modified && !Excused(kind, step, live, live);
     g_spared = nullptr;
