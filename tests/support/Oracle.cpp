@@ -405,12 +405,20 @@ bool InTool(const StepRecord& step, const BoardPicture& before, const BoardPictu
     return !Differ(WithoutItems(before.record, uids), WithoutItems(after.record, uids), Invariant::ChangeRecorded);
 }
 
-/// The properties of an item's record, by name.
+/// A property's name and how many of that name come before it: a record may hold one name twice (a swatch's colour
+/// is kept both as its text and as the property's own value).
+QString PropertyKey(const QString& name, QHash<QString, int>& seen)
+{
+    return name + QLatin1Char('#') + QString::number(seen[name]++);
+}
+
+/// The properties of an item's record, by `PropertyKey`.
 QMap<QString, QJsonValue> PropertiesOf(const QJsonObject& item)
 {
     QMap<QString, QJsonValue> properties;
+    QHash<QString, int> seen;
     for (const QJsonValue& property : item["properties"].toArray())
-        properties.insert(property["name"].toString(), property["value"]);
+        properties.insert(PropertyKey(property["name"].toString(), seen), property["value"]);
     return properties;
 }
 
@@ -446,8 +454,9 @@ QJsonObject Rebased(QJsonObject start, const QJsonObject& before, const QJsonObj
         const QMap<QString, QJsonValue> had = PropertiesOf(merged);
         // In the order that the step left them; what the step did not change, as it stood at the start.
         QJsonArray list;
+        QHash<QString, int> seen;
         for (const QJsonValue& property : item["properties"].toArray()) {
-            const QString name = property["name"].toString();
+            const QString name = PropertyKey(property["name"].toString(), seen);
             QJsonObject kept = property.toObject();
             if (was.contains(name) && was.value(name) == is.value(name) && had.contains(name))
                 kept["value"] = had.value(name);

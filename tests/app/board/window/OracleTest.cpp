@@ -8,6 +8,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -188,6 +189,12 @@ TEST_F(Oracle, CatchesEachPlantedFaultOfAToolAtWork)
     const auto other = std::ranges::find_if(items, [&](const auto& item) { return item.lock()->GetUID() != uid; });
     ASSERT_NE(other, items.end());
     BaseRectItem& portal = *other->lock();
+    // A swatch's record holds its colour twice, as text and as the property's own value.
+    const QJsonObject swatchRecord = ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::magenta, {0, 700});
+    canvas.PushCommand(
+        new AddItemToCanvasCommand(&canvas, ItemJsonHelper(swatchRecord).GetUID(), swatchRecord, /*select=*/false));
+    const QSharedPointer<BaseRectItem> swatch = canvas.GetItemByUuid(ItemJsonHelper(swatchRecord).GetUID()).lock();
+    ASSERT_TRUE(swatch);
     oracle.Check("settle", [] {});
     const auto crop = [&] {
         canvas.ReplaceSelectionWith(QList<QUuid>{uid});
@@ -202,6 +209,12 @@ TEST_F(Oracle, CatchesEachPlantedFaultOfAToolAtWork)
         std::function<void()> end;
     } rows[] = {
         {"a crop cancelled", {}, [] {}, cancel},
+        // The oracle took the steps taken meanwhile into the board at the tool's start by the names of the properties,
+        // and found the swatch's colour changed.
+        {"a crop cancelled after a step that moved a swatch",
+         {},
+         [&] { canvas.PushCommand(new OffByUndoMove(*swatch, 0)); },
+         cancel},
         {"a crop cancelled that leaves the picture moved", Invariant::ChangeRecorded, [] {},
          [&] {
              cancel();
