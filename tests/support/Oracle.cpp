@@ -8,6 +8,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/items/BaseRectItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/Project.h"
@@ -16,6 +17,7 @@
 #include "tests/support/Settling.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMouseEvent>
@@ -73,11 +75,6 @@ const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateid
 
 /// The states of tools whose work shows on the item before it is recorded.
 const QStringList kToolStates = {stateids::TEXT_EDITING, stateids::CROP_SELECTION};
-
-bool InTool(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
-{
-    return kToolStates.contains(before.state) || kToolStates.contains(after.state);
-}
 
 QList<const QUndoCommand*> Commands(const QUndoStack& stack)
 {
@@ -383,6 +380,95 @@ bool LeftOut(const QString& file, Invariant invariant)
     return false;
 }
 
+/// The record without the items `uids`.
+QJsonObject WithoutItems(QJsonObject record, const QSet<QString>& uids)
+{
+    QJsonArray kept;
+    for (const QJsonValue& item : record["items"].toArray()) {
+        if (!uids.contains(UidOf(item.toObject())))
+            kept << item;
+    }
+    record["items"] = kept;
+    return record;
+}
+
+/// A tool is at work on the board before or after the step, and what the step changed lies within the items that the
+/// tool works on and what follows them (the lines pinned to them, the groups that fit around them).
+bool InTool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    if (!kToolStates.contains(before.state) && !kToolStates.contains(after.state))
+        return false;
+    const auto items = step.toolItems.constFind(after.tab);
+    if (items == step.toolItems.cend() || items->isEmpty())
+        return false;
+    const QSet<QString> uids = *items | FollowersOf(before.record, *items) | FollowersOf(after.record, *items);
+    return !Differ(WithoutItems(before.record, uids), WithoutItems(after.record, uids), Invariant::ChangeRecorded);
+}
+
+/// A property's name and how many of that name come before it: a record may hold one name twice (a swatch's colour
+/// is kept both as its text and as the property's own value).
+QString PropertyKey(const QString& name, QHash<QString, int>& seen)
+{
+    return name + QLatin1Char('#') + QString::number(seen[name]++);
+}
+
+/// The properties of an item's record, by `PropertyKey`.
+QMap<QString, QJsonValue> PropertiesOf(const QJsonObject& item)
+{
+    QMap<QString, QJsonValue> properties;
+    QHash<QString, int> seen;
+    for (const QJsonValue& property : item["properties"].toArray())
+        properties.insert(PropertyKey(property["name"].toString(), seen), property["value"]);
+    return properties;
+}
+
+/// `start` with what a step changed from `before` to `after` done to it as well, member by member and, within an
+/// item, property by property: the board at a tool's start as the steps taken while the tool was at work left it.
+QJsonObject Rebased(QJsonObject start, const QJsonObject& before, const QJsonObject& after)
+{
+    for (const QString& key : before.keys() + after.keys()) {
+        if (key == QLatin1String("items") || before.value(key) == after.value(key))
+            continue;
+        if (after.contains(key))
+            start[key] = after.value(key);
+        else
+            start.remove(key);
+    }
+    QHash<QString, QJsonObject> startItems;
+    QHash<QString, QJsonObject> beforeItems;
+    for (const QJsonValue& item : start["items"].toArray())
+        startItems.insert(UidOf(item.toObject()), item.toObject());
+    for (const QJsonValue& item : before["items"].toArray())
+        beforeItems.insert(UidOf(item.toObject()), item.toObject());
+    QJsonArray items;
+    for (const QJsonValue& entry : after["items"].toArray()) {
+        const QJsonObject item = entry.toObject();
+        const QString uid = UidOf(item);
+        if (!beforeItems.contains(uid) || !startItems.contains(uid)) {
+            items << item;
+            continue;
+        }
+        QJsonObject merged = startItems.value(uid);
+        const QMap<QString, QJsonValue> was = PropertiesOf(beforeItems.value(uid));
+        const QMap<QString, QJsonValue> is = PropertiesOf(item);
+        const QMap<QString, QJsonValue> had = PropertiesOf(merged);
+        // In the order that the step left them; what the step did not change, as it stood at the start.
+        QJsonArray list;
+        QHash<QString, int> seen;
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            const QString name = PropertyKey(property["name"].toString(), seen);
+            QJsonObject kept = property.toObject();
+            if (was.contains(name) && was.value(name) == is.value(name) && had.contains(name))
+                kept["value"] = had.value(name);
+            list << kept;
+        }
+        merged["properties"] = list;
+        items << merged;
+    }
+    start["items"] = items;
+    return start;
+}
+
 /// Where the two records differ in what `invariant` compares.
 QString KeptDifference(const QJsonObject& before, const QJsonObject& after, Invariant invariant)
 {
@@ -643,6 +729,9 @@ struct Oracle::Self {
         QList<Finding> findings;
         const BoardPicture* before = step.before.ActiveBoard();
         const BoardPicture* after = step.after.ActiveBoard();
+        // The step of a tool that it ended with undoes all that the tool did, from the board at its start.
+        if (const auto run = ended.constFind(step.before.activeTab); run != ended.cend() && step.pushed > 0)
+            before = &run->start;
         BoardTab* tab = before ? Tab(before->tab) : nullptr;
         if (!before || !after || !tab || after->tab != before->tab || !stack || step.merged)
             return findings;
@@ -665,6 +754,111 @@ struct Oracle::Self {
         ExpectSame(*after, SettledBoard(*tab), undoFirst ? "Redo after Undo" : "Undo after Redo", findings);
         return findings;
     }
+
+    /// The items that the tool at work on the canvas works on: the pictures it crops, the item whose text is typed.
+    /// What a tool crops is the selection as it begins; what is selected later, as a script may, is not its work, and
+    /// nor is what else was selected as a text's editing began.
+    static QSet<QString> ItemsAtWork(const BoardCanvas& canvas, bool beginning)
+    {
+        QSet<QString> uids;
+        QList<QGraphicsItem*> items;
+        if (beginning && canvas.GetCurrentStateId() == stateids::CROP_SELECTION) {
+            for (const QWeakPointer<BaseRectItem>& item : canvas.GetCroppableSelection()) {
+                if (const QSharedPointer<BaseRectItem> live = item.lock())
+                    uids.insert(live->GetUID().toString());
+            }
+        }
+        // The text typed has the focus, in an editor that its item holds.
+        for (QGraphicsItem* item = canvas.scene()->focusItem(); item; item = item->parentItem())
+            items << item;
+        for (QGraphicsItem* item : std::as_const(items)) {
+            if (const auto* rect = dynamic_cast<const BaseRectItem*>(item))
+                uids.insert(rect->GetUID().toString());
+        }
+        return uids;
+    }
+
+    /// Follows the tools at work on each board through the step: one that begins keeps the board as it was, one at
+    /// work learns the steps taken meanwhile, one that ends goes to `ended` for the step's checks.
+    void FollowTools()
+    {
+        ended.clear();
+        step.toolItems.clear();
+        for (auto run = tools.begin(); run != tools.end();) {
+            const BoardPicture* now = step.after.Board(run.key());
+            if (!now || !kToolStates.contains(now->state)) {
+                if (now)
+                    ended.insert(run.key(), *run);
+                step.toolItems.insert(run.key(), run->items);
+                run = tools.erase(run);
+            } else
+                ++run;
+        }
+        for (const BoardPicture& now : step.after.boards) {
+            if (!kToolStates.contains(now.state))
+                continue;
+            BoardTab* tab = Tab(now.tab);
+            auto run = tools.find(now.tab);
+            const QSet<QString> items = tab ? ItemsAtWork(*tab->canvas, run == tools.end()) : QSet<QString>();
+            if (run == tools.end()) {
+                // A step that made an item for the tool (a new text) leaves the board at the tool's start.
+                const BoardPicture* was = step.before.Board(now.tab);
+                const bool pushed =
+                    was && (now.tab == step.before.activeTab ? step.pushed > 0 : now.undoCount != was->undoCount);
+                run = tools.insert(now.tab, ToolRun{.start = was && !pushed ? *was : now, .items = items});
+            } else
+                run->items |= items;
+            step.toolItems.insert(now.tab, run->items);
+        }
+    }
+
+    /// The board at a tool's start, as the steps taken while it was at work have changed it since.
+    void RebaseTools()
+    {
+        for (auto run = tools.begin(); run != tools.end(); ++run) {
+            const BoardPicture* was = step.before.Board(run.key());
+            const BoardPicture* now = step.after.Board(run.key());
+            if (!was || !now || !kToolStates.contains(was->state))
+                continue;
+            if (was->undoIndex == now->undoIndex && was->undoCount == now->undoCount && !step.merged)
+                continue;
+            BoardPicture rebased = *now;
+            rebased.record = Rebased(run->start.record, was->record, now->record);
+            rebased.state = run->start.state;
+            run->start = rebased;
+        }
+    }
+
+    /// A tool that ended with no step of its own leaves the board as it was at its start.
+    QList<Finding> CheckToolsEnded() const
+    {
+        QList<Finding> findings;
+        const Invariant kind = Invariant::ChangeRecorded;
+        for (auto run = ended.cbegin(); run != ended.cend(); ++run) {
+            const BoardPicture* now = step.after.Board(run.key());
+            const BoardPicture& start = run->start;
+            if (!now || now->undoIndex != start.undoIndex || now->undoCount != start.undoCount)
+                continue;
+            // The rows for what a step may change by design still hold; the tool's own does not.
+            StepRecord whole = step;
+            whole.toolItems.clear();
+            if (Differ(start.record, now->record, kind) && !Excused(kind, whole, start, *now))
+                findings << Finding{kind, Named(*now, step) +
+                                              ": the tool ended with no step, and left the board other than it was at "
+                                              "the tool's start:\n" +
+                                              KeptDifference(start.record, now->record, kind)};
+        }
+        return findings;
+    }
+
+    /// A tool at work on a board: the board as it was when the tool began, and the items it works on.
+    struct ToolRun {
+        BoardPicture start;
+        QSet<QString> items;
+    };
+    QHash<QUuid, ToolRun> tools;
+    /// The tools that the step being checked ended, by tab.
+    QHash<QUuid, ToolRun> ended;
 
     BoardWindow& window;
     Camera camera;
@@ -744,11 +938,14 @@ QList<Finding> Oracle::End()
 
     self.NoteSaved(step.before, step.after);
     step.saved = self.saved;
+    self.FollowTools();
     g_spared = &self.spared;
     QList<Finding> findings = CheckChangeRecorded(step);
     findings << CheckReadOnlyStays(step) << CheckNothingLeftBehind(step);
+    findings << self.CheckToolsEnded();
     findings << self.CheckUndo();
     g_spared = nullptr;
+    self.RebaseTools();
     self.last = step.after;
     if (findings.size() > kMaxFindingsPerCheck)
         findings.resize(kMaxFindingsPerCheck);
@@ -778,6 +975,10 @@ QList<Finding> Oracle::SaveAndReopen()
     }
     const BoardPicture live = self.SettledBoard(*tab);
     StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
+    for (auto run = self.tools.cbegin(); run != self.tools.cend(); ++run)
+        step.toolItems.insert(run.key(), run->items);
+    if (kToolStates.contains(tab->canvas->GetCurrentStateId()))
+        step.toolItems[tab->id] |= Self::ItemsAtWork(*tab->canvas, !self.tools.contains(tab->id));
     g_spared = &self.spared;
     const bool stillModified = live.modified && !Excused(kind, step, live, live);
     g_spared = nullptr;
@@ -855,11 +1056,17 @@ const QList<Exception>& Exceptions()
         {ChangeRecorded,
          "a tool at work",
          "while a text is typed or a picture cropped, the item shows the tool's work at each key or drag; the step "
-         "that records it comes when the tool ends",
+         "that records it comes when the tool ends, and the board is checked then against its picture at the tool's "
+         "start; the items that the tool works on alone may change meanwhile",
          {},
          {},
          InTool},
-        {UndoGivesBack, "a tool at work", "as for a change: the step comes when the tool ends", {}, {}, InTool},
+        {UndoGivesBack,
+         "a tool at work",
+         "as for a change: the step comes when the tool ends, and its undo gives back the board at the tool's start",
+         {},
+         {},
+         InTool},
         {SaveKeeps,
          "a tool at work",
          "a save while a text is typed cannot tell what the edit's step will hold, so the board stays marked modified "

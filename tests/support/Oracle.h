@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -65,6 +66,9 @@ struct StepRecord {
     quint64 writesInGesture = 0;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
     QHash<QUuid, QJsonObject> saved;
+    /// The items that a tool at work on a board works on, by tab (the uids of the pictures cropped, the item whose text
+    /// is typed): only they may show the tool's work before its step comes.
+    QHash<QUuid, QSet<QString>> toolItems;
 };
 
 /// A behaviour by design that an invariant would otherwise report. Either it leaves members of the board's record out

@@ -6,7 +6,9 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -29,7 +31,9 @@
 #include <QTimer>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -170,6 +174,71 @@ TEST_F(Oracle, CatchesEachPlantedFault)
         window.SetReadOnlyMode(readOnly);
         const QList<test::Finding> findings = oracle.Check(fault, plant);
         EXPECT_TRUE(Caught(findings).contains(caughtBy)) << test::Describe(findings).toStdString();
+    }
+}
+
+// While a tool is at work only the items it works on may show its work, and the board is checked when it ends: as it
+// was at the tool's start when it ends with no step, and given back by the undo of its step when it ends with one.
+TEST_F(Oracle, CatchesEachPlantedFaultOfAToolAtWork)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage("media/still.png", {200, 100}), {0, 300});
+    const QSharedPointer<BaseRectItem> picture = canvas.GetItemByUuid(uid).lock();
+    ASSERT_TRUE(picture);
+    const auto items = canvas.GetCanvasItems(false);
+    const auto other = std::ranges::find_if(items, [&](const auto& item) { return item.lock()->GetUID() != uid; });
+    ASSERT_NE(other, items.end());
+    BaseRectItem& portal = *other->lock();
+    // A swatch's record holds its colour twice, as text and as the property's own value.
+    const QJsonObject swatchRecord = ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::magenta, {0, 700});
+    canvas.PushCommand(
+        new AddItemToCanvasCommand(&canvas, ItemJsonHelper(swatchRecord).GetUID(), swatchRecord, /*select=*/false));
+    const QSharedPointer<BaseRectItem> swatch = canvas.GetItemByUuid(ItemJsonHelper(swatchRecord).GetUID()).lock();
+    ASSERT_TRUE(swatch);
+    oracle.Check("settle", [] {});
+    const auto crop = [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        canvas.ActivateSelectionCropping();
+    };
+    const auto cancel = [&] { canvas.TransitionToState(stateids::IDLE); };
+    const struct {
+        const char* fault;
+        /// Null for a tool that works as it should.
+        std::optional<Invariant> caughtBy;
+        std::function<void()> whileAtWork;
+        std::function<void()> end;
+    } rows[] = {
+        {"a crop cancelled", {}, [] {}, cancel},
+        // The oracle took the steps taken meanwhile into the board at the tool's start by the names of the properties,
+        // and found the swatch's colour changed.
+        {"a crop cancelled after a step that moved a swatch",
+         {},
+         [&] { canvas.PushCommand(new OffByUndoMove(*swatch, 0)); },
+         cancel},
+        {"a crop cancelled that leaves the picture moved", Invariant::ChangeRecorded, [] {},
+         [&] {
+             cancel();
+             picture->SetItemTransform(picture->transform() * QTransform::fromTranslate(40, 0));
+         }},
+        {"a crop that changes another item without a step", Invariant::ChangeRecorded,
+         [&] { portal.SetWidth(portal.GetWidth() + 30); }, cancel},
+        {"a crop whose step's undo does not give back the picture at the tool's start", Invariant::UndoGivesBack, [] {},
+         [&] {
+             cancel();
+             canvas.PushCommand(new ForgetfulWiden(*picture));
+         }},
+    };
+    for (const auto& [fault, caughtBy, whileAtWork, end] : rows) {
+        SCOPED_TRACE(fault);
+        QList<test::Finding> findings = oracle.Check("crop", crop);
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::CROP_SELECTION);
+        findings << oracle.Check("at work", whileAtWork);
+        findings << oracle.Check("end", end);
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        if (caughtBy)
+            EXPECT_TRUE(Caught(findings).contains(*caughtBy)) << test::Describe(findings).toStdString();
+        else
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     }
 }
 
