@@ -72,6 +72,16 @@ protected:
     }
     /// Where the board shows its middle.
     QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
+    /// A picture of 200x100 in the board's middle, once it knows its size; null if it never does.
+    QPointer<ImageItem> LoadedStill()
+    {
+        const QString path = test::MakeImage("media/still.png", {200, 100});
+        const QPointer<ImageItem> image = qobject_cast<ImageItem*>(
+            ActiveCanvas().GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(path, Middle())).toStrongRef().data());
+        if (!image || !test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }))
+            return nullptr;
+        return image;
+    }
     /// A video of ten seconds in the board's middle, selected and playing past its first frame; null if it never plays.
     QPointer<VideoItem> SelectedPlayingVideo()
     {
@@ -755,12 +765,8 @@ TEST_F(RandomUserFindings, AnUndoWhileCroppingLeavesTheBoardAsItsStepsSay)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);
-        const QString path = test::MakeImage("media/still.png", {200, 100});
-        const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
-        const QPointer<ImageItem> image =
-            qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+        const QPointer<ImageItem> image = LoadedStill();
         ASSERT_TRUE(image);
-        ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
         const QPointF on = image->sceneBoundingRect().center();
         test::CanvasDriver driver(ActiveCanvas());
         driver.Click(on);
@@ -789,12 +795,9 @@ TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
 {
     tessary::scripting::ScriptingService scripting{nullptr, &window};
     scripting.Initialize();
-    const QString path = test::MakeImage("media/still.png", {200, 100});
-    const QUuid imageUid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
-    const QPointer<ImageItem> image =
-        qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(imageUid).toStrongRef().data());
+    const QPointer<ImageItem> image = LoadedStill();
     ASSERT_TRUE(image);
-    ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+    const QUuid imageUid = image->GetUID();
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{imageUid});
     const QPointF place = image->scenePos();
     const int steps = UndoStack().index();
