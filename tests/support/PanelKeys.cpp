@@ -157,6 +157,10 @@ const QList<PanelKeyRow>& PanelKeysByDesign()
          "the annotation editor is a window of its own, with shortcuts of its own"},
         {ACTION_GO_TO_HOME, "did not reach the board",
          "the projects page takes the board's place in the window: no board shows to take keys until one is opened"},
+        {ACTION_TOGGLE_ALWAYS_ON_TOP, "pressed again",
+         "Always On Top makes the window anew, and hides its tool windows (the settings editor among them) and shows "
+         "them again once the new window is exposed, when their contents show again, even those they had not yet "
+         "shown: they belong to a window opened before the key, which the key neither opens nor closes"},
         {ACTION_GO_TO_HOME, "pressed again",
          "Go to home is a place to go, not a panel: it closes the board and shows the projects page, where pressed "
          "again it stays"},
