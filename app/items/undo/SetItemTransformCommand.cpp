@@ -54,9 +54,14 @@ void SetItemTransformCommand::Apply(BaseRectItem& item, const ItemPlacement& pla
     // An item that takes a scaling into its size, as a text does, works its new size out once. A redo gives back that
     // size and the place that went with it: worked out again from the size that an undo gave back, which is kept only
     // to a float, it would end elsewhere in the last bits.
-    if (&placement == &m_newValue && m_oldValue.rect.isValid() && !m_newValue.rect.isValid() &&
-        item.rect() != m_oldValue.rect) {
-        m_newValue.rect = item.rect();
-        m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.transform();
+    if (&placement == &m_newValue && m_oldValue.rect.isValid() && !m_newValue.rect.isValid()) {
+        if (item.rect() != m_oldValue.rect) {
+            m_newValue.rect = item.rect();
+            m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.transform();
+        } else {
+            // The step did not resize the item, so its size is none of the step's: given back by an undo, it would
+            // undo a size that the item took later with no step, as a new video does from its file.
+            m_oldValue.rect = {};
+        }
     }
 }

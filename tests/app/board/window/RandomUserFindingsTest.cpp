@@ -457,6 +457,34 @@ TEST_F(RandomUserFindings, RedoAfterANewVideoTookItsFilesSizeGivesBackTheLinePin
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// Undo gives back exactly: a Normalize kept each item's size for its undo to give back, as a text takes a scaling into
+// its size. A new video that took its file's size after the step was given back its stand-in size by the step's undo,
+// and the redo left it there.
+TEST_F(RandomUserFindings, UndoOfANormaliseLeavesTheSizeANewVideoTookAfterIt)
+{
+    const QString path = test::ScratchPath("later.mp4");
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, Middle())));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    const QSizeF standIn = video->rect().size();
+    Add(ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), {900, 0}))->SetHeight(300);
+    ActiveCanvas().SelectAllItems();
+    Action(ACTION_NORMALIZE_BY_HEIGHT)->trigger();
+    ASSERT_EQ(UndoStack().undoText(), "Normalize Items Size By Height");
+    ASSERT_EQ(video->rect().size(), standIn);
+
+    ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 5}), path));
+    video->ReloadFile();
+    ASSERT_TRUE(test::WaitUntil([video] { return video->IsSourceSizeLoaded(); }));
+    ASSERT_EQ(video->rect().size(), QSizeF(320, 240));
+    const QTransform normalised = video->sceneTransform();
+
+    UndoStack().undo();
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+    UndoStack().redo();
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+    EXPECT_EQ(video->sceneTransform(), normalised);
+}
+
 // Undo gives back exactly: a playing video that was cut, or whose addition was undone, came back paused from its
 // record, as a video read from a board file does, where the board given back had it playing.
 TEST_F(RandomUserFindings, AVideoThatPlayedWhenItLeftTheBoardPlaysAgainWhenUndoOrRedoBringsItBack)
