@@ -10,6 +10,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/Project.h"
 #include "framework/settings/SettingsFile.h"
@@ -271,11 +272,15 @@ bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPi
 
 bool OnlySoughtFrames(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
 {
+    // A frame step, or Go to time, which writes the playhead alone.
+    const auto isSeek = [](const QUndoCommand* command) {
+        if (dynamic_cast<const BatchSetCurrentFrameCommand*>(command))
+            return true;
+        const auto* properties = dynamic_cast<const BatchSetPropertiesCommand*>(command);
+        return properties && properties->WrittenProperties() == QSet<QString>{QStringLiteral("positionMs")};
+    };
     return after.tab == step.before.activeTab && !step.commands.isEmpty() &&
-           std::all_of(step.commands.begin(), step.commands.end(),
-                       [](const QUndoCommand* command) {
-                           return dynamic_cast<const BatchSetCurrentFrameCommand*>(command) != nullptr;
-                       }) &&
+           std::all_of(step.commands.begin(), step.commands.end(), isSeek) &&
            Kept(before.record, Invariant::ChangeRecorded) == Kept(after.record, Invariant::ChangeRecorded);
 }
 
@@ -1097,9 +1102,9 @@ const QList<Exception>& Exceptions()
          OnlyPlayed},
         {ChangeRecorded,
          "the frame of an animation",
-         "a seek moves the frame that a video or an animation shows, which the user sees and an Undo takes back; the "
-         "board keeps no frame of an animation, and the picture leaves out a playing item's playhead, which moves by "
-         "itself",
+         "a seek (a frame step, or Go to time) moves the frame that a video or an animation shows, which the user "
+         "sees and an Undo takes back; the board keeps no frame of an animation, and the picture leaves out a playing "
+         "item's playhead, which moves by itself",
          {},
          {},
          OnlySoughtFrames},

@@ -173,3 +173,11 @@ void BatchSetPropertiesCommand::RewriteRestorablePaths(const PathRewrite& rewrit
             RewritePropertyPath(entry->first, entry->second, rewrite);
     }
 }
+
+QSet<QString> BatchSetPropertiesCommand::WrittenProperties() const
+{
+    QSet<QString> names;
+    for (const auto& [property, value] : std::as_const(m_newValues))
+        names.insert(property);
+    return names;
+}

@@ -35,6 +35,8 @@ public:
     void redo() override;
     bool mergeWith(const QUndoCommand* other) override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    /// The names of the properties that the step writes, of any of its items.
+    QSet<QString> WrittenProperties() const;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoCommand>
@@ -411,6 +412,29 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
     findings = oracle.Check("next frame", [&] { trigger(actions::ACTION_GO_TO_NEXT_FRAME); });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetUndoStack()->command(canvas.GetUndoStack()->index() - 1)->text(), "Set Current Frame");
+}
+
+// Go to time on a playing video is a seek of its own step, as a frame step is: the picture leaves out the playhead of
+// a playing item, and the oracle told the step as one that changed nothing.
+TEST_F(Oracle, GoToTimeOnAPlayingVideoIsNoFinding)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(
+        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video);
+    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsPlaying() && video->GetPositionMs() > 0; }));
+    oracle.Check("settle", [] {});
+
+    const int steps = canvas.GetUndoStack()->count();
+    const QList<test::Finding> findings = oracle.Check("go to the start", [&] { canvas.OnGoToTime(0); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(canvas.GetUndoStack()->count(), steps + 1);
+    EXPECT_EQ(canvas.GetUndoStack()->undoText(), "Go to time");
 }
 
 // Reloading a picture that another program made larger takes its new size without an undo step, as it must: an undo
