@@ -196,13 +196,15 @@ protected:
                 scriptFunctions << name.toString();
         }
         EXPECT_FALSE(scriptFunctions.isEmpty());
-        for (QAction* action : window.findChildren<QAction*>()) {
-            if (action->objectName().startsWith(u"action_") && !kSkippedActions.contains(action->objectName()))
-                actions << action;
-            else if (kSkippedActions.contains(action->objectName()))
+        // From the program's registry, so that an action added later is walked without a line more: the window's own,
+        // those of its menus, panels and services, and those of the windows that it opens.
+        for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
+            if (kSkippedActions.contains(action->objectName()))
                 avoidedShortcuts << action->shortcuts();
+            else
+                actions << action;
         }
-        // The order of findChildren() is the order of creation; a sorted list keeps seeds meaningful across changes.
+        // The registry's order is the order of registration; a sorted list keeps seeds meaningful across changes.
         std::sort(actions.begin(), actions.end(),
                   [](const QAction* a, const QAction* b) { return a->objectName() < b->objectName(); });
     }
@@ -605,8 +607,10 @@ protected:
                               name(QApplication::activeWindow()), name(QApplication::activePopupWidget())));
         QStringList disabled;
         for (const QAction* action : actions) {
-            if (!action->isEnabled())
-                disabled << action->objectName().mid(int(qstrlen("action_")));
+            if (!action->isEnabled()) {
+                const QString name = action->objectName();
+                disabled << (name.startsWith(u"action_") ? name.mid(int(qstrlen("action_"))) : name);
+            }
         }
         line("disabled", disabled.join(' '));
         if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
