@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QWidgetAction>
@@ -83,6 +84,7 @@ void CropSelectionState::CreateUI()
 void CropSelectionState::Enter()
 {
     qDebug("CropSelectionState::Enter");
+    const QScopedValueRollback atWork(m_atWork, true);
     Canvas* canvas = GetCanvas();
     if (QUndoGroup* group = canvas->GetUndoGroup()) {
         group->addStack(&m_undoStack);
@@ -103,6 +105,8 @@ void CropSelectionState::Enter()
 
 void CropSelectionState::CommitAndExit()
 {
+    // The crop's step tells the board's listeners of it while the state is still current.
+    const QScopedValueRollback atWork(m_atWork, true);
     // A rectangle that meets no picture crops nothing, and leaves the pictures as they were rather than upright and
     // whole.
     Canvas* canvas = GetCanvas();
@@ -145,6 +149,7 @@ void CropSelectionState::CancelAndExit()
 void CropSelectionState::Exit()
 {
     qDebug("CropSelectionState::Exit");
+    const QScopedValueRollback atWork(m_atWork, true);
     ResetRect({});
     m_dragging = false;
     m_moving = false;

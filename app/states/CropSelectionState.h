@@ -38,6 +38,8 @@ public:
 
     /// In viewport coordinates.
     QRectF GetCropRect() const { return QRectF(m_cropStart, m_cropEnd).normalized(); }
+    /// While it enters, commits or leaves: what its events call must not end it halfway.
+    bool IsAtWork() const { return m_atWork; }
 
 private:
     void HandleKey(const QKeyEvent& event);
@@ -50,6 +52,7 @@ private:
     QPointF m_lastMousePos;
     bool m_dragging = false;
     bool m_moving = false; ///< Space is held, so a drag moves the rectangle.
+    bool m_atWork = false;
     QMap<QUuid, QJsonObject> m_savedRecords;
     /// Empty, and active while the pictures stand upright: an undo of the board's meanwhile would be lost when they are
     /// put back as they were, and the board would keep a change that its steps no longer hold.
