@@ -289,9 +289,10 @@ void ScriptingService::PushRun(ScriptRunContext* context)
     if (!context)
         return;
     context->loopLevel = QThread::currentThread()->loopLevel();
-    // The crop tool stands the pictures upright and whole while it lasts, and puts back what they were as it ends: a
-    // change that a run or a plug-in's callback made meanwhile would be lost with its step kept, so the tool ends
-    // before one that may write. Not while it is at its own work, whose events call the callbacks too.
+    // The crop tool stands the pictures upright and whole while it lasts, and turns them back as it ends: a move or a
+    // resize that a run or a plug-in's callback made meanwhile would meet the tool's own change of the same property,
+    // and be lost with its step kept. So the tool ends before one that may write; not while it is at its own work,
+    // whose events call the callbacks too.
     if (context->allowSceneWrite) {
         for (BoardCanvas* canvas : Canvases())
             canvas->EndCroppingBeforeOutsideChange();
