@@ -3,7 +3,6 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/board/canvas/BoardCanvas.h"
-#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingPaths.h"
@@ -290,14 +289,13 @@ void ScriptingService::PushRun(ScriptRunContext* context)
     if (!context)
         return;
     context->loopLevel = QThread::currentThread()->loopLevel();
-    // The crop tool stands the pictures upright and whole while it lasts, and puts back what they were as it ends: a
-    // change that a run made meanwhile would be lost with its step kept, so the tool ends before a run that may write.
-    // Not before a callback, which an event of the tool's own work may call.
-    if (context->allowSceneWrite && !context->callback) {
-        for (BoardCanvas* canvas : Canvases()) {
-            if (canvas->GetCurrentStateId() == stateids::CROP_SELECTION)
-                canvas->GoToInitialState();
-        }
+    // The crop tool stands the pictures upright and whole while it lasts, and turns them back as it ends: a move or a
+    // resize that a run or a plug-in's callback made meanwhile would meet the tool's own change of the same property,
+    // and be lost with its step kept. So the tool ends before one that may write; not while it is at its own work,
+    // whose events call the callbacks too.
+    if (context->allowSceneWrite) {
+        for (BoardCanvas* canvas : Canvases())
+            canvas->EndCroppingBeforeOutsideChange();
     }
     m_self->runStack.append(context);
 }

@@ -5,17 +5,21 @@
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/undo/ItemValueCommand.h"
 #include "framework/input/InputManager.h"
 #include "framework/math/Math.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QWidgetAction>
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QJsonArray>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,6 +35,28 @@ float StraighteningAngle(const QTransform& transform)
 }
 
 constexpr QColor kCropDimColor(0, 0, 0, 200);
+
+/// The picture as it was before the state stood it upright, with what changed meanwhile kept: a property that is no
+/// longer as the state left it holds a change that came from elsewhere, an answer that came or a download.
+QJsonObject PutBack(const QJsonObject& saved, const QJsonObject& upright, const QJsonObject& now)
+{
+    const auto byName = [](const QJsonObject& record) {
+        QHash<QString, QJsonValue> entries;
+        for (const QJsonValue entry : record.value(itemrecord::kProperties).toArray())
+            entries.insert(entry[itemrecord::kName].toString(), entry);
+        return entries;
+    };
+    const QHash<QString, QJsonValue> before = byName(saved);
+    const QHash<QString, QJsonValue> left = byName(upright);
+    QJsonArray entries;
+    for (const QJsonValue entry : now.value(itemrecord::kProperties).toArray()) {
+        const QString name = entry[itemrecord::kName].toString();
+        entries.append(entry == left.value(name) && before.contains(name) ? before.value(name) : entry);
+    }
+    QJsonObject record = saved;
+    record.insert(itemrecord::kProperties, entries);
+    return record;
+}
 
 void RestoreRecord(BaseRectItem& item, const QJsonObject& record)
 {
@@ -83,6 +109,7 @@ void CropSelectionState::CreateUI()
 void CropSelectionState::Enter()
 {
     qDebug("CropSelectionState::Enter");
+    const QScopedValueRollback atWork(m_atWork, true);
     Canvas* canvas = GetCanvas();
     if (QUndoGroup* group = canvas->GetUndoGroup()) {
         group->addStack(&m_undoStack);
@@ -94,6 +121,7 @@ void CropSelectionState::Enter()
         item->SetSceneTransform(item->sceneTransform() *
                                 hx::math::RotateAroundPointTr(centre, -StraighteningAngle(item->transform())));
         item->ResetCrop();
+        m_uprightRecords.insert(item->GetUID(), item->Serialize(false));
     }
     canvas->UpdateGizmoRect();
     canvas->UpdatePropertiesWidgetPosition();
@@ -103,6 +131,8 @@ void CropSelectionState::Enter()
 
 void CropSelectionState::CommitAndExit()
 {
+    // The crop's step tells the board's listeners of it while the state is still current.
+    const QScopedValueRollback atWork(m_atWork, true);
     // A rectangle that meets no picture crops nothing, and leaves the pictures as they were rather than upright and
     // whole.
     Canvas* canvas = GetCanvas();
@@ -118,11 +148,17 @@ void CropSelectionState::CommitAndExit()
     }
     // What Enter() did belongs to the same undo step as the crop, or undo could not bring back an earlier crop.
     const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
+    const QMap<QUuid, QJsonObject> uprightRecords = std::exchange(m_uprightRecords, {});
     QList<QUndoCommand*> straightening;
     for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {
         const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock();
-        if (const QJsonObject record = item ? item->Serialize(false) : saved; record != saved)
-            straightening.append(new StraightenPictureCommand(canvas, uid, saved, record));
+        if (!item)
+            continue;
+        const QJsonObject record = item->Serialize(false);
+        // Its undo gives back what changed while the state was at work, which has steps of its own before it.
+        const QJsonObject before = PutBack(saved, uprightRecords.value(uid), record);
+        if (record != before)
+            straightening.append(new StraightenPictureCommand(canvas, uid, before, record));
     }
 
     if (straightening.isEmpty()) {
@@ -145,6 +181,7 @@ void CropSelectionState::CancelAndExit()
 void CropSelectionState::Exit()
 {
     qDebug("CropSelectionState::Exit");
+    const QScopedValueRollback atWork(m_atWork, true);
     ResetRect({});
     m_dragging = false;
     m_moving = false;
@@ -154,9 +191,10 @@ void CropSelectionState::Exit()
     if (m_undoStack.isActive())
         canvas->GetUndoStack()->setActive(true);
     const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
+    const QMap<QUuid, QJsonObject> uprightRecords = std::exchange(m_uprightRecords, {});
     for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {
         if (const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock())
-            RestoreRecord(*item, saved);
+            RestoreRecord(*item, PutBack(saved, uprightRecords.value(uid), item->Serialize(false)));
     }
     canvas->UpdateConstrainedItems();
     canvas->UpdateGizmoRect();

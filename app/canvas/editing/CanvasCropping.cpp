@@ -8,6 +8,7 @@
 #include "app/items/interfaces/ILocalPanZoom.h"
 #include "app/items/undo/CropItemCommand.h"
 #include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
+#include "app/states/CropSelectionState.h"
 
 #include <QSet>
 
@@ -47,6 +48,13 @@ void Canvas::ActivateSelectionCropping()
         TransitionToState(stateids::CROP_SELECTION);
         viewport()->update();
     }
+}
+
+void Canvas::EndCroppingBeforeOutsideChange()
+{
+    const auto* cropping = qobject_cast<const CropSelectionState*>(GetCurrentState());
+    if (cropping && !cropping->IsAtWork())
+        GoToInitialState();
 }
 
 void Canvas::ApplyCropRectangleToSelection(const QRectF& viewportRect)

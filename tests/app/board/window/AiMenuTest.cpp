@@ -4,6 +4,7 @@
 #include "app/ai/ImageQueueViews.h"
 #include "app/ai/ImageTaggingSubsystem.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
@@ -17,9 +18,11 @@
 #include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
 #include "tests/support/CloudServer.h"
 #include "tests/support/EnglishCatalogue.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
 #include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
 
@@ -32,6 +35,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -266,6 +271,60 @@ TEST_F(AiMenu, AnswersGoToTheBoardOfTheirItemsWhicheverTabShows)
     ASSERT_TRUE(test::WaitUntil([&] { return picture->GetLabel() == "width 57"; }));
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), otherSteps);
     EXPECT_EQ(own->GetUndoStack()->text(own->GetUndoStack()->index() - 1), "Auto-caption item");
+}
+
+// The crop tool stands the pictures upright and whole while it lasts, and puts back what they were as it ends: a
+// caption that came for a cropped picture meanwhile kept its step, and leaving the tool took the caption away with the
+// turn, cancelled or with a crop whose undo took it away too.
+TEST_F(AiMenu, ACaptionThatComesWhileThePictureIsCroppedStays)
+{
+    SignIn();
+    const struct {
+        const char* how;
+        int stepsOfTheEnd;
+        std::function<void(BoardCanvas&, const BaseRectItem&)> end;
+    } cases[] = {
+        {"cancelled", 0, [](BoardCanvas& canvas, const BaseRectItem&) { QTest::keyClick(&canvas, Qt::Key_Escape); }},
+        {"with a crop", 1,
+         [](BoardCanvas& canvas, const BaseRectItem& picture) {
+             const QRectF bounds = picture.sceneBoundingRect();
+             test::CanvasDriver(canvas).Drag(bounds.topLeft() - QPointF(10, 10), bounds.center());
+             QTest::keyClick(&canvas, Qt::Key_Return);
+         }},
+    };
+    for (const auto& [how, stepsOfTheEnd, end] : cases) {
+        SCOPED_TRACE(how);
+        BaseRectItem* picture = AddPicture(59);
+        picture->SetItemTransform(QTransform().rotate(30));
+        const QTransform turned = picture->transform();
+        Select({picture});
+        test::Oracle oracle(window);
+        QList<test::Finding> findings = oracle.Check("crop", [] { Entry(ACTION_CROP)->trigger(); });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+        findings = oracle.Check("ask for a caption", [] { Entry(ACTION_AI_CAPTION_SELECTED)->trigger(); });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        ASSERT_EQ(picture->GetLabel(), "width 59");
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+        const int steps = ActiveCanvas().GetUndoStack()->index();
+        findings = oracle.Check("leave the crop tool", [&] { end(ActiveCanvas(), *picture); });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + stepsOfTheEnd);
+        EXPECT_EQ(picture->GetLabel(), "width 59");
+        for (int step = 0; step < stepsOfTheEnd; ++step) {
+            findings = oracle.Check(
+                "undo the crop", [] { Entry(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        }
+        EXPECT_EQ(picture->transform(), turned);
+        EXPECT_EQ(picture->GetLabel(), "width 59");
+        findings = oracle.Check(
+            "undo the caption", [] { Entry(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(picture->GetLabel().isEmpty());
+        ActiveCanvas().ClearBoard(/*clearPixmapCache=*/false);
+    }
 }
 
 // Captions and tags that came after the board was made read-only changed it all the same, with undo steps.

@@ -826,14 +826,18 @@ TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
     const QPointer<ImageItem> image = LoadedStill();
     ASSERT_TRUE(image);
     const QUuid imageUid = image->GetUID();
+    // Turned, so that the tool's work and the move touch the same property.
+    image->SetItemTransform(QTransform().rotate(30));
+    const QTransform turned = image->transform();
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{imageUid});
     const QPointF place = image->scenePos();
     const int steps = UndoStack().index();
     test::Oracle oracle(window);
 
-    QTest::keyClick(&ActiveCanvas(), Qt::Key_C);
+    QList<test::Finding> findings = oracle.Check("crop", [this] { QTest::keyClick(&ActiveCanvas(), Qt::Key_C); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
-    QList<test::Finding> findings = oracle.Check("move it by a script", [&] {
+    findings = oracle.Check("move it by a script", [&] {
         scripting.RunSource("for _, item in tessary.selection.items() do item.x = item.x + 50 end",
                             {.showConsoleOnError = false});
     });
@@ -843,10 +847,12 @@ TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
     EXPECT_EQ(UndoStack().index(), steps + 1);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
+    EXPECT_EQ(image->transform(), turned * QTransform::fromTranslate(50, 0));
     findings = oracle.Check(
         "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(image->scenePos(), place);
+    EXPECT_EQ(image->transform(), turned);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
 }

@@ -1,10 +1,20 @@
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Oracle.h"
+#include "tests/support/Waiting.h"
 
+#include <QAction>
 #include <QJsonArray>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +89,62 @@ TEST_F(PluginCallbacks, ACallbackNestedInAnotherPluginsActionActsAsItsOwnPlugin)
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_EQ(Storage("listener"), (QJsonObject{{"heard", true}}));
     EXPECT_EQ(Storage("writer"), (QJsonObject{{"ran", true}}));
+}
+
+// The crop tool stands the pictures upright and whole while it lasts, and puts back what they were as it ends: a
+// plug-in's deferred call that moved a cropped picture meanwhile kept its step, and leaving the tool took the move
+// back.
+TEST_F(PluginCallbacks, ACallbackThatMovesAPictureWhileItIsCroppedKeepsItsChange)
+{
+    OpenNewProject("board");
+    WritePlugin("mover",
+                Manifest("mover", {{"permissions", QJsonArray{"scene.write"}},
+                                   {"actions", QJsonArray{QJsonObject{{"id", "later"}}}}}),
+                {{"main.luau", R"(
+                    return { actions = { later = function()
+                        tessary.async.defer(function()
+                            for _, item in tessary.selection.items() do item.x = item.x + 50 end
+                        end)
+                    end } }
+                )"}});
+    Trust("mover");
+    Reload();
+    const QString path = test::MakeImage("media/still.png", {200, 100});
+    const QPointer<ImageItem> image = qobject_cast<ImageItem*>(
+        ActiveCanvas().GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(path, {})).toStrongRef().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
+    // Turned, so that the tool's work and the move touch the same property.
+    image->SetItemTransform(QTransform().rotate(30));
+    const QTransform turned = image->transform();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{image->GetUID()});
+    const QPointF place = image->scenePos();
+    const int steps = ActiveCanvas().GetUndoStack()->index();
+    test::Oracle oracle(window);
+
+    // The deferred call comes on the event loop's next turn, which finds the tool at work.
+    QList<test::Finding> findings = oracle.Check("crop while a deferred call is due", [&] {
+        Trigger("script.mover.later");
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_C);
+        ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+        test::FlushEvents();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("leave the crop tool", [&] {
+        if (ActiveCanvas().GetCurrentStateId() == stateids::CROP_SELECTION)
+            QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + 1);
+    EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
+    EXPECT_EQ(image->transform(), turned * QTransform::fromTranslate(50, 0));
+    findings = oracle.Check(
+        "undo", [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_UNDO)->trigger(); },
+        actions::ACTION_UNDO);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(image->scenePos(), place);
+    EXPECT_EQ(image->transform(), turned);
 }
 
 } // namespace
