@@ -246,9 +246,6 @@ public:
     ItemList GetCroppableSelection() const;
     /// Enters the crop state if a picture that is not locked is selected.
     void ActivateSelectionCropping();
-    /// Ends the crop state before a change that does not come from it, unless the state is at its own work, which may
-    /// call such a change through its events. Leaving, the state turns the pictures back, over a move made meanwhile.
-    void EndCroppingBeforeOutsideChange();
     void ApplyCropRectangleToSelection(const QRectF& viewportRect);
     void ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& item);
     void ResetItemsCrop(const ItemList& items);

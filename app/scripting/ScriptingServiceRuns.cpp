@@ -7,6 +7,7 @@
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "app/states/CropSelectionState.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
@@ -294,8 +295,11 @@ void ScriptingService::PushRun(ScriptRunContext* context)
     // and be lost with its step kept. So the tool ends before one that may write; not while it is at its own work,
     // whose events call the callbacks too.
     if (context->allowSceneWrite) {
-        for (BoardCanvas* canvas : Canvases())
-            canvas->EndCroppingBeforeOutsideChange();
+        for (BoardCanvas* canvas : Canvases()) {
+            const auto* cropping = qobject_cast<const CropSelectionState*>(canvas->GetCurrentState());
+            if (cropping && !cropping->IsAtWork())
+                canvas->GoToInitialState();
+        }
     }
     m_self->runStack.append(context);
 }

@@ -8,7 +8,6 @@
 #include "app/items/interfaces/ILocalPanZoom.h"
 #include "app/items/undo/CropItemCommand.h"
 #include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
-#include "app/states/CropSelectionState.h"
 
 #include <QSet>
 
@@ -48,13 +47,6 @@ void Canvas::ActivateSelectionCropping()
         TransitionToState(stateids::CROP_SELECTION);
         viewport()->update();
     }
-}
-
-void Canvas::EndCroppingBeforeOutsideChange()
-{
-    const auto* cropping = qobject_cast<const CropSelectionState*>(GetCurrentState());
-    if (cropping && !cropping->IsAtWork())
-        GoToInitialState();
 }
 
 void Canvas::ApplyCropRectangleToSelection(const QRectF& viewportRect)
