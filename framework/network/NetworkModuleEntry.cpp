@@ -3,6 +3,9 @@
 
 #include "framework/network/NetworkModule.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,9 +13,12 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -192,23 +198,9 @@ protected:
 class Reply final : public QtSide<hx::net::IReply, QNetworkReply, hx::net::ReplyListeners>
 {
 public:
-    explicit Reply(QNetworkReply* reply, qint64 readBufferBytes)
+    explicit Reply(QNetworkReply* reply)
         : QtSide(reply)
     {
-        // Qt hands only the first request its reader's bound, and each redirect starts another request, which would
-        // read without one. It starts the redirect's request from an event posted before `redirected`, so an event
-        // posted from there bounds it as soon as it has started, as `Send` bounds the first.
-        if (readBufferBytes > 0) {
-            QObject::connect(reply, &QNetworkReply::redirected, &m_context, [this, readBufferBytes] {
-                QMetaObject::invokeMethod(
-                    &m_context,
-                    [this, readBufferBytes] {
-                        if (m_object)
-                            m_object->setReadBufferSize(readBufferBytes);
-                    },
-                    Qt::QueuedConnection);
-            });
-        }
         Forward(&QNetworkReply::downloadProgress, &hx::net::ReplyListeners::downloadProgress);
         Forward(&QNetworkReply::readyRead, &hx::net::ReplyListeners::readyRead);
         Forward(&QNetworkReply::finished, &hx::net::ReplyListeners::finished);
@@ -244,6 +236,115 @@ public:
     QByteArray ContentType() const override { return m_object ? m_object->rawHeader("Content-Type") : QByteArray(); }
 };
 
+/// The read bounds of the managers that bounded requests go to, by the thread that Qt's HTTP side of each manager runs
+/// in. Shared with the helpers there, which may outlive the access manager.
+struct BoundsByThread {
+    std::mutex mutex;
+    std::map<const QThread*, qint64> bounds;
+};
+
+/// Hands Qt's HTTP side of one request its read bound, from that side's own thread, once the request has started
+/// there. Qt tells that side the bound of a reply only by an event sent after the request has started: it reads the
+/// answer without a bound until the event arrives, and once it has read ahead without one the bound no longer holds
+/// it back. A redirect starts a request of its own, which learns the bound only that way too. Sent from the reply's
+/// thread, the event races the answer, and loses whenever that thread does not run for a few milliseconds: a busy GUI
+/// thread, or only a loaded machine. This object is made a child of that side as it moves to its thread, and its
+/// event, moved there with it, is handled before that thread reads anything that the server sent.
+class BoundHelper final : public QObject
+{
+public:
+    /// `bound` is 0 when not known here: for a redirect, it is that of the manager whose thread this ends up in.
+    BoundHelper(QObject* httpSide, std::shared_ptr<BoundsByThread> bounds, qint64 bound)
+        : QObject(httpSide)
+        , m_bounds(std::move(bounds))
+        , m_bound(bound)
+    {
+        m_since.start();
+        Post();
+    }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != EventType())
+            return;
+        QObject* httpSide = parent();
+        const qint64 bound = BoundHere();
+        if (!httpSide || bound <= 0) {
+            deleteLater();
+            return;
+        }
+        // The request's start may not have been sent yet. Once it has run, Qt's reply for it is this side's child.
+        const QObjectList& children = httpSide->children();
+        const bool started = std::any_of(children.cbegin(), children.cend(),
+                                         [](const QObject* child) { return child->inherits("QHttpNetworkReply"); });
+        // Its start follows at once, from the thread that moved it here; a Qt that keeps its reply elsewhere is not
+        // waited for longer.
+        constexpr qint64 kLongestWaitMs = 1000;
+        if (!started && !m_since.hasExpired(kLongestWaitMs)) {
+            QThread::yieldCurrentThread();
+            Post();
+            return;
+        }
+        if (!QMetaObject::invokeMethod(httpSide, "readBufferSizeChanged", Qt::DirectConnection, Q_ARG(qint64, bound)))
+            qWarning("The network layer took no read bound: a fast answer may be read ahead without one");
+        deleteLater();
+    }
+
+private:
+    static QEvent::Type EventType()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    // Low, so that it comes after the request's start when both wait.
+    void Post() { QCoreApplication::postEvent(this, new QEvent(EventType()), Qt::LowEventPriority); }
+
+    qint64 BoundHere() const
+    {
+        const std::lock_guard lock(m_bounds->mutex);
+        if (m_bound > 0) {
+            m_bounds->bounds[QThread::currentThread()] = m_bound;
+            return m_bound;
+        }
+        const auto found = m_bounds->bounds.find(QThread::currentThread());
+        return found != m_bounds->bounds.end() ? found->second : 0;
+    }
+
+    const std::shared_ptr<BoundsByThread> m_bounds;
+    const qint64 m_bound;
+    QElapsedTimer m_since;
+};
+
+/// Sees Qt's HTTP side of each request as it moves to its thread, on this thread, which is the manager's: inside
+/// `get()` and `post()`, and inside the event in which Qt starts a redirect's request.
+class BoundKeeper final : public QObject
+{
+public:
+    explicit BoundKeeper(std::shared_ptr<BoundsByThread> bounds)
+        : m_bounds(std::move(bounds))
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(this);
+    }
+
+    /// The bound of the request being sent now; 0 for one without.
+    void SetSending(qint64 bound) { m_sending = bound; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThreadChange && watched->inherits("QHttpThreadDelegate"))
+            new BoundHelper(watched, m_bounds, std::exchange(m_sending, 0));
+        return false;
+    }
+
+private:
+    const std::shared_ptr<BoundsByThread> m_bounds;
+    qint64 m_sending = 0;
+};
+
 class AccessManager final : public hx::net::IAccessManager
 {
 public:
@@ -259,24 +360,41 @@ public:
                                           const QByteArray& body) override
     {
         const QNetworkRequest qtRequest = ToQt(request);
+        const qint64 bound = std::max<qint64>(request.readBufferSize(), 0);
+        QNetworkAccessManager& manager = ManagerFor(bound);
+        m_keeper.SetSending(bound);
         QNetworkReply* reply = nullptr;
         switch (operation) {
         case hx::net::Operation::Get:
-            reply = m_manager.get(qtRequest);
+            reply = manager.get(qtRequest);
             break;
         case hx::net::Operation::Post:
-            reply = m_manager.post(qtRequest, body);
+            reply = manager.post(qtRequest, body);
             break;
         }
-        // Qt starts the request before it returns it, and its reader learns the bound only once this reaches it: what
-        // it reads before then is not held back.
-        reply->setReadBufferSize(request.readBufferSize());
-        return std::make_unique<Reply>(reply, request.readBufferSize());
+        m_keeper.SetSending(0);
+        // The reply's own side of the bound: it tells Qt's HTTP side what has been read.
+        reply->setReadBufferSize(bound);
+        return std::make_unique<Reply>(reply);
     }
 
 private:
-    // Asks the process's proxy factory for each request, so that the tests' sandbox keeps every request on loopback.
+    /// Requests of one bound share a manager, and so the thread where Qt's HTTP side of them runs.
+    QNetworkAccessManager& ManagerFor(qint64 bound)
+    {
+        if (bound == 0)
+            return m_manager;
+        std::unique_ptr<QNetworkAccessManager>& manager = m_boundedManagers[bound];
+        if (!manager)
+            manager = std::make_unique<QNetworkAccessManager>();
+        return *manager;
+    }
+
+    // Each asks the process's proxy factory for each request, so that the tests' sandbox keeps every request on
+    // loopback.
     QNetworkAccessManager m_manager;
+    std::map<qint64, std::unique_ptr<QNetworkAccessManager>> m_boundedManagers;
+    BoundKeeper m_keeper{std::make_shared<BoundsByThread>()};
 };
 
 class Connection final : public QtSide<hx::net::IConnection, QTcpSocket, hx::net::ConnectionListeners>
