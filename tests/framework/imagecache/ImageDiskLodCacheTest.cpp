@@ -1,4 +1,5 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/imagecache/LodDiskTier.h"
 #include "framework/platform/Memory.h"
 
 #include "tests/support/ChildProcess.h"
@@ -16,6 +17,7 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -272,6 +274,37 @@ TEST_F(ImageCache, KeepsNoSmallLevelInTheHeapsOfItsLoaders)
     ASSERT_EQ(cache.GetStats().memoryBytes, kLevels * kLevelBytes);
     EXPECT_LT(BytesInUseOutsideTheFirstHeap() - before, kLevels * kLevelBytes / 4);
     cache.ClearMemoryCache();
+#else
+    GTEST_SKIP() << "the heap does not tell what it holds";
+#endif
+}
+
+// The index of the files on disk gave each file's name a block of its own beside its entry: on a board of 50,000
+// pictures, some 3 MB more, left among the loaders' decodes.
+TEST(ImageCacheFiles, TheIndexHoldsAFileInLittleMoreThanItsEntry)
+{
+#ifdef __GLIBC__
+    constexpr int kFiles = 4000;
+    // The name's 16 bytes, its size and its time of use, with the room that a table keeps free.
+    constexpr qint64 kMostBytesPerFile = 72;
+    const QDir dir(test::ScratchPath("index"));
+    ASSERT_TRUE(dir.mkpath("."));
+    const auto tier = std::make_shared<hx::LodDiskTier>();
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    const auto write = [&](int i) {
+        const QString name = hx::ImageDiskLodCache::HashKeyToFileName(QString::number(i));
+        tier->Write(hx::LodDiskTier::PathFor(dir.path(), name), pixel);
+    };
+    // The first write has the folder listed, and only then does the index take in what is written.
+    write(-1);
+    QThreadPool::globalInstance()->waitForDone();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kFiles; ++i)
+        write(i);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_LT(qint64(mallinfo2().uordblks - before), kFiles * kMostBytesPerFile);
+    EXPECT_EQ(dir.entryList(QDir::Files).size(), kFiles + 1);
 #else
     GTEST_SKIP() << "the heap does not tell what it holds";
 #endif
