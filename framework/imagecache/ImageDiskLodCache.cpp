@@ -141,6 +141,15 @@ bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& reques
     return baseSize.isValid() && stored.size() != LevelSize(baseSize, request.level);
 }
 
+/// A level as memory keeps it. The pixels of a small level lie in the heap of the thread that made them: a loader's,
+/// where its decodes came and went around them, so that each level held on to a page of the loader's heap that its
+/// freed buffers had left with little else in use. A copy made here lies among the GUI thread's other lasting blocks,
+/// and the loaders' heaps are left with nothing to keep. A large level has pages of its own wherever it was made.
+QImage KeptOnGuiHeap(const QImage& image)
+{
+    return image.sizeInBytes() < platform::kLargeBlockBytes ? image.copy() : image;
+}
+
 } // namespace
 
 /// Workers share only the disk tier with the GUI thread, so the rest needs no lock. Entries are known by their key.
@@ -418,7 +427,7 @@ void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image,
     QList<Self::Waiter> kept = waiters;
     kept.removeIf([](const Self::Waiter& waiter) { return waiter.Declines(); });
     if (waiters.isEmpty() || !kept.isEmpty())
-        self->memory.Insert(key, QSharedPointer<QPixmap>::create(QPixmap::fromImage(image)), sourcePath);
+        self->memory.Insert(key, QSharedPointer<QPixmap>::create(QPixmap::fromImage(KeptOnGuiHeap(image))), sourcePath);
     for (const Self::Waiter& waiter : std::as_const(kept))
         waiter.onReady();
 }

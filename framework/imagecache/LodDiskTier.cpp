@@ -2,6 +2,7 @@
 
 #include "framework/fileutils/AtomicFile.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -69,13 +70,6 @@ QStringList CacheFilesIn(const QString& dir)
     return files;
 }
 
-/// The index's name for the cache file at `path`: the 16 bytes that its name spells, where its whole path took some
-/// 200 bytes for each file, on a board of 50,000 pictures 10 MB.
-QByteArray IndexKey(const QString& path)
-{
-    return QByteArray::fromHex(QStringView(path).right(32 + 1 + kCacheExt.size()).left(32).toLatin1());
-}
-
 void TouchDiskFileBestEffort(const QString& path)
 {
     if (QFile file(path); file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
@@ -83,6 +77,17 @@ void TouchDiskFileBestEffort(const QString& path)
 }
 
 } // namespace
+
+LodDiskTier::FileKey LodDiskTier::IndexKey(const QString& path)
+{
+    // The 16 bytes that its name spells, where its whole path took some 200 bytes for each file, on a board of 50,000
+    // pictures 10 MB.
+    const QByteArray bytes =
+        QByteArray::fromHex(QStringView(path).right(32 + 1 + kCacheExt.size()).left(32).toLatin1());
+    FileKey key;
+    std::copy_n(bytes.cbegin(), std::min<qsizetype>(bytes.size(), qsizetype(key.bytes.size())), key.bytes.begin());
+    return key;
+}
 
 QString LodDiskTier::PathFor(const QString& dir, const QString& keyHash)
 {
@@ -209,14 +214,15 @@ void LodDiskTier::PruneDiskCacheNow(const QString& dir)
     if (limit == 0 || m_bytes <= limit)
         return;
 
-    std::vector<std::pair<std::filesystem::file_time_type, QByteArray>> byAge;
+    std::vector<std::pair<std::filesystem::file_time_type, FileKey>> byAge;
     byAge.reserve(m_files.size());
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         byAge.emplace_back(file->used, file.key());
-    std::ranges::sort(byAge, {}, &std::pair<std::filesystem::file_time_type, QByteArray>::first);
+    std::ranges::sort(byAge, {}, &std::pair<std::filesystem::file_time_type, FileKey>::first);
     for (auto oldest = byAge.cbegin(); oldest != byAge.cend() && m_bytes > limit; ++oldest) {
         m_bytes -= m_files.take(oldest->second).bytes;
-        QFile::remove(PathFor(dir, QString::fromLatin1(oldest->second.toHex())));
+        const QByteArray name(oldest->second.bytes.data(), qsizetype(oldest->second.bytes.size()));
+        QFile::remove(PathFor(dir, QString::fromLatin1(name.toHex())));
     }
 }
 

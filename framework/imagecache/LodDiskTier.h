@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -38,11 +39,25 @@ public:
     std::atomic<qint64> byteLimit = qint64{10} << 30;
 
 private:
+    /// The 16 bytes that a file's name spells, kept in the index's own entries rather than in a block of their own,
+    /// which took as much again for each file.
+    struct FileKey {
+        std::array<char, 16> bytes{};
+
+        friend bool operator==(const FileKey&, const FileKey&) = default;
+        friend size_t qHash(const FileKey& key, size_t seed = 0) noexcept
+        {
+            return qHashBits(key.bytes.data(), key.bytes.size(), seed);
+        }
+    };
+
     struct File {
         qint64 bytes = 0;
         std::filesystem::file_time_type used;
     };
 
+    /// The index's name for the cache file at `path`.
+    static FileKey IndexKey(const QString& path);
     void MaybePruneDiskCacheAsync(const QString& dir);
     void PruneDiskCacheNow(const QString& dir);
     /// Under the lock.
@@ -53,7 +68,7 @@ private:
     // listed once, then again at every round of pruning by time, to learn of files that another process wrote.
     QString m_indexedDir;
     /// By the 16 bytes that each file's name spells.
-    QHash<QByteArray, File> m_files;
+    QHash<FileKey, File> m_files;
     qint64 m_bytes = 0;
     bool m_indexStale = true;
     bool m_pruneRunning = false;

@@ -10,15 +10,6 @@
 #endif
 
 namespace hx::platform {
-namespace {
-
-#ifdef Q_OS_LINUX
-/// The heap's own first threshold. Fixing it stops the heap from raising it to the largest block freed so far, which
-/// would put every picture below that size in the heap.
-constexpr int kLargeBlockBytes = 128 * 1024;
-#endif
-
-} // namespace
 
 std::optional<qint64> ProportionalMemoryBytes()
 {
@@ -42,7 +33,9 @@ std::optional<qint64> ProportionalMemoryBytes()
 void ReturnLargeBlocksOnFree()
 {
 #ifdef Q_OS_LINUX
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // The heap's own first threshold. Fixing it stops the heap from raising it to the largest block freed so far, which
+    // would put every picture below that size in the heap.
+    mallopt(M_MMAP_THRESHOLD, int{kLargeBlockBytes});
 #endif
 }
 

@@ -11,6 +11,10 @@ namespace hx::platform {
 /// system does not tell.
 std::optional<qint64> ProportionalMemoryBytes();
 
+/// From this size on, a block that ReturnLargeBlocksOnFree() set up for has pages of its own; smaller ones share the
+/// pages of the heap of the thread that asked for them.
+inline constexpr qint64 kLargeBlockBytes = 128 * 1024;
+
 /// The machine's physical memory in bytes. Empty where the system does not tell.
 std::optional<qint64> PhysicalMemoryBytes();
 

@@ -1,4 +1,5 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/imagecache/LodDiskTier.h"
 #include "framework/platform/Memory.h"
 
 #include "tests/support/ChildProcess.h"
@@ -16,8 +17,17 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
+#include <QThreadPool>
+#include <QXmlStreamReader>
 
 #include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -215,6 +225,89 @@ TEST_F(ImageCache, HoldsNoMoreThanItsBudgetWithWhatItEvicted)
     }
     EXPECT_LE(held, 4 * kLevelBytes);
     EXPECT_EQ(SizeNow(At(3, 19)), QSize(125, 75));
+}
+
+#ifdef __GLIBC__
+/// The bytes that the heaps of threads other than the first hold in use, as the heap tells of itself.
+qint64 BytesInUseOutsideTheFirstHeap()
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&text, &size);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    QXmlStreamReader xml(QByteArray(text, qsizetype(size)));
+    std::free(text);
+    qint64 inUse = 0;
+    bool inOtherHeap = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"heap")
+            inOtherHeap = xml.attributes().value("nr") != u"0";
+        else if (xml.isEndElement() && xml.name() == u"heap")
+            inOtherHeap = false;
+        else if (inOtherHeap && xml.isStartElement()) {
+            const qint64 bytes = xml.attributes().value("size").toLongLong();
+            if (xml.name() == u"system" && xml.attributes().value("type") == u"current")
+                inUse += bytes;
+            else if (xml.name() == u"total")
+                inUse -= bytes;
+        }
+    }
+    return inUse;
+}
+#endif
+
+// The small levels that memory kept lay in the heaps of the threads that loaded them, among what their decodes had
+// freed: each one held on to a page there, so that a board of thousands of small pictures cost the process several
+// megabytes more than their pixels.
+TEST_F(ImageCache, KeepsNoSmallLevelInTheHeapsOfItsLoaders)
+{
+#ifdef __GLIBC__
+    constexpr int kLevels = 200;
+    constexpr qint64 kLevelBytes = 125 * 75 * 4;
+    cache.ClearMemoryCache();
+    const qint64 before = BytesInUseOutsideTheFirstHeap();
+    for (int page = 0; page < kLevels; ++page)
+        cache.AcquireOrRequest(At(3, page), {});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(cache.GetStats().memoryBytes, kLevels * kLevelBytes);
+    EXPECT_LT(BytesInUseOutsideTheFirstHeap() - before, kLevels * kLevelBytes / 4);
+    cache.ClearMemoryCache();
+#else
+    GTEST_SKIP() << "the heap does not tell what it holds";
+#endif
+}
+
+// The index of the files on disk gave each file's name a block of its own beside its entry: on a board of 50,000
+// pictures, some 3 MB more, left among the loaders' decodes.
+TEST(ImageCacheFiles, TheIndexHoldsAFileInLittleMoreThanItsEntry)
+{
+#ifdef __GLIBC__
+    constexpr int kFiles = 4000;
+    // The name's 16 bytes, its size and its time of use, with the room that a table keeps free.
+    constexpr qint64 kMostBytesPerFile = 72;
+    const QDir dir(test::ScratchPath("index"));
+    ASSERT_TRUE(dir.mkpath("."));
+    const auto tier = std::make_shared<hx::LodDiskTier>();
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    const auto write = [&](int i) {
+        const QString name = hx::ImageDiskLodCache::HashKeyToFileName(QString::number(i));
+        tier->Write(hx::LodDiskTier::PathFor(dir.path(), name), pixel);
+    };
+    // The first write has the folder listed, and only then does the index take in what is written.
+    write(-1);
+    QThreadPool::globalInstance()->waitForDone();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kFiles; ++i)
+        write(i);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_LT(qint64(mallinfo2().uordblks - before), kFiles * kMostBytesPerFile);
+    EXPECT_EQ(dir.entryList(QDir::Files).size(), kFiles + 1);
+#else
+    GTEST_SKIP() << "the heap does not tell what it holds";
+#endif
 }
 
 // A painter that keeps where it found its level asks again without a lookup, and its use still keeps the level
