@@ -209,6 +209,15 @@ struct ImageDiskLodCache::Self {
     QList<Waiter> dropped;
     QHash<QString, Failure> failures;
 
+    /// The default folder and the names of the program that it was made for.
+    struct DefaultDir {
+        QString organization;
+        QString application;
+        QString path;
+    };
+    DefaultDir defaultDir;
+    int defaultDirLookups = 0;
+
     // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
     // painting; what it loaded waits in `arrived` for the next batch.
     QMutex queueMutex;
@@ -532,10 +541,19 @@ QString ImageDiskLodCache::DiskCacheDir() const
 {
     if (!self->customCacheDir.isEmpty())
         return self->customCacheDir;
-    QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (root.isEmpty())
-        root = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return QDir(root).filePath(kCacheSubdir);
+    // Every load queued needs the folder: asked of the system each time, it was a twentieth of the GUI thread's work
+    // while thousands of pictures loaded. Its place follows the program's names, which a process may change.
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    Self::DefaultDir& known = self->defaultDir;
+    if (known.path.isEmpty() || known.organization != organization || known.application != application) {
+        QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (root.isEmpty())
+            root = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        known = {organization, application, QDir(root).filePath(kCacheSubdir)};
+        ++self->defaultDirLookups;
+    }
+    return known.path;
 }
 
 ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
@@ -549,6 +567,7 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
         .waitingKeys = static_cast<int>(waitedFor),
         .generation = self->generation,
         .workers = self->pool.maxThreadCount(),
+        .defaultDirLookups = self->defaultDirLookups,
     };
 }
 

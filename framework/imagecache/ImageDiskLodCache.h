@@ -57,6 +57,8 @@ public:
         quint64 generation = 0;
         /// Threads that load at once: as many loads run while the rest wait in the queue.
         int workers = 0;
+        /// How often the default folder was asked of the system: once for each name that the program has had.
+        int defaultDirLookups = 0;
     };
 
     /// The cache that the whole process shares.
@@ -113,6 +115,8 @@ public:
     qint64 DiskLimitBytes() const;
     /// Empty restores the default location.
     void SetCustomCacheDir(const QString& dir);
+    /// The custom folder, or else the system's cache folder for the program's names as they are now. The system is
+    /// asked when the folder is first needed, and again only once those names have changed.
     QString DiskCacheDir() const;
     Stats GetStats() const;
 

@@ -6,6 +6,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -640,6 +641,27 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
     loaded.removeIf([](int index) { return index <= 0; });
     EXPECT_EQ(loaded.mid(0, 3), (QList{5, 9, 256}));
     cache.ClearMemoryCache();
+}
+
+// Every load queued asked the system for the cache's folder, a twentieth of the GUI thread's work while thousands of
+// pictures loaded. The folder still follows the program's names.
+TEST_F(ImageCache, AsksTheSystemForItsFolderOnceForEachNameOfTheProgram)
+{
+    const QString folder = cache.DiskCacheDir();
+    const int lookups = cache.GetStats().defaultDirLookups;
+    for (int page = 0; page < 20; ++page)
+        cache.AcquireOrRequest(At(2, page), {});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(cache.GetStats().defaultDirLookups, lookups);
+    EXPECT_TRUE(QFile::exists(cache.DiskPathForRequest(At(2, 19))));
+
+    const QString name = QCoreApplication::applicationName();
+    {
+        const auto restoreName = qScopeGuard([&] { QCoreApplication::setApplicationName(name); });
+        QCoreApplication::setApplicationName(name + "-renamed");
+        EXPECT_TRUE(cache.DiskCacheDir().endsWith("/" + name + "-renamed/ImageLodCache/v1")) << cache.DiskCacheDir();
+    }
+    EXPECT_EQ(cache.DiskCacheDir(), folder);
 }
 
 // A waiter that asks again from its callback, as a script that waits for each of thousands of pictures to show: a full
