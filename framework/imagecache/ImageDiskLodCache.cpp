@@ -505,6 +505,11 @@ void ImageDiskLodCache::ReleaseHigherResThan(const LevelKeys& levelKeys, int lev
     }
 }
 
+bool ImageDiskLodCache::HoldsOnly(const QString& sourcePath, const QString& key) const
+{
+    return self->memory.HoldsOnly(sourcePath, key);
+}
+
 void ImageDiskLodCache::ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
                                               int pageIndex, int scaleKey)
 {

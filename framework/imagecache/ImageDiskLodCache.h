@@ -95,6 +95,9 @@ public:
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,
                               int pageIndex = 0, int scaleKey = 0);
     void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
+    /// Whether memory holds nothing of the source but the entry of `key`, evicted copies included: there is then no
+    /// other level of it to release, and the keys of the others need not be built.
+    bool HoldsOnly(const QString& sourcePath, const QString& key) const;
     void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
                                int scaleKey = 0);
     /// Every level of these sources, as when the boards that showed them have closed.

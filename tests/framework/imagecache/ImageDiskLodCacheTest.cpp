@@ -196,6 +196,29 @@ TEST_F(ImageCache, AGhostStandsInForASourceWithNoEntryLeft)
     EXPECT_FALSE(cache.FindFallbackInMemory(never));
 }
 
+// A picture that held nothing of its file but the level it showed built the keys of all the others at each release of
+// its finer levels, up to four times a second while a board of thousands of photos loaded. Memory tells when there is
+// nothing else of a file to release, counting the copies it evicted.
+TEST_F(ImageCache, TellsWhenALevelIsAllThatIsHeldOfItsFile)
+{
+    cache.ClearMemoryCache();
+    const QString coarse = hx::ImageDiskLodCache::MakeCacheKey(At(3));
+    const QString fine = hx::ImageDiskLodCache::MakeCacheKey(At(2));
+    EXPECT_FALSE(cache.HoldsOnly(source, coarse));
+    Load(At(3));
+    EXPECT_TRUE(cache.HoldsOnly(source, coarse));
+    EXPECT_FALSE(cache.HoldsOnly(source, fine));
+    Load(At(2));
+    EXPECT_FALSE(cache.HoldsOnly(source, coarse));
+    cache.ReleaseHigherResThan(source, 0, false, 3);
+    EXPECT_TRUE(cache.HoldsOnly(source, coarse));
+
+    cache.SetMemoryLruLimit(1);
+    Load(At(2));
+    ASSERT_EQ(cache.GetStats().memoryEntries, 1);
+    EXPECT_FALSE(cache.HoldsOnly(source, fine)) << "the coarse level lingers as an evicted copy";
+}
+
 // Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
 // small their levels were.
 TEST(ImageCacheMemory, HoldsTheLevelsOfFiftyThousandPicturesInView)
