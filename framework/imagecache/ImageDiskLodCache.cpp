@@ -198,16 +198,42 @@ struct ImageDiskLodCache::Self {
         }
     }
 
+    /// The latest request counts: the earlier one may be that of a deleted object that had the same address.
+    static void AddWaiter(QList<Waiter>& waiters, const Request& request, std::function<void()> onReady)
+    {
+        if (request.requester != 0)
+            waiters.removeIf([&](const Waiter& waiter) { return waiter.requester == request.requester; });
+        waiters.append({request.requester, request.stillWanted, std::move(onReady)});
+    }
+
+    /// Takes the dropped entries that the queue has `room` for, and those who wait for them, oldest first. An entry
+    /// whose waiters all decline takes no room.
+    QList<Waiter> TakeDropped(qsizetype room);
+
     LodMemoryTier memory;
     std::shared_ptr<LodDiskTier> disk = std::make_shared<LodDiskTier>();
     QString customCacheDir;
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
-    /// Those whose load a full queue dropped, told with the next arrivals. Told at once, a waiter that asks again from
-    /// its callback drops the next load, whose waiter asks again in turn, one call deeper each time.
-    QList<Waiter> dropped;
+    /// The entries whose load a full queue dropped, with those who wait for them. They are told as the queue gets room
+    /// again, as many as it has room for and the longest waiting first, and until then asking again queues nothing: a
+    /// board of thousands of pictures asks for each at every paint, and each load queued again pushed out another.
+    /// Told at once, a waiter that asks again from its callback would drop the next load, whose waiter asks again in
+    /// turn, one call deeper each time.
+    QHash<QString, QList<Waiter>> dropped;
+    /// The keys of `dropped`, oldest first.
+    QList<QString> droppedOrder;
     QHash<QString, Failure> failures;
+
+    /// The default folder and the names of the program that it was made for.
+    struct DefaultDir {
+        QString organization;
+        QString application;
+        QString path;
+    };
+    DefaultDir defaultDir;
+    int defaultDirLookups = 0;
 
     // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
     // painting; what it loaded waits in `arrived` for the next batch.
@@ -307,14 +333,17 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     if (!self->failures.value(key).retry.hasExpired())
         return;
 
+    // A dropped load waits for room in the queue: queued again now, it would push out another.
+    if (const auto waiting = self->dropped.find(key); waiting != self->dropped.end()) {
+        if (onReady)
+            Self::AddWaiter(*waiting, request, std::move(onReady));
+        return;
+    }
+
     const bool isNew = !self->inFlight.contains(key);
     QList<Self::Waiter>& waiters = self->inFlight[key];
-    if (onReady) {
-        // The latest request counts: the earlier one may be that of a deleted object that had the same address.
-        if (request.requester != 0)
-            waiters.removeIf([&](const Self::Waiter& waiter) { return waiter.requester == request.requester; });
-        waiters.append({request.requester, request.stillWanted, std::move(onReady)});
-    }
+    if (onReady)
+        Self::AddWaiter(waiters, request, std::move(onReady));
     if (!isNew)
         return;
 
@@ -331,8 +360,26 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
         if (self->pending.size() > kMaxPendingLoads)
             dropped = self->pending.takeFirst().key;
     }
-    if (!dropped.isEmpty())
-        self->dropped.append(self->inFlight.take(dropped));
+    if (!dropped.isEmpty()) {
+        self->dropped.insert(dropped, self->inFlight.take(dropped));
+        self->droppedOrder.append(dropped);
+    }
+}
+
+QList<ImageDiskLodCache::Self::Waiter> ImageDiskLodCache::Self::TakeDropped(qsizetype room)
+{
+    QList<Waiter> taken;
+    while (room > 0 && !droppedOrder.isEmpty()) {
+        QList<Waiter> waiters = dropped.take(droppedOrder.takeFirst());
+        if (std::ranges::all_of(waiters, &Waiter::Declines))
+            continue;
+        taken.append(std::move(waiters));
+        --room;
+    }
+    // A hash keeps the buckets of its largest size once it is empty.
+    if (dropped.isEmpty())
+        dropped = {};
+    return taken;
 }
 
 bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
@@ -404,8 +451,20 @@ void ImageDiskLodCache::TakeArrivals()
         if (arrival.generation == self->generation)
             FinishLoadOnGui(arrival.key, arrival.image, arrival.sourcePath);
     }
-    // Now that loads have ended there is room in the queue again. Those dropped meanwhile wait for the next arrivals.
-    Self::CallBack(std::exchange(self->dropped, {}));
+    // Now that loads have ended there is room in the queue again, for as many of those dropped as it has room for; the
+    // rest wait for the next arrivals. Where no load runs to bring any, as when those told ask for nothing (a picture
+    // out of view does not), the rest are told a moment later, so that none is left waiting.
+    qsizetype room = 0;
+    {
+        const QMutexLocker lock(&self->queueMutex);
+        room = kMaxPendingLoads - self->pending.size();
+    }
+    Self::CallBack(self->TakeDropped(room));
+    if (self->dropped.isEmpty() || self->arrivalTimer.isActive())
+        return;
+    const QMutexLocker lock(&self->queueMutex);
+    if (self->activeLoads == 0)
+        self->arrivalTimer.start();
 }
 
 void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath)
@@ -446,6 +505,11 @@ void ImageDiskLodCache::ReleaseHigherResThan(const LevelKeys& levelKeys, int lev
     }
 }
 
+bool ImageDiskLodCache::HoldsOnly(const QString& sourcePath, const QString& key) const
+{
+    return self->memory.HoldsOnly(sourcePath, key);
+}
+
 void ImageDiskLodCache::ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
                                               int pageIndex, int scaleKey)
 {
@@ -478,6 +542,7 @@ void ImageDiskLodCache::ClearMemoryCache()
     self->memory.Clear();
     self->inFlight.clear();
     self->dropped.clear();
+    self->droppedOrder.clear();
     self->failures.clear();
 }
 
@@ -532,10 +597,19 @@ QString ImageDiskLodCache::DiskCacheDir() const
 {
     if (!self->customCacheDir.isEmpty())
         return self->customCacheDir;
-    QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (root.isEmpty())
-        root = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return QDir(root).filePath(kCacheSubdir);
+    // Every load queued needs the folder: asked of the system each time, it was a twentieth of the GUI thread's work
+    // while thousands of pictures loaded. Its place follows the program's names, which a process may change.
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    Self::DefaultDir& known = self->defaultDir;
+    if (known.path.isEmpty() || known.organization != organization || known.application != application) {
+        QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (root.isEmpty())
+            root = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        known = {organization, application, QDir(root).filePath(kCacheSubdir)};
+        ++self->defaultDirLookups;
+    }
+    return known.path;
 }
 
 ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
@@ -549,6 +623,8 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
         .waitingKeys = static_cast<int>(waitedFor),
         .generation = self->generation,
         .workers = self->pool.maxThreadCount(),
+        .waitingForRoom = static_cast<int>(self->dropped.size()),
+        .defaultDirLookups = self->defaultDirLookups,
     };
 }
 

@@ -57,6 +57,10 @@ public:
         quint64 generation = 0;
         /// Threads that load at once: as many loads run while the rest wait in the queue.
         int workers = 0;
+        /// Entries whose load a full queue dropped, which wait for room in it.
+        int waitingForRoom = 0;
+        /// How often the default folder was asked of the system: once for each name that the program has had.
+        int defaultDirLookups = 0;
     };
 
     /// The cache that the whole process shares.
@@ -67,8 +71,9 @@ public:
     ~ImageDiskLodCache();
 
     /// The wanted level when it is in memory. Otherwise the nearest level that is, or null, while the wanted one
-    /// loads; `onReady` is called when that has finished or failed. After a failure the entry is left alone for a
-    /// while, and requests for it are not called back.
+    /// loads; `onReady` is called when that has finished or failed. A load that a full queue dropped waits for room in
+    /// it, and asking again meanwhile queues nothing: `onReady` is called once the queue has room, and the caller asks
+    /// again then. After a failure the entry is left alone for a while, and requests for it are not called back.
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
     /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
     /// ask at every paint, which build a request only when this misses. `hint` tells FindAgain() where it was.
@@ -90,6 +95,9 @@ public:
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,
                               int pageIndex = 0, int scaleKey = 0);
     void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
+    /// Whether memory holds nothing of the source but the entry of `key`, evicted copies included: there is then no
+    /// other level of it to release, and the keys of the others need not be built.
+    bool HoldsOnly(const QString& sourcePath, const QString& key) const;
     void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
                                int scaleKey = 0);
     /// Every level of these sources, as when the boards that showed them have closed.
@@ -113,6 +121,8 @@ public:
     qint64 DiskLimitBytes() const;
     /// Empty restores the default location.
     void SetCustomCacheDir(const QString& dir);
+    /// The custom folder, or else the system's cache folder for the program's names as they are now. The system is
+    /// asked when the folder is first needed, and again only once those names have changed.
     QString DiskCacheDir() const;
     Stats GetStats() const;
 

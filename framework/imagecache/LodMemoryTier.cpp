@@ -54,6 +54,12 @@ bool LodMemoryTier::HoldsSource(const QString& sourcePath) const
            std::ranges::find(m_ghosts, sourcePath, &Entry::sourcePath) != m_ghosts.end();
 }
 
+bool LodMemoryTier::HoldsOnly(const QString& sourcePath, const QString& key) const
+{
+    return m_entriesPerSource.value(sourcePath) == 1 && m_index.contains(key) &&
+           std::ranges::find(m_ghosts, sourcePath, &Entry::sourcePath) == m_ghosts.end();
+}
+
 void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
 {
     if (!pixmap || pixmap->isNull())

@@ -31,6 +31,9 @@ public:
     QSharedPointer<QPixmap> FindGhost(const QString& key) const;
     /// Whether an entry or a ghost of this source is held: without one, no key of the source is found.
     bool HoldsSource(const QString& sourcePath) const;
+    /// Whether the entry of `key`, of this source, is all that is held of the source, ghosts included: there is then
+    /// nothing else of it to release.
+    bool HoldsOnly(const QString& sourcePath, const QString& key) const;
 
     /// Evicts other entries as the budgets require.
     void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);

@@ -358,7 +358,10 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
             return false;
     }
     m_nextCacheRelease.setRemainingTime(levelofdetail::kReleaseIntervalMs);
-    cache.ReleaseHigherResThan(GetLodCacheKeys(), lod);
+    // Nearly every picture of a board framed whole holds nothing of its file but the level it shows: the keys of the
+    // finer levels, each naming the file, were built for each of them up to four times a second while the board loaded.
+    if (!cache.HoldsOnly(m_filePath, GetLodCacheKey(lod)))
+        cache.ReleaseHigherResThan(GetLodCacheKeys(), lod);
     m_heldFullResolution.reset();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,29 @@ TEST_F(ImageCache, AGhostStandsInForASourceWithNoEntryLeft)
     Request never = At(1);
     never.sourcePath = test::ScratchPath("never.png");
     EXPECT_FALSE(cache.FindFallbackInMemory(never));
+}
+
+// A picture that held nothing of its file but the level it showed built the keys of all the others at each release of
+// its finer levels, up to four times a second while a board of thousands of photos loaded. Memory tells when there is
+// nothing else of a file to release, counting the copies it evicted.
+TEST_F(ImageCache, TellsWhenALevelIsAllThatIsHeldOfItsFile)
+{
+    cache.ClearMemoryCache();
+    const QString coarse = hx::ImageDiskLodCache::MakeCacheKey(At(3));
+    const QString fine = hx::ImageDiskLodCache::MakeCacheKey(At(2));
+    EXPECT_FALSE(cache.HoldsOnly(source, coarse));
+    Load(At(3));
+    EXPECT_TRUE(cache.HoldsOnly(source, coarse));
+    EXPECT_FALSE(cache.HoldsOnly(source, fine));
+    Load(At(2));
+    EXPECT_FALSE(cache.HoldsOnly(source, coarse));
+    cache.ReleaseHigherResThan(source, 0, false, 3);
+    EXPECT_TRUE(cache.HoldsOnly(source, coarse));
+
+    cache.SetMemoryLruLimit(1);
+    Load(At(2));
+    ASSERT_EQ(cache.GetStats().memoryEntries, 1);
+    EXPECT_FALSE(cache.HoldsOnly(source, fine)) << "the coarse level lingers as an evicted copy";
 }
 
 // Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
@@ -608,6 +632,8 @@ TEST_F(ImageCache, DeclinedAndStaleResultsAreNotKept)
     EXPECT_TRUE(QFile::exists(cache.DiskPathForRequest(declined)));
 }
 
+// A picture whose load the full queue dropped asks again at every paint: its load went back into the queue each time,
+// and pushed out another's.
 TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
 {
     // Each worker is held by a load of its own. Only one is let go, so the queue drains one load at a time.
@@ -615,31 +641,106 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
     ASSERT_GE(workers, 1);
     const auto gate = std::make_shared<QSemaphore>();
     const auto openGate = qScopeGuard([&] { gate->release(workers); });
-    int page = 0;
     QList<int> called;
-    const auto ask = [&](int level, bool held) {
-        Request request = At(level, page);
+    // Those told before their load ended, which fails.
+    QList<int> toldOfRoom;
+    const auto ask = [&](int index, int level, bool held) {
+        Request request = At(level, index + workers);
+        request.requester = quintptr(index + workers + 1);
         request.renderFn = [gate, held](QSize) {
             gate->acquire(held ? 1 : 0);
             return QImage();
         };
-        cache.AcquireOrRequest(request, [&called, index = page++ - workers] { called << index; });
+        cache.AcquireOrRequest(request, [&, index, key = hx::ImageDiskLodCache::MakeCacheKey(request)] {
+            called << index;
+            if (!cache.HasFailed(key))
+                toldOfRoom << index;
+        });
     };
     for (int i = 0; i < workers; ++i)
-        ask(0, true);
+        ask(i - workers, 0, true);
     for (int i = 0; i < 257; ++i)
-        ask(i == 5 || i == 9 ? 3 : 1, false);
+        ask(i, i == 5 || i == 9 ? 3 : 1, false);
+    // Asked again, the oldest waits for room and pushes out none of the others.
+    for (int again = 0; again < 10; ++again)
+        ask(0, 1, false);
+    EXPECT_EQ(cache.GetStats().waitingForRoom, 1);
     test::FlushEvents();
     EXPECT_TRUE(called.isEmpty());
 
     // The oldest is told with the first arrivals, once the queue has room again.
     gate->release();
-    ASSERT_TRUE(test::WaitUntil([&] { return called.size() >= 5; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return called.size() == 258; })) << called.size();
+    EXPECT_EQ(toldOfRoom, QList{0});
     EXPECT_EQ(called.count(0), 1);
     QList<int> loaded = called;
     loaded.removeIf([](int index) { return index <= 0; });
     EXPECT_EQ(loaded.mid(0, 3), (QList{5, 9, 256}));
     cache.ClearMemoryCache();
+}
+
+// Of those whose load a full queue dropped, as many are told as it has room for. Those told may not ask again, as
+// pictures that left the view do not: the rest were left waiting, as no load came to tell them, and stayed grey.
+TEST_F(ImageCache, EveryWaiterWhoseLoadWasDroppedIsToldOnce)
+{
+    constexpr int kWaiters = 600;
+    const int workers = cache.GetStats().workers;
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto loaded = std::make_shared<QSemaphore>();
+    const auto openGate = qScopeGuard([&] { gate->release(); });
+    QList<int> told(kWaiters, 0);
+    int waitingAtFirstTold = -1;
+    for (int page = 0; page < kWaiters; ++page) {
+        Request request = At(1, page);
+        // Keys of their own, which no other test has stored a level for: each load renders.
+        request.scaleKey = 7;
+        request.requester = quintptr(page + 1);
+        request.renderFn = [gate, loaded](QSize) {
+            gate->acquire();
+            gate->release();
+            loaded->release();
+            return QImage();
+        };
+        cache.AcquireOrRequest(request, [&, page, key = hx::ImageDiskLodCache::MakeCacheKey(request)] {
+            ++told[page];
+            if (!cache.HasFailed(key) && waitingAtFirstTold < 0)
+                waitingAtFirstTold = cache.GetStats().waitingForRoom;
+        });
+    }
+    const int dropped = cache.GetStats().waitingForRoom;
+    EXPECT_EQ(dropped, kWaiters - workers - 256);
+
+    // Every load ends before the GUI thread takes any, so that all are handed over at once.
+    gate->release();
+    loaded->acquire(kWaiters - dropped);
+    EXPECT_TRUE(test::WaitUntil([&] { return !told.contains(0); })) << told.count(0) << " not told";
+    // Told all at once, each that asked again would drop another's load.
+    EXPECT_EQ(waitingAtFirstTold, dropped - 256) << "no more are told at once than the queue has room for";
+    test::FlushEvents();
+    EXPECT_EQ(told.count(1), kWaiters);
+    EXPECT_EQ(cache.GetStats().waitingForRoom, 0);
+    cache.ClearMemoryCache();
+}
+
+// Every load queued asked the system for the cache's folder, a twentieth of the GUI thread's work while thousands of
+// pictures loaded. The folder still follows the program's names.
+TEST_F(ImageCache, AsksTheSystemForItsFolderOnceForEachNameOfTheProgram)
+{
+    const QString folder = cache.DiskCacheDir();
+    const int lookups = cache.GetStats().defaultDirLookups;
+    for (int page = 0; page < 20; ++page)
+        cache.AcquireOrRequest(At(2, page), {});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(cache.GetStats().defaultDirLookups, lookups);
+    EXPECT_TRUE(QFile::exists(cache.DiskPathForRequest(At(2, 19))));
+
+    const QString name = QCoreApplication::applicationName();
+    {
+        const auto restoreName = qScopeGuard([&] { QCoreApplication::setApplicationName(name); });
+        QCoreApplication::setApplicationName(name + "-renamed");
+        EXPECT_TRUE(cache.DiskCacheDir().endsWith("/" + name + "-renamed/ImageLodCache/v1")) << cache.DiskCacheDir();
+    }
+    EXPECT_EQ(cache.DiskCacheDir(), folder);
 }
 
 // A waiter that asks again from its callback, as a script that waits for each of thousands of pictures to show: a full
