@@ -8,6 +8,7 @@
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -232,6 +233,11 @@ Picture Camera::Take()
     if (const BoardTab* active = m_window.ActiveTab())
         picture.activeTab = active->id;
     picture.outside = TakeOutside();
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &m_window && widget->isVisible() && widget->isWindow())
+            picture.windows << QString::fromLatin1(widget->metaObject()->className());
+    }
+    picture.windows.sort();
     return picture;
 }
 
@@ -250,8 +256,10 @@ BoardPicture Camera::Take(const BoardTab& tab)
         .cleanIndex = stack.cleanIndex(),
         .state = canvas.GetCurrentStateId(),
     };
-    if (!tab.filePath.isEmpty())
+    if (!tab.filePath.isEmpty()) {
+        picture.filePath = QFileInfo(tab.filePath).absoluteFilePath();
         picture.file = Files(QFileInfo(tab.filePath).absolutePath()).value(QFileInfo(tab.filePath).fileName());
+    }
     if (tab.project.IsValid()) {
         const QDir folder = tab.project.GetContentFolder();
         picture.contentFolder = folder.absolutePath();

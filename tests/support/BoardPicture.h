@@ -30,6 +30,8 @@ struct BoardPicture {
     QJsonObject record;
     /// The hash of the board's file; empty for a board that has none.
     QByteArray file;
+    /// Absolute; empty for a board that has none.
+    QString filePath;
     /// Absolute; empty for a board outside any project. Boards of one project share it.
     QString contentFolder;
     FileHashes content;
@@ -74,6 +76,9 @@ struct Picture {
     /// Null when no board is open.
     QUuid activeTab;
     OutsidePicture outside;
+    /// The windows shown beside the boards' window, by class name, sorted: what they keep in the temporary folder or
+    /// the console's session may change while they are open.
+    QStringList windows;
 
     /// Null when that tab is not open.
     const BoardPicture* Board(const QUuid& tab) const;
