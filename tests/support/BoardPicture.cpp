@@ -133,6 +133,25 @@ void CompareFlag(const char* name, auto before, auto after, QStringList& lines)
         lines << QStringLiteral("%1: %2 → %3").arg(QLatin1String(name)).arg(before).arg(after);
 }
 
+/// The entries of an INI file, by group and key, each with its value as the file holds it.
+QMap<QString, QByteArray> IniEntries(const QString& path)
+{
+    QMap<QString, QByteArray> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QByteArray group;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[') && line.endsWith(']'))
+            group = line.mid(1, line.size() - 2);
+        else if (const qsizetype equals = line.indexOf('='); equals > 0)
+            entries.insert(QString::fromUtf8(group + '/' + line.left(equals).trimmed()),
+                           line.mid(equals + 1).trimmed());
+    }
+    return entries;
+}
+
 } // namespace
 
 QJsonObject WithoutPlayheads(QJsonObject board)
@@ -293,8 +312,17 @@ OutsidePicture Camera::TakeOutside()
     for (const QString& folder : folders) {
         const FileHashes files = Files(folder);
         for (auto file = files.cbegin(); file != files.cend(); ++file) {
-            if (file.key().endsWith(QLatin1String(".ini")) || file.key().endsWith(QLatin1String(".conf")))
-                picture.settings.insert(QDir(folder).absoluteFilePath(file.key()), file.value());
+            if (!file.key().endsWith(QLatin1String(".ini")) && !file.key().endsWith(QLatin1String(".conf")))
+                continue;
+            const QString path = QDir(folder).absoluteFilePath(file.key());
+            picture.settings.insert(path, file.value());
+            auto& [hash, entries] = m_entries[path];
+            if (hash != file.value()) {
+                hash = file.value();
+                entries = IniEntries(path);
+            }
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+                picture.settingsEntries.insert(path + ':' + entry.key(), entry.value());
         }
     }
     picture.settingsWrites = hx::ui::SettingsFileWrites();

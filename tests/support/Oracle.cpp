@@ -22,13 +22,17 @@
 #include "tests/support/Settling.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +92,16 @@ QList<const QUndoCommand*> Commands(const QUndoStack& stack)
     for (int index = 0; index < stack.count(); ++index)
         commands << stack.command(index);
     return commands;
+}
+
+/// Whether a command that was done, below the stack's index `doneBefore`, is no longer on the stack.
+bool TookDone(const QList<const QUndoCommand*>& before, const QList<const QUndoCommand*>& now, int doneBefore)
+{
+    for (int index = 0; index < doneBefore && index < before.size(); ++index) {
+        if (!now.contains(before[index]))
+            return true;
+    }
+    return false;
 }
 
 bool Applies(const Exception& row, const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
@@ -170,6 +184,11 @@ bool DroppedTop(const StepRecord& step, const BoardPicture&, const BoardPicture&
 bool PushedAndUndid(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
 {
     return step.pushed > 0 && after.undoIndex != after.undoCount;
+}
+
+bool PushedInPlaceOfADoneStep(const StepRecord& step, const BoardPicture&, const BoardPicture&)
+{
+    return step.pushed > 0 && step.tookDone;
 }
 
 bool MergedIntoUnseen(const StepRecord& step, const BoardPicture&, const BoardPicture&)
@@ -607,7 +626,20 @@ bool Keeps(const StepRecord& step, const QString& file)
     return false;
 }
 
-const QString kConsoleWindow = QStringLiteral("ScriptConsoleWindow");
+bool AnnotationFrames(const StepRecord& step, const QString& file)
+{
+    return file.startsWith(QLatin1String("tessary-annotation-")) &&
+           step.after.windows.contains(QStringLiteral("AnnotationEditorWindow"));
+}
+
+bool OnTheClipboard(const StepRecord&, const QString& file)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return file.startsWith(QLatin1String("TessaryClipboard/")) && data &&
+           data->urls().contains(QUrl::fromLocalFile(QDir(QDir::tempPath()).filePath(file)));
+}
+
+const QString kConsoleWindow = QStringLiteral("tessary::scripting::ScriptConsoleWindow");
 
 /// What lies outside the boards: the temporary folder keeps nothing of what has ended, each settings file that
 /// changed was written once, through the one checked write, and the console's session changes only while the console
@@ -620,34 +652,49 @@ QList<Finding> CheckOutside(const StepRecord& step)
     const OutsidePicture& after = step.after.outside;
     QStringList left;
     for (auto file = after.temporary.cbegin(); file != after.temporary.cend(); ++file) {
-        if (!before.temporary.contains(file.key()) && !Keeps(step, file.key()))
+        const bool mustGo = !before.temporary.contains(file.key()) || step.keptTemporary.contains(file.key());
+        if (mustGo && !Keeps(step, file.key()))
             left << file.key();
     }
     if (!left.isEmpty())
-        findings << Finding{
-            kind,
-            QStringLiteral("\"%1\" left files in the temporary folder: %2").arg(step.description, left.join(", "))};
+        findings << Finding{kind, QStringLiteral("\"%1\" left files in the temporary folder that nothing open or "
+                                                 "running keeps: %2")
+                                      .arg(step.description, left.join(", "))};
 
+    // Each write that is counted changes at least one entry; more writes than entries changed wrote one entry again,
+    // or wrote it back, where one write would do.
+    const auto entryName = [](const QString& entry) {
+        return entry.mid(entry.lastIndexOf('/', entry.indexOf(QLatin1String(":"))) + 1);
+    };
     QStringList changed;
+    for (auto entry = after.settingsEntries.cbegin(); entry != after.settingsEntries.cend(); ++entry) {
+        if (before.settingsEntries.value(entry.key()) != entry.value() || !before.settingsEntries.contains(entry.key()))
+            changed << entryName(entry.key());
+    }
+    for (auto entry = before.settingsEntries.cbegin(); entry != before.settingsEntries.cend(); ++entry) {
+        if (!after.settingsEntries.contains(entry.key()))
+            changed << entryName(entry.key());
+    }
+    QStringList files;
     for (auto file = after.settings.cbegin(); file != after.settings.cend(); ++file) {
         if (before.settings.value(file.key()) != file.value())
-            changed << QFileInfo(file.key()).fileName();
+            files << QFileInfo(file.key()).fileName();
     }
     for (auto file = before.settings.cbegin(); file != before.settings.cend(); ++file) {
         if (!after.settings.contains(file.key()))
-            changed << QFileInfo(file.key()).fileName();
+            files << QFileInfo(file.key()).fileName();
     }
     const quint64 writes = after.settingsWrites - before.settingsWrites;
-    if (quint64(changed.size()) > writes)
+    if (quint64(files.size()) > writes)
         findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
                                                  "changed (%3), %4 written")
                                       .arg(step.description)
-                                      .arg(changed.size())
-                                      .arg(changed.join(", "))
+                                      .arg(files.size())
+                                      .arg(files.join(", "))
                                       .arg(writes)};
     else if (writes > quint64(changed.size()))
-        findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 changed (%4): "
-                                                 "a change written again in the same step")
+        findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
+                                                 "(%4): an entry written again in the same step")
                                       .arg(step.description)
                                       .arg(writes)
                                       .arg(changed.size())
@@ -928,10 +975,10 @@ struct Oracle::Self {
         if (expected.modified != now.modified && !now.changedWithoutStep)
             lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
         if (!lines.isEmpty())
-            findings << Finding{
-                Invariant::UndoGivesBack,
-                QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back the board:\n%4")
-                    .arg(step.description, QLatin1String(how), walked.join("\", \""), lines.join('\n'))};
+            findings << Finding{Invariant::UndoGivesBack,
+                                QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back board %4:\n%5")
+                                    .arg(step.description, QLatin1String(how), walked.join("\", \""),
+                                         expected.tab.toString(QUuid::WithoutBraces).left(8), lines.join('\n'))};
     }
 
     /// What the step did to the stack of one board.
@@ -939,6 +986,7 @@ struct Oracle::Self {
         QList<const QUndoCommand*> commands;
         bool merged = false;
         bool droppedTop = false;
+        bool tookDone = false;
     };
     StackChange ChangeOf(const QUuid& id) const
     {
@@ -956,6 +1004,7 @@ struct Oracle::Self {
         }
         change.merged = change.commands.isEmpty() && was->indexSignals > 0 && stack.index() == before->undoIndex &&
                         stack.count() == before->undoCount;
+        change.tookDone = TookDone(was->commands, now, before->undoIndex);
         change.droppedTop = change.commands.isEmpty() && before->undoCount > 0 &&
                             before->undoIndex == before->undoCount && stack.index() == before->undoIndex - 1 &&
                             now == was->commands.first(was->commands.size() - 1);
@@ -973,6 +1022,7 @@ struct Oracle::Self {
         seen.pushed = int(change.commands.size());
         seen.merged = change.merged;
         seen.droppedTop = change.droppedTop;
+        seen.tookDone = change.tookDone;
         seen.betweenTwo.reset();
         seen.changedOnDisk.clear();
         return seen;
@@ -1190,6 +1240,8 @@ struct Oracle::Self {
     };
     QHash<QUuid, StackBefore> stacksBefore;
     QuestionWatch questions;
+    /// The files of the temporary folder that a row kept after the last step.
+    QSet<QString> keptTemporary;
 
     BoardWindow& window;
     Camera camera;
@@ -1277,6 +1329,7 @@ QList<Finding> Oracle::End()
     StepRecord& step = self.step;
     step.after = self.Settled();
     step.answers = self.questions.answers;
+    step.keptTemporary = self.keptTemporary;
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
         const QList<const QUndoCommand*> now = Commands(*self.stack);
@@ -1288,6 +1341,7 @@ QList<Finding> Oracle::End()
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
+        step.tookDone = before && TookDone(self.commandsBefore, now, before->undoIndex);
         step.droppedTop = step.pushed == 0 && before && before->undoCount > 0 &&
                           before->undoIndex == before->undoCount && self.stack->index() == before->undoIndex - 1 &&
                           now == self.commandsBefore.first(self.commandsBefore.size() - 1);
@@ -1314,6 +1368,13 @@ QList<Finding> Oracle::End()
     findings << self.CheckUndo();
     self.FollowTops();
     g_spared = nullptr;
+    self.keptTemporary.clear();
+    for (auto file = step.after.outside.temporary.cbegin(); file != step.after.outside.temporary.cend(); ++file) {
+        const bool mustGo =
+            !step.before.outside.temporary.contains(file.key()) || step.keptTemporary.contains(file.key());
+        if (mustGo && Keeps(step, file.key()))
+            self.keptTemporary.insert(file.key());
+    }
     self.RebaseTools();
     self.last = step.after;
     if (findings.size() > kMaxFindingsPerCheck) {
@@ -1487,6 +1548,14 @@ const QList<Exception>& Exceptions()
          {},
          PushedAndUndid},
         {UndoGivesBack,
+         "a push in place of a done step",
+         "a step whose commands took the place of one that was done before it (the stack holds no more steps than "
+         "before, and one of its done commands is gone) is undone past its own start, to before the command it "
+         "replaced, which the oracle did not see pushed",
+         {},
+         {},
+         PushedInPlaceOfADoneStep},
+        {UndoGivesBack,
          "a merge into a step not seen",
          "a step that merged its change into the command on top of the stack is undone to the board before the step "
          "that pushed that command; when that step came before the oracle looked, pushed several commands, or the "
@@ -1562,6 +1631,24 @@ const QList<Exception>& Exceptions()
          "as for undo: the note storage keeps the files of the notes that may return",
          {},
          {"notes"}},
+        {NothingLeftBehind,
+         "the annotation editor's frames",
+         "the annotation editor draws on copies of the frames in a folder of its own in the temporary folder, with a "
+         "lock that tells it is in use, while it is open; the folder goes when the editor closes",
+         {},
+         {},
+         {},
+         0,
+         AnnotationFrames},
+        {NothingLeftBehind,
+         "a picture on the clipboard",
+         "a picture copied goes to the clipboard also as a file in the temporary folder, for the programs that paste "
+         "files; the file stays while the clipboard names it",
+         {},
+         {},
+         {},
+         0,
+         OnTheClipboard},
     };
     return rows;
 }

@@ -72,6 +72,8 @@ struct StepRecord {
     QList<const QUndoCommand*> commands;
     /// Whether it changed the command on top of that stack instead (a merge).
     bool merged = false;
+    /// Whether a command that was done before the step is no longer on that stack: the step's own stand in its place.
+    bool tookDone = false;
     /// Whether it took the command on top of that stack away, pushing none: a change merged into it that took its
     /// change back, which leaves a step that changes nothing, and the stack drops that.
     bool droppedTop = false;
@@ -86,6 +88,9 @@ struct StepRecord {
     QStringList openWindows;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
     QHash<QUuid, QJsonObject> saved;
+    /// The files of the temporary folder that a row kept after the step before, relative to it: each must still be
+    /// kept, or be gone.
+    QSet<QString> keptTemporary;
     /// The pictures of the active board whose file changed on disk since they read it, by uid, as the step began.
     QSet<QString> changedOnDisk;
     /// For a step that merged into the command on top of the stack: the board before the step that pushed that
