@@ -94,16 +94,6 @@ QList<const QUndoCommand*> Commands(const QUndoStack& stack)
     return commands;
 }
 
-/// Whether a command that was done, below the stack's index `doneBefore`, is no longer on the stack.
-bool TookDone(const QList<const QUndoCommand*>& before, const QList<const QUndoCommand*>& now, int doneBefore)
-{
-    for (int index = 0; index < doneBefore && index < before.size(); ++index) {
-        if (!now.contains(before[index]))
-            return true;
-    }
-    return false;
-}
-
 bool Applies(const Exception& row, const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
              QMap<QString, int>* spared)
 {
@@ -184,11 +174,6 @@ bool DroppedTop(const StepRecord& step, const BoardPicture&, const BoardPicture&
 bool PushedAndUndid(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
 {
     return step.pushed > 0 && after.undoIndex != after.undoCount;
-}
-
-bool PushedInPlaceOfADoneStep(const StepRecord& step, const BoardPicture&, const BoardPicture&)
-{
-    return step.pushed > 0 && step.tookDone;
 }
 
 bool MergedIntoUnseen(const StepRecord& step, const BoardPicture&, const BoardPicture&)
@@ -986,7 +971,6 @@ struct Oracle::Self {
         QList<const QUndoCommand*> commands;
         bool merged = false;
         bool droppedTop = false;
-        bool tookDone = false;
     };
     StackChange ChangeOf(const QUuid& id) const
     {
@@ -1004,25 +988,23 @@ struct Oracle::Self {
         }
         change.merged = change.commands.isEmpty() && was->indexSignals > 0 && stack.index() == before->undoIndex &&
                         stack.count() == before->undoCount;
-        change.tookDone = TookDone(was->commands, now, before->undoIndex);
         change.droppedTop = change.commands.isEmpty() && before->undoCount > 0 &&
                             before->undoIndex == before->undoCount && stack.index() == before->undoIndex - 1 &&
                             now == was->commands.first(was->commands.size() - 1);
         return change;
     }
 
-    /// The step as one board's stack saw it: what it pushed there, merged or dropped.
-    StepRecord OnBoard(const QUuid& id) const
+    /// The step `whole` as one board's stack saw it: what it pushed there, merged or dropped.
+    StepRecord OnBoard(const StepRecord& whole, const QUuid& id) const
     {
-        if (id == step.before.activeTab)
-            return step;
-        StepRecord seen = step;
+        if (id == whole.before.activeTab)
+            return whole;
+        StepRecord seen = whole;
         const StackChange change = ChangeOf(id);
         seen.commands = change.commands;
         seen.pushed = int(change.commands.size());
         seen.merged = change.merged;
         seen.droppedTop = change.droppedTop;
-        seen.tookDone = change.tookDone;
         seen.betweenTwo.reset();
         seen.changedOnDisk.clear();
         return seen;
@@ -1036,7 +1018,7 @@ struct Oracle::Self {
         QList<Finding> findings;
         const StepRecord whole = step;
         for (const BoardPicture& after : whole.after.boards) {
-            step = OnBoard(after.tab);
+            step = OnBoard(whole, after.tab);
             const auto top = tops.constFind(after.tab);
             step.mergedInto =
                 step.merged && top != tops.cend() && top->command == TopCommand(after.tab) ? &top->before : nullptr;
@@ -1099,7 +1081,7 @@ struct Oracle::Self {
     void FollowTops()
     {
         for (const BoardPicture& after : step.after.boards) {
-            const StepRecord seen = OnBoard(after.tab);
+            const StepRecord seen = OnBoard(step, after.tab);
             const BoardPicture* before = step.before.Board(after.tab);
             const auto top = tops.find(after.tab);
             if (before && seen.pushed == 1 && after.undoIndex == after.undoCount) {
@@ -1287,7 +1269,9 @@ void Oracle::Begin(const QString& description, const QString& action)
     self.step.before = self.Settled();
     self.NoteSaved(self.last, self.step.before);
     self.last = self.step.before;
-    BoardCanvas* canvas = self.window.GetActiveBoardCanvas();
+    // The board that the picture calls active, whose stack the step is measured on.
+    const BoardTab* active = self.Tab(self.step.before.activeTab);
+    BoardCanvas* canvas = active ? active->canvas : nullptr;
     self.stack = canvas ? canvas->GetUndoStack() : nullptr;
     self.commandsBefore = self.stack ? Commands(*self.stack) : QList<const QUndoCommand*>();
     self.indexSignals = 0;
@@ -1307,7 +1291,9 @@ void Oracle::Begin(const QString& description, const QString& action)
         Self::StackBefore& was = self.stacksBefore[tab->id];
         was.stack = stack;
         was.commands = Commands(*stack);
-        was.watch = QObject::connect(stack, &QUndoStack::indexChanged, [&was] { ++was.indexSignals; });
+        // By id: a reference into the hash would not outlive the next insertion.
+        was.watch = QObject::connect(stack, &QUndoStack::indexChanged,
+                                     [&self, id = tab->id] { ++self.stacksBefore[id].indexSignals; });
     }
     if (canvas) {
         for (const auto& item : canvas->GetCanvasItems(false)) {
@@ -1341,7 +1327,6 @@ QList<Finding> Oracle::End()
         const BoardPicture* before = step.before.ActiveBoard();
         step.merged = step.pushed == 0 && self.indexSignals > 0 && before && self.stack->index() == before->undoIndex &&
                       self.stack->count() == before->undoCount;
-        step.tookDone = before && TookDone(self.commandsBefore, now, before->undoIndex);
         step.droppedTop = step.pushed == 0 && before && before->undoCount > 0 &&
                           before->undoIndex == before->undoCount && self.stack->index() == before->undoIndex - 1 &&
                           now == self.commandsBefore.first(self.commandsBefore.size() - 1);
@@ -1547,14 +1532,6 @@ const QList<Exception>& Exceptions()
          {},
          {},
          PushedAndUndid},
-        {UndoGivesBack,
-         "a push in place of a done step",
-         "a step whose commands took the place of one that was done before it (the stack holds no more steps than "
-         "before, and one of its done commands is gone) is undone past its own start, to before the command it "
-         "replaced, which the oracle did not see pushed",
-         {},
-         {},
-         PushedInPlaceOfADoneStep},
         {UndoGivesBack,
          "a merge into a step not seen",
          "a step that merged its change into the command on top of the stack is undone to the board before the step "

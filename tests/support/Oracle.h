@@ -72,8 +72,6 @@ struct StepRecord {
     QList<const QUndoCommand*> commands;
     /// Whether it changed the command on top of that stack instead (a merge).
     bool merged = false;
-    /// Whether a command that was done before the step is no longer on that stack: the step's own stand in its place.
-    bool tookDone = false;
     /// Whether it took the command on top of that stack away, pushing none: a change merged into it that took its
     /// change back, which leaves a step that changes nothing, and the stack drops that.
     bool droppedTop = false;
@@ -81,11 +79,8 @@ struct StepRecord {
     quint64 writesInGesture = 0;
     /// The message boxes that the step opened, in the order they closed.
     QList<Answer> answers;
-    /// For a step that pushed two commands: the record of the active board between them, after the first alone.
+    /// For a double-click that pushed two commands of a kind: the record of the active board after the first alone.
     std::optional<QJsonObject> betweenTwo;
-    /// The windows other than the board's window that are open after the step, by class name: the temporary files of
-    /// one that is open may stay.
-    QStringList openWindows;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
     QHash<QUuid, QJsonObject> saved;
     /// The files of the temporary folder that a row kept after the step before, relative to it: each must still be

@@ -408,6 +408,24 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// Each board's undo is walked on its own stack with what the step pushed there: the board shown was walked with what
+// the other one pushed.
+TEST_F(Oracle, FindsNothingInASoundStepOnTwoBoards)
+{
+    // The board shown comes after the other one.
+    BoardCanvas* other = &ActiveCanvas();
+    OpenNewProject("shown", 1);
+    BoardCanvas* shown = &ActiveCanvas();
+    ASSERT_EQ(window.GetCanvases().indexOf(shown), 1);
+    oracle.Check("settle", [] {});
+    const QList<test::Finding> findings = oracle.Check("move an item on each board", [&] {
+        other->PushCommand(new OffByUndoMove(*other->GetCanvasItems(false).first().lock(), 0));
+        shown->PushCommand(new OffByUndoMove(SomeItem(), 0));
+        other->PushCommand(new OffByUndoMove(*other->GetCanvasItems(false).first().lock(), 0));
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
 // A new video takes its file's size once, when the file first tells it, with no step, which may come late, as for a
 // file that was missing: the walks told it as a change without a step. Any other change beside it is still one.
 TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)
