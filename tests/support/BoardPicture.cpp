@@ -8,6 +8,7 @@
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -132,6 +133,25 @@ void CompareFlag(const char* name, auto before, auto after, QStringList& lines)
         lines << QStringLiteral("%1: %2 → %3").arg(QLatin1String(name)).arg(before).arg(after);
 }
 
+/// The entries of an INI file, by group and key, each with its value as the file holds it.
+QMap<QString, QByteArray> IniEntries(const QString& path)
+{
+    QMap<QString, QByteArray> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QByteArray group;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[') && line.endsWith(']'))
+            group = line.mid(1, line.size() - 2);
+        else if (const qsizetype equals = line.indexOf('='); equals > 0)
+            entries.insert(QString::fromUtf8(group + '/' + line.left(equals).trimmed()),
+                           line.mid(equals + 1).trimmed());
+    }
+    return entries;
+}
+
 } // namespace
 
 QJsonObject WithoutPlayheads(QJsonObject board)
@@ -232,6 +252,11 @@ Picture Camera::Take()
     if (const BoardTab* active = m_window.ActiveTab())
         picture.activeTab = active->id;
     picture.outside = TakeOutside();
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &m_window && widget->isVisible() && widget->isWindow())
+            picture.windows << QString::fromLatin1(widget->metaObject()->className());
+    }
+    picture.windows.sort();
     return picture;
 }
 
@@ -250,8 +275,10 @@ BoardPicture Camera::Take(const BoardTab& tab)
         .cleanIndex = stack.cleanIndex(),
         .state = canvas.GetCurrentStateId(),
     };
-    if (!tab.filePath.isEmpty())
+    if (!tab.filePath.isEmpty()) {
+        picture.filePath = QFileInfo(tab.filePath).absoluteFilePath();
         picture.file = Files(QFileInfo(tab.filePath).absolutePath()).value(QFileInfo(tab.filePath).fileName());
+    }
     if (tab.project.IsValid()) {
         const QDir folder = tab.project.GetContentFolder();
         picture.contentFolder = folder.absolutePath();
@@ -285,8 +312,17 @@ OutsidePicture Camera::TakeOutside()
     for (const QString& folder : folders) {
         const FileHashes files = Files(folder);
         for (auto file = files.cbegin(); file != files.cend(); ++file) {
-            if (file.key().endsWith(QLatin1String(".ini")) || file.key().endsWith(QLatin1String(".conf")))
-                picture.settings.insert(QDir(folder).absoluteFilePath(file.key()), file.value());
+            if (!file.key().endsWith(QLatin1String(".ini")) && !file.key().endsWith(QLatin1String(".conf")))
+                continue;
+            const QString path = QDir(folder).absoluteFilePath(file.key());
+            picture.settings.insert(path, file.value());
+            auto& [hash, entries] = m_entries[path];
+            if (hash != file.value()) {
+                hash = file.value();
+                entries = IniEntries(path);
+            }
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+                picture.settingsEntries.insert(path + ':' + entry.key(), entry.value());
         }
     }
     picture.settingsWrites = hx::ui::SettingsFileWrites();

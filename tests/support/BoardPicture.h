@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <utility>
+
 class BoardWindow;
 struct BoardTab;
 
@@ -30,6 +32,8 @@ struct BoardPicture {
     QJsonObject record;
     /// The hash of the board's file; empty for a board that has none.
     QByteArray file;
+    /// Absolute; empty for a board that has none.
+    QString filePath;
     /// Absolute; empty for a board outside any project. Boards of one project share it.
     QString contentFolder;
     FileHashes content;
@@ -58,6 +62,9 @@ struct BoardPicture {
 struct OutsidePicture {
     /// Every settings file (the preferences, the application's own store, the drawing tools'), by absolute path.
     FileHashes settings;
+    /// Each entry of the settings files, by the file's path and the entry's group and key ("/path/x.conf:group/key"),
+    /// with its value as the file holds it.
+    QMap<QString, QByteArray> settingsEntries;
     /// How many times a settings file has been replaced in this process so far.
     quint64 settingsWrites = 0;
     /// The program's temporary folder.
@@ -74,6 +81,9 @@ struct Picture {
     /// Null when no board is open.
     QUuid activeTab;
     OutsidePicture outside;
+    /// The windows shown beside the boards' window, by class name, sorted: what they keep in the temporary folder or
+    /// the console's session may change while they are open.
+    QStringList windows;
 
     /// Null when that tab is not open.
     const BoardPicture* Board(const QUuid& tab) const;
@@ -112,6 +122,8 @@ private:
     const BoardWindow& m_window;
     /// By absolute path.
     QHash<QString, Stamp> m_stamps;
+    /// The entries of each settings file, by its path, with the hash they were read at.
+    QHash<QString, std::pair<QByteArray, QMap<QString, QByteArray>>> m_entries;
 };
 
 } // namespace test

@@ -9,22 +9,30 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/content/SvgItem.h"
+#include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/Project.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/Settling.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +76,8 @@ private:
 
 namespace {
 
-/// Every this many findings of one kind in a row are told as one, so that a fault met at every step stays readable.
+/// Past this many findings of one step the rest are told as one, by invariant, so that a fault met on every board or
+/// item stays readable.
 constexpr int kMaxFindingsPerCheck = 8;
 
 /// The states that a read-only board may be in: they look and select, and change nothing.
@@ -109,16 +118,18 @@ bool Excused(Invariant invariant, const StepRecord& step, const BoardPicture& be
 
 /// What playing, seeking and the volume set on an item: a read-only board may be played.
 const QStringList kPlaybackProperties = {"playing", "seekTime", "positionMs", "muted", "volume"};
+/// Where an item that plays has got to, which moves by itself while it plays.
+const QStringList kPlayheadProperties = {"seekTime", "positionMs"};
 
-/// The record without the playback properties of its items.
-QJsonObject WithoutPlayback(QJsonObject board)
+/// The record without the properties `names` of any item.
+QJsonObject WithoutProperties(QJsonObject board, const QStringList& names)
 {
     QJsonArray items = board["items"].toArray();
     for (QJsonValueRef item : items) {
         QJsonObject record = item.toObject();
         QJsonArray kept;
         for (const QJsonValue& property : record["properties"].toArray()) {
-            if (!kPlaybackProperties.contains(property["name"].toString()))
+            if (!names.contains(property["name"].toString()))
                 kept << property;
         }
         record["properties"] = kept;
@@ -128,20 +139,46 @@ QJsonObject WithoutPlayback(QJsonObject board)
     return board;
 }
 
+/// The record without the playback properties of its items.
+QJsonObject WithoutPlayback(const QJsonObject& board)
+{
+    return WithoutProperties(board, kPlaybackProperties);
+}
+
 QJsonObject Kept(QJsonObject record, Invariant invariant);
 
-/// Both clicks of a double-click made a step of one kind, as each tick of a checklist's box does.
-bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+/// Whether the step pushed two commands of one kind, on top of the stack.
+bool PushedTwoOfAKind(const StepRecord& step)
 {
     const QList<const QUndoCommand*>& commands = step.commands;
-    return step.description.startsWith(QLatin1String("double-click")) && commands.size() == 2 &&
-           typeid(*commands[0]) == typeid(*commands[1]) && commands[0]->text() == commands[1]->text() &&
-           before.content == after.content;
+    return commands.size() == 2 && typeid(*commands[0]) == typeid(*commands[1]) &&
+           commands[0]->text() == commands[1]->text();
+}
+
+bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invariant);
+
+/// Both clicks of a double-click made a step of one kind, as each tick of a checklist's box does, and the first alone
+/// changed the board.
+bool ClickedTwice(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    return step.description.startsWith(QLatin1String("double-click")) && after.tab == step.before.activeTab &&
+           PushedTwoOfAKind(step) && before.content == after.content && step.betweenTwo &&
+           Differ(before.record, *step.betweenTwo, Invariant::ChangeRecorded);
 }
 
 bool DroppedTop(const StepRecord& step, const BoardPicture&, const BoardPicture&)
 {
     return step.droppedTop;
+}
+
+bool PushedAndUndid(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
+{
+    return step.pushed > 0 && after.undoIndex != after.undoCount;
+}
+
+bool MergedIntoUnseen(const StepRecord& step, const BoardPicture&, const BoardPicture&)
+{
+    return step.merged && !step.mergedInto;
 }
 
 QString UidOf(const QJsonObject& item)
@@ -216,12 +253,11 @@ QSet<QString> FollowersOf(const QJsonObject& record, const QSet<QString>& uids)
     return followers;
 }
 
-/// The record without what the videos `took` took from their files: their size, their place, which the size moves,
-/// and what the file told of its codec; and without the places and sizes of what follows them: the lines pinned to
-/// them and the groups that fit around them move with them, as the board settles around every change.
-QJsonObject WithoutTakenSizes(QJsonObject record, const QSet<QString>& took)
+/// The record without the members `own` of the items `uids`, and without the places and sizes of what follows them:
+/// the lines pinned to them and the groups that fit around them move with them, as the board settles around every
+/// change.
+QJsonObject WithoutSizesOf(QJsonObject record, const QSet<QString>& took, const QStringList& kTaken)
 {
-    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
     static const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
     if (took.isEmpty())
         return record;
@@ -245,6 +281,14 @@ QJsonObject WithoutTakenSizes(QJsonObject record, const QSet<QString>& took)
     return record;
 }
 
+/// The record without what the videos `took` took from their files: their size, their place, which the size moves,
+/// and what the file told of its codec, and what follows them.
+QJsonObject WithoutTakenSizes(const QJsonObject& record, const QSet<QString>& took)
+{
+    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+    return WithoutSizesOf(record, took, kTaken);
+}
+
 /// Only playing, seeking and the volume changed, and a new video shown for the first time may have taken its file's
 /// size.
 bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
@@ -265,9 +309,39 @@ bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, c
                Kept(WithoutTakenSizes(after.record, took), Invariant::ChangeRecorded);
 }
 
-bool ReloadedPictures(const StepRecord& step, const BoardPicture&, const BoardPicture& after)
+/// Only the size of the pictures whose files changed on disk changed, and what follows them, as a reload of them.
+bool ReloadedPictures(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
 {
-    return step.action == actions::ACTION_RELOAD_MODIFIED_IMAGES && after.modified;
+    static const QStringList kSize = {"width", "height"};
+    return step.action == actions::ACTION_RELOAD_MODIFIED_IMAGES && after.modified && !step.changedOnDisk.isEmpty() &&
+           after.tab == step.before.activeTab && before.content == after.content &&
+           Kept(WithoutSizesOf(before.record, step.changedOnDisk, kSize), Invariant::ChangeRecorded) ==
+               Kept(WithoutSizesOf(after.record, step.changedOnDisk, kSize), Invariant::ChangeRecorded);
+}
+
+/// The uids of the items that play.
+QSet<QString> Playing(const QJsonObject& record)
+{
+    QSet<QString> uids;
+    for (const QJsonValue& item : record["items"].toArray()) {
+        const QJsonArray properties = item["properties"].toArray();
+        if (std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+                return property["name"] == QLatin1String("playing") && property["value"].toBool();
+            }))
+            uids.insert(UidOf(item.toObject()));
+    }
+    return uids;
+}
+
+/// The step started or stopped an item playing, and the board that its undo or redo gave back differs from the one
+/// expected only in where the items have got to.
+bool PlayheadMovedMeanwhile(const StepRecord& step, const BoardPicture& expected, const BoardPicture& now)
+{
+    const BoardPicture* before = step.before.Board(now.tab);
+    const BoardPicture* after = step.after.Board(now.tab);
+    return before && after && Playing(before->record) != Playing(after->record) &&
+           !Differ(WithoutProperties(expected.record, kPlayheadProperties),
+                   WithoutProperties(now.record, kPlayheadProperties), Invariant::UndoGivesBack);
 }
 
 bool OnlySoughtFrames(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
@@ -524,6 +598,101 @@ bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, co
                                             [&](const QString& file) { return after.namedBySavedFile.contains(file); });
 }
 
+/// Whether a row keeps the temporary file.
+bool Keeps(const StepRecord& step, const QString& file)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant == Invariant::NothingLeftBehind && row.keeps && row.keeps(step, file)) {
+            if (g_spared)
+                ++(*g_spared)[QLatin1String(row.name)];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnnotationFrames(const StepRecord& step, const QString& file)
+{
+    return file.startsWith(QLatin1String("tessary-annotation-")) &&
+           step.after.windows.contains(QStringLiteral("AnnotationEditorWindow"));
+}
+
+bool OnTheClipboard(const StepRecord&, const QString& file)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return file.startsWith(QLatin1String("TessaryClipboard/")) && data &&
+           data->urls().contains(QUrl::fromLocalFile(QDir(QDir::tempPath()).filePath(file)));
+}
+
+const QString kConsoleWindow = QStringLiteral("tessary::scripting::ScriptConsoleWindow");
+
+/// What lies outside the boards: the temporary folder keeps nothing of what has ended, each settings file that
+/// changed was written once, through the one checked write, and the console's session changes only while the console
+/// is open.
+QList<Finding> CheckOutside(const StepRecord& step)
+{
+    QList<Finding> findings;
+    const Invariant kind = Invariant::NothingLeftBehind;
+    const OutsidePicture& before = step.before.outside;
+    const OutsidePicture& after = step.after.outside;
+    QStringList left;
+    for (auto file = after.temporary.cbegin(); file != after.temporary.cend(); ++file) {
+        const bool mustGo = !before.temporary.contains(file.key()) || step.keptTemporary.contains(file.key());
+        if (mustGo && !Keeps(step, file.key()))
+            left << file.key();
+    }
+    if (!left.isEmpty())
+        findings << Finding{kind, QStringLiteral("\"%1\" left files in the temporary folder that nothing open or "
+                                                 "running keeps: %2")
+                                      .arg(step.description, left.join(", "))};
+
+    // Each write that is counted changes at least one entry; more writes than entries changed wrote one entry again,
+    // or wrote it back, where one write would do.
+    const auto entryName = [](const QString& entry) {
+        return entry.mid(entry.lastIndexOf('/', entry.indexOf(QLatin1String(":"))) + 1);
+    };
+    QStringList changed;
+    for (auto entry = after.settingsEntries.cbegin(); entry != after.settingsEntries.cend(); ++entry) {
+        if (before.settingsEntries.value(entry.key()) != entry.value() || !before.settingsEntries.contains(entry.key()))
+            changed << entryName(entry.key());
+    }
+    for (auto entry = before.settingsEntries.cbegin(); entry != before.settingsEntries.cend(); ++entry) {
+        if (!after.settingsEntries.contains(entry.key()))
+            changed << entryName(entry.key());
+    }
+    QStringList files;
+    for (auto file = after.settings.cbegin(); file != after.settings.cend(); ++file) {
+        if (before.settings.value(file.key()) != file.value())
+            files << QFileInfo(file.key()).fileName();
+    }
+    for (auto file = before.settings.cbegin(); file != before.settings.cend(); ++file) {
+        if (!after.settings.contains(file.key()))
+            files << QFileInfo(file.key()).fileName();
+    }
+    const quint64 writes = after.settingsWrites - before.settingsWrites;
+    if (quint64(files.size()) > writes)
+        findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
+                                                 "changed (%3), %4 written")
+                                      .arg(step.description)
+                                      .arg(files.size())
+                                      .arg(files.join(", "))
+                                      .arg(writes)};
+    else if (writes > quint64(changed.size()))
+        findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
+                                                 "(%4): an entry written again in the same step")
+                                      .arg(step.description)
+                                      .arg(writes)
+                                      .arg(changed.size())
+                                      .arg(changed.join(", "))};
+
+    if (before.consoleSession != after.consoleSession && !step.before.windows.contains(kConsoleWindow) &&
+        !step.after.windows.contains(kConsoleWindow))
+        findings << Finding{kind,
+                            QStringLiteral("\"%1\" changed the console's session while the console was closed:\n%2")
+                                .arg(step.description, Difference(before.consoleSession, after.consoleSession))};
+    return findings;
+}
+
 } // namespace
 
 const char* Name(Invariant invariant)
@@ -541,6 +710,8 @@ const char* Name(Invariant invariant)
         return "nothing left behind";
     case Invariant::PanelKeys:
         return "a key that opens a panel closes it again";
+    case Invariant::QuestionsDestroyNothing:
+        return "several questions destroy nothing until the last answer";
     }
     return "?";
 }
@@ -589,15 +760,18 @@ QList<Finding> CheckReadOnlyStays(const StepRecord& step)
     const Invariant kind = Invariant::ReadOnlyStays;
     for (const BoardPicture& after : step.after.boards) {
         const BoardPicture* before = step.before.Board(after.tab);
-        if (!before || !before->readOnly || !after.readOnly || Excused(kind, step, *before, after))
+        if (!before || !before->readOnly || !after.readOnly)
+            continue;
+        // Offered tools are no change of the board: no row of what may change spares them.
+        if (after.tab == step.after.activeTab && !kReadOnlyStates.contains(after.state))
+            findings << Finding{kind, Named(after, step) + ": offers the tool " + after.state +
+                                          ", whose work a read-only board throws away"};
+        if (Excused(kind, step, *before, after))
             continue;
         if (Differ(before->record, after.record, kind) || before->content != after.content)
             findings << Finding{kind, Named(after, step) + " changed it:\n" +
                                           KeptDifference(before->record, after.record, kind) +
                                           Difference(before->content, after.content)};
-        if (after.tab == step.after.activeTab && !kReadOnlyStates.contains(after.state))
-            findings << Finding{kind, Named(after, step) + ": offers the tool " + after.state +
-                                          ", whose work a read-only board throws away"};
     }
     return findings;
 }
@@ -620,8 +794,68 @@ QList<Finding> CheckNothingLeftBehind(const StepRecord& step)
         findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s) while a button was held")
                                       .arg(step.description)
                                       .arg(step.writesInGesture)};
+    findings << CheckOutside(step);
     return findings;
 }
+
+QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
+{
+    QList<Finding> findings;
+    const Invariant kind = Invariant::QuestionsDestroyNothing;
+    const bool wentOn =
+        std::any_of(step.answers.begin(), step.answers.end(), [](const Answer& answer) { return answer.wentOn; });
+    QStringList asked;
+    for (const Answer& answer : step.answers)
+        asked << QStringLiteral("\"%1\" %2").arg(answer.title, answer.wentOn ? "answered" : "cancelled");
+    const QString questions = asked.isEmpty() ? QStringLiteral("no question") : asked.join(", ");
+    for (const BoardPicture& before : step.before.boards) {
+        if (step.after.Board(before.tab) || !before.modified || before.readOnly || wentOn ||
+            Excused(kind, step, before, before))
+            continue;
+        const auto saved = step.saved.constFind(before.tab);
+        findings << Finding{
+            kind, Named(before, step) + ": the board was closed with unsaved changes after " + questions +
+                      (saved == step.saved.cend() ? QString() : ":\n" + KeptDifference(*saved, before.record, kind))};
+    }
+    // Answering one question and cancelling a later one takes back the whole step.
+    if (step.answers.size() < 2 || step.answers.last().wentOn || !wentOn)
+        return findings;
+    for (const BoardPicture& before : step.before.boards) {
+        const BoardPicture* after = step.after.Board(before.tab);
+        if (!after)
+            findings << Finding{kind, Named(before, step) + ": the board is gone, though the last of " + questions +
+                                          " was cancelled"};
+        else if (Differ(before.record, after->record, kind) || before.content != after->content)
+            findings << Finding{kind, Named(before, step) + ": the board changed, though the last of " + questions +
+                                          " was cancelled:\n" + KeptDifference(before.record, after->record, kind) +
+                                          Difference(before.content, after->content)};
+    }
+    return findings;
+}
+
+/// Records how each message box that opens is closed.
+class QuestionWatch : public QObject
+{
+public:
+    QuestionWatch() { qApp->installEventFilter(this); }
+    ~QuestionWatch() override { qApp->removeEventFilter(this); }
+
+    QList<Answer> answers;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        using hx::ui::widgets::MessageBoxDialog;
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            if (const auto* box = qobject_cast<MessageBoxDialog*>(watched)) {
+                const MessageBoxDialog::StandardButton button = box->GetResult();
+                answers << Answer{box->Title(), int(button),
+                                  button != QMessageBox::NoButton && button != QMessageBox::Cancel};
+            }
+        }
+        return false;
+    }
+};
 
 struct Oracle::Self {
     explicit Self(BoardWindow& window)
@@ -699,8 +933,13 @@ struct Oracle::Self {
         if (!took.isEmpty() &&
             Kept(expected.record, Invariant::UndoGivesBack) != Kept(now.record, Invariant::UndoGivesBack))
             ++spared[QStringLiteral("a new video's own size")];
-        if (Differ(expectedRecord, nowRecord, Invariant::UndoGivesBack))
-            lines << KeptDifference(expectedRecord, nowRecord, Invariant::UndoGivesBack);
+        // The rows of whole steps were asked before the walk; this one is of what the walk gives back.
+        if (Differ(expectedRecord, nowRecord, Invariant::UndoGivesBack)) {
+            if (PlayheadMovedMeanwhile(step, expected, now))
+                ++spared[QStringLiteral("playback")];
+            else
+                lines << KeptDifference(expectedRecord, nowRecord, Invariant::UndoGivesBack);
+        }
         const auto droppedWithTheRedoSteps = [&](const QString& file) {
             return stepResult && !stepResult->content.contains(file) && !stepResult->named.contains(file) &&
                    expected.undoIndex < expected.undoCount;
@@ -721,31 +960,99 @@ struct Oracle::Self {
         if (expected.modified != now.modified && !now.changedWithoutStep)
             lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
         if (!lines.isEmpty())
-            findings << Finding{
-                Invariant::UndoGivesBack,
-                QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back the board:\n%4")
-                    .arg(step.description, QLatin1String(how), walked.join("\", \""), lines.join('\n'))};
+            findings << Finding{Invariant::UndoGivesBack,
+                                QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back board %4:\n%5")
+                                    .arg(step.description, QLatin1String(how), walked.join("\", \""),
+                                         expected.tab.toString(QUuid::WithoutBraces).left(8), lines.join('\n'))};
     }
 
-    /// Undoes what the step pushed and redoes it (or the other way round for a step that undid), comparing the board
-    /// with the pictures on either side of the step. Leaves the board as the step left it.
+    /// What the step did to the stack of one board.
+    struct StackChange {
+        QList<const QUndoCommand*> commands;
+        bool merged = false;
+        bool droppedTop = false;
+    };
+    StackChange ChangeOf(const QUuid& id) const
+    {
+        StackChange change;
+        const BoardTab* tab = Tab(id);
+        const BoardPicture* before = step.before.Board(id);
+        const auto was = stacksBefore.constFind(id);
+        if (!tab || !before || was == stacksBefore.cend() || was->stack != tab->canvas->GetUndoStack())
+            return change;
+        const QUndoStack& stack = *tab->canvas->GetUndoStack();
+        const QList<const QUndoCommand*> now = Commands(stack);
+        for (const QUndoCommand* command : now) {
+            if (!was->commands.contains(command))
+                change.commands << command;
+        }
+        change.merged = change.commands.isEmpty() && was->indexSignals > 0 && stack.index() == before->undoIndex &&
+                        stack.count() == before->undoCount;
+        change.droppedTop = change.commands.isEmpty() && before->undoCount > 0 &&
+                            before->undoIndex == before->undoCount && stack.index() == before->undoIndex - 1 &&
+                            now == was->commands.first(was->commands.size() - 1);
+        return change;
+    }
+
+    /// The step `whole` as one board's stack saw it: what it pushed there, merged or dropped.
+    StepRecord OnBoard(const StepRecord& whole, const QUuid& id) const
+    {
+        if (id == whole.before.activeTab)
+            return whole;
+        StepRecord seen = whole;
+        const StackChange change = ChangeOf(id);
+        seen.commands = change.commands;
+        seen.pushed = int(change.commands.size());
+        seen.merged = change.merged;
+        seen.droppedTop = change.droppedTop;
+        seen.betweenTwo.reset();
+        seen.changedOnDisk.clear();
+        return seen;
+    }
+
+    /// Undoes what the step pushed on each board and redoes it (or the other way round for a step that undid),
+    /// comparing the board with the pictures on either side of the step; a step merged into the command on top is
+    /// undone to the board before the step that pushed that command. Leaves the boards as the step left them.
     QList<Finding> CheckUndo()
     {
         QList<Finding> findings;
-        const BoardPicture* before = step.before.ActiveBoard();
-        const BoardPicture* after = step.after.ActiveBoard();
+        const StepRecord whole = step;
+        for (const BoardPicture& after : whole.after.boards) {
+            step = OnBoard(whole, after.tab);
+            const auto top = tops.constFind(after.tab);
+            step.mergedInto =
+                step.merged && top != tops.cend() && top->command == TopCommand(after.tab) ? &top->before : nullptr;
+            findings << CheckUndo(after);
+        }
+        step = whole;
+        return findings;
+    }
+
+    QList<Finding> CheckUndo(const BoardPicture& afterStep)
+    {
+        QList<Finding> findings;
+        const BoardPicture* before = step.before.Board(afterStep.tab);
+        const BoardPicture* after = &afterStep;
         // The step of a tool that it ended with undoes all that the tool did, from the board at its start.
-        if (const auto run = ended.constFind(step.before.activeTab); run != ended.cend() && step.pushed > 0)
+        if (const auto run = ended.constFind(afterStep.tab); run != ended.cend() && step.pushed > 0)
             before = &run->start;
         BoardTab* tab = before ? Tab(before->tab) : nullptr;
-        if (!before || !after || !tab || after->tab != before->tab || !stack || step.merged)
+        if (!before || !tab)
             return findings;
         if (Excused(Invariant::UndoGivesBack, step, *before, *after))
             return findings;
-        const int moved = after->undoIndex - before->undoIndex;
-        // What the step pushed lies on top of the stack; a step that undid or redid is walked the other way.
-        if (step.pushed > 0 && after->undoIndex != after->undoCount)
+        if (step.merged) {
+            if (!step.mergedInto)
+                return findings;
+            if (!Walk(*tab, 1, true, findings))
+                return findings;
+            ExpectSame(*step.mergedInto, SettledBoard(*tab), "Undo of the merged step", findings);
+            if (!Walk(*tab, 1, false, findings))
+                return findings;
+            ExpectSame(*after, SettledBoard(*tab), "Redo of the merged step after Undo", findings);
             return findings;
+        }
+        const int moved = after->undoIndex - before->undoIndex;
         const int steps = step.pushed > 0 ? step.pushed : qAbs(moved);
         if (steps == 0)
             return findings;
@@ -758,6 +1065,39 @@ struct Oracle::Self {
             return findings;
         ExpectSame(*after, SettledBoard(*tab), undoFirst ? "Redo after Undo" : "Undo after Redo", findings);
         return findings;
+    }
+
+    const QUndoCommand* TopCommand(const QUuid& id) const
+    {
+        const BoardTab* tab = Tab(id);
+        const QUndoStack* stack = tab ? tab->canvas->GetUndoStack() : nullptr;
+        return stack && stack->index() > 0 && stack->index() == stack->count() ? stack->command(stack->index() - 1)
+                                                                               : nullptr;
+    }
+
+    /// Keeps, for each board whose step pushed one command on top of its stack, the board before that step, for the
+    /// undo of the steps that merge into it; a merge keeps it, and any other change of the stack or of the board
+    /// drops it.
+    void FollowTops()
+    {
+        for (const BoardPicture& after : step.after.boards) {
+            const StepRecord seen = OnBoard(step, after.tab);
+            const BoardPicture* before = step.before.Board(after.tab);
+            const auto top = tops.find(after.tab);
+            if (before && seen.pushed == 1 && after.undoIndex == after.undoCount) {
+                const auto run = ended.constFind(after.tab);
+                tops.insert(after.tab,
+                            Top{TopCommand(after.tab), run != ended.cend() ? run->start : *before, after.record});
+            } else if (top != tops.end() && seen.merged && top->command == TopCommand(after.tab) && before &&
+                       !Differ(top->after, before->record, Invariant::UndoGivesBack))
+                top->after = after.record;
+            else if (top != tops.end() &&
+                     (!before || before->undoIndex != after.undoIndex || before->undoCount != after.undoCount ||
+                      seen.merged || Differ(top->after, after.record, Invariant::UndoGivesBack)))
+                tops.erase(top);
+        }
+        for (auto top = tops.begin(); top != tops.end();)
+            top = step.after.Board(top.key()) ? std::next(top) : tops.erase(top);
     }
 
     /// The items that the tool at work on the canvas works on: the pictures it crops, the item whose text is typed.
@@ -865,6 +1205,26 @@ struct Oracle::Self {
     /// The tools that the step being checked ended, by tab.
     QHash<QUuid, ToolRun> ended;
 
+    /// The command on top of a board's stack, pushed by a step that the oracle saw, with the board before that step
+    /// and after the last step that pushed or merged into it.
+    struct Top {
+        const QUndoCommand* command = nullptr;
+        BoardPicture before;
+        QJsonObject after;
+    };
+    QHash<QUuid, Top> tops;
+    /// Each board's stack as the step began, and how often its index changed during the step.
+    struct StackBefore {
+        QPointer<QUndoStack> stack;
+        QList<const QUndoCommand*> commands;
+        int indexSignals = 0;
+        QMetaObject::Connection watch;
+    };
+    QHash<QUuid, StackBefore> stacksBefore;
+    QuestionWatch questions;
+    /// The files of the temporary folder that a row kept after the last step.
+    QSet<QString> keptTemporary;
+
     BoardWindow& window;
     Camera camera;
     GestureWatch gestures;
@@ -909,7 +1269,9 @@ void Oracle::Begin(const QString& description, const QString& action)
     self.step.before = self.Settled();
     self.NoteSaved(self.last, self.step.before);
     self.last = self.step.before;
-    BoardCanvas* canvas = self.window.GetActiveBoardCanvas();
+    // The board that the picture calls active, whose stack the step is measured on.
+    const BoardTab* active = self.Tab(self.step.before.activeTab);
+    BoardCanvas* canvas = active ? active->canvas : nullptr;
     self.stack = canvas ? canvas->GetUndoStack() : nullptr;
     self.commandsBefore = self.stack ? Commands(*self.stack) : QList<const QUndoCommand*>();
     self.indexSignals = 0;
@@ -917,14 +1279,43 @@ void Oracle::Begin(const QString& description, const QString& action)
     if (self.stack)
         self.indexWatch = QObject::connect(self.stack, &QUndoStack::indexChanged, [&self] { ++self.indexSignals; });
     self.gestureWritesBefore = self.gestures.writesInGesture;
+    self.questions.answers.clear();
+    for (auto& was : self.stacksBefore)
+        QObject::disconnect(was.watch);
+    self.stacksBefore.clear();
+    for (BoardCanvas* board : self.window.GetCanvases()) {
+        const BoardTab* tab = self.window.TabForCanvas(board);
+        QUndoStack* stack = board->GetUndoStack();
+        if (!tab || !stack)
+            continue;
+        Self::StackBefore& was = self.stacksBefore[tab->id];
+        was.stack = stack;
+        was.commands = Commands(*stack);
+        // By id: a reference into the hash would not outlive the next insertion.
+        was.watch = QObject::connect(stack, &QUndoStack::indexChanged,
+                                     [&self, id = tab->id] { ++self.stacksBefore[id].indexSignals; });
+    }
+    if (canvas) {
+        for (const auto& item : canvas->GetCanvasItems(false)) {
+            const auto live = item.lock();
+            const auto* file = dynamic_cast<const IFileItem*>(live.get());
+            if (file && (dynamic_cast<const ImageItem*>(live.get()) || dynamic_cast<const SvgItem*>(live.get())) &&
+                file->IsFileModified())
+                self.step.changedOnDisk.insert(live->GetUID().toString());
+        }
+    }
 }
 
 QList<Finding> Oracle::End()
 {
     Self& self = *m_self;
     QObject::disconnect(self.indexWatch);
+    for (auto& was : self.stacksBefore)
+        QObject::disconnect(was.watch);
     StepRecord& step = self.step;
     step.after = self.Settled();
+    step.answers = self.questions.answers;
+    step.keptTemporary = self.keptTemporary;
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
         const QList<const QUndoCommand*> now = Commands(*self.stack);
@@ -941,19 +1332,51 @@ QList<Finding> Oracle::End()
                           now == self.commandsBefore.first(self.commandsBefore.size() - 1);
     }
 
+    // Whether the first of two commands of a kind changed anything, which the board at the step's ends cannot tell.
+    if (self.stack && step.description.startsWith(QLatin1String("double-click")) && PushedTwoOfAKind(step) &&
+        self.stack->index() == self.stack->count() && self.stack->index() >= 2) {
+        self.stack->undo();
+        if (const BoardTab* tab = self.Tab(step.before.activeTab))
+            step.betweenTwo = self.SettledBoard(*tab).record;
+        self.stack->redo();
+        // The redo's own settle comes with the pictures the checks take.
+        (void)self.Settled();
+    }
+
     self.NoteSaved(step.before, step.after);
     step.saved = self.saved;
     self.FollowTools();
     g_spared = &self.spared;
     QList<Finding> findings = CheckChangeRecorded(step);
-    findings << CheckReadOnlyStays(step) << CheckNothingLeftBehind(step);
+    findings << CheckReadOnlyStays(step) << CheckNothingLeftBehind(step) << CheckQuestionsDestroyNothing(step);
     findings << self.CheckToolsEnded();
     findings << self.CheckUndo();
+    self.FollowTops();
     g_spared = nullptr;
+    self.keptTemporary.clear();
+    for (auto file = step.after.outside.temporary.cbegin(); file != step.after.outside.temporary.cend(); ++file) {
+        const bool mustGo =
+            !step.before.outside.temporary.contains(file.key()) || step.keptTemporary.contains(file.key());
+        if (mustGo && Keeps(step, file.key()))
+            self.keptTemporary.insert(file.key());
+    }
     self.RebaseTools();
     self.last = step.after;
-    if (findings.size() > kMaxFindingsPerCheck)
+    if (findings.size() > kMaxFindingsPerCheck) {
+        QMap<QString, int> cut;
+        for (qsizetype index = kMaxFindingsPerCheck; index < findings.size(); ++index)
+            ++cut[QLatin1String(Name(findings[index].invariant))];
+        QStringList kinds;
+        for (auto kind = cut.cbegin(); kind != cut.cend(); ++kind)
+            kinds << QStringLiteral("%1 of %2").arg(kind.value()).arg(kind.key());
+        const Invariant first = findings[kMaxFindingsPerCheck].invariant;
+        const qsizetype more = findings.size() - kMaxFindingsPerCheck;
         findings.resize(kMaxFindingsPerCheck);
+        findings << Finding{first, QStringLiteral("after \"%1\", %2 more finding(s): %3")
+                                       .arg(step.description)
+                                       .arg(more)
+                                       .arg(kinds.join(", "))};
+    }
     return findings;
 }
 
@@ -1095,11 +1518,28 @@ const QList<Exception>& Exceptions()
          OnlyPlayed},
         {UndoGivesBack,
          "playback",
-         "a step that only started or stopped playing is undone where the item has got to: its playhead moves by "
-         "itself while it plays, as much as the time between the step and its undo, which no step records",
+         "a step that started or stopped an item playing is undone or redone where the item has got to: its playhead "
+         "moves by itself while it plays, as much as the time between the step and its undo, which no step records; "
+         "whether it plays, whether it is muted and how loud are given back",
          {},
          {},
-         OnlyPlayed},
+         PlayheadMovedMeanwhile},
+        {UndoGivesBack,
+         "a step that pushed and undid",
+         "a step that pushed commands and then undid some of them, as an Undo while a text is typed first records the "
+         "text and then takes it back, leaves them under the stack's index mixed with what it undid: there is no walk "
+         "of the stack that undoes the step alone",
+         {},
+         {},
+         PushedAndUndid},
+        {UndoGivesBack,
+         "a merge into a step not seen",
+         "a step that merged its change into the command on top of the stack is undone to the board before the step "
+         "that pushed that command; when that step came before the oracle looked, pushed several commands, or the "
+         "board changed since by other than merges into it, that board is not known",
+         {},
+         {},
+         MergedIntoUnseen},
         {ChangeRecorded,
          "the frame of an animation",
          "a seek (a frame step, or Go to time) moves the frame that a video or an animation shows, which the user "
@@ -1141,7 +1581,8 @@ const QList<Exception>& Exceptions()
         {ChangeRecorded,
          "a picture changed on disk",
          "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "
-         "undo could not give the old picture back; the board is marked modified",
+         "undo could not give the old picture back; the board is marked modified; only the size of the pictures whose "
+         "files changed, and what follows them, may change",
          {},
          {},
          ReloadedPictures},
@@ -1167,6 +1608,24 @@ const QList<Exception>& Exceptions()
          "as for undo: the note storage keeps the files of the notes that may return",
          {},
          {"notes"}},
+        {NothingLeftBehind,
+         "the annotation editor's frames",
+         "the annotation editor draws on copies of the frames in a folder of its own in the temporary folder, with a "
+         "lock that tells it is in use, while it is open; the folder goes when the editor closes",
+         {},
+         {},
+         {},
+         0,
+         AnnotationFrames},
+        {NothingLeftBehind,
+         "a picture on the clipboard",
+         "a picture copied goes to the clipboard also as a file in the temporary folder, for the programs that paste "
+         "files; the file stays while the clipboard names it",
+         {},
+         {},
+         {},
+         0,
+         OnTheClipboard},
     };
     return rows;
 }

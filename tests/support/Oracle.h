@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BoardWindow;
 class QUndoCommand;
@@ -35,6 +36,9 @@ enum class Invariant {
     NothingLeftBehind,
     /// A key that opens a panel closes it again, and the panel lets through the keys it does not use.
     PanelKeys,
+    /// A step destroys no unsaved work that no answer let go; a step whose questions were answered and a later one
+    /// cancelled leaves every board as it was.
+    QuestionsDestroyNothing,
 };
 const char* Name(Invariant invariant);
 
@@ -45,6 +49,15 @@ struct Finding {
 };
 /// "change recorded: ..." for a failure message, one finding to a line.
 QString Describe(const QList<Finding>& findings);
+
+/// A message box that a step opened, and how it was closed.
+struct Answer {
+    QString title;
+    /// The button clicked; `NoButton` for Escape.
+    int button = 0;
+    /// Whether it went on: any button but Cancel, and not Escape.
+    bool wentOn = false;
+};
 
 /// What a step did, as the invariants see it.
 struct StepRecord {
@@ -64,8 +77,20 @@ struct StepRecord {
     bool droppedTop = false;
     /// Settings files written during the step while a pointer button was held.
     quint64 writesInGesture = 0;
+    /// The message boxes that the step opened, in the order they closed.
+    QList<Answer> answers;
+    /// For a double-click that pushed two commands of a kind: the record of the active board after the first alone.
+    std::optional<QJsonObject> betweenTwo;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
     QHash<QUuid, QJsonObject> saved;
+    /// The files of the temporary folder that a row kept after the step before, relative to it: each must still be
+    /// kept, or be gone.
+    QSet<QString> keptTemporary;
+    /// The pictures of the active board whose file changed on disk since they read it, by uid, as the step began.
+    QSet<QString> changedOnDisk;
+    /// For a step that merged into the command on top of the stack: the board before the step that pushed that
+    /// command, when the oracle saw it pushed and the board has changed since only by merges into it; null otherwise.
+    const BoardPicture* mergedInto = nullptr;
     /// The items that a tool at work on a board works on, by tab (the uids of the pictures cropped, the item whose text
     /// is typed): only they may show the tool's work before its step comes.
     QHash<QUuid, QSet<QString>> toolItems;
@@ -86,6 +111,8 @@ struct Exception {
     /// Above 0: two records whose numbers differ by no more than this part of their size, or of the size of the place
     /// they are kept relative to (the item's place on the board), are the same.
     double tolerance = 0;
+    /// For `NothingLeftBehind`: whether a file new in the temporary folder after the step (relative to it) may stay.
+    std::function<bool(const StepRecord& step, const QString& file)> keeps;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();
@@ -94,6 +121,7 @@ const QList<Exception>& Exceptions();
 QList<Finding> CheckChangeRecorded(const StepRecord& step);
 QList<Finding> CheckReadOnlyStays(const StepRecord& step);
 QList<Finding> CheckNothingLeftBehind(const StepRecord& step);
+QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step);
 
 /// Checks the invariants around each step that a driver takes on a window:
 ///

@@ -11,11 +11,13 @@
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
@@ -23,12 +25,15 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUndoCommand>
 
@@ -93,6 +98,56 @@ private:
     qreal m_off;
 };
 
+/// Widens an item by ten, and takes the widenings that follow it into its own step; `forgetful` takes the width that
+/// each one starts from for its own start, so that the undo of the merged step forgets all but the last.
+class MergingWiden : public QUndoCommand
+{
+public:
+    MergingWiden(BaseRectItem& item, bool forgetful)
+        : m_item(item)
+        , m_start(item.GetWidth())
+        , m_end(item.GetWidth() + 10)
+        , m_forgetful(forgetful)
+    {
+    }
+    int id() const override { return 4242; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const MergingWiden*>(other);
+        if (m_forgetful)
+            m_start = next->m_start;
+        m_end = next->m_end;
+        return true;
+    }
+    void redo() override { m_item.SetWidth(m_end); }
+    void undo() override { m_item.SetWidth(m_start); }
+
+private:
+    BaseRectItem& m_item;
+    float m_start;
+    float m_end;
+    bool m_forgetful;
+};
+
+/// Mutes a sound and turns it down, and on undo forgets to turn it back up.
+class ForgetfulMute : public QUndoCommand
+{
+public:
+    explicit ForgetfulMute(IMediaPlayback& sound)
+        : m_sound(sound)
+    {
+    }
+    void redo() override
+    {
+        m_sound.SetMuted(true);
+        m_sound.SetVolume(0.25f);
+    }
+    void undo() override {}
+
+private:
+    IMediaPlayback& m_sound;
+};
+
 /// A job that renders nothing and adds a line when `release` fires, as a frame extraction does once a video has shown
 /// its picture: a wait that no thread, process or timer due soon tells.
 class HeldJob : public RenderJob
@@ -143,11 +198,22 @@ protected:
 TEST_F(Oracle, CatchesEachPlantedFault)
 {
     LineItem& farLine = FarLine();
+    const QUuid soundUid = ActiveCanvas().AddItemFromlocalFile(test::MakeAudio("media/tone.wav"), {400, 0});
+    auto* sound = dynamic_cast<IMediaPlayback*>(ActiveCanvas().GetItemByUuid(soundUid).lock().get());
+    ASSERT_TRUE(sound);
+    // A board that is not shown, with an item of its own.
+    BoardCanvas* shown = &ActiveCanvas();
+    OpenNewProject("other", 1);
+    window.ActivateCanvas(shown);
+    oracle.Check("settle", [] {});
+    ASSERT_EQ(window.GetCanvases().size(), 2);
     const struct {
         const char* fault;
         Invariant caughtBy;
         std::function<void()> plant;
         bool readOnly = false;
+        /// How the step is told, when not by its fault.
+        const char* description = nullptr;
     } rows[] = {
         {"an undo that forgets a field", Invariant::UndoGivesBack,
          [&] { ActiveCanvas().PushCommand(new ForgetfulWiden(SomeItem())); }},
@@ -169,12 +235,80 @@ TEST_F(Oracle, CatchesEachPlantedFault)
              driver.MoveTo({40, 40});
              driver.Release({40, 40});
          }},
+        {"a stray file in the temporary folder", Invariant::NothingLeftBehind,
+         [&] { test::WriteFile(QDir::temp().filePath("stray.tmp"), "left behind"); }},
+        {"one setting written twice in one step", Invariant::NothingLeftBehind,
+         [&] {
+             for (const char* value : {"first", "second"})
+                 hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", value); });
+         }},
+        {"a settings file written past the checked write", Invariant::NothingLeftBehind,
+         [&] {
+             QSettings settings;
+             settings.setValue("planted", QUuid::createUuid());
+             settings.sync();
+         }},
+        {"the console's session changed while the console is closed", Invariant::NothingLeftBehind,
+         [&] {
+             test::WriteFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 "/script_editor/session/planted.luau",
+                             "return 1");
+         }},
+        {"an undo of a board that is not shown that forgets a field", Invariant::UndoGivesBack,
+         [&] {
+             BoardCanvas* shown = &ActiveCanvas();
+             BoardCanvas* other = window.GetCanvases().value(1);
+             ASSERT_TRUE(other && other != shown);
+             other->PushCommand(new ForgetfulWiden(*other->GetCanvasItems(false).first().lock()));
+         }},
+        {"an undo that forgets a sound's volume", Invariant::UndoGivesBack,
+         [&] { ActiveCanvas().PushCommand(new ForgetfulMute(*sound)); }},
+        {"two steps of a double-click that change nothing", Invariant::ChangeRecorded,
+         [&] {
+             ActiveCanvas().PushCommand(new QUndoCommand("Nothing"));
+             ActiveCanvas().PushCommand(new QUndoCommand("Nothing"));
+         },
+         false, "double-click button 1 at (0, 0)"},
+        {"a change marked saved without a save", Invariant::ChangeRecorded,
+         [&] {
+             ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 0));
+             ActiveCanvas().GetUndoStack()->setClean();
+         }},
+        {"a tool offered on a read-only board", Invariant::ReadOnlyStays,
+         [&] {
+             ActiveCanvas().TransitionToState(stateids::DRAW);
+             ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+         },
+         true},
     };
-    for (const auto& [fault, caughtBy, plant, readOnly] : rows) {
+    for (const auto& [fault, caughtBy, plant, readOnly, description] : rows) {
         SCOPED_TRACE(fault);
         window.SetReadOnlyMode(readOnly);
-        const QList<test::Finding> findings = oracle.Check(fault, plant);
+        const QList<test::Finding> findings = oracle.Check(description ? description : fault, plant);
         EXPECT_TRUE(Caught(findings).contains(caughtBy)) << test::Describe(findings).toStdString();
+        window.SetReadOnlyMode(false);
+        ActiveCanvas().TransitionToState(stateids::IDLE);
+        oracle.Check("settle", [] {});
+    }
+}
+
+// A step that merges its change into the command on top is undone to the board before the step that pushed it.
+TEST_F(Oracle, CatchesAMergedStepWhoseUndoForgetsWhatMergedIntoIt)
+{
+    for (const bool forgetful : {false, true}) {
+        SCOPED_TRACE(forgetful ? "forgetful" : "sound");
+        const QList<test::Finding> pushed =
+            oracle.Check("widen", [&] { ActiveCanvas().PushCommand(new MergingWiden(SomeItem(), forgetful)); });
+        EXPECT_TRUE(pushed.isEmpty()) << test::Describe(pushed).toStdString();
+        const int steps = ActiveCanvas().GetUndoStack()->count();
+        const QList<test::Finding> merged =
+            oracle.Check("widen more", [&] { ActiveCanvas().PushCommand(new MergingWiden(SomeItem(), forgetful)); });
+        ASSERT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
+        if (forgetful)
+            EXPECT_TRUE(Caught(merged).contains(Invariant::UndoGivesBack)) << test::Describe(merged).toStdString();
+        else
+            EXPECT_TRUE(merged.isEmpty()) << test::Describe(merged).toStdString();
+        oracle.Check("a step of another kind, which no widening joins", [&] { Edit(); });
     }
 }
 
@@ -271,6 +405,24 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         EXPECT_TRUE(findings.isEmpty()) << step << ":\n" << test::Describe(findings).toStdString();
     }
     const QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
+// Each board's undo is walked on its own stack with what the step pushed there: the board shown was walked with what
+// the other one pushed.
+TEST_F(Oracle, FindsNothingInASoundStepOnTwoBoards)
+{
+    // The board shown comes after the other one.
+    BoardCanvas* other = &ActiveCanvas();
+    OpenNewProject("shown", 1);
+    BoardCanvas* shown = &ActiveCanvas();
+    ASSERT_EQ(window.GetCanvases().indexOf(shown), 1);
+    oracle.Check("settle", [] {});
+    const QList<test::Finding> findings = oracle.Check("move an item on each board", [&] {
+        other->PushCommand(new OffByUndoMove(*other->GetCanvasItems(false).first().lock(), 0));
+        shown->PushCommand(new OffByUndoMove(SomeItem(), 0));
+        other->PushCommand(new OffByUndoMove(*other->GetCanvasItems(false).first().lock(), 0));
+    });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
@@ -454,11 +606,29 @@ TEST_F(Oracle, AReloadOfAPictureChangedOnDiskIsNoFinding)
     ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     touched.close();
 
-    const QList<test::Finding> findings = oracle.Check(
-        "reload", [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_RELOAD_MODIFIED_IMAGES)->trigger(); },
-        actions::ACTION_RELOAD_MODIFIED_IMAGES);
+    const auto reload = [] {
+        hx::input::InputManager::Get()->GetAction(actions::ACTION_RELOAD_MODIFIED_IMAGES)->trigger();
+    };
+    QList<test::Finding> findings = oracle.Check("reload", reload, actions::ACTION_RELOAD_MODIFIED_IMAGES);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetItemByUuid(uid).lock()->GetWidth(), 160);
+
+    // Only the reloaded pictures' size is spared: another item's change without a step is still one.
+    ASSERT_TRUE(QImage(200, 150, QImage::Format_RGB32).save(file));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+    touched.close();
+    findings = oracle.Check(
+        "reload, and another item widens",
+        [&] {
+            reload();
+            for (const auto& item : canvas.GetCanvasItems(false)) {
+                if (item.lock()->GetUID() != uid)
+                    item.lock()->SetWidth(77);
+            }
+        },
+        actions::ACTION_RELOAD_MODIFIED_IMAGES);
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
 
 // A save while a text is typed keeps the board marked modified until the typing ends, as the edit's step is yet to
@@ -491,6 +661,84 @@ TEST_F(Oracle, AStepEndsOnceTheRenderJobItStartedHasPushedItsStep)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetUndoStack()->count(), steps + 1);
     ASSERT_TRUE(test::WaitUntil([&] { return !release.isActive(); }));
+}
+
+// A board that goes unsaved is lost work unless an answer let it go; a close that asked about several boards and was
+// cancelled at a later question destroys nothing.
+TEST_F(Oracle, CatchesABoardLostWithoutAnAnswer)
+{
+    BoardCanvas* first = &ActiveCanvas();
+    const auto tabOf = [&](BoardCanvas* canvas) { return int(window.GetCanvases().indexOf(canvas)); };
+    const auto ask = [&] {
+        hx::ui::widgets::MessageBoxDialog::Question(&window, "Unsaved changes", "Save?",
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    };
+    Edit();
+    OpenNewProject("second", 1);
+    BoardCanvas* second = &ActiveCanvas();
+    Edit();
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(window.ActiveTab()->IsModified());
+
+    boxes.Answer("No");
+    boxes.Answer("Cancel");
+    QList<test::Finding> findings = oracle.Check("close both, answer the first and cancel the second", [&] {
+        ask();
+        window.CloseTab(tabOf(first), /*ask=*/false);
+        ask();
+    });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::QuestionsDestroyNothing))
+        << test::Describe(findings).toStdString();
+    ASSERT_EQ(window.GetCanvases().size(), 1);
+
+    findings =
+        oracle.Check("close a modified board without asking", [&] { window.CloseTab(tabOf(second), /*ask=*/false); });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::QuestionsDestroyNothing))
+        << test::Describe(findings).toStdString();
+}
+
+TEST_F(Oracle, ToldFindingsPastTheirBoundByInvariant)
+{
+    // Each board that changes without a step is two findings: no step, and a difference from its saved state.
+    for (int board = 0; board < 4; ++board)
+        OpenNewProject(QStringLiteral("more%1").arg(board), 1);
+    oracle.Check("settle", [] {});
+    const QList<test::Finding> findings = oracle.Check("widen every board without a step", [&] {
+        for (BoardCanvas* canvas : window.GetCanvases())
+            canvas->GetCanvasItems(false).first().lock()->SetWidth(333);
+    });
+    ASSERT_EQ(findings.size(), 9) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(findings.last().what.contains("2 more finding(s): 2 of a change is recorded"))
+        << findings.last().what.toStdString();
+}
+
+// A board whose file loses an item right after its save does not open as it was saved.
+TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
+{
+    Edit();
+    oracle.Check("settle", [] {});
+    const QString path = window.ActiveTab()->filePath;
+    const QByteArray saved = test::ReadFile(path);
+    QTimer dropLast;
+    dropLast.setInterval(0);
+    QObject::connect(&dropLast, &QTimer::timeout, [&] {
+        const QByteArray now = test::ReadFile(path);
+        if (now.isEmpty() || now == saved)
+            return;
+        dropLast.stop();
+        QJsonObject document = QJsonDocument::fromJson(now).object();
+        QJsonObject board = document["board"].toObject();
+        QJsonArray items = board["items"].toArray();
+        ASSERT_FALSE(items.isEmpty());
+        items.removeLast();
+        board["items"] = items;
+        document["board"] = board;
+        test::WriteFile(path, QJsonDocument(document).toJson());
+    });
+    dropLast.start();
+    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_FALSE(dropLast.isActive());
+    EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
 }
 
 TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)
