@@ -21,6 +21,8 @@ public:
     /// Queues the answer to one file dialog. A dialog without an answer is cancelled.
     void AnswerFileDialog(const QString& path) { m_answers << QStringList{path}; }
     void AnswerFileDialog(const QStringList& paths) { m_answers << paths; }
+    /// Drops the answers that no dialog took.
+    void ForgetAnswers() { m_answers.clear(); }
     /// Runs `action` once, while the next file dialog is open, before that dialog is answered.
     void WhileNextFileDialogOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
     void HoldModifiers(Qt::KeyboardModifiers modifiers) { hx::platform::OverrideHeldModifiers(modifiers); }

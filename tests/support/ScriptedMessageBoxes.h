@@ -38,6 +38,8 @@ public:
     void AnswerWithText(const QString& text, const QString& buttonText = QStringLiteral("OK"));
     /// Leaves it to `script` to close the box.
     void Handle(Script script) { m_scripts << std::move(script); }
+    /// Drops the answers that no box took.
+    void ForgetAnswers() { m_scripts.clear(); }
 
     const QList<ShownMessageBox>& Shown() const { return m_shown; }
     /// Empty before the first box.

@@ -1,20 +1,15 @@
 #include "app/automation/McpBackend.h"
-#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
-#include "app/items/content/ColorSwatchItem.h"
-#include "app/items/content/ShapeItem.h"
-#include "app/items/content/TextItem.h"
-#include "app/items/content/todo/TodoItem.h"
-#include "app/items/link/WebLinkItem.h"
 #include "app/items/media/PdfItem.h"
-#include "app/notes/NoteItem.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/plugins/ScriptStubs.h"
 #include "framework/input/InputManager.h"
+#include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "mcp/McpTools.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/EveryItemKind.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
@@ -26,8 +21,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
@@ -155,12 +153,42 @@ const QStringList kBadValues = {
 /// A uid that no item has.
 const QString kUnknownUid = QStringLiteral("\"5b3a0c1e-7d2f-4a61-9e8b-000000000001\"");
 
+/// What a way in told: whether it failed, its answer, and whether the answer names what it did (items made or changed),
+/// which a write that changed nothing would then have told falsely.
+struct Told {
+    bool failed = false;
+    QString text;
+    bool names = false;
+};
+
 struct ToolAnswer {
     QJsonArray content;
     bool isError = false;
     int calls = 0;
 
     QString Text() const { return content.isEmpty() ? QString() : content[0]["text"].toString(); }
+};
+
+/// The answers to the questions of one take of an action, each kind in the order it is asked.
+struct Answers {
+    /// The buttons clicked in the message boxes.
+    QStringList buttons;
+    /// The paths given to the file prompts.
+    QStringList files;
+    /// How many dialogs that are not message boxes are accepted.
+    int accepted = 0;
+
+    QString Describe() const
+    {
+        QStringList parts;
+        for (const QString& button : buttons)
+            parts << '"' + button + '"';
+        for (const QString& file : files)
+            parts << QFileInfo(file).fileName();
+        if (accepted)
+            parts << QStringLiteral("%1 dialog(s) accepted").arg(accepted);
+        return parts.join(", ");
+    }
 };
 
 class EveryWayIn : public BoardWindowFixture
@@ -174,10 +202,15 @@ protected:
             if (!modal || qobject_cast<hx::ui::widgets::MessageBoxDialog*>(modal))
                 return;
             ++closedDialogs;
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (dialog && dialogsToAccept > 0) {
+                --dialogsToAccept;
+                dialog->accept();
+            } else if (dialog) {
                 dialog->reject();
-            else
+            } else {
                 modal->close();
+            }
         });
         m_dialogCloser.start(10);
         service.Initialize();
@@ -191,38 +224,17 @@ protected:
     /// Opens a board in a project with an item of every kind and waits until all have loaded.
     void OpenBoardWithEveryItemKind()
     {
-        project = OpenNewProject("board", 2);
+        project = OpenNewProject("board");
         BoardCanvas& canvas = ActiveCanvas();
-        const QString svg = WriteFile(
-            "drawing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><circle cx="12" cy="12" )"
-                           R"(r="8" fill="red"/></svg>)");
-        qreal x = 400;
-        for (const QString& path : {MakeImage("image.png"), MakeGif("clip.gif"), MakeVideo("clip.mp4"),
-                                    MakeAudio("tone.wav"), MakePdf("pages.pdf", 3), svg})
-            EXPECT_FALSE(canvas.AddItemFromlocalFile(path, {x += 300, 0}).isNull()) << path.toStdString();
-
-        const QJsonObject records[] = {
-            TextItem::CreateJsonData(QUuid::createUuid(), "<p>text</p>", QTransform::fromTranslate(0, 400)),
-            TodoItem::CreateJsonData(QUuid::createUuid(), {300, 400}, 1),
-            // Nothing listens there, so its preview fails at once.
-            WebLinkItem::CreateJsonData(QUuid::createUuid(), QUrl("http://127.0.0.1:1/page"), {600, 400}),
-            ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::blue, {900, 400}),
-            ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), "rectangle", {1200, 400}),
-            NoteItem::CreateJsonData(QUuid::createUuid(), {1500, 400}),
-        };
-        for (const QJsonObject& record : records) {
-            const auto uid = QUuid::fromString(record["uid"].toString());
-            canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid.isNull() ? QUuid::createUuid() : uid, record,
-                                                          /*select=*/false));
-        }
-        ASSERT_TRUE(WaitUntil([this] { return ItemCount() == 14; }));
+        FillWithEveryItemKind(canvas);
+        itemCount = ItemCount();
         // The steps through the frames move every selected medium. The GIF plays by itself, so a step back or to the
         // start changed something only while it stood past its first frame, and nothing whenever the step came as it
-        // stood on frame 0. The PDF, which never plays, stands on its second page: each step has something to move
-        // whatever frame the GIF shows.
+        // stood on frame 0. The PDF, which never plays, stands on its second page: each step back has something to
+        // move whatever frame the GIF shows.
         PdfItem* pdf = canvas.GetCanvasItems<PdfItem>(false).value(0);
         ASSERT_TRUE(pdf);
-        ASSERT_TRUE(WaitUntil([pdf] { return pdf->GetNumFrames() == 3; }));
+        ASSERT_TRUE(WaitUntil([pdf] { return pdf->GetNumFrames() == 2; }));
         pdf->JumpToFrame(1);
         ASSERT_EQ(pdf->GetCurrentFrame(), 1);
         ASSERT_TRUE(SaveAndWait());
@@ -255,7 +267,7 @@ protected:
         desktop.HoldModifiers(Qt::ShiftModifier);
         ASSERT_TRUE(window.OpenProject(project));
         desktop.HoldModifiers(Qt::NoModifier);
-        ASSERT_TRUE(WaitUntil([this] { return window.GetActiveBoardCanvas() && ItemCount() == 14; }));
+        ASSERT_TRUE(WaitUntil([this] { return window.GetActiveBoardCanvas() && ItemCount() == itemCount; }));
         window.SetReadOnlyMode(readOnly);
         Baseline();
         ++reopened;
@@ -287,8 +299,8 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    /// The modal windows opened so far: message boxes and the other dialogs.
-    qsizetype Modals() const { return boxes.Shown().size() + closedDialogs; }
+    /// The modal windows opened so far: message boxes, file prompts and the other dialogs.
+    qsizetype Modals() const { return boxes.Shown().size() + desktop.Prompts().size() + closedDialogs; }
 
     /// Takes one step through the oracle and expects every invariant to hold. Gives whether the active board's record
     /// or files changed.
@@ -317,24 +329,35 @@ protected:
         return record;
     }
 
-    /// What a reported outcome must agree with: a failure changed nothing, and a success on a read-only board of a
-    /// call that changes the board elsewhere is a failure that was not told.
-    void ExpectToldSo(const QString& entry, bool failed, bool changed, qsizetype modalsBefore, const QString& told)
+    /// What a reported outcome must agree with: a failure changed nothing, a success on a read-only board of a call
+    /// that changes the board elsewhere is a failure that was not told, and a call that the program itself takes for
+    /// a write (`write`) and whose answer names what it did had its effect on the board that can be written.
+    void ExpectToldSo(const QString& entry, const Told& told, bool changed, qsizetype modalsBefore, bool write = false)
     {
-        if (failed && changed)
-            Report(entry, "what is reported is so: it failed (" + told.left(200) + ") but changed the board");
-        if (readOnly && !failed && writes.contains(entry))
+        if (told.failed && changed)
+            Report(entry, "what is reported is so: it failed (" + told.text.left(200) + ") but changed the board");
+        if (readOnly && !told.failed && writes.contains(entry))
             Report(entry, "what is reported is so: it answered done on a read-only board, where it changes nothing");
-        if (!readOnly && !failed && changed)
+        if (!readOnly && !told.failed && changed)
             writes.insert(entry);
-        if (Modals() != modalsBefore)
+        if (!readOnly && !told.failed && told.names && !changed && write)
+            Report(entry, "what is reported is so: a write answered what it did (" + told.text.left(200) +
+                              ") and changed nothing");
+        if (Modals() != modalsBefore) {
+            const QString prompt =
+                desktop.Prompts().isEmpty() ? QString() : ", the last file prompt: \"" + desktop.Prompts().last().title;
             Report(entry, "what is reported is so: it opened a modal box (the last message box: \"" +
-                              boxes.Last().title + "\")");
+                              boxes.Last().title + "\"" + prompt + "\")");
+        }
     }
 
     /// Fails the test unless a known-fault row names the entry.
     void Report(const QString& entry, const QString& what)
     {
+        if (collected) {
+            collected->append(entry + ": " + what);
+            return;
+        }
         for (const Row& row : byDesign) {
             if (row.Covers(entry, what))
                 return;
@@ -360,23 +383,28 @@ protected:
         }
     }
 
-    /// Runs one call of the script API as a script of its own; gives whether it raised an error, and the error.
-    QPair<bool, QString> RunCall(const QString& call)
+    /// Runs one call of the script API as a script of its own; gives whether it raised an error, and the error or
+    /// the answer.
+    Told RunCall(const QString& call, bool allowWrite = true)
     {
         tessary::scripting::ScriptRunOptions options;
         options.showConsoleOnError = false;
+        options.allowSceneWrite = allowWrite;
         // The longest limit a run may have, which is no part of what the table checks: with the usual 10 s, a text of
         // 100 000 characters, which takes a few seconds to make, timed out on a loaded machine.
         options.timeoutMs = tessary::scripting::ScriptingService::MaxTimeoutMs();
-        // A call that answers false says that it failed, as one that raises an error does.
-        const auto outcome =
-            service.RunSource("local ok, answer = pcall(function() return " + call +
-                                  " end)\nreturn {ok = ok and answer ~= false, answer = tostring(answer)}",
-                              options);
+        // A call that answers false says that it failed, as one that raises an error does. An answer that names what
+        // was done is an item or a list of some; a future tells its outcome later.
+        const auto outcome = service.RunSource(
+            "local ok, answer = pcall(function() return " + call +
+                " end)\nlocal names = (type(answer) == 'userdata' and not tostring(answer):find('^Future')) or "
+                "(type(answer) == 'table' and next(answer) ~= nil)"
+                "\nreturn {ok = ok and answer ~= false, answer = tostring(answer), names = ok and names}",
+            options);
         if (!outcome.ok)
             Report(call, "the run itself failed: " + outcome.error);
         const QJsonObject answer = outcome.value.toObject();
-        return {!outcome.ok || !answer["ok"].toBool(), answer["answer"].toString()};
+        return {!outcome.ok || !answer["ok"].toBool(), answer["answer"].toString(), answer["names"].toBool()};
     }
 
     ToolAnswer CallTool(const QString& name, const QJsonObject& arguments)
@@ -462,16 +490,35 @@ protected:
     }
 
     /// Takes one call through the oracle and the checks of what it told.
-    void TakeCall(const QString& entry, const QString& call)
+    void TakeCall(const QString& entry, const QString& call, bool write = false)
     {
         SCOPED_TRACE(call.toStdString());
+        Take(entry, write, [&] { return RunCall(call); });
+    }
+
+    /// Takes one way in through the oracle and the checks of what it told.
+    void Take(const QString& entry, bool write, const std::function<Told()>& call)
+    {
         Restore();
         const qsizetype modals = Modals();
-        QPair<bool, QString> outcome;
-        const bool changed = Step(entry, [&] { outcome = RunCall(call); });
+        Told told;
+        const bool changed = Step(entry, [&] { told = call(); });
         takenEntries << entry;
-        ExpectToldSo(entry, outcome.first, changed, modals, outcome.second);
+        ExpectToldSo(entry, told, changed, modals, write);
         ++calls;
+    }
+
+    /// Whether the program refuses the call to a script that may not change the board: it then takes it for a write.
+    bool RefusedWithoutWrites(const QString& entry, const QString& call)
+    {
+        bool refused = false;
+        Take(entry + " without writes", false, [&] {
+            const Told told = RunCall(call, /*allowWrite=*/false);
+            refused = told.failed &&
+                      (told.text.contains("not allowed to modify") || told.text.contains("disabled for read-only"));
+            return told;
+        });
+        return refused;
     }
 
     /// A value that makes sense for a property of a tool's schema.
@@ -531,7 +578,22 @@ protected:
         ToolAnswer answer;
         const bool changed = Step(entry, [&] { answer = CallTool(name, arguments); });
         takenEntries << entry;
-        ExpectToldSo(entry, answer.isError, changed, modals, answer.Text());
+        // The catalogue tells each tool that writes: it does not call it read-only.
+        const auto definitions = tools.Definitions();
+        const bool write = std::any_of(definitions.begin(), definitions.end(),
+                                       [&](const ToolDefinition& tool) { return tool.name == name && !tool.readOnly; });
+        // A tool's answer names what it did unless it is empty, or counts what it did and every count is 0.
+        const QJsonDocument result = QJsonDocument::fromJson(answer.Text().toUtf8());
+        bool names = result.isArray() ? !result.array().isEmpty() : !result.object().isEmpty();
+        bool counted = false;
+        bool someCounted = false;
+        for (const QJsonValue& value : result.object()) {
+            if (value.isDouble())
+                counted = true, someCounted = someCounted || value.toDouble() != 0;
+        }
+        if (counted)
+            names = someCounted;
+        ExpectToldSo(entry, {answer.isError, answer.Text(), names}, changed, modals, write);
         if (!answer.isError && QJsonDocument::fromJson(answer.Text().toUtf8()).object().contains("error"))
             Report(entry, "what is reported is so: it answered an error as a result: " + answer.Text().left(200));
         ++calls;
@@ -585,11 +647,15 @@ protected:
                 ADD_FAILURE() << function.Path().toStdString() << ": no value for its parameters; teach the table one";
                 continue;
             }
+            // The program tells the functions that write: it refuses them to a script that may not change the board.
+            if (!readOnly && RefusedWithoutWrites(function.Path(), Call(function, good)))
+                writers.insert(function.Path());
+            const bool write = writers.contains(function.Path());
             if (!skippedGoodCalls.contains(function.Path()))
-                TakeCall(function.Path(), Call(function, good));
+                TakeCall(function.Path(), Call(function, good), write);
             // With no argument at all, which reads differently from a nil given.
             if (!good.isEmpty())
-                TakeCall(function.Path() + "()", Call(function, {}));
+                TakeCall(function.Path() + "()", Call(function, {}), write);
             ++badCalls;
             for (int index = 0; index < good.size(); ++index) {
                 QStringList bad = kBadValues;
@@ -603,7 +669,7 @@ protected:
                 for (const QString& value : std::as_const(bad)) {
                     QStringList arguments = good;
                     arguments[index] = value;
-                    TakeCall(function.Path() + '(' + name + " = " + value + ')', Call(function, arguments));
+                    TakeCall(function.Path() + '(' + name + " = " + value + ')', Call(function, arguments), write);
                     ++badCalls;
                 }
             }
@@ -611,6 +677,15 @@ protected:
     }
 
     QStringList TakeEveryAction();
+    /// How many questions of each kind had been asked before a take.
+    struct Asked {
+        qsizetype boxes = 0;
+        qsizetype prompts = 0;
+        qsizetype dialogs = 0;
+    };
+    Asked AskedSoFar() const { return {boxes.Shown().size(), desktop.Prompts().size(), closedDialogs}; }
+    void TakeAnswered(QAction* action, const Answers& answers, int depth, Asked asked);
+    QString AnswerTo(const hx::platform::FilePrompt& prompt);
 
     QList<ScriptFunction> EveryFunction() const
     {
@@ -629,6 +704,7 @@ protected:
     QString importable;
     int baseline = 0;
     QDir project;
+    qsizetype itemCount = 0;
     QByteArray savedBoard;
     QJsonObject baselineRecord;
     /// How many times an entry left the board so that it had to be opened again.
@@ -638,6 +714,8 @@ protected:
     bool readOnly = false;
     /// The entries that changed the board when it could be written.
     QSet<QString> writes;
+    /// The functions that the program refuses to a script that may not change the board.
+    QSet<QString> writers;
     /// Calls taken, for the count of each kind, and those of them with arguments that make no sense.
     int calls = 0;
     int badCalls = 0;
@@ -665,6 +743,16 @@ protected:
         // Those of the oracle's steps are in its exception rows (Exceptions()), which the walks share.
     };
     QSet<const Row*> shownFaults;
+    /// The dialogs that are not message boxes which the closer accepts next, rather than closing them.
+    int dialogsToAccept = 0;
+    /// Takes of an action with its questions answered, and the actions taken so.
+    int answeredTakes = 0;
+    QSet<QString> answeredActions;
+    QStringList answeredEntries;
+    /// The prompts for a file to open that no file of the board's media fits.
+    QStringList unanswerable;
+    /// Where the findings go instead of failing the test, for the table's own test.
+    QStringList* collected = nullptr;
     QStringList takenEntries;
     /// Functions called with bad arguments only: with good ones they leave the board, and have tests of their own.
     const QSet<QString> skippedGoodCalls{
@@ -681,6 +769,8 @@ private:
 QStringList EveryWayIn::TakeEveryAction()
 {
     // These leave the board or the program, or write the clipboard (a cut), and have tests of their own.
+    // Answered, this one moves the board to another file, which Board:saveAs is not taken for either.
+    const QSet<QString> leavingWhenAnswered{actions::ACTION_SAVE_AS_FILE};
     const QSet<QString> leaving{actions::ACTION_EXIT,       actions::ACTION_CLOSE_TAB, actions::ACTION_CLOSE_ALL_TABS,
                                 actions::ACTION_GO_TO_HOME, actions::ACTION_NEW_BOARD, actions::ACTION_CUT};
     const BoardCanvas* board = window.GetActiveBoardCanvas();
@@ -694,6 +784,7 @@ QStringList EveryWayIn::TakeEveryAction()
         const WindowOutcome before = Settle();
         if (!action->isEnabled())
             continue;
+        const Asked asked = AskedSoFar();
         Step(
             "action " + id, [&] { action->trigger(); }, id);
         takenEntries << "action " + id;
@@ -704,10 +795,123 @@ QStringList EveryWayIn::TakeEveryAction()
             break;
         if (after == before)
             idle.append(id);
+        // An action that asked first ran only up to its question, which no one answered: it is taken again with each
+        // answer that lets it go on.
+        if (const Asked now = AskedSoFar();
+            !readOnly && !leavingWhenAnswered.contains(id) &&
+            (now.boxes != asked.boxes || now.prompts != asked.prompts || now.dialogs != asked.dialogs)) {
+            TakeAnswered(action, {}, 0, asked);
+            if (window.GetActiveBoardCanvas() != board)
+                break;
+        }
     }
     // The last action's windows would keep a later test's window from being activated.
     Restore();
     return idle;
+}
+
+/// A path that answers a file prompt: a file of the board's media that its filter takes for an open, a path not yet
+/// taken in the scratch folder for a save, a new folder there for a folder. Empty when no file of the media fits.
+QString EveryWayIn::AnswerTo(const hx::platform::FilePrompt& prompt)
+{
+    using EKind = hx::platform::FilePrompt::EKind;
+    static int answered = 0;
+    const QString fresh = ScratchPath(QStringLiteral("answers/%1").arg(++answered));
+    QStringList patterns;
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.[A-Za-z0-9]+)"));
+    for (auto match = pattern.globalMatch(prompt.filter); match.hasNext();)
+        patterns << match.next().captured().toLower();
+    if (prompt.kind == EKind::Folder) {
+        QDir().mkpath(fresh);
+        return fresh;
+    }
+    if (prompt.kind == EKind::SaveFile)
+        return fresh + (patterns.isEmpty() ? QString() : patterns.first().mid(1));
+    // A script to run is one that changes nothing.
+    if (patterns.contains("*.luau"))
+        return WriteFile("answers/nothing.luau", "return nil\n");
+    const QStringList media = QDir(ScratchPath("media")).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : media) {
+        if (patterns.isEmpty() || QDir::match(patterns, file))
+            return ScratchPath("media/" + file);
+    }
+    unanswerable << prompt.title + " (" + prompt.filter + ")";
+    return {};
+}
+
+/// Takes the action with `answers` queued, then once with each answer to the next question it asks that lets it go
+/// on: each button of a message box but its cancel, a path for a file prompt, an accept for another dialog.
+/// The take with no answers has been made already, `asked` before it.
+void EveryWayIn::TakeAnswered(QAction* action, const Answers& answers, int depth, Asked asked)
+{
+    const QString id = action->objectName();
+    const BoardCanvas* board = window.GetActiveBoardCanvas();
+    if (depth > 0) {
+        asked = AskedSoFar();
+        const QString entry = "action " + id + " answered " + answers.Describe();
+        SCOPED_TRACE(entry.toStdString());
+        Restore();
+        Settle();
+        if (!action->isEnabled())
+            return;
+        // A button that the box shows disabled cannot be clicked: the box is then closed as Escape would.
+        for (const QString& button : answers.buttons) {
+            boxes.Handle([button](hx::ui::widgets::MessageBoxDialog& box) {
+                for (QPushButton* shown : box.findChildren<QPushButton*>()) {
+                    if (shown->text() == button && shown->isVisible() && shown->isEnabled()) {
+                        shown->click();
+                        return;
+                    }
+                }
+                box.reject();
+            });
+        }
+        for (const QString& file : answers.files)
+            desktop.AnswerFileDialog(file);
+        dialogsToAccept = answers.accepted;
+        Step(
+            entry, [&] { action->trigger(); }, id);
+        boxes.ForgetAnswers();
+        desktop.ForgetAnswers();
+        dialogsToAccept = 0;
+        takenEntries << entry;
+        ++calls;
+        ++answeredTakes;
+        answeredActions << id;
+        answeredEntries << entry;
+        EXPECT_TRUE(window.ActiveTab() && window.GetActiveBoardCanvas() == board) << "left the board";
+        if (window.GetActiveBoardCanvas() != board)
+            return;
+    }
+    // Three questions deep at most: no action asks more before it runs.
+    if (depth >= 3)
+        return;
+    if (boxes.Shown().size() - asked.boxes > answers.buttons.size()) {
+        const ShownMessageBox box = boxes.Shown()[asked.boxes + answers.buttons.size()];
+        // A box of one button only tells; there is nothing to answer.
+        if (box.buttons.size() < 2)
+            return;
+        for (const QString& button : box.buttons) {
+            if (button == "Cancel")
+                continue;
+            Answers next = answers;
+            next.buttons << button;
+            TakeAnswered(action, next, depth + 1, asked);
+            if (window.GetActiveBoardCanvas() != board)
+                return;
+        }
+    } else if (desktop.Prompts().size() - asked.prompts > answers.files.size()) {
+        const QString path = AnswerTo(desktop.Prompts()[asked.prompts + answers.files.size()]);
+        if (path.isEmpty())
+            return;
+        Answers next = answers;
+        next.files << path;
+        TakeAnswered(action, next, depth + 1, asked);
+    } else if (closedDialogs - asked.dialogs > answers.accepted) {
+        Answers next = answers;
+        ++next.accepted;
+        TakeAnswered(action, next, depth + 1, asked);
+    }
 }
 
 TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
@@ -729,8 +933,8 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
         ACTION_RELINK_MISSING_FILE,         //
         ACTION_OPEN_SOURCE_URL,             //
         ACTION_REFRESH_LINK_PREVIEW,        // the page cannot be reached
-        ACTION_EXTRACT_AUDIO,               // the video has no sound
-        ACTION_RESIZE_SELECTED_VIDEO,       // wants one video
+        ACTION_RESIZE_SELECTED_VIDEO,       // these two want one video: they act on the first item selected, which
+        ACTION_EXTRACT_AUDIO,               // here is the image
         ACTION_RELOAD_MODIFIED_IMAGES,      // no image changed on disk
         ACTION_CLEANUP_BOARD,               // nothing to clean up
         ACTION_NEXT_TAB,                    // one tab
@@ -741,7 +945,6 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
         ACTION_SCRIPT_CONSOLE,              // these two: the console and the dialog come from modules not linked here
         ACTION_MCP_INTEGRATION,             //
         ACTION_SCRIPT_RELOAD,               // no plug-in to load
-        ACTION_UNGROUP,                     // nothing is grouped
         ACTION_RESET_LOCAL_PAN_ZOOM,        // these four: no item is panned inside, rotated or cropped
         ACTION_UNROTATE_SELECTION,          //
         ACTION_RESIZE_TO_SOURCE,            //
@@ -757,8 +960,13 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
     TakeEveryAction();
     window.SetReadOnlyMode(false);
     ExpectKnownFaultsShown();
-    std::cout << "actions: " << writable << " taken on the board, " << calls - writable << " read-only; opened again "
-              << reopened << " times\n";
+    std::cout << "actions: " << writable - answeredTakes << " taken on the board, and " << answeredTakes << " takes of "
+              << answeredActions.size() << " of them with their questions answered; " << calls - writable
+              << " read-only; opened again " << reopened << " times\n";
+    for (const QString& entry : std::as_const(answeredEntries))
+        std::cout << "  " << entry.toStdString() << '\n';
+    for (const QString& prompt : std::as_const(unanswerable))
+        std::cout << "  no file of the media fits the prompt " << prompt.toStdString() << '\n';
 }
 
 TEST_F(EveryWayIn, EveryScriptFunctionAnswersOrWorksAndKeepsWhatMustHold)
@@ -777,7 +985,8 @@ TEST_F(EveryWayIn, EveryScriptFunctionAnswersOrWorksAndKeepsWhatMustHold)
     ExpectKnownFaultsShown();
     std::cout << "script functions: " << functions.size() << ", calls: " << writable << " on the board, "
               << calls - writable << " read-only, " << badCalls
-              << " of all with bad arguments, writes: " << writes.size() << '\n';
+              << " of all with bad arguments, writes: " << writes.size() << ", functions that write: " << writers.size()
+              << '\n';
     for (auto row = oracle->Spared().begin(); row != oracle->Spared().end(); ++row)
         std::cout << "  spared by \"" << row.key().toStdString() << "\": " << row.value() << '\n';
 }
@@ -797,6 +1006,36 @@ TEST_F(EveryWayIn, EveryMcpToolAnswersOrWorksAndKeepsWhatMustHold)
     std::cout << "MCP tools: " << tools.Definitions().size() << ", calls: " << writable << " on the board, "
               << calls - writable << " read-only, " << badCalls
               << " of all with bad arguments, writes: " << writes.size() << '\n';
+}
+
+// The table's own checks of what is told: a write that answers done and changes nothing, and a file prompt opened
+// inside a call, are each found; a write that has its effect is not.
+TEST_F(EveryWayIn, TheTableFindsAWriteWithoutItsEffectAndAFilePromptInsideACall)
+{
+    OpenBoardWithEveryItemKind();
+    oracle = std::make_unique<Oracle>(window);
+    QStringList found;
+    collected = &found;
+    Take("a write that does nothing", true, [] { return Told{false, "the item made", true}; });
+    EXPECT_EQ(found.size(), 1) << found.join('\n').toStdString();
+    EXPECT_TRUE(found.value(0).contains("changed nothing")) << found.join('\n').toStdString();
+
+    found.clear();
+    Take("a write that labels the text", true, [this] {
+        const auto outcome = service.RunSource(QStringLiteral("tessary.items.get('%1').label = 'planted'").arg(textUid),
+                                               {.showConsoleOnError = false});
+        return Told{!outcome.ok, outcome.error, true};
+    });
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+
+    found.clear();
+    Take("a call that asks for a file", false, [] {
+        hx::platform::AskOpenFile(nullptr, "Open a picture");
+        return Told{false, "done"};
+    });
+    EXPECT_EQ(found.size(), 1) << found.join('\n').toStdString();
+    EXPECT_TRUE(found.value(0).contains("Open a picture")) << found.join('\n').toStdString();
+    collected = nullptr;
 }
 
 // The AI results that a tool writes to the board: a call that the vision server refuses, and one cancelled while the

@@ -16,8 +16,8 @@
 #include <QJsonDocument>
 #include <QUndoStack>
 
-// Faults that the table over every way in found, each reduced to its few steps. They stay disabled until they are
-// mended; each names the invariant that found it.
+// Faults that the table over every way in found, each reduced to its few steps and kept, once mended, as the test of
+// its mend; each names the invariant that found it.
 namespace test::waysinfindings {
 namespace {
 

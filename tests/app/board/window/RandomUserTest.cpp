@@ -34,6 +34,7 @@
 #include "framework/ui/notifications/ToastManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/EveryItemKind.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/PanelKeys.h"
@@ -228,65 +229,8 @@ protected:
         }
     }
 
-    /// One item of every stored kind on the active board, made from real files where the kind has one; each is an
-    /// undo step, as a paste of it would be.
-    void FillBoard()
-    {
-        BoardCanvas& canvas = ActiveCanvas();
-        const auto add = [&](const QJsonObject& record) {
-            EXPECT_TRUE(canvas.CreateItem(record)) << record["type"].toString().toStdString();
-            canvas.PushCommand(
-                new AddItemToCanvasCommand(&canvas, ItemJsonHelper(record).GetUID(), record, /*select=*/false));
-            return record;
-        };
-        const auto file = [&](const QString& path, QPointF at) {
-            EXPECT_FALSE(canvas.AddItemFromlocalFile(path, at).isNull()) << path.toStdString();
-        };
-
-        file(test::MakeImage("media/still.png", {200, 150}, Qt::darkCyan), {0, 0});
-        file(test::MakeGif("media/moving.gif", 6), {250, 0});
-        file(test::MakeVideo("media/clip.mp4", {.frames = 20, .withAudio = true}), {500, 0});
-        file(test::MakeAudio("media/tone.wav", 1), {750, 0});
-        file(test::MakePdf("media/pages.pdf", 2), {1000, 0});
-        file(test::WriteFile("media/art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60">)"
-                                              R"(<rect x="4" y="4" width="72" height="52" fill="orange"/></svg>)"),
-             {1250, 0});
-
-        add(TextItem::CreateJsonData(QUuid::createUuid(), "<p>Hello <b>board</b></p>",
-                                     QTransform::fromTranslate(0, 300)));
-        add(NoteItem::CreateJsonData(QUuid::createUuid(), {250, 300}));
-        add(TodoItem::CreateJsonData(QUuid::createUuid(), {500, 300}, 1));
-        // Nothing listens there, so the preview fails at once and without the network.
-        add(WebLinkItem::CreateJsonData(QUuid::createUuid(), QUrl("http://127.0.0.1:9/page"), {750, 300}));
-        add(ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::magenta, {1000, 300}));
-        const QUuid a = QUuid::createUuid();
-        const QUuid b = QUuid::createUuid();
-        add(PortalItem::CreateJsonData(a, b, PortalItem::PortalVariantA, {0, 600}));
-        add(PortalItem::CreateJsonData(b, a, PortalItem::PortalVariantB, {1250, 600}));
-
-        const QUuid square = QUuid::createUuid();
-        const QUuid circle = QUuid::createUuid();
-        add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), {250, 600}));
-        add(ShapeItem::CreateDataFromShapeId(circle, CircleRenderer::ID(), {500, 600}));
-        LineItem line(QUuid::createUuid());
-        line.SetLhsPoint({0, 0});
-        line.SetRhsPoint({200, 80});
-        line.SetItemTransform(QTransform::fromTranslate(750, 600));
-        add(line.Serialize());
-        EdgeItem edge(QUuid::createUuid());
-        edge.SetFromItemUid(square);
-        edge.SetToItemUid(circle);
-        add(edge.Serialize());
-        canvas.PushCommand(new GroupItemsCommand(&canvas, {square, circle}, QUuid::createUuid()));
-        test::FlushEvents();
-
-        QSet<QString> kinds;
-        for (const auto& item : canvas.GetCanvasItems(false))
-            kinds << item.lock()->metaObject()->className();
-        EXPECT_EQ(kinds, (QSet<QString>{"ImageItem", "GifItem", "VideoItem", "AudioItem", "PdfItem", "SvgItem",
-                                        "TextItem", "NoteItem", "TodoItem", "WebLinkItem", "ColorSwatchItem",
-                                        "PortalItem", "ShapeItem", "LineItem", "EdgeItem", "ItemGroup"}));
-    }
+    /// One item of every stored kind on the active board.
+    void FillBoard() { test::FillWithEveryItemKind(ActiveCanvas()); }
 
     int Below(int bound) { return int(random.bounded(bound)); }
     template <typename T, std::size_t N>
