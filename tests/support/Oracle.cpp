@@ -611,10 +611,13 @@ bool Keeps(const StepRecord& step, const QString& file)
     return false;
 }
 
-bool AnnotationFrames(const StepRecord& step, const QString& file)
+bool AnnotationFrames(const StepRecord&, const QString& file)
 {
-    return file.startsWith(QLatin1String("tessary-annotation-")) &&
-           step.after.windows.contains(QStringLiteral("AnnotationEditorWindow"));
+    if (!file.startsWith(QLatin1String("tessary-annotation-")))
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->inherits("AnnotationEditorWindow"); });
 }
 
 bool OnTheClipboard(const StepRecord&, const QString& file)
@@ -1611,7 +1614,8 @@ const QList<Exception>& Exceptions()
         {NothingLeftBehind,
          "the annotation editor's frames",
          "the annotation editor draws on copies of the frames in a folder of its own in the temporary folder, with a "
-         "lock that tells it is in use, while it is open; the folder goes when the editor closes",
+         "lock that tells it is in use; closed, the editor's window is hidden and keeps them, so that opening it again "
+         "on the same item needs no extraction; the folder goes with the window",
          {},
          {},
          {},

@@ -723,20 +723,7 @@ protected:
     /// The functions that the table does not call, each with its reason.
     const QHash<QString, QString> skippedFunctions{};
     /// Faults the table found. The one who mends a fault removes its rows; while they stay, the fault must show.
-    const QList<Row> knownFaults{
-        // The picture copied before goes to the clipboard also as a file in the temporary folder; once the clipboard
-        // holds something else, nothing names the file, and it stays.
-        {"action action_extract_selection_to_folder",
-         "nothing left behind: \"action action_extract_selection_to_folder\" left files in the temporary folder",
-         "a picture copied to the clipboard stays in the temporary folder after the clipboard lets it go"},
-        {"action action_copy_swatch_color",
-         "nothing left behind: \"action action_copy_swatch_color\" left files in the temporary folder",
-         "a picture copied to the clipboard stays in the temporary folder after the clipboard lets it go"},
-        // The annotation editor, closed, keeps the frames it drew on in the temporary folder.
-        {"action action_remove_annotation",
-         "nothing left behind: \"action action_remove_annotation\" left files in the temporary folder",
-         "the annotation editor's frames stay in the temporary folder after its window closed"},
-    };
+    const QList<Row> knownFaults{};
     /// Findings that are behaviour by design, each with its reason.
     const QList<Row> byDesign{
         {"tessary.input.form", kModal, "a script's own form asks the user, whatever fields it has"},

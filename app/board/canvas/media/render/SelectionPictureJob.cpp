@@ -11,10 +11,12 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,21 @@ bool ReachesSizeCap(const QRectF& area, double wanted)
 {
     const double scale = PictureScaleFor(area, wanted);
     return area.width() * area.height() * scale * scale >= kMaxPicturePixels * (1 - 1e-9);
+}
+
+/// The picture's file is there for whoever pastes it; once the clipboard holds something else, nothing names it. Left
+/// at exit, when a clipboard keeper of the desktop may still hand it out.
+void RemoveOnceTheClipboardLetsGo(const QString& path)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* watch = new QObject(clipboard);
+    QObject::connect(clipboard, &QClipboard::dataChanged, watch, [clipboard, watch, path] {
+        const QMimeData* now = clipboard->mimeData();
+        if (now && now->urls().contains(QUrl::fromLocalFile(path)))
+            return;
+        QFile::remove(path);
+        watch->deleteLater();
+    });
 }
 
 } // namespace
@@ -150,5 +167,7 @@ void SelectionPictureJob::CopyToClipboard()
                     data->setUrls({QUrl::fromLocalFile(path)});
                 data->setImageData(m_picture);
                 QGuiApplication::clipboard()->setMimeData(data);
+                if (!path.isEmpty())
+                    RemoveOnceTheClipboardLetsGo(path);
             });
 }

@@ -13,8 +13,10 @@
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Toasts.h"
+#include "tests/support/Waiting.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -115,7 +117,17 @@ TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboar
     board.CopySelectionAsImageToClipboard(2);
     ASSERT_TRUE(WaitForJob());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
-    EXPECT_EQ(QImage(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile()), picture);
+    const QString copied = QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile();
+    EXPECT_EQ(QImage(copied), picture);
+
+    // The same picture copied again is the same file, which the clipboard still names; once it names another thing,
+    // the file goes: it stayed in the temporary folder for good.
+    board.CopySelectionAsImageToClipboard(2);
+    ASSERT_TRUE(WaitForJob());
+    ASSERT_EQ(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile(), copied);
+    EXPECT_TRUE(QFileInfo::exists(copied));
+    QGuiApplication::clipboard()->setText("something else");
+    EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(copied); }));
 }
 
 TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
