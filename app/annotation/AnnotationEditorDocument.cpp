@@ -255,6 +255,17 @@ bool AnnotationEditorWindow::MayReplace(const QString& path)
     return true;
 }
 
+bool AnnotationEditorWindow::MayWriteBoard()
+{
+    if (!m_boardCanvas || !m_boardCanvas->IsReadOnly())
+        return true;
+    DropEditorFocus();
+    MessageBoxDialog::Error(this, tr("Annotation"),
+                            tr("The board is read-only, so the annotation cannot be saved. It stays here until the "
+                               "board can take it."));
+    return false;
+}
+
 bool AnnotationEditorWindow::Save()
 {
     if (!m_item || !m_annotationLayer || !m_frameCache || m_saving)
@@ -272,8 +283,8 @@ bool AnnotationEditorWindow::Save()
         MessageBoxDialog::Error(this, tr("Annotation"), tr("The project content folder is not available."));
         return false;
     }
-    // The question runs events, in which the item may go.
-    if (!MayReplace(path) || !m_item || m_itemLostWhileSaving)
+    // A read-only board keeps its file and its history. The question runs events, in which the item may go.
+    if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving)
         return false;
 
     const AnnotationGhostSettings ghosts = ShownGhosts();
@@ -310,6 +321,9 @@ bool AnnotationEditorWindow::Save()
     // A bake with nothing to draw takes no steps, and so never heard of a cancel.
     QApplication::processEvents();
     if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
+        return false;
+    // The board may have turned read-only while the bake ran its events.
+    if (!MayWriteBoard())
         return false;
 
     AnnotationFileData data;

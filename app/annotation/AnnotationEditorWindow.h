@@ -104,6 +104,8 @@ private:
     QString AnnotationFilePath() const;
     /// False when `path` is a file the editor could not read and the user keeps it.
     bool MayReplace(const QString& path);
+    /// False, after saying so, when the item's board is read-only: the drawing stays in the editor, unsaved.
+    bool MayWriteBoard();
     void OnItemDestroyed();
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.

@@ -834,4 +834,37 @@ TEST_F(AnnotationEditor, SavesIntoTheItemsOwnBoardWhicheverProjectIsCurrent)
     EXPECT_FALSE(QFile::exists(other.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(image->GetUID()))));
 }
 
+TEST_F(AnnotationEditor, AReadOnlyBoardIsNeverWrittenAndTheDrawingWaitsForIt)
+{
+    // The board turns read-only while the editor holds a drawing, or was read-only when the editor opened.
+    for (const bool readOnlyBeforeOpening : {false, true}) {
+        SCOPED_TRACE(readOnlyBeforeOpening);
+        auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+        board.SetReadOnly(readOnlyBeforeOpening);
+        AnnotationEditorWindow* window = Open(image);
+        ASSERT_TRUE(window);
+        Draw(*window, 0);
+        board.SetReadOnly(true);
+        const int steps = board.GetUndoStack()->count();
+
+        test::ScriptedMessageBoxes boxes;
+        boxes.Answer("OK");
+        EXPECT_FALSE(window->Save());
+        EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+        EXPECT_TRUE(boxes.Last().text.contains("read-only"));
+        EXPECT_EQ(board.GetUndoStack()->count(), steps);
+        EXPECT_FALSE(QFile::exists(FileOf(image)));
+        EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
+        EXPECT_TRUE(IsDirty(*window));
+        EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+
+        // Writable again, the same drawing goes into the board.
+        board.SetReadOnly(false);
+        EXPECT_TRUE(window->Save());
+        EXPECT_TRUE(QFile::exists(FileOf(image)));
+        EXPECT_FALSE(IsDirty(*window));
+        delete AnnotationEditorWindow::Instance();
+    }
+}
+
 } // namespace
