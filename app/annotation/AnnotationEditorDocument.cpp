@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -347,14 +348,23 @@ bool AnnotationEditorWindow::Save()
         // As Remove Annotation does, so that a board undo brings the drawing back with its name. The item's own file
         // that it does not name (its naming was undone) goes the same way: deleted outright, no undo would bring back
         // the drawing that a redo names again.
-        if (m_boardCanvas && (!m_item->GetAnnotationPath().isEmpty() || QFile::exists(path))) {
-            m_boardCanvas->GetUndoStack()->push(new RemoveAnnotationCommand(
-                m_boardCanvas, *m_item, m_item->GetAnnotationPath().isEmpty() ? path : QString()));
+        const QString named = m_item->GetAnnotationPath();
+        const QString file = named.isEmpty() ? path : m_item->ResolvedAnnotationPath();
+        if (m_boardCanvas && (!named.isEmpty() || QFile::exists(path))) {
+            m_boardCanvas->GetUndoStack()->push(
+                new RemoveAnnotationCommand(m_boardCanvas, *m_item, named.isEmpty() ? path : QString()));
             RepaintBoard();
-        } else {
-            if (QFile::exists(path))
-                QFile::remove(path);
+        } else if (!QFile::exists(path) || QFile::remove(path)) {
             SetItemAnnotationPath(QString());
+        }
+        // A file that would not go leaves the item as it was; the next opening would read the drawing again.
+        if (!m_item || (m_item->GetAnnotationPath() == named && QFileInfo::exists(file))) {
+            if (m_item) {
+                DropEditorFocus();
+                MessageBoxDialog::Error(this, tr("Annotation"),
+                                        tr("Could not remove '%1'.").arg(QDir::toNativeSeparators(file)));
+            }
+            return false;
         }
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
