@@ -84,6 +84,8 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     m_reader.reset();
     if (m_itemDestroyedConnection)
         disconnect(m_itemDestroyedConnection);
+    if (m_boardChangedConnection)
+        disconnect(m_boardChangedConnection);
 
     m_item = guardedItem;
     m_boardCanvas = guardedCanvas;
@@ -140,8 +142,12 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     m_baseName = name;
     Translate();
     m_itemDestroyedConnection = connect(item, &QObject::destroyed, this, &AnnotationEditorWindow::OnItemDestroyed);
+    if (m_boardCanvas)
+        m_boardChangedConnection = connect(m_boardCanvas->GetUndoStack(), &QUndoStack::indexChanged, this,
+                                           &AnnotationEditorWindow::OnBoardChanged, Qt::QueuedConnection);
     m_hasDocument = true;
     m_fileStamp = FileStamp();
+    m_writtenStamp = WrittenFileStamp();
     return true;
 }
 
@@ -256,6 +262,35 @@ bool AnnotationEditorWindow::MayReplace(const QString& path)
     return true;
 }
 
+QString AnnotationEditorWindow::WrittenFileStamp() const
+{
+    const QFileInfo file(AnnotationFilePath());
+    return file.exists() ? QStringLiteral("%1|%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
+                         : QString();
+}
+
+bool AnnotationEditorWindow::MayOverwriteBoardChange()
+{
+    // Only the file that the save writes matters here: a board step that names it or not leaves its drawing as it is.
+    if (WrittenFileStamp() == m_writtenStamp)
+        return true;
+    DropEditorFocus();
+    const auto answer = MessageBoxDialog::Question(
+        this, tr("Annotation"),
+        tr("The annotation of this item was changed on the board since the editor read it. Saving replaces that with "
+           "this drawing. Save anyway?"),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
+}
+
+void AnnotationEditorWindow::OnBoardChanged()
+{
+    // A save's own steps, and what the board does during its events, are seen when it is done.
+    if (m_saving || !m_frameCache || !m_item || IsDirty() || FileStamp() == m_fileStamp)
+        return;
+    ReloadFromFile();
+}
+
 bool AnnotationEditorWindow::MayWriteBoard()
 {
     if (!m_boardCanvas || !m_boardCanvas->IsReadOnly())
@@ -285,7 +320,8 @@ bool AnnotationEditorWindow::Save()
         return false;
     }
     // A read-only board keeps its file and its history. The question runs events, in which the item may go.
-    if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving)
+    if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving || !MayOverwriteBoardChange() ||
+        !m_item || m_itemLostWhileSaving)
         return false;
 
     const AnnotationGhostSettings ghosts = ShownGhosts();
@@ -369,6 +405,7 @@ bool AnnotationEditorWindow::Save()
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
         m_fileStamp = FileStamp();
+        m_writtenStamp = WrittenFileStamp();
         emit annotationSaved(m_boardCanvas, m_itemUuid);
         return true;
     }
@@ -388,6 +425,7 @@ bool AnnotationEditorWindow::Save()
     document->GetUndoStack()->setClean();
     m_savedGhosts = ghosts;
     m_fileStamp = FileStamp();
+    m_writtenStamp = WrittenFileStamp();
     emit annotationSaved(m_boardCanvas, m_itemUuid);
     return true;
 }
@@ -445,4 +483,6 @@ void AnnotationEditorWindow::DropDocument()
     m_hasDocument = false;
     if (m_itemDestroyedConnection)
         disconnect(m_itemDestroyedConnection);
+    if (m_boardChangedConnection)
+        disconnect(m_boardChangedConnection);
 }

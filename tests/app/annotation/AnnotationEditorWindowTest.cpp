@@ -945,4 +945,67 @@ TEST_F(AnnotationEditor, RemoveAnnotationLeavesAFileItCannotKeepForItsUndo)
     EXPECT_EQ(board.GetUndoStack()->count(), steps);
 }
 
+// A shown editor kept what it had read while the board undid an erase or removed the annotation, and its next save
+// wrote those old strokes over the board's.
+TEST_F(AnnotationEditor, AShownEditorFollowsWhatTheBoardDoesToItsFile)
+{
+    VideoItem* video = AddVideo(12);
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 3);
+    ASSERT_TRUE(window->Save());
+    ASSERT_FALSE(QFile::exists(FileOf(video)));
+
+    board.GetUndoStack()->undo();
+    ASSERT_TRUE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(test::WaitUntil([&] { return window->AnnotationLayer()->HasKeyAt(3); }));
+    EXPECT_FALSE(IsDirty(*window));
+    Draw(*window, 6);
+    ASSERT_TRUE(window->Save());
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 6}));
+
+    board.GetUndoStack()->push(new RemoveAnnotationCommand(&board, *video));
+    ASSERT_FALSE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(test::WaitUntil([&] { return window->AnnotationLayer()->KeyFrames().isEmpty(); }));
+    Draw(*window, 8);
+    ASSERT_TRUE(window->Save());
+    reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), QList<int>{8});
+}
+
+TEST_F(AnnotationEditor, UnsavedStrokesAskBeforeTheyReplaceWhatTheBoardChanged)
+{
+    VideoItem* video = AddVideo(12);
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    Draw(*window, 6);
+    board.GetUndoStack()->push(new RemoveAnnotationCommand(&board, *video));
+    test::FlushEvents();
+    EXPECT_TRUE(IsDirty(*window)) << "unsaved strokes stay";
+    EXPECT_EQ(window->AnnotationLayer()->KeyFrames(), (QList<int>{3, 6}));
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_FALSE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(video->GetAnnotationPath().isEmpty());
+    EXPECT_TRUE(IsDirty(*window));
+
+    boxes.Answer("Save");
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(boxes.Titles().size(), 2);
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 6}));
+    EXPECT_FALSE(IsDirty(*window));
+}
+
 } // namespace
