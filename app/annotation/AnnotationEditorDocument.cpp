@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -83,6 +84,8 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     m_reader.reset();
     if (m_itemDestroyedConnection)
         disconnect(m_itemDestroyedConnection);
+    if (m_boardChangedConnection)
+        disconnect(m_boardChangedConnection);
 
     m_item = guardedItem;
     m_boardCanvas = guardedCanvas;
@@ -139,8 +142,12 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     m_baseName = name;
     Translate();
     m_itemDestroyedConnection = connect(item, &QObject::destroyed, this, &AnnotationEditorWindow::OnItemDestroyed);
+    if (m_boardCanvas)
+        m_boardChangedConnection = connect(m_boardCanvas->GetUndoStack(), &QUndoStack::indexChanged, this,
+                                           &AnnotationEditorWindow::OnBoardChanged, Qt::QueuedConnection);
     m_hasDocument = true;
     m_fileStamp = FileStamp();
+    m_writtenStamp = WrittenFileStamp();
     return true;
 }
 
@@ -255,6 +262,46 @@ bool AnnotationEditorWindow::MayReplace(const QString& path)
     return true;
 }
 
+QString AnnotationEditorWindow::WrittenFileStamp() const
+{
+    const QFileInfo file(AnnotationFilePath());
+    return file.exists() ? QStringLiteral("%1|%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
+                         : QString();
+}
+
+bool AnnotationEditorWindow::MayOverwriteBoardChange()
+{
+    // Only the file that the save writes matters here: a board step that names it or not leaves its drawing as it is.
+    if (WrittenFileStamp() == m_writtenStamp)
+        return true;
+    DropEditorFocus();
+    const auto answer = MessageBoxDialog::Question(
+        this, tr("Annotation"),
+        tr("The annotation of this item was changed on the board since the editor read it. Saving replaces that with "
+           "this drawing. Save anyway?"),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
+}
+
+void AnnotationEditorWindow::OnBoardChanged()
+{
+    // A save's own steps, and what the board does during its events, are seen when it is done.
+    if (m_saving || !m_frameCache || !m_item || IsDirty() || FileStamp() == m_fileStamp)
+        return;
+    ReloadFromFile();
+}
+
+bool AnnotationEditorWindow::MayWriteBoard()
+{
+    if (!m_boardCanvas || !m_boardCanvas->IsReadOnly())
+        return true;
+    DropEditorFocus();
+    MessageBoxDialog::Error(this, tr("Annotation"),
+                            tr("The board is read-only, so the annotation cannot be saved. It stays here until the "
+                               "board can take it."));
+    return false;
+}
+
 bool AnnotationEditorWindow::Save()
 {
     if (!m_item || !m_annotationLayer || !m_frameCache || m_saving)
@@ -272,8 +319,9 @@ bool AnnotationEditorWindow::Save()
         MessageBoxDialog::Error(this, tr("Annotation"), tr("The project content folder is not available."));
         return false;
     }
-    // The question runs events, in which the item may go.
-    if (!MayReplace(path) || !m_item || m_itemLostWhileSaving)
+    // A read-only board keeps its file and its history. The question runs events, in which the item may go.
+    if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving || !MayOverwriteBoardChange() ||
+        !m_item || m_itemLostWhileSaving)
         return false;
 
     const AnnotationGhostSettings ghosts = ShownGhosts();
@@ -311,6 +359,9 @@ bool AnnotationEditorWindow::Save()
     QApplication::processEvents();
     if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
         return false;
+    // The board may have turned read-only while the bake ran its events.
+    if (!MayWriteBoard())
+        return false;
 
     AnnotationFileData data;
     data.itemUuid = m_itemUuid;
@@ -333,18 +384,28 @@ bool AnnotationEditorWindow::Save()
         // As Remove Annotation does, so that a board undo brings the drawing back with its name. The item's own file
         // that it does not name (its naming was undone) goes the same way: deleted outright, no undo would bring back
         // the drawing that a redo names again.
-        if (m_boardCanvas && (!m_item->GetAnnotationPath().isEmpty() || QFile::exists(path))) {
-            m_boardCanvas->GetUndoStack()->push(new RemoveAnnotationCommand(
-                m_boardCanvas, *m_item, m_item->GetAnnotationPath().isEmpty() ? path : QString()));
+        const QString named = m_item->GetAnnotationPath();
+        const QString file = named.isEmpty() ? path : m_item->ResolvedAnnotationPath();
+        if (m_boardCanvas && (!named.isEmpty() || QFile::exists(path))) {
+            m_boardCanvas->GetUndoStack()->push(
+                new RemoveAnnotationCommand(m_boardCanvas, *m_item, named.isEmpty() ? path : QString()));
             RepaintBoard();
-        } else {
-            if (QFile::exists(path))
-                QFile::remove(path);
+        } else if (!QFile::exists(path) || QFile::remove(path)) {
             SetItemAnnotationPath(QString());
+        }
+        // A file that would not go leaves the item as it was; the next opening would read the drawing again.
+        if (!m_item || (m_item->GetAnnotationPath() == named && QFileInfo::exists(file))) {
+            if (m_item) {
+                DropEditorFocus();
+                MessageBoxDialog::Error(this, tr("Annotation"),
+                                        tr("Could not remove '%1'.").arg(QDir::toNativeSeparators(file)));
+            }
+            return false;
         }
         document->GetUndoStack()->setClean();
         m_savedGhosts = ghosts;
         m_fileStamp = FileStamp();
+        m_writtenStamp = WrittenFileStamp();
         emit annotationSaved(m_boardCanvas, m_itemUuid);
         return true;
     }
@@ -364,6 +425,7 @@ bool AnnotationEditorWindow::Save()
     document->GetUndoStack()->setClean();
     m_savedGhosts = ghosts;
     m_fileStamp = FileStamp();
+    m_writtenStamp = WrittenFileStamp();
     emit annotationSaved(m_boardCanvas, m_itemUuid);
     return true;
 }
@@ -421,4 +483,6 @@ void AnnotationEditorWindow::DropDocument()
     m_hasDocument = false;
     if (m_itemDestroyedConnection)
         disconnect(m_itemDestroyedConnection);
+    if (m_boardChangedConnection)
+        disconnect(m_boardChangedConnection);
 }

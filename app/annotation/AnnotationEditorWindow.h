@@ -104,6 +104,12 @@ private:
     QString AnnotationFilePath() const;
     /// False when `path` is a file the editor could not read and the user keeps it.
     bool MayReplace(const QString& path);
+    /// False, after saying so, when the item's board is read-only: the drawing stays in the editor, unsaved.
+    bool MayWriteBoard();
+    /// False when the board changed the item's file since the document was read or saved, and the user keeps that.
+    bool MayOverwriteBoardChange();
+    /// A document with nothing unsaved follows what the board did to its file, an undo or a removal.
+    void OnBoardChanged();
     void OnItemDestroyed();
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.
@@ -111,6 +117,8 @@ private:
     /// Which file the item names, and the size and time of the file a save would write: what the document was read
     /// from or last written to.
     QString FileStamp() const;
+    /// The size and time of the file a save writes, empty when there is none.
+    QString WrittenFileStamp() const;
     void RepaintBoard();
 
     QPointer<ImageItem> m_item;
@@ -135,6 +143,9 @@ private:
     /// FileStamp() as the document was loaded or last saved: a closed editor whose file changed since reads it again.
     QString m_fileStamp;
     QMetaObject::Connection m_itemDestroyedConnection;
+    QMetaObject::Connection m_boardChangedConnection;
+    /// WrittenFileStamp() as the document was loaded or last saved.
+    QString m_writtenStamp;
     QUuid m_itemUuid;
     bool m_hasDocument = false;
     bool m_saving = false;

@@ -24,13 +24,14 @@ bool MayDeleteAnnotationFile(const QString& path)
     return QFileInfo(path).suffix().compare(QLatin1String(kAnnotationSuffix), Qt::CaseInsensitive) == 0;
 }
 
-/// A failure is not reported: the reference goes all the same.
-void DeleteAnnotationFile(const QString& path)
+/// Whether the file is gone: a trash or a removal may fail, or leave it where it was.
+bool DeleteAnnotationFile(const QString& path)
 {
     if (hx::platform::SupportsMoveToTrash())
         (void)hx::platform::MoveToTrash(path);
     else
-        QFile::remove(path);
+        (void)QFile::remove(path);
+    return !QFileInfo::exists(path);
 }
 
 } // namespace
@@ -50,13 +51,22 @@ void RemoveAnnotationCommand::redo()
     QUndoCommand::redo();
     if (m_file.isEmpty())
         return;
-    // Read again at every redo: the editor may have saved the drawing since.
-    QFile file(m_file);
     m_bytes.reset();
+    if (!QFileInfo::exists(m_file))
+        return;
+    // Read again at every redo: the editor may have saved the drawing since. A file that could not be kept for the
+    // undo, or that would not go, stays named: the item keeps its drawing, and the step is dropped from the history.
+    QFile file(m_file);
     if (file.open(QIODevice::ReadOnly))
         m_bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        m_bytes.reset();
     file.close();
-    DeleteAnnotationFile(m_file);
+    if (!m_bytes || !DeleteAnnotationFile(m_file)) {
+        m_bytes.reset();
+        QUndoCommand::undo();
+        setObsolete(true);
+    }
 }
 
 void RemoveAnnotationCommand::undo()

@@ -11,7 +11,8 @@ class ItemHost;
 
 /// Clears an item's annotation and moves its file to the trash; undo writes the file back with the reference, so that
 /// the drawing returns with it rather than an item naming a file in the trash. A file that is not evidently an
-/// annotation, one outside the board's content folder and not of the annotation format, is left where it is.
+/// annotation, one outside the board's content folder and not of the annotation format, is left where it is. A file
+/// that cannot be read or removed leaves the item as it was: the command makes itself obsolete, and the stack drops it.
 class RemoveAnnotationCommand : public QUndoCommand
 {
 public:

@@ -15,6 +15,8 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
 #include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -37,6 +40,7 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -832,6 +836,176 @@ TEST_F(AnnotationEditor, SavesIntoTheItemsOwnBoardWhicheverProjectIsCurrent)
     ASSERT_TRUE(saved);
     EXPECT_TRUE(QFile::exists(FileOf(image)));
     EXPECT_FALSE(QFile::exists(other.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(image->GetUID()))));
+}
+
+TEST_F(AnnotationEditor, AReadOnlyBoardIsNeverWrittenAndTheDrawingWaitsForIt)
+{
+    // The board turns read-only while the editor holds a drawing, or was read-only when the editor opened.
+    for (const bool readOnlyBeforeOpening : {false, true}) {
+        SCOPED_TRACE(readOnlyBeforeOpening);
+        auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+        board.SetReadOnly(readOnlyBeforeOpening);
+        AnnotationEditorWindow* window = Open(image);
+        ASSERT_TRUE(window);
+        Draw(*window, 0);
+        board.SetReadOnly(true);
+        const int steps = board.GetUndoStack()->count();
+
+        test::ScriptedMessageBoxes boxes;
+        boxes.Answer("OK");
+        EXPECT_FALSE(window->Save());
+        EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+        EXPECT_TRUE(boxes.Last().text.contains("read-only"));
+        EXPECT_EQ(board.GetUndoStack()->count(), steps);
+        EXPECT_FALSE(QFile::exists(FileOf(image)));
+        EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
+        EXPECT_TRUE(IsDirty(*window));
+        EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+
+        // Writable again, the same drawing goes into the board.
+        board.SetReadOnly(false);
+        EXPECT_TRUE(window->Save());
+        EXPECT_TRUE(QFile::exists(FileOf(image)));
+        EXPECT_FALSE(IsDirty(*window));
+        delete AnnotationEditorWindow::Instance();
+    }
+}
+
+// Erasing everything and saving used to count as done when the file would not go: the next opening read it back.
+TEST_F(AnnotationEditor, AnErasedDrawingWhoseFileWillNotGoStaysUnsavedAndSaysSo)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    const QString named = image->GetAnnotationPath();
+    const QByteArray drawn = Contents(FileOf(image));
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    ASSERT_TRUE(test::FailingDisks::MakeReadOnly(project.GetContentFolder().absolutePath()));
+    const int steps = board.GetUndoStack()->count();
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_EQ(boxes.Last().text, "Could not remove '" + FileOf(image) + "'.");
+    EXPECT_TRUE(IsDirty(*window));
+    EXPECT_EQ(image->GetAnnotationPath(), named);
+    EXPECT_EQ(Contents(FileOf(image)), drawn);
+    EXPECT_EQ(board.GetUndoStack()->count(), steps) << "no step that would name nothing while the file stays";
+    EXPECT_FALSE(board.GetUndoStack()->canRedo());
+}
+
+// A file that could not be read was deleted all the same, and its undo had nothing to write back.
+TEST_F(AnnotationEditor, RemoveAnnotationLeavesAFileItCannotKeepForItsUndo)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    delete AnnotationEditorWindow::Instance();
+
+    // A file that another user may remove but not read, named by its full path in a folder open to all: a process
+    // that takes that user's file rights, as root does too, cannot read it.
+    QTemporaryDir open(QDir::tempPath() + "/annotation-XXXXXX");
+    ASSERT_TRUE(open.isValid());
+    ASSERT_EQ(::chmod(qPrintable(open.path()), 0777), 0);
+    // The folders above it let that user through, as long as the test runs.
+    QList<std::pair<QString, QFileDevice::Permissions>> above;
+    for (QDir up(open.path()); up.cdUp() && !up.isRoot();)
+        above.append({up.absolutePath(), QFile::permissions(up.absolutePath())});
+    const auto closeAgain = qScopeGuard([&] {
+        for (const auto& [folder, permissions] : above)
+            QFile::setPermissions(folder, permissions);
+    });
+    for (const auto& [folder, permissions] : above)
+        ASSERT_TRUE(QFile::setPermissions(folder, permissions | QFileDevice::ExeOther));
+    const QString file = open.filePath("drawing.tsann");
+    ASSERT_TRUE(QFile::copy(FileOf(image), file));
+    const QByteArray drawn = Contents(file);
+    ASSERT_FALSE(drawn.isEmpty());
+    image->SetAnnotationPath(file);
+    ASSERT_EQ(image->ResolvedAnnotationPath(), file);
+    ASSERT_EQ(::chmod(qPrintable(file), 0), 0);
+    const int steps = board.GetUndoStack()->count();
+    auto* remove = new RemoveAnnotationCommand(&board, *image);
+    {
+        const uid_t user = ::setfsuid(65534);
+        const auto restore = qScopeGuard([&] { ::setfsuid(user); });
+        board.GetUndoStack()->push(remove);
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    ASSERT_EQ(::chmod(qPrintable(file), 0644), 0);
+    EXPECT_EQ(Contents(file), drawn);
+    EXPECT_EQ(image->GetAnnotationPath(), file);
+    EXPECT_EQ(board.GetUndoStack()->count(), steps);
+}
+
+// A shown editor kept what it had read while the board undid an erase or removed the annotation, and its next save
+// wrote those old strokes over the board's.
+TEST_F(AnnotationEditor, AShownEditorFollowsWhatTheBoardDoesToItsFile)
+{
+    VideoItem* video = AddVideo(12);
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 3);
+    ASSERT_TRUE(window->Save());
+    ASSERT_FALSE(QFile::exists(FileOf(video)));
+
+    board.GetUndoStack()->undo();
+    ASSERT_TRUE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(test::WaitUntil([&] { return window->AnnotationLayer()->HasKeyAt(3); }));
+    EXPECT_FALSE(IsDirty(*window));
+    Draw(*window, 6);
+    ASSERT_TRUE(window->Save());
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 6}));
+
+    board.GetUndoStack()->push(new RemoveAnnotationCommand(&board, *video));
+    ASSERT_FALSE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(test::WaitUntil([&] { return window->AnnotationLayer()->KeyFrames().isEmpty(); }));
+    Draw(*window, 8);
+    ASSERT_TRUE(window->Save());
+    reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), QList<int>{8});
+}
+
+TEST_F(AnnotationEditor, UnsavedStrokesAskBeforeTheyReplaceWhatTheBoardChanged)
+{
+    VideoItem* video = AddVideo(12);
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    Draw(*window, 6);
+    board.GetUndoStack()->push(new RemoveAnnotationCommand(&board, *video));
+    test::FlushEvents();
+    EXPECT_TRUE(IsDirty(*window)) << "unsaved strokes stay";
+    EXPECT_EQ(window->AnnotationLayer()->KeyFrames(), (QList<int>{3, 6}));
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window->Save());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_FALSE(QFile::exists(FileOf(video)));
+    EXPECT_TRUE(video->GetAnnotationPath().isEmpty());
+    EXPECT_TRUE(IsDirty(*window));
+
+    boxes.Answer("Save");
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(boxes.Titles().size(), 2);
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 6}));
+    EXPECT_FALSE(IsDirty(*window));
 }
 
 } // namespace
