@@ -921,12 +921,16 @@ protected:
             return;
         }
         QStringList tabs;
+        // A step's name may hold a path of the walk's own (that of a script file run), in a scratch folder that each
+        // walk names afresh.
+        const QString scratch = QFileInfo(test::ScratchPath(QStringLiteral("walk"))).path();
         for (const BoardCanvas* board : window.GetCanvases()) {
             const QUndoStack* steps = board->GetUndoStack();
             tabs << QStringLiteral("undo %1 of %2 (\"%3\")%4")
                         .arg(steps->index())
                         .arg(steps->count())
-                        .arg(steps->undoText(), board->IsReadOnly() ? " read-only" : "");
+                        .arg(steps->undoText().replace(scratch, QStringLiteral("scratch")),
+                             board->IsReadOnly() ? " read-only" : "");
         }
         line("tabs", tabs.join(", "));
         const QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
