@@ -1,7 +1,9 @@
 // A user who does random things to a board with every kind of item: menu entries, clicks, drags, the wheel, keys,
-// undo and redo, read-only mode, tab switches and new tabs, and answers every message box with one of its buttons.
-// After every step the oracle checks what must hold (tests/support/Oracle.h), and every so many steps the board is
-// saved and opened again. Each step waits for the program to settle before the next is drawn, so a seed gives one
+// undo and redo, read-only mode, tab switches and new tabs, calls of the script API as a remote caller makes them,
+// work in the annotation editor, the comparison window and the script console, and saves of new boards under a name;
+// it answers every message box with one of its buttons and every file dialog with a file of its own, a fresh path or
+// Cancel. After every step the oracle checks what must hold (tests/support/Oracle.h), the walk checks what a script's
+// call reported against what it did, and every so many steps the board is saved and opened again. Each step waits for the program to settle before the next is drawn, so a seed gives one
 // walk on any machine; every step is printed before it runs, so a finding names the seed and the step that reached
 // it, and TESSARY_RANDOM_USER_STEPS walks back to it. The suite takes a short walk;
 // TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and scripts/random-user takes a long one
