@@ -3,11 +3,11 @@
 // work in the annotation editor, the comparison window and the script console, and saves of new boards under a name;
 // it answers every message box with one of its buttons and every file dialog with a file of its own, a fresh path or
 // Cancel. After every step the oracle checks what must hold (tests/support/Oracle.h), the walk checks what a script's
-// call reported against what it did, and every so many steps the board is saved and opened again. Each step waits for the program to settle before the next is drawn, so a seed gives one
-// walk on any machine; every step is printed before it runs, so a finding names the seed and the step that reached
-// it, and TESSARY_RANDOM_USER_STEPS walks back to it. The suite takes a short walk;
-// TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and scripts/random-user takes a long one
-// under the sanitizers.
+// call reported against what it did, and every so many steps the board is saved and opened again. Each step waits for
+// the program to settle before the next is drawn, so a seed gives one walk on any machine; every step is printed before
+// it runs, so a finding names the seed and the step that reached it, and TESSARY_RANDOM_USER_STEPS walks back to it.
+// The suite takes a short walk; TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and
+// scripts/random-user takes a long one under the sanitizers.
 
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
@@ -631,6 +631,20 @@ protected:
                         }};
         if (auto* editor = qobject_cast<AnnotationEditorWindow*>(side); editor && choice < 5 && editor->Painter())
             return DragInside("draw a stroke in the " + name, editor->Painter());
+        if (qobject_cast<AnnotationEditorWindow*>(side) && choice < 7) {
+            // Its own Undo and Redo, and the steps through the frames of a GIF or a video, among its many entries.
+            const char* const entries[] = {"painter.edit.undo", "painter.edit.redo", "painter.playback.next_frame",
+                                           "painter.playback.previous_frame"};
+            const QString id = QString::fromLatin1(Pick(entries));
+            QAction* action = side->findChild<QAction*>(id);
+            const bool enabled = action && action->isEnabled();
+            return Move{"in the " + name + ", entry " + id + (enabled ? "" : " (disabled)"),
+                        {},
+                        [action = QPointer(action), enabled] {
+                            if (action && enabled)
+                                action->trigger();
+                        }};
+        }
         if (auto* comparison = qobject_cast<compare::MediaComparisonWindow*>(side);
             comparison && choice < 4 && comparison->centralWidget())
             return DragInside("move the wipe of the " + name, comparison->centralWidget());
