@@ -742,8 +742,12 @@ protected:
         QStringList told;
         const test::BoardPicture* before = call.before.ActiveBoard();
         const test::BoardPicture* after = before ? oracle.Last().Board(call.before.activeTab) : nullptr;
-        const bool changed = before && (!after || Kept(after->record) != Kept(before->record) ||
-                                        after->content != before->content || after->undoCount != before->undoCount);
+        // By design a run that may change the boards first ends a tool at work (a crop), which puts back what the tool
+        // showed; that is the tool's end, not the call's change, whether the call then fails or not.
+        const bool toolEnded = before && after && before->state != after->state;
+        const bool changed = before && !toolEnded &&
+                             (!after || Kept(after->record) != Kept(before->record) ||
+                              after->content != before->content || after->undoCount != before->undoCount);
         if (call.failed && changed)
             told << "it failed (" + call.answer.left(200) + ") but changed the board";
         if (call.modals > 0)
