@@ -181,6 +181,12 @@ bool MergedIntoUnseen(const StepRecord& step, const BoardPicture&, const BoardPi
     return step.merged && !step.mergedInto;
 }
 
+bool LoadedAgainElsewhere(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    return step.pushed == 0 && after.undoCount == 0 && before.undoCount > 0 && !after.contentFolder.isEmpty() &&
+           after.contentFolder != before.contentFolder;
+}
+
 QString UidOf(const QJsonObject& item)
 {
     for (const QJsonValue& property : item["properties"].toArray()) {
@@ -1581,6 +1587,14 @@ const QList<Exception>& Exceptions()
          {},
          {},
          DroppedTop},
+        {UndoGivesBack,
+         "a board loaded again",
+         "Save Project As copies the board into a new project, with the files it linked from elsewhere, and loads it "
+         "again from there, which begins a new history, as opening a board does: the steps before it are gone, and "
+         "there is none to undo or redo",
+         {},
+         {},
+         LoadedAgainElsewhere},
         {ChangeRecorded,
          "a picture changed on disk",
          "a picture reloaded after another program changed it takes the new picture's size without an undo step, as an "

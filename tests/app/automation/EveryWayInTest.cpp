@@ -3,7 +3,6 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/PdfItem.h"
 #include "app/scripting/ScriptingService.h"
-#include "app/scripting/plugins/ScriptStubs.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -13,6 +12,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
+#include "tests/support/ScriptApi.h"
 #include "tests/support/Settling.h"
 #include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
@@ -43,89 +43,6 @@ using namespace Settings;
 using tessary::mcp::McpTools;
 using tessary::mcp::ToolContext;
 using tessary::mcp::ToolDefinition;
-
-/// One function of the script API as its definitions declare it: where it hangs, its name and its parameters.
-struct ScriptFunction {
-    /// "tessary.items", "Item" or "Board".
-    QString table;
-    QString name;
-    /// Each "name: type".
-    QList<QPair<QString, QString>> parameters;
-
-    QString Path() const { return table + (table.front().isUpper() ? ":" : ".") + name; }
-};
-
-/// The top-level parts of `text` between commas, outside any brackets.
-QStringList SplitTopLevel(const QString& text)
-{
-    QStringList parts;
-    int depth = 0;
-    QString part;
-    for (const QChar c : text) {
-        if (c == '(' || c == '{' || c == '<')
-            ++depth;
-        else if (c == ')' || c == '}' || c == '>')
-            --depth;
-        if (c == ',' && depth == 0) {
-            parts << part.trimmed();
-            part.clear();
-            continue;
-        }
-        part += c;
-    }
-    if (!part.trimmed().isEmpty())
-        parts << part.trimmed();
-    return parts;
-}
-
-/// The parameters of a function type "(a: T, b: U) -> R", less `self`.
-QList<QPair<QString, QString>> Parameters(const QString& type)
-{
-    int depth = 0;
-    int end = 0;
-    for (int index = 0; index < type.size(); ++index) {
-        if (type[index] == '(')
-            ++depth;
-        else if (type[index] == ')' && --depth == 0) {
-            end = index;
-            break;
-        }
-    }
-    QList<QPair<QString, QString>> parameters;
-    for (const QString& parameter : SplitTopLevel(type.mid(1, end - 1))) {
-        const QString name = parameter.section(':', 0, 0).trimmed();
-        if (name != "self")
-            parameters.append({name, parameter.section(':', 1).trimmed()});
-    }
-    return parameters;
-}
-
-/// The functions of one block of the definitions; a table of functions inside it gives its members as "table.name".
-QList<ScriptFunction> Functions(const QString& stubs, const QString& block, const QString& prefix)
-{
-    QList<ScriptFunction> functions;
-    const QStringList lines = stubs.section("export type " + block + " = {\n", 1).section("\n}\n", 0, 0).split('\n');
-    QString table;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith("--") || trimmed.isEmpty())
-            continue;
-        if (trimmed == "},") {
-            table.clear();
-            continue;
-        }
-        const QString name = trimmed.section(": ", 0, 0);
-        const QString type = trimmed.section(": ", 1).chopped(trimmed.endsWith(',') ? 1 : 0);
-        if (type == "{") {
-            table = name;
-            continue;
-        }
-        if (!type.startsWith('(') || !type.contains(" -> "))
-            continue;
-        functions.append({table.isEmpty() ? prefix : prefix + '.' + table, name, Parameters(type)});
-    }
-    return functions;
-}
 
 /// The beginnings of the findings of each invariant, as `Describe` and the table tell them.
 const QString kUndo = QStringLiteral("undo gives back exactly");
@@ -687,12 +604,7 @@ protected:
     void TakeAnswered(QAction* action, const Answers& answers, int depth, Asked asked);
     QString AnswerTo(const hx::platform::FilePrompt& prompt);
 
-    QList<ScriptFunction> EveryFunction() const
-    {
-        const QString stubs = tessary::scripting::ScriptStubs::Generate(&service);
-        return Functions(stubs, "Tessary", "tessary") + Functions(stubs, "Item", "Item") +
-               Functions(stubs, "Board", "Board");
-    }
+    QList<ScriptFunction> EveryFunction() const { return EveryScriptFunction(service); }
 
     tessary::scripting::ScriptingService service{nullptr, &window};
     tessary::scripting::McpBackend backend{&service};

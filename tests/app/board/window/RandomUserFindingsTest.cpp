@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -987,6 +988,32 @@ TEST_F(RandomUserFindings, TheSettleWaitsForANewVideoToTakeItsSizeFromItsFirstFr
         each->Play();
     Settle();
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+}
+
+// Undo gives back exactly, told wrongly: Save Project As copies a board into a new project folder, with the files that
+// it linked from elsewhere, and loads it again from there, which begins a new history, as opening a board does. The
+// undo check walked back to the steps before it, which are gone, and told an empty stack's Redo as one that did
+// nothing.
+TEST_F(RandomUserFindings, SaveProjectAsOfANewBoardBeginsANewHistoryWithoutAFinding)
+{
+    window.NewBoard();
+    Settle();
+    ASSERT_TRUE(window.ActiveTab() && window.ActiveTab()->filePath.isEmpty());
+    ASSERT_TRUE(LoadedStill());
+    Edit();
+    Settle();
+    ASSERT_GT(UndoStack().count(), 0);
+    const QString folder = test::ScratchPath("moved");
+    QDir().mkpath(folder);
+    desktop.AnswerFileDialog(folder);
+    test::Oracle oracle(window);
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry Save Project As", [] { Action(ACTION_SAVE_AS_FILE)->trigger(); }, ACTION_SAVE_AS_FILE);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(window.ActiveTab());
+    EXPECT_TRUE(window.ActiveTab()->filePath.startsWith(folder));
+    EXPECT_EQ(UndoStack().count(), 0);
+    EXPECT_EQ(oracle.Spared().value("a board loaded again"), 1);
 }
 
 } // namespace

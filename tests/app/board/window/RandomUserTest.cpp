@@ -1,14 +1,18 @@
 // A user who does random things to a board with every kind of item: menu entries, clicks, drags, the wheel, keys,
-// undo and redo, read-only mode, tab switches and new tabs, and answers every message box with one of its buttons.
-// After every step the oracle checks what must hold (tests/support/Oracle.h), and every so many steps the board is
-// saved and opened again. Each step waits for the program to settle before the next is drawn, so a seed gives one
-// walk on any machine; every step is printed before it runs, so a finding names the seed and the step that reached
-// it, and TESSARY_RANDOM_USER_STEPS walks back to it. The suite takes a short walk;
-// TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and scripts/random-user takes a long one
-// under the sanitizers.
+// undo and redo, read-only mode, tab switches and new tabs, calls of the script API as a remote caller makes them,
+// work in the annotation editor, the comparison window and the script console, and saves of new boards under a name;
+// it answers every message box with one of its buttons and every file dialog with a file of its own, a fresh path or
+// Cancel. After every step the oracle checks what must hold (tests/support/Oracle.h), the walk checks what a script's
+// call reported against what it did, and every so many steps the board is saved and opened again. Each step waits for
+// the program to settle before the next is drawn, so a seed gives one walk on any machine; every step is printed before
+// it runs, so a finding names the seed and the step that reached it, and TESSARY_RANDOM_USER_STEPS walks back to it.
+// The suite takes a short walk; TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and
+// scripts/random-user takes a long one under the sanitizers.
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
@@ -21,6 +25,7 @@
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
@@ -28,29 +33,39 @@
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptConsoleModule.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "framework/codeeditor/CodeEditor.h"
 #include "framework/input/InputManager.h"
 #include "framework/math/Math.h"
+#include "framework/paint/editor/PainterWidget.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/ToastManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/EveryItemKind.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/PanelKeys.h"
 #include "tests/support/Sanitizers.h"
+#include "tests/support/ScriptApi.h"
 #include "tests/support/Settling.h"
 #include "tests/support/WarningRecorder.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUndoGroup>
@@ -120,21 +135,22 @@ const char* const kScriptArguments[] = {
     "item",
     "function() end",
 };
-/// Lists the functions of the API table, one level of tables deep, sorted.
-constexpr char kListScriptFunctions[] = R"(
-local names = {}
-for key, value in pairs(tessary) do
-    if type(value) == "function" then
-        table.insert(names, key)
-    elseif type(value) == "table" then
-        for inner, member in pairs(value) do
-            if type(member) == "function" then table.insert(names, key .. "." .. inner) end
-        end
-    end
-end
-table.sort(names)
-return names
+/// Runs one call and tells what it reported: whether it raised an error or answered false, which both say that it
+/// failed, and its answer as text.
+constexpr char kReportedCall[] = R"(
+local all = tessary.items.all()
+local item = all[%1]
+local board = tessary.boards.active()
+local ok, answer = pcall(function() return %2 end)
+return {ok = ok and answer ~= false, answer = tostring(answer)}
 )";
+
+/// Lines a user runs in the script console: one that changes the board, one that fails, one that only reads.
+const char* const kConsoleLines[] = {
+    "local item = tessary.items.all()[1]\nif item then item:moveBy(15, 10) end",
+    "error('this line fails')",
+    "return #tessary.items.all()",
+};
 
 const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -173,7 +189,7 @@ protected:
         sweeper.setInterval(0);
         // Only those that hold the step up in an event loop of their own: others are closed when the step ends, so
         // that none is closed at a time that depends on the machine's speed.
-        QObject::connect(&sweeper, &QTimer::timeout, [] {
+        QObject::connect(&sweeper, &QTimer::timeout, [this] {
             if (QThread::currentThread()->loopLevel() > 0)
                 CloseStrayWindows();
         });
@@ -189,14 +205,22 @@ protected:
         tessary::scripting::RegisterScriptConsole();
         scripting.Initialize();
         test::FlushEvents();
-        const auto listed = scripting.RunSource(kListScriptFunctions, {.showConsoleOnError = false});
-        EXPECT_TRUE(listed.ok) << listed.error.toStdString();
-        for (const QJsonValue& name : listed.value.toArray()) {
+        // From the program's own definitions, as the table of every way in takes them: the functions of the API and
+        // the methods of an item and of a board. Sorted, so that seeds keep their meaning as the API grows.
+        for (const test::ScriptFunction& function : test::EveryScriptFunction(scripting)) {
+            const QString path = function.Path();
             if (std::none_of(kSkippedScriptFunctions.begin(), kSkippedScriptFunctions.end(),
-                             [&](const QString& skipped) { return name.toString().contains(skipped); }))
-                scriptFunctions << name.toString();
+                             [&](const QString& skipped) { return path.contains(skipped); }))
+                scriptFunctions << path;
         }
+        scriptFunctions.sort();
+        scriptFunctions.removeDuplicates();
         EXPECT_FALSE(scriptFunctions.isEmpty());
+        EXPECT_TRUE(std::any_of(scriptFunctions.begin(), scriptFunctions.end(),
+                                [](const QString& path) { return path.startsWith(u"Item:"); }));
+        EXPECT_TRUE(std::any_of(scriptFunctions.begin(), scriptFunctions.end(),
+                                [](const QString& path) { return path.startsWith(u"Board:"); }));
+        desktop.WhileNextFileDialogOpen([this] { AnswerFileDialogAtRandom(); });
         // From the program's registry, so that an action added later is walked without a line more: the window's own,
         // those of its menus, panels and services, and those of the windows that it opens.
         for (QAction* action : hx::input::InputManager::Get()->GetActions()) {
@@ -216,12 +240,13 @@ protected:
         tessary::scripting::RegisteredScriptingHooks() = {};
     }
 
-    static void CloseStrayWindows()
+    void CloseStrayWindows()
     {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !qobject_cast<hx::ui::widgets::MessageBoxDialog*>(modal)) {
+            ++closedModals;
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
@@ -229,8 +254,17 @@ protected:
         }
     }
 
-    /// One item of every stored kind on the active board.
-    void FillBoard() { test::FillWithEveryItemKind(ActiveCanvas()); }
+    /// One item of every stored kind on the active board; the files that it made them from are what a file dialog
+    /// that opens is answered with.
+    void FillBoard()
+    {
+        test::FillWithEveryItemKind(ActiveCanvas());
+        const QDir media(test::ScratchPath(QStringLiteral("media")));
+        for (const QString& name : media.entryList(QDir::Files, QDir::Name)) {
+            if (!mediaFiles.contains(media.filePath(name)))
+                mediaFiles << media.filePath(name);
+        }
+    }
 
     int Below(int bound) { return int(random.bounded(bound)); }
     template <typename T, std::size_t N>
@@ -412,24 +446,29 @@ protected:
                                 refused = true;
                         }};
         }
-        if (kind < 92) {
+        if (kind < 90) {
             // As an MCP client calls it: a function of the API with arguments of any kind, on some item.
             const QString function = scriptFunctions[Below(int(scriptFunctions.size()))];
             QStringList arguments;
             // Calls without arguments have a test of their own.
             for (int left = Below(3) + 1; left > 0; --left)
                 arguments << kScriptArguments[Below(int(std::size(kScriptArguments)))];
-            const QString source = QStringLiteral("local all = tessary.items.all()\n"
-                                                  "local item = all[%1]\n"
-                                                  "return tessary.%2(%3)")
-                                       .arg(Below(int(count) + 1) + 1)
-                                       .arg(function, arguments.join(", "));
-            return Move{"script tessary." + function + "(" + arguments.join(", ") + ")", {}, [this, source] {
-                            scripting.RunSource(source, {.showConsoleOnError = false,
-                                                         .caller = tessary::scripting::ScriptCaller::McpClient});
-                        }};
+            // A method is called on some item of the board, or on the active board.
+            QString call = function;
+            if (function.startsWith(u"Item:"))
+                call = "item" + function.mid(4);
+            else if (function.startsWith(u"Board:"))
+                call = "board" + function.mid(5);
+            call += "(" + arguments.join(", ") + ")";
+            const QString source = QString::fromLatin1(kReportedCall).arg(Below(int(count) + 1) + 1).arg(call);
+            return Move{"script " + call, {}, [this, source, call] { RunReportedCall(call, source); }};
         }
-        if (kind < 94) {
+        if (kind < 95) {
+            if (std::optional<Move> move = DrawWindowMove(*canvas))
+                return move;
+            return std::nullopt;
+        }
+        if (kind < 97) {
             QAction* readOnly = hx::input::InputManager::Get()->GetAction(ACTION_TOGGLE_READ_ONLY);
             if (!readOnly->isEnabled())
                 return std::nullopt;
@@ -446,6 +485,334 @@ protected:
         return Move{QStringLiteral("switch to tab %1 of %2").arg(index + 1).arg(canvases.size()),
                     {},
                     [this, canvas = canvases[index]] { window.ActivateCanvas(canvas); }};
+    }
+
+    /// The windows that a board opens beside it and that are open now: the annotation editor, the comparison window
+    /// and the script console, by class.
+    static QList<QWidget*> SideWindows()
+    {
+        QList<QWidget*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && (qobject_cast<AnnotationEditorWindow*>(widget) ||
+                                        qobject_cast<compare::MediaComparisonWindow*>(widget) ||
+                                        qobject_cast<tessary::scripting::ScriptConsoleWindow*>(widget)))
+                open << widget;
+        }
+        std::sort(open.begin(), open.end(), [](const QWidget* a, const QWidget* b) {
+            return qstrcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+        });
+        return open;
+    }
+
+    /// The pictures, GIFs and videos of the board, by the order in which they joined it.
+    static QList<ImageItem*> Pictures(BoardCanvas& canvas)
+    {
+        QList<ImageItem*> pictures;
+        for (ImageItem* picture : canvas.GetCanvasItems<ImageItem>(false)) {
+            if (picture->isVisible())
+                pictures << picture;
+        }
+        std::sort(pictures.begin(), pictures.end(), [&](const ImageItem* a, const ImageItem* b) {
+            return canvas.GetJoinOrder(a->GetUID()) < canvas.GetJoinOrder(b->GetUID());
+        });
+        return pictures;
+    }
+
+    /// Selects those items alone, as clicks on them would, and triggers the action if it is then enabled. A click
+    /// gives the board the keys too, where the entries of its items are enabled.
+    static void SelectAndTrigger(BoardCanvas& canvas, const QList<QUuid>& uids, const QString& id)
+    {
+        canvas.activateWindow();
+        canvas.setFocus(Qt::MouseFocusReason);
+        canvas.scene()->clearSelection();
+        for (const QUuid& uid : uids) {
+            if (const auto item = canvas.GetItemByUuid(uid).lock())
+                item->setSelected(true);
+        }
+        test::FlushEvents();
+        QAction* action = hx::input::InputManager::Get()->GetAction(id);
+        if (action->isEnabled())
+            action->trigger();
+    }
+
+    /// A move that opens one of the windows beside the board, one inside a window that is open, or a save of a board
+    /// that has no file yet under a name.
+    std::optional<Move> DrawWindowMove(BoardCanvas& canvas)
+    {
+        const QList<QWidget*> open = SideWindows();
+        if (!open.isEmpty() && Below(3) != 0)
+            return DrawMoveInside(open[Below(int(open.size()))]);
+        const QList<ImageItem*> pictures = Pictures(canvas);
+        switch (Below(4)) {
+        case 0: {
+            if (pictures.isEmpty())
+                return std::nullopt;
+            const ImageItem* picture = pictures[Below(int(pictures.size()))];
+            return Move{QStringLiteral("select %1 #%2 alone and annotate it")
+                            .arg(picture->metaObject()->className())
+                            .arg(canvas.GetJoinOrder(picture->GetUID())),
+                        ACTION_EDIT_ANNOTATION, [&canvas, uid = picture->GetUID()] {
+                            SelectAndTrigger(canvas, {uid}, ACTION_EDIT_ANNOTATION);
+                        }};
+        }
+        case 1: {
+            if (pictures.size() < 2)
+                return std::nullopt;
+            const int first = Below(int(pictures.size()));
+            const int second = (first + 1 + Below(int(pictures.size()) - 1)) % int(pictures.size());
+            const ImageItem* a = pictures[first];
+            const ImageItem* b = pictures[second];
+            return Move{QStringLiteral("select %1 #%2 and %3 #%4 alone and compare them")
+                            .arg(a->metaObject()->className())
+                            .arg(canvas.GetJoinOrder(a->GetUID()))
+                            .arg(b->metaObject()->className())
+                            .arg(canvas.GetJoinOrder(b->GetUID())),
+                        ACTION_COMPARE_MEDIA, [&canvas, uids = QList<QUuid>{a->GetUID(), b->GetUID()}] {
+                            SelectAndTrigger(canvas, uids, ACTION_COMPARE_MEDIA);
+                        }};
+        }
+        case 2: {
+            QAction* console = hx::input::InputManager::Get()->GetAction(ACTION_SCRIPT_CONSOLE);
+            return Move{"menu entry " + ACTION_SCRIPT_CONSOLE, ACTION_SCRIPT_CONSOLE, [console] {
+                            if (console->isEnabled())
+                                console->trigger();
+                        }};
+        }
+        default: {
+            const BoardTab* tab = window.ActiveTab();
+            QAction* save = hx::input::InputManager::Get()->GetAction(ACTION_SAVE_FILE);
+            if (!tab || !tab->filePath.isEmpty() || tab->readOnly || !save->isEnabled())
+                return std::nullopt;
+            return Move{"save the board, which has no file yet, under a name", ACTION_SAVE_FILE, [this, save] {
+                            answersNextFileDialog = true;
+                            save->trigger();
+                        }};
+        }
+        }
+    }
+
+    /// A drag with the left button inside a widget, between places the walk draws.
+    Move DragInside(const QString& what, QWidget* widget)
+    {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = area->viewport();
+        const QSize size = widget->size().expandedTo({2, 2});
+        const QPoint from(Below(size.width()), Below(size.height()));
+        const QPoint to(Below(size.width()), Below(size.height()));
+        return Move{QStringLiteral("%1: drag from (%2, %3) to (%4, %5)")
+                        .arg(what)
+                        .arg(from.x())
+                        .arg(from.y())
+                        .arg(to.x())
+                        .arg(to.y()),
+                    {},
+                    [widget = QPointer<QWidget>(widget), from, to] {
+                        if (!widget)
+                            return;
+                        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+                        QTest::mouseMove(widget, (from + to) / 2);
+                        QTest::mouseMove(widget, to);
+                        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+                    }};
+    }
+
+    /// A move inside one of the windows beside the board: a drag (a stroke of the annotation editor, the wipe of the
+    /// comparison window), a line run in the console, one of the window's own entries, a key, or closing it, which
+    /// asks about what is unsaved.
+    Move DrawMoveInside(QWidget* side)
+    {
+        const QString name = side->metaObject()->className();
+        const QPointer<QWidget> guard(side);
+        const int choice = Below(10);
+        if (choice == 0)
+            return Move{"close the " + name, {}, [guard] {
+                            if (guard)
+                                guard->close();
+                        }};
+        if (auto* editor = qobject_cast<AnnotationEditorWindow*>(side); editor && choice < 5 && editor->Painter())
+            return DragInside("draw a stroke in the " + name, editor->Painter());
+        if (qobject_cast<AnnotationEditorWindow*>(side) && choice < 7) {
+            // Its own Undo and Redo, and the steps through the frames of a GIF or a video, among its many entries.
+            const char* const entries[] = {"painter.edit.undo", "painter.edit.redo", "painter.playback.next_frame",
+                                           "painter.playback.previous_frame"};
+            const QString id = QString::fromLatin1(Pick(entries));
+            QAction* action = side->findChild<QAction*>(id);
+            const bool enabled = action && action->isEnabled();
+            return Move{"in the " + name + ", entry " + id + (enabled ? "" : " (disabled)"),
+                        {},
+                        [action = QPointer(action), enabled] {
+                            if (action && enabled)
+                                action->trigger();
+                        }};
+        }
+        if (auto* comparison = qobject_cast<compare::MediaComparisonWindow*>(side);
+            comparison && choice < 4 && comparison->centralWidget())
+            return DragInside("move the wipe of the " + name, comparison->centralWidget());
+        if (auto* console = qobject_cast<tessary::scripting::ScriptConsoleWindow*>(side); console && choice < 5) {
+            const QString line = QString::fromLatin1(Pick(kConsoleLines));
+            const bool newTab = Below(2) == 0;
+            return Move{QStringLiteral("in the console, %1type \"%2\" and run it")
+                            .arg(newTab ? "in a new tab, " : "", QString(line).replace('\n', "; ")),
+                        {},
+                        [console = QPointer(console), line, newTab] {
+                            if (!console)
+                                return;
+                            const auto trigger = [&](const char* id) {
+                                if (QAction* action = console->findChild<QAction*>(QString::fromLatin1(id));
+                                    action && action->isEnabled())
+                                    action->trigger();
+                            };
+                            if (newTab)
+                                trigger("script_editor.new");
+                            console->Editor()->setPlainText(line);
+                            trigger("script_editor.run");
+                        }};
+        }
+        QList<QAction*> own;
+        for (QAction* action : side->findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty() && !action->menu() &&
+                std::none_of(own.begin(), own.end(),
+                             [&](const QAction* other) { return other->objectName() == action->objectName(); }))
+                own << action;
+        }
+        std::sort(own.begin(), own.end(),
+                  [](const QAction* a, const QAction* b) { return a->objectName() < b->objectName(); });
+        if (!own.isEmpty() && Below(3) != 0) {
+            QAction* action = own[Below(int(own.size()))];
+            const bool enabled = action->isEnabled();
+            return Move{"in the " + name + ", entry " + action->objectName() + (enabled ? "" : " (disabled)"),
+                        {},
+                        [action = QPointer(action), enabled] {
+                            if (action && enabled)
+                                action->trigger();
+                        }};
+        }
+        const Qt::Key key = Pick(kKeys);
+        const Qt::KeyboardModifiers modifiers = Pick(kModifiers);
+        return Move{QStringLiteral("in the %1, key %2 with modifiers %3")
+                        .arg(name, QKeySequence(key).toString())
+                        .arg(int(modifiers)),
+                    {},
+                    [guard, key, modifiers] {
+                        if (!guard)
+                            return;
+                        QWidget* target = guard->focusWidget() ? guard->focusWidget() : guard.data();
+                        QTest::keyClick(target, key, modifiers);
+                    }};
+    }
+
+    /// What a script's call reported, and the picture before it.
+    struct ReportedCall {
+        QString call;
+        bool failed = false;
+        QString answer;
+        qsizetype modals = 0;
+        test::Picture before;
+    };
+
+    /// Runs a call as a remote caller does and keeps what it reported, for `CheckReported` once the step has ended.
+    void RunReportedCall(const QString& call, const QString& source)
+    {
+        ReportedCall report{.call = call, .before = oracle.Last()};
+        const qsizetype modals = boxes.Shown().size() + closedModals;
+        const auto outcome = scripting.RunSource(
+            source, {.showConsoleOnError = false, .caller = tessary::scripting::ScriptCaller::McpClient});
+        const QJsonObject answer = outcome.value.toObject();
+        report.failed = !outcome.ok || !answer["ok"].toBool();
+        report.answer = outcome.ok ? answer["answer"].toString() : outcome.error;
+        report.modals = boxes.Shown().size() + closedModals - modals;
+        reported = std::move(report);
+    }
+
+    /// The record less what the oracle's rows say is no change of the board.
+    static QJsonObject Kept(QJsonObject record)
+    {
+        for (const test::Exception& row : test::Exceptions()) {
+            if (row.invariant == test::Invariant::ChangeRecorded) {
+                for (const QString& member : row.members)
+                    record.remove(member);
+            }
+        }
+        return record;
+    }
+
+    /// What is reported is so: a call that failed changed nothing, and no call opened a modal box.
+    QStringList CheckReported(const ReportedCall& call) const
+    {
+        QStringList told;
+        const test::BoardPicture* before = call.before.ActiveBoard();
+        const test::BoardPicture* after = before ? oracle.Last().Board(call.before.activeTab) : nullptr;
+        // By design a run that may change the boards first ends a tool at work (a crop), which puts back what the tool
+        // showed; that is the tool's end, not the call's change, whether the call then fails or not.
+        const bool toolEnded = before && after && before->state != after->state;
+        const bool changed = before && !toolEnded &&
+                             (!after || Kept(after->record) != Kept(before->record) ||
+                              after->content != before->content || after->undoCount != before->undoCount);
+        if (call.failed && changed)
+            told << "it failed (" + call.answer.left(200) + ") but changed the board";
+        if (call.modals > 0)
+            told << "it opened a modal box" + (boxes.Shown().isEmpty()
+                                                   ? QString()
+                                                   : " (the last message box: \"" + boxes.Last().title + "\")");
+        return told;
+    }
+
+    /// Answers a file dialog: a third of the time it is cancelled, otherwise it gets a real answer, a file of the
+    /// walk's own for an open, a fresh path in the scratch folder for a save and a fresh folder for a folder. Its own
+    /// draws, so that a dialog that opens does not move the user's.
+    void AnswerFileDialogAtRandom()
+    {
+        desktop.WhileNextFileDialogOpen([this] { AnswerFileDialogAtRandom(); });
+        const hx::platform::FilePrompt& prompt = desktop.Prompts().constLast();
+        using Kind = hx::platform::FilePrompt::EKind;
+        const bool real = std::exchange(answersNextFileDialog, false) || fileAnswers.bounded(3) != 0;
+        QStringList answer;
+        if (real) {
+            static const QRegularExpression patterns(R"(\*\.(\w+))");
+            QStringList suffixes;
+            for (const QRegularExpressionMatch& match : patterns.globalMatch(prompt.filter))
+                suffixes << match.captured(1).toLower();
+            switch (prompt.kind) {
+            case Kind::OpenFile:
+            case Kind::OpenFiles: {
+                QStringList fitting;
+                for (const QString& file : mediaFiles + savedFiles) {
+                    if ((suffixes.isEmpty() || suffixes.contains(QFileInfo(file).suffix().toLower())) &&
+                        QFileInfo::exists(file))
+                        fitting << file;
+                }
+                if (fitting.isEmpty())
+                    fitting = mediaFiles;
+                if (fitting.isEmpty())
+                    break;
+                answer << fitting[int(fileAnswers.bounded(int(fitting.size())))];
+                if (prompt.kind == Kind::OpenFiles && fileAnswers.bounded(2) == 0)
+                    answer << fitting[int(fileAnswers.bounded(int(fitting.size())))];
+                answer.removeDuplicates();
+                break;
+            }
+            case Kind::SaveFile: {
+                const QString path = test::ScratchPath(
+                    QStringLiteral("walk/saved%1.%2").arg(++freshPaths).arg(suffixes.value(0, QStringLiteral("out"))));
+                savedFiles << path;
+                answer << path;
+                break;
+            }
+            case Kind::Folder: {
+                const QString path = test::ScratchPath(QStringLiteral("walk/folder%1").arg(++freshPaths));
+                QDir().mkpath(path);
+                answer << path;
+                break;
+            }
+            }
+        }
+        QStringList names;
+        for (const QString& path : std::as_const(answer))
+            names << QFileInfo(path).fileName();
+        std::fprintf(stderr, "random user: answer file dialog \"%s\" with %s\n", qPrintable(prompt.title),
+                     answer.isEmpty() ? "Cancel" : qPrintable(names.join(", ")));
+        if (!answer.isEmpty())
+            desktop.AnswerFileDialog(answer);
     }
 
     /// Draws one thing, says what, does it and checks it.
@@ -475,6 +842,11 @@ protected:
                 hx::ui::widgets::ToastManager::Instance()->DismissAll();
             },
             move->action);
+        QStringList told;
+        if (reported) {
+            told = CheckReported(*reported);
+            reported.reset();
+        }
         // A window that closed leaves the activation to the platform, which may give it to no window at all, or
         // give it back some time later; a user would click the board's window.
         if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
@@ -498,7 +870,7 @@ protected:
         // the range the view may scroll in, which the next move then meets or not.
         if (BoardCanvas* canvas = window.GetActiveBoardCanvas())
             canvas->SettleDependentBounds();
-        Report(step, *move, findings);
+        Report(step, *move, findings, told);
         PrintDigest(step);
     }
 
@@ -569,12 +941,16 @@ protected:
             return;
         }
         QStringList tabs;
+        // A step's name may hold a path of the walk's own (that of a script file run), in a scratch folder that each
+        // walk names afresh.
+        const QString scratch = QFileInfo(test::ScratchPath(QStringLiteral("walk"))).path();
         for (const BoardCanvas* board : window.GetCanvases()) {
             const QUndoStack* steps = board->GetUndoStack();
             tabs << QStringLiteral("undo %1 of %2 (\"%3\")%4")
                         .arg(steps->index())
                         .arg(steps->count())
-                        .arg(steps->undoText(), board->IsReadOnly() ? " read-only" : "");
+                        .arg(steps->undoText().replace(scratch, QStringLiteral("scratch")),
+                             board->IsReadOnly() ? " read-only" : "");
         }
         line("tabs", tabs.join(", "));
         const QUndoStack* stack = canvas->GetUndoGroup()->activeStack();
@@ -604,7 +980,7 @@ protected:
 
     /// Fails on each finding; one of a kind met before is only counted, so that a long walk stays readable. The kind
     /// is the invariant, the kind of move, and what differs, less places and numbers.
-    void Report(int step, const Move& move, const QList<test::Finding>& findings)
+    void Report(int step, const Move& move, const QList<test::Finding>& findings, const QStringList& told = {})
     {
         static const QRegularExpression details(R"(board [0-9a-f]+ |"[^"]*"|\[\d+\]|: [^\n]*→[^\n]*|-?\d[\d.e+-]*)");
         const QString mover = move.action.isEmpty() ? move.what.section(' ', 0, 1) : move.action;
@@ -615,6 +991,13 @@ protected:
             if (seen[kind]++ == 0)
                 ADD_FAILURE() << "seed " << seed << " step " << step << ":\n"
                               << test::Describe({finding}).toStdString();
+        }
+        for (const QString& what : told) {
+            const QString kind =
+                QStringLiteral("what is reported is so (%1): %2").arg(mover, QString(what).replace(details, {}));
+            if (seen[kind]++ == 0)
+                ADD_FAILURE() << "seed " << seed << " step " << step
+                              << ":\nwhat is reported is so: " << move.what.toStdString() << ": " << what.toStdString();
         }
     }
 
@@ -664,6 +1047,17 @@ protected:
     /// Apart from the user's draws, so that a box that opens does not move them.
     QRandomGenerator answers{seed ^ 0x5eed};
     qsizetype queuedAnswers = 0;
+    /// For the file dialogs, apart from the user's draws too.
+    QRandomGenerator fileAnswers{seed ^ 0xf11e};
+    /// The files that the walk made its items from, and those that it saved to: what an open is answered with.
+    QStringList mediaFiles;
+    QStringList savedFiles;
+    int freshPaths = 0;
+    /// Whether the next file dialog gets a real answer whatever the draw.
+    bool answersNextFileDialog = false;
+    /// The dialogs other than message boxes that the walk closed.
+    qsizetype closedModals = 0;
+    std::optional<ReportedCall> reported;
     bool refused = false;
     test::PanelKeyWatch panelKeys{window};
 };
