@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>&quot;%1&quot; খোলা যাচ্ছে না:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>সম্পাদক পড়ার পরে এই আইটেমের টীকা বোর্ডে পরিবর্তিত হয়েছে। সংরক্ষণ করলে এটি এই অঙ্কন দিয়ে প্রতিস্থাপিত হবে। তবুও সংরক্ষণ করবেন?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>বোর্ডটি শুধু-পড়ার, তাই টীকা সংরক্ষণ করা যাবে না। বোর্ড এটি নিতে না পারা পর্যন্ত এটি এখানেই থাকবে।</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; সরানো যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

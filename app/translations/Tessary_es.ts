@@ -325,6 +325,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>No se puede abrir &quot;%1&quot;:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>La anotación de este elemento se cambió en el tablero después de que el editor la leyera. Al guardar, se sustituirá por este dibujo. ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>El tablero es de solo lectura, así que la anotación no se puede guardar. Se queda aquí hasta que el tablero pueda recibirla.</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>No se pudo eliminar &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

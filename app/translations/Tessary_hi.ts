@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>&quot;%1&quot; नहीं खोली जा सकती:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>संपादक द्वारा पढ़े जाने के बाद इस आइटम का एनोटेशन बोर्ड पर बदला गया। सहेजने से वह इस ड्रॉइंग से बदल जाएगा। फिर भी सहेजें?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>बोर्ड केवल-पढ़ने के लिए है, इसलिए एनोटेशन सहेजा नहीं जा सकता। यह तब तक यहीं रहेगा जब तक बोर्ड इसे ले न सके।</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; को हटाया नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

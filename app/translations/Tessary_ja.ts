@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>「%1」を開けません:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>この項目の注釈は、エディターが読み込んだ後にボード上で変更されました。保存するとこの描画で置き換えられます。それでも保存しますか？</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>ボードは読み取り専用のため、注釈を保存できません。ボードが受け取れるようになるまで、ここに残ります。</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>「%1」を削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

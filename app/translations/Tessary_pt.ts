@@ -325,6 +325,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Não é possível abrir &quot;%1&quot;:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>A anotação deste item foi alterada no quadro depois de o editor a ler. Guardar substitui-a por este desenho. Guardar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>O quadro é só de leitura, por isso a anotação não pode ser guardada. Fica aqui até o quadro a poder receber.</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>Não foi possível remover &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Невозможно открыть «%1»:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>Аннотация этого элемента была изменена на доске после того, как редактор её прочитал. Сохранение заменит её этим рисунком. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>Доска доступна только для чтения, поэтому аннотацию нельзя сохранить. Она останется здесь, пока доска не сможет её принять.</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>Не удалось удалить &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -325,6 +325,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Det går inte att öppna ”%1”:
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>Det här objektets anteckning ändrades på tavlan efter att redigeraren läste den. Att spara ersätter den med den här teckningen. Spara ändå?</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>Tavlan är skrivskyddad, så anteckningen kan inte sparas. Den stannar här tills tavlan kan ta emot den.</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>Kunde inte ta bort &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>无法打开“%1”：
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>此项目的注释在编辑器读取后已在画板上被更改。保存将用此绘图替换它。仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>画板为只读，因此无法保存注释。它会留在这里，直到画板可以接收它。</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>无法删除 &apos;%1&apos;。</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -325,6 +325,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>無法開啟「%1」：
 %2</translation>
     </message>
+    <message>
+        <source>The annotation of this item was changed on the board since the editor read it. Saving replaces that with this drawing. Save anyway?</source>
+        <translation>此項目的註解在編輯器讀取後已在畫板上被變更。儲存將以此繪圖取代它。仍要儲存嗎？</translation>
+    </message>
+    <message>
+        <source>The board is read-only, so the annotation cannot be saved. It stays here until the board can take it.</source>
+        <translation>畫板為唯讀，因此無法儲存註解。它會留在這裡，直到畫板可以接收它。</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>無法移除 &apos;%1&apos;。</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
