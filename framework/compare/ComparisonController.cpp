@@ -134,6 +134,7 @@ void ComparisonController::Connect(MediaFrameSource* source)
         // The other side may be the one to follow now, or nothing may play any more.
         if (!CanPlay())
             Pause();
+        FollowNewMaster();
         RefreshTimeline();
         UpdateFrames();
         emit SourcesChanged();
@@ -145,14 +146,29 @@ void ComparisonController::SwapSources()
     std::swap(sourceA, sourceB);
     std::swap(frameImageA, frameImageB);
     std::swap(frameIndexA, frameIndexB);
+    FollowNewMaster();
     RefreshTimeline();
     UpdateFrames();
     emit SourcesChanged();
 }
 
+void ComparisonController::FollowNewMaster()
+{
+    // A master frame is a moment only on the time line of its own master: the new one goes on from the frame it
+    // showed as the follower, and the clock starts again from there.
+    MediaFrameSource* master = MasterSource();
+    if (!master || !timelineMaster || master == timelineMaster)
+        return;
+    const qint64 ms = qRound64(masterFrame * 1000.0 / std::max(kMinFps, masterFps));
+    masterFrame = master->FrameForTimeMs(ms);
+    if (state == Playback::Playing)
+        RestartClock();
+}
+
 void ComparisonController::RefreshTimeline()
 {
-    const MediaFrameSource* master = MasterSource();
+    MediaFrameSource* master = MasterSource();
+    timelineMaster = master;
     masterFrameCount = master ? master->FrameCount() : 0;
     masterFps = master && master->Fps() > 0 ? master->Fps() : kFallbackMasterFps;
     if (masterFrameCount > 0)

@@ -70,6 +70,7 @@ public slots:
 
 private:
     void OnTick();
+    void FollowNewMaster();
     void RefreshTimeline();
     void UpdateFrames();
     void RestartClock();
@@ -84,6 +85,8 @@ private:
     int anchorFrame = 0;
     qint64 stalledMs = 0;
     qint64 lastTickMs = 0;
+    /// The master that `masterFrame` counts frames of; compared only, never used, as it may be on its way out.
+    const MediaFrameSource* timelineMaster = nullptr;
     Playback state = Playback::Stopped;
     int masterFrame = 0;
     int masterFrameCount = 0;

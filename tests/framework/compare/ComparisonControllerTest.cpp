@@ -119,6 +119,41 @@ TEST(ComparisonController, TheAnimatedSideIsMasterAndTheOtherFollowsByTime)
     EXPECT_EQ(rates.FrameIndexForSourceAt(rates.SourceB(), 89), 178);
 }
 
+TEST(ComparisonController, KeepsTheMomentOnShowWhenTheMasterChanges)
+{
+    // A master frame counts frames of the master: kept as a bare number across a new master, it moved both sides.
+    const auto gifAndVideo = [](ComparisonController& controller) {
+        auto* gif = new HeldFrames(MediaKind::Gif, 100, 10.0);
+        gif->Hold(0, 99);
+        controller.SetSources(gif, Video(300, 30.0));
+        controller.SeekMasterFrame(50);
+        EXPECT_EQ(controller.FrameIndexB(), 150);
+        return gif;
+    };
+    ComparisonController swapped;
+    gifAndVideo(swapped);
+    swapped.SwapSources();
+    EXPECT_EQ(swapped.MasterFrame(), 150);
+    EXPECT_EQ(swapped.FrameIndexA(), 150);
+    EXPECT_EQ(swapped.FrameIndexB(), 50);
+
+    ComparisonController failed;
+    gifAndVideo(failed)->Fail("broken");
+    EXPECT_EQ(failed.MasterSource(), failed.SourceB());
+    EXPECT_EQ(failed.FrameIndexB(), 150);
+
+    // While playing the clock starts again from the new master's frame, where the next tick went back to 50.
+    ComparisonController playing;
+    gifAndVideo(playing);
+    playing.SetSpeed(0.05);
+    playing.Play();
+    playing.SwapSources();
+    QSignalSpy moved(&playing, &ComparisonController::PositionChanged);
+    ASSERT_TRUE(moved.wait());
+    EXPECT_GE(playing.MasterFrame(), 150);
+    playing.Pause();
+}
+
 TEST(ComparisonController, SeeksAndStepsWithinTheTimeLine)
 {
     ComparisonController controller;
