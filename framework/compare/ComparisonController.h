@@ -85,7 +85,7 @@ private:
     int anchorFrame = 0;
     qint64 stalledMs = 0;
     qint64 lastTickMs = 0;
-    /// The master that `masterFrame` counts frames of; compared only, never used, as it may be on its way out.
+    /// The master whose frames `masterFrame` counts, as of the last refresh: one of the two sources, or null.
     const MediaFrameSource* timelineMaster = nullptr;
     Playback state = Playback::Stopped;
     int masterFrame = 0;

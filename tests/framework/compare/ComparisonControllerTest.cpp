@@ -2,11 +2,14 @@
 
 #include "framework/compare/MediaFrameSource.h"
 
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 using hx::compare::ComparisonController;
+using hx::compare::GifFrameSource;
 using hx::compare::MediaFrameSource;
 using hx::compare::MediaKind;
 using Playback = ComparisonController::Playback;
@@ -152,6 +155,35 @@ TEST(ComparisonController, KeepsTheMomentOnShowWhenTheMasterChanges)
     ASSERT_TRUE(moved.wait());
     EXPECT_GE(playing.MasterFrame(), 150);
     playing.Pause();
+}
+
+TEST(ComparisonController, AnUnevenGifAsMasterHoldsEachFrameForItsOwnDelay)
+{
+    // At the GIF's average rate the middle frame, meant to stay a second, showed for 400 ms, and the same GIF on
+    // both sides showed two different frames.
+    const QString gif = test::MakeGif("uneven.gif", QList<int>{100, 1000, 100}, {32, 16});
+    ComparisonController controller;
+    auto* a = new GifFrameSource(gif);
+    auto* b = new GifFrameSource(gif);
+    controller.SetSources(a, b);
+    QSignalSpy ready(&controller, &ComparisonController::SourcesChanged);
+    a->Start();
+    b->Start();
+    ASSERT_TRUE(test::WaitUntil([&] { return ready.count() == 2; }));
+    ASSERT_EQ(controller.MasterFrameCount(), 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        controller.SeekMasterFrame(frame);
+        EXPECT_EQ(controller.FrameIndexB(), frame);
+    }
+
+    controller.SeekMasterFrame(0);
+    QElapsedTimer sincePlay;
+    sincePlay.start();
+    controller.Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller.MasterFrame() == 2; }));
+    EXPECT_GE(sincePlay.elapsed(), 1100);
+    ASSERT_TRUE(test::WaitUntil([&] { return controller.GetPlaybackState() == Playback::Paused; }));
+    EXPECT_EQ(controller.FrameIndexB(), 2);
 }
 
 TEST(ComparisonController, SeeksAndStepsWithinTheTimeLine)
