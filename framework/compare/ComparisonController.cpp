@@ -2,8 +2,11 @@
 
 #include "framework/compare/MediaFrameSource.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace hx::compare {
 
@@ -14,6 +17,46 @@ constexpr double kFallbackMasterFps = 24.0;
 constexpr double kMinFps = 0.001;
 constexpr double kMinSpeed = 0.05;
 constexpr double kMaxSpeed = 8.0;
+
+/// The frame delays by which `master` keeps its own time; empty for a master that runs at its flat rate.
+QList<int> OwnDelays(const MediaFrameSource* master)
+{
+    if (!master)
+        return {};
+    const QList<int> delays = master->FrameDelays();
+    if (delays.isEmpty() || delays.size() != master->FrameCount() ||
+        std::accumulate(delays.begin(), delays.end(), qint64(0)) <= 0)
+        return {};
+    return delays;
+}
+
+/// When frame `frame` of a master with `delays` comes on screen, in ms from its start.
+qint64 StartMs(const QList<int>& delays, int frame)
+{
+    const auto end = delays.begin() + std::clamp<qsizetype>(frame, 0, delays.size());
+    return std::accumulate(delays.begin(), end, qint64(0),
+                           [](qint64 sum, int delay) { return sum + std::max(0, delay); });
+}
+
+/// The frame of a master with `delays` on screen at `ms`; the frame count once its last frame is over.
+int FrameAtMs(const QList<int>& delays, qint64 ms)
+{
+    qint64 end = 0;
+    for (int i = 0; i < delays.size(); ++i) {
+        end += std::max(0, delays.at(i));
+        if (end > ms)
+            return i;
+    }
+    return static_cast<int>(delays.size());
+}
+
+/// When master frame `frame` comes on screen, in ms: by the master's own delays where it keeps them, else at `fps`.
+qint64 TimelineMs(const MediaFrameSource* master, double fps, int frame)
+{
+    if (const QList<int> delays = OwnDelays(master); !delays.isEmpty())
+        return StartMs(delays, frame);
+    return qRound64(frame * 1000.0 / std::max(kMinFps, fps));
+}
 
 } // namespace
 
@@ -81,10 +124,10 @@ int ComparisonController::FrameIndexForSourceAt(const MediaFrameSource* source, 
 {
     if (!source)
         return 0;
-    if (source == MasterSource())
+    const MediaFrameSource* masterSource = MasterSource();
+    if (source == masterSource)
         return master;
-    const qint64 ms = qRound64(master * 1000.0 / std::max(kMinFps, masterFps));
-    return source->FrameForTimeMs(ms);
+    return source->FrameForTimeMs(TimelineMs(masterSource, masterFps, master));
 }
 
 void ComparisonController::SetSources(MediaFrameSource* a, MediaFrameSource* b)
@@ -132,9 +175,10 @@ void ComparisonController::Connect(MediaFrameSource* source)
     connect(source, &MediaFrameSource::Failed, this, [this](const QString& error) {
         emit SourceFailed(error);
         // The other side may be the one to follow now, or nothing may play any more.
+        FollowNewMaster();
+        RefreshTimeline();
         if (!CanPlay())
             Pause();
-        RefreshTimeline();
         UpdateFrames();
         emit SourcesChanged();
     });
@@ -145,14 +189,28 @@ void ComparisonController::SwapSources()
     std::swap(sourceA, sourceB);
     std::swap(frameImageA, frameImageB);
     std::swap(frameIndexA, frameIndexB);
+    FollowNewMaster();
     RefreshTimeline();
     UpdateFrames();
     emit SourcesChanged();
 }
 
+void ComparisonController::FollowNewMaster()
+{
+    // A master frame is a moment only on the time line of its own master: the new one goes on from the frame it
+    // showed as the follower, and the clock starts again from there.
+    MediaFrameSource* master = MasterSource();
+    if (!master || !timelineMaster || master == timelineMaster)
+        return;
+    masterFrame = master->FrameForTimeMs(TimelineMs(timelineMaster, masterFps, masterFrame));
+    if (state == Playback::Playing)
+        RestartClock();
+}
+
 void ComparisonController::RefreshTimeline()
 {
-    const MediaFrameSource* master = MasterSource();
+    MediaFrameSource* master = MasterSource();
+    timelineMaster = master;
     masterFrameCount = master ? master->FrameCount() : 0;
     masterFps = master && master->Fps() > 0 ? master->Fps() : kFallbackMasterFps;
     if (masterFrameCount > 0)
@@ -206,9 +264,14 @@ void ComparisonController::OnTick()
     if (state != Playback::Playing)
         return;
     const qint64 now = clock.elapsed();
-    const int f = anchorFrame + static_cast<int>(std::trunc((now - stalledMs) * speed * masterFps / 1000.0));
-
     MediaFrameSource* master = MasterSource();
+    // A master with frame delays of its own holds each frame as long as it says, not at its average rate.
+    const QList<int> delays = OwnDelays(master);
+    const int f =
+        delays.isEmpty()
+            ? anchorFrame + static_cast<int>(std::trunc((now - stalledMs) * speed * masterFps / 1000.0))
+            : FrameAtMs(delays, StartMs(delays, anchorFrame) + static_cast<qint64>((now - stalledMs) * speed));
+
     if (master && master->IsEndOfStream()) {
         const int end = master->BufferedFrameEnd();
         if (end >= 0 && f > end) {

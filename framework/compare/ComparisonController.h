@@ -70,6 +70,7 @@ public slots:
 
 private:
     void OnTick();
+    void FollowNewMaster();
     void RefreshTimeline();
     void UpdateFrames();
     void RestartClock();
@@ -84,6 +85,8 @@ private:
     int anchorFrame = 0;
     qint64 stalledMs = 0;
     qint64 lastTickMs = 0;
+    /// The master whose frames `masterFrame` counts, as of the last refresh: one of the two sources, or null.
+    const MediaFrameSource* timelineMaster = nullptr;
     Playback state = Playback::Stopped;
     int masterFrame = 0;
     int masterFrameCount = 0;

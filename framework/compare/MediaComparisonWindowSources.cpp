@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cmath>
+
 // Opening a pair of files, and the view that the window remembers between runs.
 
 namespace hx::compare {
@@ -250,8 +252,12 @@ void MediaComparisonWindow::RestoreViewSettings()
         if (const QColor value = color.value<QColor>(); value.isValid())
             SetSolidBackgroundColor(value);
     }
-    if (const QVariant opacity = LoadViewSetting(kOpacityKey, {}); opacity.isValid())
-        SetBOpacity(opacity.toDouble());
+    if (const QVariant opacity = LoadViewSetting(kOpacityKey, {}); opacity.isValid()) {
+        // An unreadable value would read as 0 and hide B; it keeps the viewport's opacity instead.
+        bool ok = false;
+        if (const double value = opacity.toDouble(&ok); ok && std::isfinite(value))
+            SetBOpacity(value);
+    }
 }
 
 void MediaComparisonWindow::SetViewMode(ComparisonViewport::ViewMode mode)

@@ -129,6 +129,11 @@ int MediaFrameSource::FrameForTimeMs(qint64 ms) const
     return std::clamp(static_cast<int>(qRound(ms * fps / 1000.0)), 0, frameCount - 1);
 }
 
+QList<int> MediaFrameSource::FrameDelays() const
+{
+    return {};
+}
+
 void MediaFrameSource::SetPlayheadHint(int /*index*/) {}
 
 qint64 MediaFrameSource::DurationMs() const
@@ -260,6 +265,12 @@ int GifFrameSource::FrameForTimeMs(qint64 ms) const
             return i;
     }
     return static_cast<int>(frames.size()) - 1;
+}
+
+QList<int> GifFrameSource::FrameDelays() const
+{
+    const QMutexLocker lock(&mutex);
+    return frameDelaysMs;
 }
 
 void GifFrameSource::RunWorker()

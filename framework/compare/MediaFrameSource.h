@@ -58,6 +58,8 @@ public:
     virtual int BufferedFrameEnd() const;
     virtual bool IsEndOfStream() const;
     virtual int FrameForTimeMs(qint64 ms) const;
+    /// How long each frame stays on screen, in ms, where the file says so frame by frame (a GIF); else empty.
+    virtual QList<int> FrameDelays() const;
     /// The frame index the viewer wants next; only a streaming source acts on it.
     virtual void SetPlayheadHint(int index);
 
@@ -140,6 +142,7 @@ public:
     bool HasFrame(int index) const override;
     /// Walks the frame delays, so that uneven GIFs keep their timing.
     int FrameForTimeMs(qint64 ms) const override;
+    QList<int> FrameDelays() const override;
 
 protected:
     void RunWorker() override;

@@ -178,6 +178,23 @@ QString MakeGif(const QString& name, int frames, int framesPerSecond, QSize size
     return MakeWithFfmpeg(name, NumberedFramesInput(size, frames, framesPerSecond));
 }
 
+QString MakeGif(const QString& name, const QList<int>& delaysMs, QSize size)
+{
+    // Each frame starts where the delays before it end; the muxer takes a frame's delay from the next one's start,
+    // and the last one's from its own option.
+    QString starts = "0";
+    qint64 startMs = 0;
+    for (qsizetype i = 1; i < delaysMs.size(); ++i) {
+        startMs += delaysMs.at(i - 1);
+        starts = QString("if(lt(N,%1),%2,%3)").arg(i).arg(starts).arg(startMs / 1000.0);
+    }
+    QStringList arguments = NumberedFramesInput(size, int(delaysMs.size()), 10);
+    arguments << "-vf" << QString("setpts='(%1)/TB'").arg(starts) << "-fps_mode"
+              << "vfr"
+              << "-final_delay" << QString::number(delaysMs.isEmpty() ? 0 : delaysMs.last() / 10);
+    return MakeWithFfmpeg(name, arguments);
+}
+
 int FrameTimeOf(const VideoOptions& options, int number)
 {
     const int slow = options.variableRate ? options.frames / 3 : 0;

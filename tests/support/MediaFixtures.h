@@ -51,6 +51,8 @@ int FrameTimeOf(const VideoOptions& options, int number);
 /// Every frame shows its own number, as black and white bars that `FrameNumberOf` reads.
 QString MakeVideo(const QString& name, const VideoOptions& options = {});
 QString MakeGif(const QString& name, int frames = 10, int framesPerSecond = 10, QSize size = {160, 120});
+/// A GIF of numbered frames, each on screen for its entry of `delaysMs` (the format counts in steps of 10 ms).
+QString MakeGif(const QString& name, const QList<int>& delaysMs, QSize size = {160, 120});
 
 /// The number, counted from 0, of a frame of `MakeVideo` or `MakeGif` at any scale; -1 for a null image.
 int FrameNumberOf(const QImage& frame);

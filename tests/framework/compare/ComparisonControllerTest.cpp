@@ -2,11 +2,14 @@
 
 #include "framework/compare/MediaFrameSource.h"
 
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 using hx::compare::ComparisonController;
+using hx::compare::GifFrameSource;
 using hx::compare::MediaFrameSource;
 using hx::compare::MediaKind;
 using Playback = ComparisonController::Playback;
@@ -117,6 +120,70 @@ TEST(ComparisonController, TheAnimatedSideIsMasterAndTheOtherFollowsByTime)
     rates.SetSources(Video(90, 30.0), Video(180, 60.0));
     EXPECT_EQ(rates.FrameIndexForSourceAt(rates.SourceB(), 30), 60);
     EXPECT_EQ(rates.FrameIndexForSourceAt(rates.SourceB(), 89), 178);
+}
+
+TEST(ComparisonController, KeepsTheMomentOnShowWhenTheMasterChanges)
+{
+    // A master frame counts frames of the master: kept as a bare number across a new master, it moved both sides.
+    const auto gifAndVideo = [](ComparisonController& controller) {
+        auto* gif = new HeldFrames(MediaKind::Gif, 100, 10.0);
+        gif->Hold(0, 99);
+        controller.SetSources(gif, Video(300, 30.0));
+        controller.SeekMasterFrame(50);
+        EXPECT_EQ(controller.FrameIndexB(), 150);
+        return gif;
+    };
+    ComparisonController swapped;
+    gifAndVideo(swapped);
+    swapped.SwapSources();
+    EXPECT_EQ(swapped.MasterFrame(), 150);
+    EXPECT_EQ(swapped.FrameIndexA(), 150);
+    EXPECT_EQ(swapped.FrameIndexB(), 50);
+
+    ComparisonController failed;
+    gifAndVideo(failed)->Fail("broken");
+    EXPECT_EQ(failed.MasterSource(), failed.SourceB());
+    EXPECT_EQ(failed.FrameIndexB(), 150);
+
+    // While playing the clock starts again from the new master's frame, where the next tick went back to 50.
+    ComparisonController playing;
+    gifAndVideo(playing);
+    playing.SetSpeed(0.05);
+    playing.Play();
+    playing.SwapSources();
+    QSignalSpy moved(&playing, &ComparisonController::PositionChanged);
+    ASSERT_TRUE(moved.wait());
+    EXPECT_GE(playing.MasterFrame(), 150);
+    playing.Pause();
+}
+
+TEST(ComparisonController, AnUnevenGifAsMasterHoldsEachFrameForItsOwnDelay)
+{
+    // At the GIF's average rate the middle frame, meant to stay a second, showed for 400 ms, and the same GIF on
+    // both sides showed two different frames.
+    const QString gif = test::MakeGif("uneven.gif", QList<int>{100, 1000, 100}, {32, 16});
+    ComparisonController controller;
+    auto* a = new GifFrameSource(gif);
+    auto* b = new GifFrameSource(gif);
+    controller.SetSources(a, b);
+    QSignalSpy ready(&controller, &ComparisonController::SourcesChanged);
+    a->Start();
+    b->Start();
+    ASSERT_TRUE(test::WaitUntil([&] { return ready.count() == 2; }));
+    ASSERT_EQ(controller.MasterFrameCount(), 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        controller.SeekMasterFrame(frame);
+        EXPECT_EQ(controller.FrameIndexB(), frame);
+    }
+
+    controller.SeekMasterFrame(0);
+    QElapsedTimer sincePlay;
+    sincePlay.start();
+    controller.Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller.MasterFrame() == 2; }));
+    EXPECT_GE(sincePlay.elapsed(), 1100);
+    ASSERT_TRUE(test::WaitUntil([&] { return controller.GetPlaybackState() == Playback::Paused; }));
+    EXPECT_EQ(controller.FrameIndexB(), 2);
 }
 
 TEST(ComparisonController, SeeksAndStepsWithinTheTimeLine)

@@ -178,12 +178,16 @@ TEST(MediaComparisonWindow, RemembersItsViewAndFallsBackOnUnknownValues)
     third.store = {{"last_comparison_view_mode", "aonly"},
                    {"last_comparison_orientation", 1},
                    {"last_comparison_background_type", "solid"},
-                   {"last_comparison_background_color", "nonsense"}};
+                   {"last_comparison_background_color", "nonsense"},
+                   {"last_comparison_opacity", "nonsense"}};
     ASSERT_TRUE(third.window.PrepareForShow(a, b));
     EXPECT_EQ(third.window.Viewport()->GetViewMode(), ComparisonViewport::Wipe);
     EXPECT_EQ(third.window.Viewport()->GetOrientation(), ComparisonViewport::Vertical);
     EXPECT_EQ(third.window.Viewport()->GetBackgroundStyle(), ComparisonViewport::DarkChecker);
     EXPECT_EQ(third.window.Viewport()->GetSolidBackgroundColor(), QColor(30, 30, 30));
+    // An unreadable opacity once read as 0: B vanished, and the 0 was written back over the stored value.
+    EXPECT_DOUBLE_EQ(third.window.Viewport()->GetBOpacity(), 1.0);
+    EXPECT_EQ(third.store.value("last_comparison_opacity").toString(), "nonsense");
     EXPECT_FALSE(third.window.findChild<hx::ui::widgets::ColorButton*>()->isVisibleTo(&third.window));
 
     // Choosing a solid background in the list shows its colour button.
