@@ -120,6 +120,8 @@ bool Excused(Invariant invariant, const StepRecord& step, const BoardPicture& be
 const QStringList kPlaybackProperties = {"playing", "seekTime", "positionMs", "muted", "volume"};
 /// Where an item that plays has got to, which moves by itself while it plays.
 const QStringList kPlayheadProperties = {"seekTime", "positionMs"};
+/// Whether an item plays, and where it has got to.
+const QStringList kPlayStateProperties = {"playing", "seekTime", "positionMs"};
 
 /// The record without the properties `names` of any item.
 QJsonObject WithoutProperties(QJsonObject board, const QStringList& names)
@@ -143,6 +145,37 @@ QJsonObject WithoutProperties(QJsonObject board, const QStringList& names)
 QJsonObject WithoutPlayback(const QJsonObject& board)
 {
     return WithoutProperties(board, kPlaybackProperties);
+}
+
+QString UidOf(const QJsonObject& item);
+
+/// The record as a board read from its file gives it back: what played there is paused, where it had got to. The
+/// items that play in `played` leave out their playhead, which moved by itself up to the save, and their play state.
+QJsonObject AsReadFromItsFile(QJsonObject board, const QJsonObject& played)
+{
+    QSet<QString> playing;
+    for (const QJsonValue& item : played["items"].toArray()) {
+        const QJsonArray properties = item["properties"].toArray();
+        if (std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+                return property["name"] == QLatin1String("playing") && property["value"].toBool();
+            }))
+            playing.insert(UidOf(item.toObject()));
+    }
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        if (!playing.contains(UidOf(record)))
+            continue;
+        QJsonArray kept;
+        for (const QJsonValue& property : record["properties"].toArray()) {
+            if (!kPlayStateProperties.contains(property["name"].toString()))
+                kept << property;
+        }
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
 }
 
 QJsonObject Kept(QJsonObject record, Invariant invariant);
@@ -1445,14 +1478,19 @@ QList<Finding> Oracle::SaveAndReopen()
     Project::SetCurrentProject(project);
     NoteItem::SetNoteStorage(notes);
 
+    // Media read from a board's file open paused, where the file says they were, as a board opened anew shows them.
+    const QJsonObject asSaved = AsReadFromItsFile(live.record, live.record);
+    reopened = AsReadFromItsFile(reopened, live.record);
+    if (asSaved != live.record)
+        ++self.spared[QStringLiteral("media open paused")];
     BoardPicture file = live;
     file.record = reopened;
     g_spared = &self.spared;
-    const bool differ = Differ(live.record, reopened, kind) && !Excused(kind, step, live, file);
+    const bool differ = Differ(asSaved, reopened, kind) && !Excused(kind, step, live, file);
     g_spared = nullptr;
     if (differ)
         findings << Finding{kind, "the board opened from its file differs from the board that was saved:\n" +
-                                      KeptDifference(live.record, reopened, kind)};
+                                      KeptDifference(asSaved, reopened, kind)};
     return findings;
 }
 

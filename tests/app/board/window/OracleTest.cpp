@@ -408,6 +408,26 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// Media read from a board's file open paused: a board saved while a video played is opened again with it paused
+// where the file says, which the oracle told as a board that its file does not keep.
+TEST_F(Oracle, AVideoThatPlayedAsTheBoardWasSavedOpensPausedAndIsNoFinding)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(
+        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video);
+    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+    oracle.Check("play",
+                 [&] { hx::input::InputManager::Get()->GetAction(actions::ACTION_TOGGLE_PLAY_PAUSE)->trigger(); });
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsPlaying() && video->GetPositionMs() > 0; }));
+    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(video->IsPlaying());
+}
+
 // Each board's undo is walked on its own stack with what the step pushed there: the board shown was walked with what
 // the other one pushed.
 TEST_F(Oracle, FindsNothingInASoundStepOnTwoBoards)
