@@ -999,8 +999,12 @@ struct Oracle::Self {
                 !LeftOut(file.key(), Invariant::UndoGivesBack))
                 lines << "file " + file.key() + ": new, and nothing names it";
         }
-        if (expected.modified != now.modified && !now.changedWithoutStep)
-            lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
+        // A save since the picture was taken moved the saved state: the board is then modified as its place in the
+        // history says, against the state saved now.
+        const bool modified =
+            expected.cleanIndex == now.cleanIndex ? expected.modified : now.undoIndex != now.cleanIndex;
+        if (modified != now.modified && !now.changedWithoutStep)
+            lines << QStringLiteral("modified: %1 → %2").arg(modified).arg(now.modified);
         if (!lines.isEmpty())
             findings << Finding{Invariant::UndoGivesBack,
                                 QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back board %4:\n%5")
