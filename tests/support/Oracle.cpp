@@ -378,7 +378,12 @@ bool PlayheadMovedMeanwhile(const StepRecord& step, const BoardPicture& expected
 {
     const BoardPicture* before = step.before.Board(now.tab);
     const BoardPicture* after = step.after.Board(now.tab);
-    return before && after && Playing(before->record) != Playing(after->record) &&
+    // A short clip may have played to its end before the step's picture was taken: the step still wrote its play.
+    const bool wrotePlaying = std::any_of(step.commands.begin(), step.commands.end(), [](const QUndoCommand* command) {
+        const auto* properties = dynamic_cast<const BatchSetPropertiesCommand*>(command);
+        return properties && properties->WrittenProperties().contains(QStringLiteral("playing"));
+    });
+    return before && after && (Playing(before->record) != Playing(after->record) || wrotePlaying) &&
            !Differ(WithoutProperties(expected.record, kPlayheadProperties),
                    WithoutProperties(now.record, kPlayheadProperties), Invariant::UndoGivesBack);
 }
