@@ -378,7 +378,12 @@ bool PlayheadMovedMeanwhile(const StepRecord& step, const BoardPicture& expected
 {
     const BoardPicture* before = step.before.Board(now.tab);
     const BoardPicture* after = step.after.Board(now.tab);
-    return before && after && Playing(before->record) != Playing(after->record) &&
+    // A short clip may have played to its end before the step's picture was taken: the step still wrote its play.
+    const bool wrotePlaying = std::any_of(step.commands.begin(), step.commands.end(), [](const QUndoCommand* command) {
+        const auto* properties = dynamic_cast<const BatchSetPropertiesCommand*>(command);
+        return properties && properties->WrittenProperties().contains(QStringLiteral("playing"));
+    });
+    return before && after && (Playing(before->record) != Playing(after->record) || wrotePlaying) &&
            !Differ(WithoutProperties(expected.record, kPlayheadProperties),
                    WithoutProperties(now.record, kPlayheadProperties), Invariant::UndoGivesBack);
 }
@@ -999,8 +1004,12 @@ struct Oracle::Self {
                 !LeftOut(file.key(), Invariant::UndoGivesBack))
                 lines << "file " + file.key() + ": new, and nothing names it";
         }
-        if (expected.modified != now.modified && !now.changedWithoutStep)
-            lines << QStringLiteral("modified: %1 → %2").arg(expected.modified).arg(now.modified);
+        // A save since the picture was taken moved the saved state: the board is then modified as its place in the
+        // history says, against the state saved now.
+        const bool modified =
+            expected.cleanIndex == now.cleanIndex ? expected.modified : now.undoIndex != now.cleanIndex;
+        if (modified != now.modified && !now.changedWithoutStep)
+            lines << QStringLiteral("modified: %1 → %2").arg(modified).arg(now.modified);
         if (!lines.isEmpty())
             findings << Finding{Invariant::UndoGivesBack,
                                 QStringLiteral("after \"%1\", %2 (of \"%3\") does not give back board %4:\n%5")

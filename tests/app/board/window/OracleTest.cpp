@@ -408,6 +408,18 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// A step that changes the board and saves it, as a close that asks and is answered Save does: its undo leaves the board
+// modified against the state saved now, where it was not before the step.
+TEST_F(Oracle, AChangeSavedInItsOwnStepIsNoFinding)
+{
+    oracle.Check("settle", [&] { ASSERT_TRUE(SaveAndWait()); });
+    const QList<test::Finding> findings = oracle.Check("edit and save", [&] {
+        Edit();
+        ASSERT_TRUE(SaveAndWait());
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+}
+
 // Media read from a board's file open paused: a board saved while a video played is opened again with it paused
 // where the file says, which the oracle told as a board that its file does not keep.
 TEST_F(Oracle, AVideoThatPlayedAsTheBoardWasSavedOpensPausedAndIsNoFinding)
