@@ -72,15 +72,18 @@ bool RunningProgram::Start(const QStringList& arguments)
 QString RunningProgram::FindStartedWindow()
 {
     const QString pid = QString::number(m_program.processId());
-    const QString found = Drive({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "Tessary"});
+    // The splash has no title: every window of the program is looked at, not only those named after it.
+    const QString found = Drive({"search", "--all", "--onlyvisible", "--pid", pid, ""});
     QString main;
     for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
-        const QByteArray properties = RunProcess("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE", "WM_STATE"}).output;
+        const QByteArray properties =
+            RunProcess("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE", "WM_STATE", "WM_NAME"}).output;
         if (!properties.contains("window state: Normal"))
             continue;
         if (properties.contains("SPLASH"))
             return {};
-        if (main.isEmpty())
+        static const QRegularExpression named(R"(WM_NAME\([A-Z0-9_]+\) = "[^"\n]*Tessary)");
+        if (main.isEmpty() && named.match(QString::fromUtf8(properties)).hasMatch())
             main = window;
     }
     return main;
