@@ -15,6 +15,9 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "app/scripting/console/ScriptDocument.h"
+#include "framework/codeeditor/CodeEditor.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -727,6 +730,52 @@ TEST_F(Oracle, CatchesABoardLostWithoutAnAnswer)
         oracle.Check("close a modified board without asking", [&] { window.CloseTab(tabOf(second), /*ask=*/false); });
     EXPECT_TRUE(Caught(findings).contains(Invariant::QuestionsDestroyNothing))
         << test::Describe(findings).toStdString();
+}
+
+// A script that goes unsaved is lost work as a board is, unless an answer let it go or it went into its file; a close
+// cancelled at a later question leaves it as it was.
+TEST_F(Oracle, CatchesAScriptLostWithoutAnAnswer)
+{
+    const auto ask = [&] {
+        hx::ui::widgets::MessageBoxDialog::Question(&window, "Unsaved changes", "Save?",
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    };
+    const auto openConsole = [&] {
+        auto* console = new tessary::scripting::ScriptConsoleWindow(nullptr, &window);
+        console->show();
+        console->Editor()->setPlainText("print('kept')");
+        console->ActiveDocument()->SetFilePath(test::ScratchPath("kept.luau"));
+        oracle.Check("settle", [] {});
+        EXPECT_TRUE(console->HasUnsavedDocuments());
+        return console;
+    };
+    const auto lost = [](const QList<test::Finding>& findings) {
+        return std::ranges::any_of(findings, [](const test::Finding& finding) {
+            return finding.invariant == Invariant::QuestionsDestroyNothing && finding.what.contains("the script");
+        });
+    };
+
+    tessary::scripting::ScriptConsoleWindow* console = openConsole();
+    QList<test::Finding> findings = oracle.Check("close the console without asking", [&] { delete console; });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+
+    console = openConsole();
+    findings = oracle.Check("save the script and close the console", [&] {
+        ASSERT_TRUE(console->ActiveDocument()->SaveToFile(console->ActiveDocument()->FilePath()));
+        delete console;
+    });
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+
+    console = openConsole();
+    boxes.Answer("No");
+    boxes.Answer("Cancel");
+    findings = oracle.Check("answer the first question, change the script and cancel the second", [&] {
+        ask();
+        console->Editor()->setPlainText("print('other')");
+        ask();
+    });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+    delete console;
 }
 
 TEST_F(Oracle, ToldFindingsPastTheirBoundByInvariant)
