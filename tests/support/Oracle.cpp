@@ -1004,7 +1004,12 @@ struct Oracle::Self {
             ++spared[QStringLiteral("a new video's own size")];
         // The rows of whole steps were asked before the walk; this one is of what the walk gives back.
         if (Differ(expectedRecord, nowRecord, Invariant::UndoGivesBack)) {
-            if (PlayheadMovedMeanwhile(step, expected, now))
+            // Asked of the boards less the sizes taken: those are no change of the step's.
+            BoardPicture expectedShown = expected;
+            expectedShown.record = expectedRecord;
+            BoardPicture nowShown = now;
+            nowShown.record = nowRecord;
+            if (PlayheadMovedMeanwhile(step, expectedShown, nowShown))
                 ++spared[QStringLiteral("playback")];
             else
                 lines << KeptDifference(expectedRecord, nowRecord, Invariant::UndoGivesBack);

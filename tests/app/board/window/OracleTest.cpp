@@ -586,10 +586,13 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
     window.SetReadOnlyMode(true);
     oracle.Check("settle", [] {});
     findings = oracle.Check("its file comes, and it plays", [&] {
-        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10}), path));
+        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 60}), path));
         video->ReloadFile();
         ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
         trigger(actions::ACTION_TOGGLE_PLAY_PAUSE);
+        // Where it has got to by its undo is no change: the oracle told it as one once the video had taken its size,
+        // which a busy machine's late undo met and an idle one did not.
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetPositionMs() > 0; }));
     });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
