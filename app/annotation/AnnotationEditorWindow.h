@@ -68,6 +68,8 @@ public:
     ImageItem* Item() const { return m_item; }
     QUuid ItemUuid() const { return m_itemUuid; }
     bool IsSaving() const { return m_saving; }
+    /// Unsaved drawings, or onion skin settings other than those of the file.
+    bool IsDirty() const;
 
     void Translate();
 
@@ -89,8 +91,6 @@ private:
     void DropEditorFocus();
     void RaiseTitleBarDeferred();
     void AskToSaveBeforeClosing();
-    /// Unsaved drawings, or onion skin settings other than those of the file.
-    bool IsDirty() const;
 
     // The document (AnnotationEditorDocument.cpp)
     void LoadExistingAnnotation();

@@ -1,12 +1,16 @@
 #include "tests/support/BoardPicture.h"
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "app/scripting/console/ScriptDocument.h"
 #include "framework/paint/editor/PainterSettings.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/settings/editor/SettingsEditor.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -257,6 +261,7 @@ Picture Camera::Take()
             picture.windows << QString::fromLatin1(widget->metaObject()->className());
     }
     picture.windows.sort();
+    TakeWork(picture);
     return picture;
 }
 
@@ -301,6 +306,59 @@ BoardPicture Camera::Take(const BoardTab& tab)
     return picture;
 }
 
+void Camera::TakeWork(Picture& picture)
+{
+    const auto id = [](const char* kind, const void* holder, const QString& what = {}) {
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(kind)).arg(quintptr(holder), 0, 16).arg(what);
+    };
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (const auto* console = qobject_cast<const tessary::scripting::ScriptConsoleWindow*>(widget)) {
+            for (int index = 0; index < console->DocumentCount(); ++index) {
+                const tessary::scripting::ScriptDocument& script = *console->DocumentAt(index);
+                picture.work.insert(
+                    id("script", &script),
+                    Work{.name = QStringLiteral("the script \"%1\"").arg(script.DisplayTitle()),
+                         .content = QCryptographicHash::hash(script.Text().toUtf8(), QCryptographicHash::Sha1).toHex(),
+                         .unsaved = script.IsDirty(),
+                         .store = script.FilePath()});
+            }
+        } else if (const auto* editor = qobject_cast<const hx::ui::widgets::SettingsEditor*>(widget)) {
+            picture.work.insert(id("preferences", editor), Work{.name = QStringLiteral("the preferences' editor"),
+                                                                .unsaved = editor->HasUnsavedChanges(),
+                                                                .store = hx::ui::UserPreferences::Get()->FilePath()});
+        }
+    }
+    // It is the same drawing only while it edits the same item: another item's is another piece of work.
+    if (const AnnotationEditorWindow* editor = AnnotationEditorWindow::Instance();
+        editor && AnnotationEditorWindow::HasOpenWindows()) {
+        Work drawing{.name = QStringLiteral("the annotation editor's drawing of %1").arg(editor->ItemUuid().toString()),
+                     .unsaved = editor->IsDirty()};
+        // The drawing is kept in the content folder of the item's board.
+        for (BoardCanvas* canvas : m_window.GetCanvases()) {
+            const BoardTab* tab = m_window.TabForCanvas(canvas);
+            if (tab && tab->project.IsValid() && canvas->FindItemByUuid(editor->ItemUuid()))
+                drawing.store = tab->project.GetContentFolder().absolutePath();
+        }
+        picture.work.insert(id("drawing", editor, editor->ItemUuid().toString()), drawing);
+    }
+    for (Work& work : picture.work)
+        work.stored = Hash(work.store);
+}
+
+QByteArray Camera::Hash(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
+        return {};
+    if (!file.isDir())
+        return StampedHash(file);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const FileHashes files = Files(path);
+    for (auto entry = files.cbegin(); entry != files.cend(); ++entry)
+        hash.addData(entry.key().toUtf8() + '\0' + entry.value() + '\n');
+    return hash.result().toHex();
+}
+
 OutsidePicture Camera::TakeOutside()
 {
     OutsidePicture picture;
@@ -342,21 +400,26 @@ FileHashes Camera::Files(const QString& folder)
                       QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QFileInfo file = walk.nextFileInfo();
-        const QString path = file.absoluteFilePath();
-        Stamp& stamp = m_stamps[path];
-        if (stamp.size != file.size() || stamp.modified != file.lastModified() || stamp.hash.isEmpty()) {
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            QFile content(path);
-            // What cannot be read (a pipe, a socket) is named by its kind rather than read.
-            if (file.isFile() && content.open(QIODevice::ReadOnly))
-                hash.addData(&content);
-            else
-                hash.addData(QByteArrayLiteral("unreadable"));
-            stamp = {file.size(), file.lastModified(), hash.result().toHex()};
-        }
-        files.insert(root.relativeFilePath(path), stamp.hash);
+        files.insert(root.relativeFilePath(file.absoluteFilePath()), StampedHash(file));
     }
     return files;
+}
+
+QByteArray Camera::StampedHash(const QFileInfo& file)
+{
+    const QString path = file.absoluteFilePath();
+    Stamp& stamp = m_stamps[path];
+    if (stamp.size != file.size() || stamp.modified != file.lastModified() || stamp.hash.isEmpty()) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QFile content(path);
+        // What cannot be read (a pipe, a socket) is named by its kind rather than read.
+        if (file.isFile() && content.open(QIODevice::ReadOnly))
+            hash.addData(&content);
+        else
+            hash.addData(QByteArrayLiteral("unreadable"));
+        stamp = {file.size(), file.lastModified(), hash.result().toHex()};
+    }
+    return stamp.hash;
 }
 
 } // namespace test

@@ -12,6 +12,7 @@
 #include <utility>
 
 class BoardWindow;
+class QFileInfo;
 struct BoardTab;
 
 namespace test {
@@ -75,6 +76,22 @@ struct OutsidePicture {
     bool operator==(const OutsidePicture&) const = default;
 };
 
+/// Work outside the boards that a user could lose: a script of the console, the annotation editor's drawing, the
+/// preferences shown in their editor.
+struct Work {
+    /// What holds it, for a reader of a finding ("script \"untitled\"").
+    QString name;
+    /// A hash of what it holds; empty where that cannot be read from outside.
+    QByteArray content;
+    bool unsaved = false;
+    /// Where a save puts it (a file or a folder); empty when it has nowhere to go but through a question.
+    QString store;
+    /// The hash of what the store held then (`Camera::Hash`).
+    QByteArray stored;
+
+    bool operator==(const Work&) const = default;
+};
+
 /// All that a step may change: each open board, by tab, and what lies outside them.
 struct Picture {
     QList<BoardPicture> boards;
@@ -84,6 +101,9 @@ struct Picture {
     /// The windows shown beside the boards' window, by class name, sorted: what they keep in the temporary folder or
     /// the console's session may change while they are open.
     QStringList windows;
+    /// By an id that stays while its holder does and holds the same thing: a script's document, the annotation
+    /// editor while it edits one item, the preferences' editor.
+    QMap<QString, Work> work;
 
     /// Null when that tab is not open.
     const BoardPicture* Board(const QUuid& tab) const;
@@ -111,8 +131,13 @@ public:
     OutsidePicture TakeOutside();
     /// The hashes of the files under `folder`, by relative path; empty when it does not exist.
     FileHashes Files(const QString& folder);
+    /// The hash of a file, or of every file under a folder; empty when there is none.
+    QByteArray Hash(const QString& path);
 
 private:
+    void TakeWork(Picture& picture);
+    QByteArray StampedHash(const QFileInfo& file);
+
     struct Stamp {
         qint64 size = -1;
         QDateTime modified;

@@ -864,9 +864,31 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
             kind, Named(before, step) + ": the board was closed with unsaved changes after " + questions +
                       (saved == step.saved.cend() ? QString() : ":\n" + KeptDifference(*saved, before.record, kind))};
     }
+    // Unsaved work outside the boards goes only with an answer that lets it go, or into its store.
+    for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
+        // Still there, it is unsaved or the user took the change back where it was made.
+        const bool gone = !step.after.work.contains(work.key());
+        const bool stored = !work->store.isEmpty() && step.storedAfter.value(work.key()) != work->stored;
+        if (!work->unsaved || !gone || stored || wentOn)
+            continue;
+        findings << Finding{kind, QStringLiteral("\"%1\": %2 went with its work unsaved after %3")
+                                      .arg(step.description, work->name, questions)};
+    }
     // Answering one question and cancelling a later one takes back the whole step.
     if (step.answers.size() < 2 || step.answers.last().wentOn || !wentOn)
         return findings;
+    for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
+        const auto now = step.after.work.constFind(work.key());
+        if (now == step.after.work.cend()) {
+            const bool stored = !work->store.isEmpty() && step.storedAfter.value(work.key()) != work->stored;
+            if (work->unsaved && !stored)
+                findings << Finding{kind, QStringLiteral("\"%1\": %2 went, though the last of %3 was cancelled")
+                                              .arg(step.description, work->name, questions)};
+        } else if (now->content != work->content) {
+            findings << Finding{kind, QStringLiteral("\"%1\": %2 changed, though the last of %3 was cancelled")
+                                          .arg(step.description, work->name, questions)};
+        }
+    }
     for (const BoardPicture& before : step.before.boards) {
         const BoardPicture* after = step.after.Board(before.tab);
         if (!after)
@@ -982,7 +1004,12 @@ struct Oracle::Self {
             ++spared[QStringLiteral("a new video's own size")];
         // The rows of whole steps were asked before the walk; this one is of what the walk gives back.
         if (Differ(expectedRecord, nowRecord, Invariant::UndoGivesBack)) {
-            if (PlayheadMovedMeanwhile(step, expected, now))
+            // Asked of the boards less the sizes taken: those are no change of the step's.
+            BoardPicture expectedShown = expected;
+            expectedShown.record = expectedRecord;
+            BoardPicture nowShown = now;
+            nowShown.record = nowRecord;
+            if (PlayheadMovedMeanwhile(step, expectedShown, nowShown))
                 ++spared[QStringLiteral("playback")];
             else
                 lines << KeptDifference(expectedRecord, nowRecord, Invariant::UndoGivesBack);
@@ -1365,6 +1392,11 @@ QList<Finding> Oracle::End()
         QObject::disconnect(was.watch);
     StepRecord& step = self.step;
     step.after = self.Settled();
+    for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
+        const auto now = step.after.work.constFind(work.key());
+        if (work->unsaved && (now == step.after.work.cend() || !now->unsaved))
+            step.storedAfter.insert(work.key(), self.camera.Hash(work->store));
+    }
     step.answers = self.questions.answers;
     step.keptTemporary = self.keptTemporary;
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;

@@ -94,6 +94,9 @@ struct StepRecord {
     /// The items that a tool at work on a board works on, by tab (the uids of the pictures cropped, the item whose text
     /// is typed): only they may show the tool's work before its step comes.
     QHash<QUuid, QSet<QString>> toolItems;
+    /// For each piece of work outside the boards that was unsaved before the step and is gone or saved after it, by
+    /// its id: the hash of its store once the step has ended.
+    QHash<QString, QByteArray> storedAfter;
 };
 
 /// A behaviour by design that an invariant would otherwise report. Either it leaves members of the board's record out

@@ -15,6 +15,9 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "app/scripting/console/ScriptDocument.h"
+#include "framework/codeeditor/CodeEditor.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -583,10 +586,13 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
     window.SetReadOnlyMode(true);
     oracle.Check("settle", [] {});
     findings = oracle.Check("its file comes, and it plays", [&] {
-        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10}), path));
+        ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 60}), path));
         video->ReloadFile();
         ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
         trigger(actions::ACTION_TOGGLE_PLAY_PAUSE);
+        // Where it has got to by its undo is no change: the oracle told it as one once the video had taken its size,
+        // which a busy machine's late undo met and an idle one did not.
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetPositionMs() > 0; }));
     });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
@@ -727,6 +733,52 @@ TEST_F(Oracle, CatchesABoardLostWithoutAnAnswer)
         oracle.Check("close a modified board without asking", [&] { window.CloseTab(tabOf(second), /*ask=*/false); });
     EXPECT_TRUE(Caught(findings).contains(Invariant::QuestionsDestroyNothing))
         << test::Describe(findings).toStdString();
+}
+
+// A script that goes unsaved is lost work as a board is, unless an answer let it go or it went into its file; a close
+// cancelled at a later question leaves it as it was.
+TEST_F(Oracle, CatchesAScriptLostWithoutAnAnswer)
+{
+    const auto ask = [&] {
+        hx::ui::widgets::MessageBoxDialog::Question(&window, "Unsaved changes", "Save?",
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    };
+    const auto openConsole = [&] {
+        auto* console = new tessary::scripting::ScriptConsoleWindow(nullptr, &window);
+        console->show();
+        console->Editor()->setPlainText("print('kept')");
+        console->ActiveDocument()->SetFilePath(test::ScratchPath("kept.luau"));
+        oracle.Check("settle", [] {});
+        EXPECT_TRUE(console->HasUnsavedDocuments());
+        return console;
+    };
+    const auto lost = [](const QList<test::Finding>& findings) {
+        return std::ranges::any_of(findings, [](const test::Finding& finding) {
+            return finding.invariant == Invariant::QuestionsDestroyNothing && finding.what.contains("the script");
+        });
+    };
+
+    tessary::scripting::ScriptConsoleWindow* console = openConsole();
+    QList<test::Finding> findings = oracle.Check("close the console without asking", [&] { delete console; });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+
+    console = openConsole();
+    findings = oracle.Check("save the script and close the console", [&] {
+        ASSERT_TRUE(console->ActiveDocument()->SaveToFile(console->ActiveDocument()->FilePath()));
+        delete console;
+    });
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+
+    console = openConsole();
+    boxes.Answer("No");
+    boxes.Answer("Cancel");
+    findings = oracle.Check("answer the first question, change the script and cancel the second", [&] {
+        ask();
+        console->Editor()->setPlainText("print('other')");
+        ask();
+    });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+    delete console;
 }
 
 TEST_F(Oracle, ToldFindingsPastTheirBoundByInvariant)
