@@ -803,6 +803,13 @@ QList<Finding> CheckChangeRecorded(const StepRecord& step)
                 kind,
                 Named(after, step) +
                     QStringLiteral(": pushed %1 undo step(s) that changed nothing").arg(tracked ? step.pushed : 1)};
+        // An undo step that closes empty leaves the history, but opening it took away the steps ahead to redo.
+        const bool tookRedo = after.undoIndex == before->undoIndex && after.undoCount < before->undoCount &&
+                              after.contentFolder == before->contentFolder;
+        if (!changed && tookRedo && !(tracked && step.pushed > 0))
+            findings << Finding{kind, Named(after, step) +
+                                          QStringLiteral(": changed nothing, and took away %1 step(s) to redo")
+                                              .arg(before->undoCount - after.undoCount)};
         const auto saved = step.saved.constFind(after.tab);
         if (!after.modified && saved != step.saved.cend() && Differ(*saved, after.record, kind))
             findings << Finding{kind, Named(after, step) +

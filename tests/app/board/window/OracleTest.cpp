@@ -5,6 +5,7 @@
 #include "app/board/canvas/media/render/RenderJob.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
@@ -293,6 +294,19 @@ TEST_F(Oracle, CatchesEachPlantedFault)
         ActiveCanvas().TransitionToState(stateids::IDLE);
         oracle.Check("settle", [] {});
     }
+}
+
+// A step that changes nothing takes nothing away either: an undo step that closes empty leaves the history again, but
+// opening it took away the steps to redo.
+TEST_F(Oracle, CatchesAStepThatChangesNothingButTakesAwayTheStepsToRedo)
+{
+    Edit();
+    ActiveCanvas().GetUndoStack()->undo();
+    oracle.Check("undo", [] {});
+    const QList<test::Finding> findings =
+        oracle.Check("an empty step", [&] { const UndoMacro step(ActiveCanvas().GetUndoStack(), "Nothing"); });
+    EXPECT_FALSE(ActiveCanvas().GetUndoStack()->canRedo());
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
 
 // A step that merges its change into the command on top is undone to the board before the step that pushed it.
