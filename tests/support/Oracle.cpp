@@ -85,6 +85,8 @@ const QStringList kReadOnlyStates = {stateids::IDLE, stateids::PAN_ZOOM, stateid
 
 /// The states of tools whose work shows on the item before it is recorded.
 const QStringList kToolStates = {stateids::TEXT_EDITING, stateids::CROP_SELECTION};
+/// The states of tools whose work is no part of the board until they end: the pen's strokes become a drawing then.
+const QStringList kToolStatesWithWorkApart = {stateids::DRAW};
 
 QList<const QUndoCommand*> Commands(const QUndoStack& stack)
 {
@@ -528,6 +530,15 @@ bool InTool(const StepRecord& step, const BoardPicture& before, const BoardPictu
     return !Differ(WithoutItems(before.record, uids), WithoutItems(after.record, uids), Invariant::ChangeRecorded);
 }
 
+/// The step ended the tool at work on the board, and what it did to the board is one step on top of the board's
+/// history, the tool's own: the check of undo takes that step back to the board before the step.
+bool EndedToolWithItsOwnStep(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
+{
+    const bool atWork = kToolStates.contains(before.state) || kToolStatesWithWorkApart.contains(before.state);
+    return atWork && after.state != before.state && after.undoIndex == before.undoIndex + 1 &&
+           after.undoCount == after.undoIndex;
+}
+
 /// A property's name and how many of that name come before it: a record may hold one name twice (a swatch's colour
 /// is kept both as its text and as the property's own value).
 QString PropertyKey(const QString& name, QHash<QString, int>& seen)
@@ -792,6 +803,13 @@ QList<Finding> CheckChangeRecorded(const StepRecord& step)
                 kind,
                 Named(after, step) +
                     QStringLiteral(": pushed %1 undo step(s) that changed nothing").arg(tracked ? step.pushed : 1)};
+        // An undo step that closes empty leaves the history, but opening it took away the steps ahead to redo.
+        const bool tookRedo = after.undoIndex == before->undoIndex && after.undoCount < before->undoCount &&
+                              after.contentFolder == before->contentFolder;
+        if (!changed && tookRedo && !(tracked && step.pushed > 0))
+            findings << Finding{kind, Named(after, step) +
+                                          QStringLiteral(": changed nothing, and took away %1 step(s) to redo")
+                                              .arg(before->undoCount - after.undoCount)};
         const auto saved = step.saved.constFind(after.tab);
         if (!after.modified && saved != step.saved.cend() && Differ(*saved, after.record, kind))
             findings << Finding{kind, Named(after, step) +
@@ -894,7 +912,8 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
         if (!after)
             findings << Finding{kind, Named(before, step) + ": the board is gone, though the last of " + questions +
                                           " was cancelled"};
-        else if (Differ(before.record, after->record, kind) || before.content != after->content)
+        else if ((Differ(before.record, after->record, kind) || before.content != after->content) &&
+                 !Excused(kind, step, before, *after))
             findings << Finding{kind, Named(before, step) + ": the board changed, though the last of " + questions +
                                           " was cancelled:\n" + KeptDifference(before.record, after->record, kind) +
                                           Difference(before.content, after->content)};
@@ -1692,6 +1711,16 @@ const QList<Exception>& Exceptions()
          {},
          {},
          1e-12},
+        {QuestionsDestroyNothing,
+         "a tool ended by the close",
+         "a close ends the tool at work on each board before it asks about the board, so that the question covers "
+         "the tool's work: the pen's strokes become a drawing, a typed text its edit. That work is the user's and "
+         "stays when a later question is cancelled, but only as one step of its own on top of the board's history, "
+         "whose undo gives back the board as it was before the close (which the check of undo sees, on every "
+         "board); any other change of the board is still a finding",
+         {},
+         {},
+         EndedToolWithItsOwnStep},
         {NothingLeftBehind,
          "the saved board's files",
          "a step that drops undone steps for good takes their files away, but not one that the board's file still "

@@ -44,7 +44,6 @@ void DrawingSession::Reset()
     if (m_compoundTarget)
         m_compoundTarget->SetDrawingSessionActive(false);
     m_compoundTarget.clear();
-    m_compoundStateAtLoad = {};
     m_compoundChanged = false;
 }
 

@@ -85,6 +85,5 @@ private:
     float m_minPointDistancePx = 0;
 
     QPointer<SvgItem> m_compoundTarget;
-    SvgItem::FileState m_compoundStateAtLoad;
     bool m_compoundChanged = false; ///< Drawn or erased in: the session stays on the drawing.
 };

@@ -29,7 +29,6 @@ SvgItem* DrawingSession::LoadCompoundTargetIfAny()
         }
 
         m_compoundTarget = item;
-        m_compoundStateAtLoad = item->CaptureFileState();
         for (const hx::drawing::DrawStroke& stroke : strokes)
             SpawnStroke({QUuid::createUuid(), QPointF(), stroke});
         item->SetDrawingSessionActive(true);
@@ -95,9 +94,12 @@ bool DrawingSession::RewriteSvgFile()
         m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, m_compoundTarget->GetUID()));
         return true;
     }
+    // As the drawing is now, not as the session found it: steps taken meanwhile (a move, a recolouring by a script)
+    // are undone by their own steps.
+    const SvgItem::FileState before = m_compoundTarget->CaptureFileState();
     if (!m_compoundTarget->WriteStrokes(strokes))
         return false;
-    m_canvas.PushCommand(new CommitDrawingSessionCommand(&m_canvas, m_compoundTarget->GetUID(), m_compoundStateAtLoad,
+    m_canvas.PushCommand(new CommitDrawingSessionCommand(&m_canvas, m_compoundTarget->GetUID(), before,
                                                          m_compoundTarget->CaptureFileState()));
     return true;
 }

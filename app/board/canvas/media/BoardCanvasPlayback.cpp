@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -253,10 +254,13 @@ void BoardCanvas::OnAddVolume()
 
 void BoardCanvas::OnReduceVolume()
 {
-    // One step, so that an undo mutes again what the turn down unmuted.
-    const UndoMacro step(GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
-    if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted))
+    // One step, so that an undo mutes again what the turn down unmuted; and only then, since a macro takes away the
+    // steps to redo even when it ends with nothing in it.
+    std::optional<UndoMacro> step;
+    if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted)) {
+        step.emplace(GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
         OnToggleMuted();
+    }
     ChangeVolume(-kVolumeStep);
 }
 

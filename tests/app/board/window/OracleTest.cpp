@@ -5,6 +5,7 @@
 #include "app/board/canvas/media/render/RenderJob.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
@@ -293,6 +294,19 @@ TEST_F(Oracle, CatchesEachPlantedFault)
         ActiveCanvas().TransitionToState(stateids::IDLE);
         oracle.Check("settle", [] {});
     }
+}
+
+// A step that changes nothing takes nothing away either: an undo step that closes empty leaves the history again, but
+// opening it took away the steps to redo.
+TEST_F(Oracle, CatchesAStepThatChangesNothingButTakesAwayTheStepsToRedo)
+{
+    Edit();
+    ActiveCanvas().GetUndoStack()->undo();
+    oracle.Check("undo", [] {});
+    const QList<test::Finding> findings =
+        oracle.Check("an empty step", [&] { const UndoMacro step(ActiveCanvas().GetUndoStack(), "Nothing"); });
+    EXPECT_FALSE(ActiveCanvas().GetUndoStack()->canRedo());
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
 
 // A step that merges its change into the command on top is undone to the board before the step that pushed it.
@@ -779,6 +793,67 @@ TEST_F(Oracle, CatchesAScriptLostWithoutAnAnswer)
     });
     EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
     delete console;
+}
+
+// Close All ends the tool at work on each board before it asks about it, and the pen's strokes become a drawing: a
+// later question cancelled leaves that drawing, as the user's work, when it is one step of its own on top of the
+// board's history. Kept otherwise, or with more beside it, it is still a finding.
+TEST_F(Oracle, ADrawingThatACancelledCloseEndedIsNoFindingAsAStepOfItsOwn)
+{
+    BoardCanvas* drawn = &ActiveCanvas();
+    const QUuid edited = Edit();
+    const auto other = [&]() -> BaseRectItem& { return *drawn->GetItemByUuid(edited).lock(); };
+    OpenNewProject("second", 1);
+    Edit();
+    window.ActivateCanvas(drawn);
+    oracle.Check("settle", [] {});
+    const auto draw = [&](bool stroke) {
+        drawn->TransitionToState(stateids::DRAW);
+        ASSERT_EQ(drawn->GetCurrentStateId(), stateids::DRAW);
+        const QPointF middle = drawn->mapToScene(drawn->viewport()->rect().center());
+        if (stroke)
+            test::CanvasDriver(*drawn).Drag(middle, middle + QPointF(80, 40));
+        oracle.Check("draw", [] {});
+    };
+    const auto closeAllAndCancelTheSecond = [&](const std::function<void()>& meanwhile) {
+        boxes.Answer("No");
+        boxes.Answer("Cancel");
+        return oracle.Check("close all tabs, answer the first and cancel the second", [&] {
+            EXPECT_FALSE(window.CloseAllTabs(true));
+            meanwhile();
+        });
+    };
+    const qsizetype items = drawn->GetCanvasItems(false).size();
+
+    draw(true);
+    QList<test::Finding> findings = closeAllAndCancelTheSecond([] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(window.GetCanvases().size(), 2);
+    EXPECT_EQ(drawn->GetCanvasItems(false).size(), items + 1);
+    EXPECT_EQ(oracle.Spared().value("a tool ended by the close"), 1);
+
+    const struct {
+        const char* fault;
+        Invariant caughtBy;
+        std::function<void()> plant;
+    } rows[] = {
+        {"a tool's work kept without a step", Invariant::QuestionsDestroyNothing,
+         [&] {
+             LineItem line(QUuid::createUuid());
+             line.SetRhsPoint({100, 50});
+             drawn->AddItem(drawn->CreateItem(line.Serialize()));
+         }},
+        {"a step beside the tool's", Invariant::QuestionsDestroyNothing,
+         [&] { drawn->PushCommand(new ForgetfulWiden(other())); }},
+        {"a change without a step beside the tool's", Invariant::UndoGivesBack, [&] { other().SetWidth(321); }},
+    };
+    for (const auto& [fault, caughtBy, plant] : rows) {
+        SCOPED_TRACE(fault);
+        draw(std::string_view(fault) != "a tool's work kept without a step");
+        findings = closeAllAndCancelTheSecond(plant);
+        ASSERT_EQ(window.GetCanvases().size(), 2);
+        EXPECT_TRUE(Caught(findings).contains(caughtBy)) << test::Describe(findings).toStdString();
+    }
 }
 
 TEST_F(Oracle, ToldFindingsPastTheirBoundByInvariant)

@@ -11,6 +11,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ShapeItem.h"
+#include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
@@ -26,6 +27,7 @@
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/compare/ComparisonController.h"
+#include "framework/drawing/StrokeFiles.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -1014,6 +1016,34 @@ TEST_F(RandomUserFindings, SaveProjectAsOfANewBoardBeginsANewHistoryWithoutAFind
     EXPECT_TRUE(window.ActiveTab()->filePath.startsWith(folder));
     EXPECT_EQ(UndoStack().count(), 0);
     EXPECT_EQ(oracle.Spared().value("a board loaded again"), 1);
+}
+
+// Nothing left behind: Reduce volume with no sound selected opened an undo step that closed empty, and opening it took
+// away the steps to redo. A read-only board keeps its files, so the file of a drawing that only the Redo could bring
+// back stayed with nothing naming it. Nothing to turn down changes nothing, the history included.
+TEST_F(RandomUserFindings, ReduceVolumeWithNothingToTurnDownKeepsTheStepsToRedo)
+{
+    hx::drawing::DrawStroke stroke{QPainterPath(Middle())};
+    stroke.path.lineTo(Middle() + QPointF(80, 40));
+    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+    ASSERT_TRUE(drawing);
+    const qsizetype items = ItemCount();
+    Add(drawing->Serialize(false));
+    UndoStack().undo();
+    ASSERT_EQ(ItemCount(), items);
+
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "editable");
+        window.SetReadOnlyMode(readOnly);
+        test::Oracle oracle(window);
+        const QList<test::Finding> findings = oracle.Check(
+            "menu entry Reduce volume", [] { Action(ACTION_REDUCE_VOLUME)->trigger(); }, ACTION_REDUCE_VOLUME);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(UndoStack().canRedo());
+        EXPECT_TRUE(QFileInfo::exists(drawing->GetFilePath()));
+    }
+    UndoStack().redo();
+    EXPECT_EQ(ItemCount(), items + 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "app/shell/services/FastHash.h"
 #include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/ui/notifications/ToastWidget.h"
@@ -200,6 +201,29 @@ TEST_F(DrawingStateTest, ContinuingADrawingThatSharedItsFileIsUndoneToThatFile)
     EXPECT_NE(copy->GetFilePath(), shared);
     EXPECT_EQ(hx::drawing::ParseSvgFile(copy->GetFilePath()).size(), 2);
     EXPECT_EQ(test::ReadFile(shared), bytes);
+}
+
+// A drawing moved while it was being continued, as a script may move it while its board is in the background, went
+// back on the Undo of the continuation to where it had been when the session began: that Undo took back the move as
+// well, which is the move's own step to do.
+TEST_F(DrawingStateTest, UndoOfAContinuationLeavesAMoveMadeMeanwhile)
+{
+    SvgItem* drawing = AddDrawing({100, 100}, {200, 100});
+    const QTransform atStart = drawing->sceneTransform();
+    Select({drawing});
+    canvas.StartDrawing();
+    mouse.Drag({150, 110}, {150, 200});
+    undoStack.push(new SetItemTransformCommand(&canvas, drawing->GetUID(), atStart,
+                                               atStart * QTransform::fromTranslate(300, 200), true));
+    const QJsonObject moved = drawing->Serialize();
+    Commit();
+    ASSERT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(CommittedStrokes().size(), 2);
+
+    undoStack.undo();
+    EXPECT_EQ(drawing->Serialize(), moved);
+    undoStack.undo();
+    EXPECT_EQ(drawing->sceneTransform(), atStart);
 }
 
 // A drawing continued above and left of its box kept a view box that started at its old corner: the board showed every
