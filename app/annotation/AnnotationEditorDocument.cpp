@@ -86,6 +86,8 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
         disconnect(m_itemDestroyedConnection);
     if (m_boardChangedConnection)
         disconnect(m_boardChangedConnection);
+    if (m_itemLeavingConnection)
+        disconnect(m_itemLeavingConnection);
 
     m_item = guardedItem;
     m_boardCanvas = guardedCanvas;
@@ -142,9 +144,12 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     m_baseName = name;
     Translate();
     m_itemDestroyedConnection = connect(item, &QObject::destroyed, this, &AnnotationEditorWindow::OnItemDestroyed);
-    if (m_boardCanvas)
+    if (m_boardCanvas) {
         m_boardChangedConnection = connect(m_boardCanvas->GetUndoStack(), &QUndoStack::indexChanged, this,
                                            &AnnotationEditorWindow::OnBoardChanged, Qt::QueuedConnection);
+        m_itemLeavingConnection =
+            connect(m_boardCanvas.data(), &BoardCanvas::itemLeaving, this, &AnnotationEditorWindow::OnItemLeaving);
+    }
     m_hasDocument = true;
     m_fileStamp = FileStamp();
     m_writtenStamp = WrittenFileStamp();
@@ -304,8 +309,14 @@ bool AnnotationEditorWindow::MayWriteBoard()
 
 bool AnnotationEditorWindow::Save()
 {
+    return SaveDrawing(SaveMode::Asking, nullptr);
+}
+
+bool AnnotationEditorWindow::SaveDrawing(SaveMode mode, QString* failure)
+{
     if (!m_item || !m_annotationLayer || !m_frameCache || m_saving)
         return false;
+    const bool asking = mode == SaveMode::Asking;
     m_saving = true;
     const auto done = qScopeGuard([this] {
         m_saving = false;
@@ -315,35 +326,53 @@ bool AnnotationEditorWindow::Save()
 
     const QString path = AnnotationFilePath();
     if (path.isEmpty()) {
+        const QString reason = tr("The project content folder is not available.");
+        if (!asking) {
+            *failure = reason;
+            return false;
+        }
         DropEditorFocus();
-        MessageBoxDialog::Error(this, tr("Annotation"), tr("The project content folder is not available."));
+        MessageBoxDialog::Error(this, tr("Annotation"), reason);
         return false;
     }
-    // A read-only board keeps its file and its history. The question runs events, in which the item may go.
-    if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving || !MayOverwriteBoardChange() ||
-        !m_item || m_itemLostWhileSaving)
+    if (!asking) {
+        // Nothing here may be asked: what a question would keep is kept.
+        const bool readOnly = m_boardCanvas && m_boardCanvas->IsReadOnly();
+        const bool keepsUnreadable =
+            !m_unreadableFile.isEmpty() && QFileInfo(path) == QFileInfo(m_unreadableFile) && QFileInfo::exists(path);
+        if (readOnly || keepsUnreadable || WrittenFileStamp() != m_writtenStamp)
+            return false;
+    } else if (!MayWriteBoard() || !MayReplace(path) || !m_item || m_itemLostWhileSaving ||
+               !MayOverwriteBoardChange() || !m_item || m_itemLostWhileSaving) {
+        // A read-only board keeps its file and its history. The question runs events, in which the item may go.
         return false;
+    }
 
     const AnnotationGhostSettings ghosts = ShownGhosts();
     const int mediaFrames = m_frameCache->FrameCount();
 
-    auto* dialog = new hx::ui::widgets::ProgressDialog(this);
+    hx::ui::widgets::ProgressDialog* dialog = nullptr;
+    if (asking) {
+        dialog = new hx::ui::widgets::ProgressDialog(this);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setWindowTitle(tr("Annotation"));
+        dialog->setLabelText(tr("Rendering annotation..."));
+        dialog->setRange(0, std::max(1, mediaFrames));
+        dialog->setCancelButtonText(tr("Cancel"));
+        m_saveCancelled = false;
+        connect(dialog, &hx::ui::widgets::ProgressDialog::canceled, this, [this] { m_saveCancelled = true; });
+        DropEditorFocus();
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        QApplication::processEvents();
+    }
     const auto retire = qScopeGuard([dialog] { hx::ui::RetireWidget(dialog); });
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowTitle(tr("Annotation"));
-    dialog->setLabelText(tr("Rendering annotation..."));
-    dialog->setRange(0, std::max(1, mediaFrames));
-    dialog->setCancelButtonText(tr("Cancel"));
-    m_saveCancelled = false;
-    connect(dialog, &hx::ui::widgets::ProgressDialog::canceled, this, [this] { m_saveCancelled = true; });
-    DropEditorFocus();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    QApplication::processEvents();
 
     // Events run here: the item may go, which cancels the save.
     const auto progress = [this, dialog](int doneSteps, int total) {
+        if (!dialog)
+            return true;
         if (m_saveCancelled || m_itemLostWhileSaving)
             return false;
         dialog->setRange(0, std::max(1, total));
@@ -355,13 +384,15 @@ bool AnnotationEditorWindow::Save()
     hx::paint::PaintCanvas* document = Canvas();
     const annotation::AnnotationBakeResult result =
         annotation::BakeAnnotation(document, m_annotationLayer, BackgroundLayer(), mediaFrames, ghosts, progress);
-    // A bake with nothing to draw takes no steps, and so never heard of a cancel.
-    QApplication::processEvents();
-    if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
-        return false;
-    // The board may have turned read-only while the bake ran its events.
-    if (!MayWriteBoard())
-        return false;
+    if (asking) {
+        // A bake with nothing to draw takes no steps, and so never heard of a cancel.
+        QApplication::processEvents();
+        if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
+            return false;
+        // The board may have turned read-only while the bake ran its events.
+        if (!MayWriteBoard())
+            return false;
+    }
 
     AnnotationFileData data;
     data.itemUuid = m_itemUuid;
@@ -380,7 +411,12 @@ bool AnnotationEditorWindow::Save()
     const bool empty = std::ranges::none_of(data.frames, [](const AnnotationFileFrame& frame) {
         return !AnnotationFileWriter::IsImageEmpty(frame.Image());
     });
-    if (empty && data.tags.isEmpty()) {
+    if (empty && data.tags.isEmpty() && !asking) {
+        // Inside the board's step: the item only stops naming its file, which the steps before it may name again.
+        m_item->SetAnnotationPath(QString());
+        m_item->update();
+        RepaintBoard();
+    } else if (empty && data.tags.isEmpty()) {
         // As Remove Annotation does, so that a board undo brings the drawing back with its name. The item's own file
         // that it does not name (its naming was undone) goes the same way: deleted outright, no undo would bring back
         // the drawing that a redo names again.
@@ -402,32 +438,56 @@ bool AnnotationEditorWindow::Save()
             }
             return false;
         }
-        document->GetUndoStack()->setClean();
-        m_savedGhosts = ghosts;
-        m_fileStamp = FileStamp();
-        m_writtenStamp = WrittenFileStamp();
-        emit annotationSaved(m_boardCanvas, m_itemUuid);
-        return true;
-    }
-
-    dialog->setLabelText(tr("Rendering annotation..."));
-    QString error;
-    if (!AnnotationFileWriter::Save(path, data, &error, progress)) {
-        if (m_saveCancelled || m_itemLostWhileSaving)
+    } else {
+        if (dialog)
+            dialog->setLabelText(tr("Rendering annotation..."));
+        QString error;
+        if (!AnnotationFileWriter::Save(path, data, &error, progress)) {
+            if (!asking) {
+                *failure = error;
+                return false;
+            }
+            if (m_saveCancelled || m_itemLostWhileSaving)
+                return false;
+            DropEditorFocus();
+            MessageBoxDialog::Error(this, tr("Annotation"), error);
             return false;
-        DropEditorFocus();
-        MessageBoxDialog::Error(this, tr("Annotation"), error);
-        return false;
+        }
+        if (!m_item)
+            return false;
+        if (asking) {
+            SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
+        } else {
+            // A step of the board is under way, whose record of the item must name the file: no step of its own.
+            m_item->SetAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
+            m_item->update();
+            RepaintBoard();
+        }
     }
-    if (!m_item)
-        return false;
-    SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
     document->GetUndoStack()->setClean();
     m_savedGhosts = ghosts;
     m_fileStamp = FileStamp();
     m_writtenStamp = WrittenFileStamp();
     emit annotationSaved(m_boardCanvas, m_itemUuid);
     return true;
+}
+
+void AnnotationEditorWindow::OnItemLeaving(const QUuid& uid)
+{
+    if (uid != m_itemUuid || !m_item || m_saving || !IsDirty())
+        return;
+    // The record that an undo brings the item back from is taken next: the unsaved drawing goes into the item first.
+    QString reason;
+    if (SaveDrawing(SaveMode::Leaving, &reason))
+        return;
+    // Told once the step is done: a box runs events, which the step may not.
+    QPointer<QWidget> board = m_boardCanvas ? m_boardCanvas->window() : nullptr;
+    QTimer::singleShot(0, this, [this, board, reason] {
+        QString text = tr("The item was removed before its annotation was saved, and its drawing could not be kept.");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        MessageBoxDialog::Error(board ? board.data() : this, tr("Annotation"), text);
+    });
 }
 
 void AnnotationEditorWindow::SetItemAnnotationPath(const QString& path)
@@ -485,4 +545,6 @@ void AnnotationEditorWindow::DropDocument()
         disconnect(m_itemDestroyedConnection);
     if (m_boardChangedConnection)
         disconnect(m_boardChangedConnection);
+    if (m_itemLeavingConnection)
+        disconnect(m_itemLeavingConnection);
 }

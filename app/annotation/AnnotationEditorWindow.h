@@ -93,6 +93,12 @@ private:
     void AskToSaveBeforeClosing();
 
     // The document (AnnotationEditorDocument.cpp)
+    enum class SaveMode {
+        Asking,  ///< With its progress dialog and questions; naming the file is a board step of its own.
+        Leaving, ///< Into an item that a board step removes: without events or questions, named by the item directly.
+    };
+    /// Save() in either mode. When leaving, `failure` gets the reason a write failed, if there was one.
+    bool SaveDrawing(SaveMode mode, QString* failure);
     void LoadExistingAnnotation();
     void ApplyTimelineSettings();
     /// The onion skin that the view shows, which a save bakes and stores.
@@ -110,6 +116,8 @@ private:
     bool MayOverwriteBoardChange();
     /// A document with nothing unsaved follows what the board did to its file, an undo or a removal.
     void OnBoardChanged();
+    /// Before a board step takes the record of an item that it removes.
+    void OnItemLeaving(const QUuid& uid);
     void OnItemDestroyed();
     void DropDocument();
     /// Builds the document again from the item's file, without its undo history.
@@ -144,6 +152,7 @@ private:
     QString m_fileStamp;
     QMetaObject::Connection m_itemDestroyedConnection;
     QMetaObject::Connection m_boardChangedConnection;
+    QMetaObject::Connection m_itemLeavingConnection;
     /// WrittenFileStamp() as the document was loaded or last saved.
     QString m_writtenStamp;
     QUuid m_itemUuid;

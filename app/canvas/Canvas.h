@@ -130,6 +130,9 @@ public:
     QWeakPointer<BaseRectItem> AddItem(const QSharedPointer<BaseRectItem>& item) override;
     void RemoveItem(const QUuid& uid) override;
     void RemoveItem(QSharedPointer<BaseRectItem> item) override;
+    /// The record from which an undo brings back an item that a step is about to remove. itemLeaving() comes first,
+    /// so that what holds unsaved work of the item hands it to the item before the record is taken.
+    QJsonObject RecordOfLeavingItem(BaseRectItem& item);
     QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const override;
     /// The same for the current call only, without touching the item's reference counts: for code that looks many
     /// items up one at a time.
@@ -504,6 +507,9 @@ signals:
     void searchBarDeactivated();
     /// The properties panel has just been built, hidden: what listens to it connects here, to GetPropertiesWidget().
     void propertiesWidgetCreated();
+    /// An item is about to leave the board in a step that undo can reverse; it is still there. Receivers must not run
+    /// events nor remove items.
+    void itemLeaving(const QUuid& uid);
 
 protected:
     // clipboard/CanvasClipboard.cpp

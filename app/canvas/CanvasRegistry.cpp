@@ -7,6 +7,7 @@
 #include "app/shell/factories/ItemFactory.h"
 
 #include <QGraphicsScene>
+#include <QJsonObject>
 #include <QPixmapCache>
 #include <QUndoStack>
 
@@ -98,6 +99,12 @@ void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
     m_self->items.remove(item->GetUID());
     m_self->dependentBounds.remove(item->GetUID());
     UpdateWelcomeOverlayVisibility();
+}
+
+QJsonObject Canvas::RecordOfLeavingItem(BaseRectItem& item)
+{
+    emit itemLeaving(item.GetUID());
+    return item.Serialize(false);
 }
 
 void Canvas::SettleDependentBounds() const

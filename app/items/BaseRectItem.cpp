@@ -17,6 +17,8 @@ namespace {
 
 constexpr qreal kInitialItemSize = 100;
 constexpr qreal kInitialItemZ = 100;
+/// The stamp of the item selected last.
+quint64 s_lastSelectionStamp = 0;
 
 /// `std::function` has no meta-type name of its own; this gives it one for a dynamic property.
 struct StoredEditorCreator {
@@ -130,6 +132,8 @@ QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& val
             OnTransformChanged();
         } else if (change == ItemSelectedChange) {
             OnItemSelectionChanged();
+        } else if (change == ItemSelectedHasChanged && value.toBool()) {
+            m_selectionStamp = ++s_lastSelectionStamp;
         }
     }
     return QGraphicsRectItem::itemChange(change, value);

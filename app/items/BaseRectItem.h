@@ -102,6 +102,9 @@ public:
     /// Milliseconds since the Unix epoch.
     qint64 GetCreatedAt() const { return m_createdAtMs; }
     void SetCreatedAt(qint64 ms) { m_createdAtMs = ms; }
+    /// Counts up across the program as items are selected: of two selected items, the one selected first has the
+    /// lower number. 0 for an item never selected.
+    quint64 GetSelectionStamp() const { return m_selectionStamp; }
     QString GetLabel() const { return m_label; }
     void SetLabel(const QString& text);
     /// The label under its older name; markup is reduced to plain text.
@@ -385,6 +388,7 @@ protected:
 private:
     QUuid m_uid;
     qint64 m_createdAtMs = 0;
+    quint64 m_selectionStamp = 0;
     QString m_label;
     QStringList m_tags;
     int m_rating = 0;

@@ -337,6 +337,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>&apos;%1&apos; সরানো যায়নি।</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>টীকা সংরক্ষণ করার আগেই আইটেমটি সরানো হয়েছে, এবং এর ড্রয়িং রাখা যায়নি।</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

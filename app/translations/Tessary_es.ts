@@ -337,6 +337,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>No se pudo eliminar &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>El elemento se quitó antes de que se guardara su anotación, y no se pudo conservar su dibujo.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

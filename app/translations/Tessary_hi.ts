@@ -337,6 +337,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>&apos;%1&apos; को हटाया नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>आइटम का एनोटेशन सहेजे जाने से पहले ही आइटम हटा दिया गया, और उसकी ड्रॉइंग रखी नहीं जा सकी।</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

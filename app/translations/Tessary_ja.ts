@@ -337,6 +337,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>「%1」を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>注釈が保存される前にアイテムが削除されたため、その描画を残せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

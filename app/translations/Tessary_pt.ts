@@ -337,6 +337,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>Não foi possível remover &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>O item foi removido antes de a sua anotação ser guardada, e não foi possível manter o seu desenho.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -337,6 +337,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>Не удалось удалить &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>Элемент был удалён до сохранения его аннотации, и его рисунок сохранить не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -337,6 +337,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>Kunde inte ta bort &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>Objektet togs bort innan dess anteckning sparades, och dess teckning kunde inte behållas.</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

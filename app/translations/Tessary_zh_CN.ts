@@ -337,6 +337,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not remove &apos;%1&apos;.</source>
         <translation>无法删除 &apos;%1&apos;。</translation>
     </message>
+    <message>
+        <source>The item was removed before its annotation was saved, and its drawing could not be kept.</source>
+        <translation>元素在其注释保存之前已被移除，其绘图无法保留。</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>

@@ -6,6 +6,7 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/compare/MediaComparisonWindow.h"
+#include "app/items/BaseRectItem.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
@@ -18,6 +19,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +137,8 @@ void BoardWindow::OnCompareMedia()
                                   tr("Select exactly two images, GIFs, or videos to compare."));
         return;
     }
+    // A is the one the user selected first; the canvas lists its selection by the order the items joined the board.
+    std::ranges::sort(media, {}, &BaseRectItem::GetSelectionStamp);
     const auto first = qSharedPointerDynamicCast<ImageItem>(media.at(0));
     const auto second = qSharedPointerDynamicCast<ImageItem>(media.at(1));
     // A window of the board's own, which the window manager keeps above it when the board is clicked.

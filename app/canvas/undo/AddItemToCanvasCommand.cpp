@@ -44,11 +44,11 @@ void AddItemToCanvasCommand::undo()
 {
     bool removed = false;
     for (Addition& addition : m_additions) {
-        const BaseRectItem* item = FindItem(addition.uid);
+        BaseRectItem* item = FindItem(addition.uid);
         addition.undone = item != nullptr;
         if (!item)
             continue;
-        ItemJsonHelper record(item->Serialize(false));
+        ItemJsonHelper record(GetCanvas()->RecordOfLeavingItem(*item));
         record.SetUID(addition.uid);
         addition.record = record.GetJsonObject();
         GetCanvas()->RemoveItem(addition.uid);

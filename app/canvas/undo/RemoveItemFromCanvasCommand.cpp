@@ -32,7 +32,7 @@ void RemoveItemFromCanvasCommand::redo()
     if (!item)
         return;
     // Taken on every redo: since the last undo the item may have changed without an undo step.
-    m_record = item->Serialize(false);
+    m_record = GetCanvas()->RecordOfLeavingItem(*item);
     ItemGroup* group = ItemGroup::GetParentGroupForItem(item);
     m_groupUid = group ? group->GetUID() : QUuid();
     if (group)

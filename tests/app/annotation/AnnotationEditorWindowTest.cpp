@@ -669,6 +669,74 @@ TEST_F(AnnotationEditor, AnItemDeletedWhileTheQuestionShowsClosesTheEditor)
     EXPECT_FALSE(QFile::exists(project.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(uid))));
 }
 
+// Removing the item dropped the editor's unsaved strokes with it, and the board step that brought the item back had
+// nothing of them: they go into the item's file before the step takes its record.
+TEST_F(AnnotationEditor, UnsavedStrokesComeBackWithTheirRemovedItem)
+{
+    const struct {
+        const char* how;
+        std::function<void(BoardCanvas&)> remove, bringBack;
+    } ways[] = {
+        {"its addition undone", [](BoardCanvas& board) { board.GetUndoStack()->undo(); },
+         [](BoardCanvas& board) { board.GetUndoStack()->redo(); }},
+        {"deleted",
+         [](BoardCanvas& board) {
+             board.SelectAllItems();
+             board.DeleteSelectedItems();
+         },
+         [](BoardCanvas& board) { board.GetUndoStack()->undo(); }},
+    };
+    for (const auto& [how, remove, bringBack] : ways) {
+        SCOPED_TRACE(how);
+        auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+        ASSERT_TRUE(image);
+        const QUuid uid = image->GetUID();
+        AnnotationEditorWindow* window = Open(image);
+        ASSERT_TRUE(window);
+        Draw(*window, 0);
+
+        test::ScriptedMessageBoxes boxes;
+        remove(board);
+        ASSERT_FALSE(board.FindItemByUuid(uid));
+        test::FlushEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
+        EXPECT_TRUE(boxes.Titles().isEmpty());
+
+        bringBack(board);
+        auto* back = qobject_cast<ImageItem*>(board.FindItemByUuid(uid));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetAnnotationPath(), AnnotationFileNameForItem(uid));
+        EXPECT_TRUE(test::WaitUntil([&] { return ShowsInk(back); }));
+        EXPECT_EQ(Open(back), window);
+        EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+        EXPECT_FALSE(IsDirty(*window));
+        delete AnnotationEditorWindow::Instance();
+        board.ClearBoard(false);
+    }
+}
+
+// The strokes of an item removed while its file cannot be written are gone with it; the user is told so.
+TEST_F(AnnotationEditor, SaysSoWhenTheStrokesOfARemovedItemCannotBeKept)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(test::FailingDisks::MakeReadOnly(project.GetContentFolder().absolutePath()));
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    board.SelectAllItems();
+    board.DeleteSelectedItems();
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Titles().isEmpty(); }));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_TRUE(boxes.Last().text.startsWith("The item was removed before its annotation was saved"));
+    EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
+}
+
 TEST_F(AnnotationEditor, RefusesWhatItCannotAnnotateAndReopensWithoutExtractingAgain)
 {
     auto* pdf = AddFile<PdfItem>(test::MakePdf("pages.pdf", 2));

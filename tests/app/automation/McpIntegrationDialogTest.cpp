@@ -314,14 +314,18 @@ TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
 // Each step of the port box's arrows restarted the server on the port it passed.
 TEST_F(McpDialogTest, StepsOfThePortBoxRestartTheServerOnceTheyRest)
 {
+    // A step onto a port that another test's connection holds would restart the server elsewhere.
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_PORT, FreePortRun());
+    dialog->Refresh();
     Titled("Enable MCP server")->click();
     ASSERT_TRUE(service.IsMcpServerRunning());
     const int first = service.McpPort();
+    ASSERT_EQ(first, Port()->value());
     QSignalSpy changes(hx::ui::UserPreferences::Get(), &hx::ui::UserPreferences::settingChanged);
-    for (int step = 0; step < 3; ++step) {
+    // With no events between the steps: on a loaded machine the events of one step may outlast the box's rest, after
+    // which a restart is right.
+    for (int step = 0; step < 3; ++step)
         QTest::keyClick(Port(), Qt::Key_Up);
-        FlushEvents(); // one step after another, as a user presses them
-    }
     EXPECT_EQ(service.McpPort(), first) << "still stepping";
     ASSERT_TRUE(WaitUntil([&] { return service.McpPort() == first + 3; }));
     const auto portChanges = std::count_if(changes.begin(), changes.end(), [](const QVariantList& change) {

@@ -3,10 +3,12 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 
 #include "framework/compare/ComparisonController.h"
 #include "framework/compare/ComparisonViewport.h"
+#include "framework/compare/MediaFrameSource.h"
 
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -68,6 +70,39 @@ TEST_F(BoardComparison, ComparesTwoSelectedMediaAndClosesWithTheBoard)
                   int(boardtypes::EUnsavedDocumentBehavior::Discard));
     window.close();
     EXPECT_TRUE(OpenComparisons().isEmpty());
+}
+
+// A and B followed the order in which the items joined the board, whichever the user picked first.
+TEST_F(BoardComparison, TheItemSelectedFirstIsA)
+{
+    const QUuid olderUid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage("older.png", {64, 48}, Qt::red), {});
+    const QUuid newerUid =
+        ActiveCanvas().AddItemFromlocalFile(test::MakeImage("newer.png", {64, 48}, Qt::blue), {200, 0});
+    const auto pathOf = [&](const QUuid& uid) {
+        const auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+        return image ? image->GetFilePath() : QString();
+    };
+    const QString older = pathOf(olderUid);
+    const QString newer = pathOf(newerUid);
+    ASSERT_FALSE(older.isEmpty() || newer.isEmpty());
+    QAction* compareAction = window.findChild<QAction*>(actions::ACTION_COMPARE_MEDIA);
+    ASSERT_NE(compareAction, nullptr);
+    const struct {
+        QUuid first, second;
+        QString a, b;
+    } orders[] = {{olderUid, newerUid, older, newer}, {newerUid, olderUid, newer, older}};
+    for (const auto& [first, second, a, b] : orders) {
+        SCOPED_TRACE(a.toStdString());
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{first});
+        ActiveCanvas().GetItemByUuid(second).lock()->setSelected(true);
+        compareAction->trigger();
+        ASSERT_EQ(OpenComparisons().size(), 1);
+        compare::MediaComparisonWindow* comparison = OpenComparisons().first();
+        EXPECT_EQ(comparison->Controller()->SourceA()->FilePath(), a);
+        EXPECT_EQ(comparison->Controller()->SourceB()->FilePath(), b);
+        comparison->close();
+        ASSERT_TRUE(test::WaitUntil([&] { return OpenComparisons().isEmpty(); }));
+    }
 }
 
 TEST_F(BoardComparison, PausesTheBoardsMediaWhenComparisonPlaybackStarts)

@@ -29,10 +29,9 @@ namespace {
 struct ThirtyBesideSixty {
     ThirtyBesideSixty()
     {
-        static const QString a =
-            test::MakeVideo("thirty.mp4", {.size = {160, 120}, .frames = 60, .framesPerSecond = 30});
-        static const QString b =
-            test::MakeVideo("sixty.mp4", {.size = {160, 120}, .frames = 120, .framesPerSecond = 60});
+        // Made for each test: a test's scratch folder goes before it starts, also when it runs again.
+        const QString a = test::MakeVideo("thirty.mp4", {.size = {160, 120}, .frames = 60, .framesPerSecond = 30});
+        const QString b = test::MakeVideo("sixty.mp4", {.size = {160, 120}, .frames = 120, .framesPerSecond = 60});
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         ok = window.PrepareForShow(a, b);
         window.show();

@@ -20,6 +20,7 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -106,9 +107,11 @@ bool BoardWindow::CloseTab(int index, bool ask)
     const BoardTab* active = ActiveTab();
     const QUuid shownBefore = active && active != tab ? active->id : QUuid();
 
-    // Before the question: what the annotation editor hands back is a change like any other. The editors themselves
-    // close only once the board does, and only those of this board: a Cancel keeps them with their histories.
-    if (!AnnotationEditorWindow::SaveFor(tab->canvas))
+    // Before the question: what the annotation editor hands back is a change like any other, which the answer keeps or
+    // drops, so its link stays out of the board's file meanwhile. The editors themselves close only once the board
+    // does, and only those of this board: a Cancel keeps them with their histories.
+    if (const QScopedValueRollback hold(m_self->holdAnnotationLinks, true);
+        !AnnotationEditorWindow::SaveFor(tab->canvas))
         return false;
     tab->CommitOpenEdits();
     // Only a board with something to ask about is shown for the question; one with nothing to ask closes where it is,
@@ -184,7 +187,8 @@ bool BoardWindow::AskAboutEveryTab()
         const BoardTab* tab = TabForId(id);
         if (!tab)
             continue;
-        if (!AnnotationEditorWindow::SaveFor(tab->canvas))
+        if (const QScopedValueRollback hold(m_self->holdAnnotationLinks, true);
+            !AnnotationEditorWindow::SaveFor(tab->canvas))
             return false;
         tab->CommitOpenEdits();
         if (!HasUnsavedChanges(*tab))

@@ -353,6 +353,37 @@ TEST_F(ItemMenus, ASavedAnnotationIsNamedInTheBoardFileThoughTheBoardIsNeverSave
     EXPECT_EQ(ItemCount(), savedItems);
 }
 
+// Closing a board saved the editor's drawing and wrote its name into the board's file before the board's own question:
+// a Cancel or a No left the file changed all the same.
+TEST_F(ItemMenus, ClosingABoardNamesTheEditorsDrawingInItsFileOnlyWithTheBoardsSave)
+{
+    const QUuid uid = AddImage("drawn.png")->GetUID();
+    ASSERT_TRUE(SaveAndWait());
+    const QString board = window.CurrentBoardPath();
+    const QByteArray saved = test::ReadFile(board);
+    ActiveCanvas().ReplaceSelectionWith({uid});
+    Trigger(ACTION_EDIT_ANNOTATION);
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+    ASSERT_TRUE(editor);
+    const std::unique_ptr<AnnotationEditorWindow> owned(editor);
+    hx::paint::PaintLayer* layer = editor->AnnotationLayer();
+    QImage ink(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
+
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_TRUE(test::ReadFile(board) == saved) << "the board's file changed";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->AnnotationLayer()->HasKeyAt(0));
+
+    boxes.Answer("No");
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_EQ(boxes.Titles().size(), 2);
+    EXPECT_TRUE(test::ReadFile(board) == saved) << "the board's file changed";
+}
+
 // A board copied with its project keeps the ids of its items: annotating the copy's image opened the first board's
 // drawing, saved over the first board's file and named it in the first board.
 TEST_F(ItemMenus, AnnotatingAnItemOfACopiedBoardEditsThatBoardsOwnFile)
