@@ -34,6 +34,7 @@ void PrepareProcess()
     // Before any thread allocates.
     hx::platform::ReturnLargeBlocksOnFree();
     hx::platform::JoinFreedBlocksAtOnce();
+    hx::platform::ShareFewHeapsAmongThreads();
     // The environment first: the thread that reads the font configuration reads it too.
     PrepareVideoDecoding();
     hx::platform::PrepareFontsInBackground();

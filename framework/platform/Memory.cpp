@@ -46,6 +46,13 @@ void JoinFreedBlocksAtOnce()
 #endif
 }
 
+void ShareFewHeapsAmongThreads()
+{
+#ifdef Q_OS_LINUX
+    mallopt(M_ARENA_MAX, kThreadHeaps);
+#endif
+}
+
 void ReturnFreeHeap()
 {
 #ifdef Q_OS_LINUX

@@ -31,6 +31,14 @@ void ReturnLargeBlocksOnFree();
 /// records stayed. Call it first thing in the process.
 void JoinFreedBlocksAtOnce();
 
+/// How many heaps the threads share at most, the first thread's among them.
+inline constexpr int kThreadHeaps = 4;
+/// Has the threads share kThreadHeaps heaps rather than take one each. A heap keeps at its end up to a few hundred
+/// kilobytes of what its threads freed, which ReturnFreeHeap() does not reach in any heap but the first: with a heap
+/// for each of the dozens of threads that loaders and pools start, the process held some 2 MB at rest for nothing once
+/// a board's pictures had loaded. Call it first thing in the process, before a thread allocates: the heap fixes the
+/// number once it has made a few.
+void ShareFewHeapsAmongThreads();
 /// Hands back to the system the pages that the heap holds free. The heap keeps them once a large tree of small blocks,
 /// such as a board's records, has been freed: a few blocks that live on among them keep it from shrinking.
 void ReturnFreeHeap();

@@ -18,8 +18,16 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <malloc.h>
+#endif
 
 namespace platform = hx::platform;
 
@@ -147,6 +155,56 @@ TEST(ProportionalMemory, CountsWhatTheProcessTouchesAndNoLongerWhatItFrees)
     if (!test::kSanitized) {
         EXPECT_LE(*freed - *before, kBufferBytes / 10);
     }
+}
+
+// With a heap for each thread, each keeping some of what its thread freed, the loaders' heaps held megabytes at rest.
+TEST(ProportionalMemory, ThreadsShareAFewHeaps)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "only Linux's heap tells how many heaps it has";
+#else
+    if (test::kSanitized)
+        GTEST_SKIP() << "the sanitizer's allocator keeps heaps of its own";
+    // In a process of its own: the heap fixes how many it may have once it has made a few.
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcess());
+        return;
+    }
+    platform::ShareFewHeapsAmongThreads();
+    constexpr int kThreads = platform::kThreadHeaps * 3;
+    // Each thread holds a block until all have one, so that none takes over the heap of a thread that has ended.
+    std::latch allocated(kThreads);
+    std::latch counted(1);
+    std::vector<void*> blocks(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            blocks[i] = std::malloc(64);
+            allocated.count_down();
+            counted.wait();
+        });
+    }
+    allocated.wait();
+    const qsizetype heaps = [] {
+        char* report = nullptr;
+        size_t reportSize = 0;
+        FILE* stream = open_memstream(&report, &reportSize);
+        if (!stream)
+            return qsizetype{0};
+        malloc_info(0, stream);
+        std::fclose(stream);
+        const qsizetype count = QByteArray(report, qsizetype(reportSize)).count("<heap nr=");
+        std::free(report);
+        return count;
+    }();
+    counted.count_down();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (void* block : blocks)
+        std::free(block);
+    EXPECT_GE(heaps, 1);
+    EXPECT_LE(heaps, platform::kThreadHeaps);
+#endif
 }
 
 // A tool went on running after the program that started it was killed, writing into a folder that nothing cleans.
