@@ -1333,19 +1333,29 @@ struct Oracle::Self {
     int indexSignals = 0;
     QMetaObject::Connection indexWatch;
     quint64 gestureWritesBefore = 0;
-    /// Keeps the record of each board that shows not modified when it is first seen or its file was written since
-    /// `earlier`.
-    void NoteSaved(const Picture& earlier, const Picture& now)
+    /// Keeps the record of each board that shows not modified when it is first seen, or first since its file was
+    /// written. A save made while an edit is open leaves the board modified until the edit's step has come, which may
+    /// be steps after the file changed: the board is then clean at what that save wrote, not at what the file held
+    /// before it.
+    void NoteSaved(const Picture& now)
     {
         for (const BoardPicture& board : now.boards) {
-            const BoardPicture* before = earlier.Board(board.tab);
-            if (!board.modified && (!saved.contains(board.tab) || !before || before->file != board.file))
-                saved.insert(board.tab, board.record);
+            const auto file = savedFiles.constFind(board.tab);
+            if (!board.modified && (file == savedFiles.cend() || *file != board.file))
+                NoteSaved(board);
         }
+    }
+    /// `board` is what its file holds.
+    void NoteSaved(const BoardPicture& board)
+    {
+        saved.insert(board.tab, board.record);
+        savedFiles.insert(board.tab, board.file);
     }
 
     Picture last;
     QHash<QUuid, QJsonObject> saved;
+    /// The hash of the file of each board in `saved` when its record was taken.
+    QHash<QUuid, QByteArray> savedFiles;
     QMap<QString, int> spared;
 };
 
@@ -1364,7 +1374,7 @@ void Oracle::Begin(const QString& description, const QString& action)
     Self& self = *m_self;
     self.step = StepRecord{.description = description, .action = action};
     self.step.before = self.Settled();
-    self.NoteSaved(self.last, self.step.before);
+    self.NoteSaved(self.step.before);
     self.last = self.step.before;
     // The board that the picture calls active, whose stack the step is measured on.
     const BoardTab* active = self.Tab(self.step.before.activeTab);
@@ -1445,7 +1455,7 @@ QList<Finding> Oracle::End()
         (void)self.Settled();
     }
 
-    self.NoteSaved(step.before, step.after);
+    self.NoteSaved(step.after);
     step.saved = self.saved;
     self.FollowTools();
     g_spared = &self.spared;
@@ -1504,6 +1514,8 @@ QList<Finding> Oracle::SaveAndReopen()
         return findings;
     }
     const BoardPicture live = self.SettledBoard(*tab);
+    // What the file holds now, whether the save left the board marked modified or not; the reopening below checks it.
+    self.NoteSaved(live);
     StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
     for (auto run = self.tools.cbegin(); run != self.tools.cend(); ++run)
         step.toolItems.insert(run.key(), run->items);

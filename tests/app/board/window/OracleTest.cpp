@@ -187,6 +187,17 @@ protected:
         return *line;
     }
 
+    /// Adds a text to the active board as an undo step, as its tool does.
+    TextItem* AddTextAsAStep()
+    {
+        BoardCanvas& canvas = ActiveCanvas();
+        const QJsonObject record = TextItem().Serialize();
+        const QUuid uid = ItemJsonHelper(record).GetUID();
+        oracle.Check("add a text",
+                     [&] { canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false)); });
+        return qobject_cast<TextItem*>(canvas.GetItemByUuid(uid).lock().data());
+    }
+
     QSet<Invariant> Caught(const QList<test::Finding>& findings) const
     {
         QSet<Invariant> caught;
@@ -684,17 +695,48 @@ TEST_F(Oracle, AReloadOfAPictureChangedOnDiskIsNoFinding)
 }
 
 // A save while a text is typed keeps the board marked modified until the typing ends, as the edit's step is yet to
-// come; the oracle told it as a save that left the board modified.
+// come; the oracle told it as a save that left the board modified. Once the typing ends the board is clean at what the
+// save wrote, with no write of its file in that step: the oracle compared it with what the file held before the save,
+// and told a board that differs from its saved state and is not marked modified.
 TEST_F(Oracle, ASaveWhileATextIsTypedIsNoFinding)
 {
-    const auto text = QSharedPointer<TextItem>::create();
-    ActiveCanvas().AddItem(text);
-    oracle.Check("settle", [] {});
-    text->StartEditing();
-    QTest::keyClicks(&ActiveCanvas(), "typed");
-    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    TextItem* text = AddTextAsAStep();
+    ASSERT_TRUE(text);
+    oracle.Check("type", [&] {
+        text->StartEditing();
+        QTest::keyClicks(&ActiveCanvas(), "typed");
+    });
+    QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), "text_editing");
+
+    findings = oracle.Check("end the typing", [&] { QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
+}
+
+// The board that a save while a text is typed leaves clean once the typing ends is still measured against what the
+// save wrote: a change marked saved with it is caught.
+TEST_F(Oracle, CatchesAChangeMarkedSavedAfterASaveWhileATextIsTyped)
+{
+    TextItem* text = AddTextAsAStep();
+    ASSERT_TRUE(text);
+    oracle.Check("type", [&] {
+        text->StartEditing();
+        QTest::keyClicks(&ActiveCanvas(), "typed");
+    });
+    ASSERT_TRUE(oracle.SaveAndReopen().isEmpty());
+    oracle.Check("end the typing", [&] { QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape); });
+    ASSERT_TRUE(test::WaitUntil([&] { return !window.ActiveTab()->IsModified(); }));
+    const QList<test::Finding> findings = oracle.Check("change the board and mark it saved", [&] {
+        ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 0));
+        ActiveCanvas().GetUndoStack()->setClean();
+    });
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const test::Finding& finding) {
+        return finding.what.contains("differs from its saved state");
+    })) << test::Describe(findings).toStdString();
 }
 
 // A job that renders items pushes its step when it ends, which may be seconds after the step that started it (a
