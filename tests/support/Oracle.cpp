@@ -294,12 +294,16 @@ QSet<QString> FollowersOf(const QJsonObject& record, const QSet<QString>& uids)
     return followers;
 }
 
+/// What a video takes from its file: its size, its place, which the size moves, and what the file told of its codec.
+const QStringList kTakenFromFile = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+/// What follows an item as the board settles around it.
+const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
+
 /// The record without the members `own` of the items `uids`, and without the places and sizes of what follows them:
 /// the lines pinned to them and the groups that fit around them move with them, as the board settles around every
 /// change.
 QJsonObject WithoutSizesOf(QJsonObject record, const QSet<QString>& took, const QStringList& kTaken)
 {
-    static const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
     if (took.isEmpty())
         return record;
     const QSet<QString> followers = FollowersOf(record, took);
@@ -326,8 +330,47 @@ QJsonObject WithoutSizesOf(QJsonObject record, const QSet<QString>& took, const 
 /// and what the file told of its codec, and what follows them.
 QJsonObject WithoutTakenSizes(const QJsonObject& record, const QSet<QString>& took)
 {
-    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
-    return WithoutSizesOf(record, took, kTaken);
+    return WithoutSizesOf(record, took, kTakenFromFile);
+}
+
+/// `record` with what the videos `took` took from their files as `now` has it, and the places and sizes of what
+/// follows them; in the order of `now`'s members, each other member as `record` has it.
+QJsonObject WithTakenSizes(QJsonObject record, const QJsonObject& now, const QSet<QString>& took)
+{
+    if (took.isEmpty())
+        return record;
+    const QSet<QString> followers = FollowersOf(record, took);
+    QHash<QString, QJsonObject> nowItems;
+    for (const QJsonValue& item : now["items"].toArray())
+        nowItems.insert(UidOf(item.toObject()), item.toObject());
+    QJsonArray items = record["items"].toArray();
+    for (QJsonValueRef entry : items) {
+        QJsonObject item = entry.toObject();
+        const QString uid = UidOf(item);
+        const auto taken = nowItems.constFind(uid);
+        if ((!took.contains(uid) && !followers.contains(uid)) || taken == nowItems.cend())
+            continue;
+        const QStringList& names = took.contains(uid) ? kTakenFromFile : kFollowing;
+        QHash<QString, QJsonValue> own;
+        for (const QJsonValue& property : item["properties"].toArray())
+            own.insert(property["name"].toString(), property);
+        QJsonArray properties;
+        for (const QJsonValue& property : (*taken)["properties"].toArray()) {
+            const QString name = property["name"].toString();
+            if (names.contains(name))
+                properties.append(property);
+            else if (own.contains(name))
+                properties.append(own.take(name));
+        }
+        for (auto left = own.cbegin(); left != own.cend(); ++left) {
+            if (!names.contains(left.key()))
+                properties.append(left.value());
+        }
+        item["properties"] = properties;
+        entry = item;
+    }
+    record["items"] = items;
+    return record;
 }
 
 /// Only playing, seeking and the volume changed, and a new video shown for the first time may have taken its file's
@@ -1351,6 +1394,23 @@ struct Oracle::Self {
         saved.insert(board.tab, board.record);
         savedFiles.insert(board.tab, board.file);
     }
+    /// A new video that its saved board names takes its file's size again when the board is opened: the saved state
+    /// takes the size that it took between `earlier` and `now`, with no step, as the board does.
+    void FollowTakenSizes(const Picture& earlier, const Picture& now)
+    {
+        for (const BoardPicture& board : now.boards) {
+            const BoardPicture* before = earlier.Board(board.tab);
+            const auto record = saved.find(board.tab);
+            if (!before || record == saved.end())
+                continue;
+            const QSet<QString> took =
+                VideosThatTookTheirSize(*record, board.record) & VideosThatTookTheirSize(before->record, board.record);
+            if (took.isEmpty())
+                continue;
+            *record = WithTakenSizes(*record, board.record, took);
+            ++spared[QStringLiteral("a new video's own size")];
+        }
+    }
 
     Picture last;
     QHash<QUuid, QJsonObject> saved;
@@ -1374,6 +1434,7 @@ void Oracle::Begin(const QString& description, const QString& action)
     Self& self = *m_self;
     self.step = StepRecord{.description = description, .action = action};
     self.step.before = self.Settled();
+    self.FollowTakenSizes(self.last, self.step.before);
     self.NoteSaved(self.step.before);
     self.last = self.step.before;
     // The board that the picture calls active, whose stack the step is measured on.
@@ -1455,6 +1516,7 @@ QList<Finding> Oracle::End()
         (void)self.Settled();
     }
 
+    self.FollowTakenSizes(step.before, step.after);
     self.NoteSaved(step.after);
     step.saved = self.saved;
     self.FollowTools();
@@ -1671,7 +1733,8 @@ const QList<Exception>& Exceptions()
          "a new video's own size",
          "a new video takes its file's size once, when the file first tells it, which may come late (a file that was "
          "missing, a player that tells it only when the video is shown): a new item has no size of its own to give "
-         "back",
+         "back, and a board saved before the size came takes it again when it is opened: its saved state takes the "
+         "size too",
          {},
          {},
          OnlyNewVideosTookTheirSize},
