@@ -765,6 +765,12 @@ TEST_F(Oracle, ASaveWhileATextIsTypedIsNoFinding)
     findings = oracle.Check("settle", [] {});
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_FALSE(window.ActiveTab()->IsModified());
+    // Back to that saved state by a redo.
+    findings = oracle.Check("undo", [&] { ActiveCanvas().GetUndoStack()->undo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("redo", [&] { ActiveCanvas().GetUndoStack()->redo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
 }
 
 // The board that a save while a text is typed leaves clean once the typing ends is still measured against what the
