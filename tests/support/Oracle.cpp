@@ -294,12 +294,16 @@ QSet<QString> FollowersOf(const QJsonObject& record, const QSet<QString>& uids)
     return followers;
 }
 
+/// What a video takes from its file: its size, its place, which the size moves, and what the file told of its codec.
+const QStringList kTakenFromFile = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
+/// What follows an item as the board settles around it.
+const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
+
 /// The record without the members `own` of the items `uids`, and without the places and sizes of what follows them:
 /// the lines pinned to them and the groups that fit around them move with them, as the board settles around every
 /// change.
 QJsonObject WithoutSizesOf(QJsonObject record, const QSet<QString>& took, const QStringList& kTaken)
 {
-    static const QStringList kFollowing = {"width", "height", "itemTransform", "lhsPoint", "rhsPoint"};
     if (took.isEmpty())
         return record;
     const QSet<QString> followers = FollowersOf(record, took);
@@ -326,8 +330,47 @@ QJsonObject WithoutSizesOf(QJsonObject record, const QSet<QString>& took, const 
 /// and what the file told of its codec, and what follows them.
 QJsonObject WithoutTakenSizes(const QJsonObject& record, const QSet<QString>& took)
 {
-    static const QStringList kTaken = {"takesVideoSize", "width", "height", "itemTransform", "codecName"};
-    return WithoutSizesOf(record, took, kTaken);
+    return WithoutSizesOf(record, took, kTakenFromFile);
+}
+
+/// `record` with what the videos `took` took from their files as `now` has it, and the places and sizes of what
+/// follows them; in the order of `now`'s members, each other member as `record` has it.
+QJsonObject WithTakenSizes(QJsonObject record, const QJsonObject& now, const QSet<QString>& took)
+{
+    if (took.isEmpty())
+        return record;
+    const QSet<QString> followers = FollowersOf(record, took);
+    QHash<QString, QJsonObject> nowItems;
+    for (const QJsonValue& item : now["items"].toArray())
+        nowItems.insert(UidOf(item.toObject()), item.toObject());
+    QJsonArray items = record["items"].toArray();
+    for (QJsonValueRef entry : items) {
+        QJsonObject item = entry.toObject();
+        const QString uid = UidOf(item);
+        const auto taken = nowItems.constFind(uid);
+        if ((!took.contains(uid) && !followers.contains(uid)) || taken == nowItems.cend())
+            continue;
+        const QStringList& names = took.contains(uid) ? kTakenFromFile : kFollowing;
+        QHash<QString, QJsonValue> own;
+        for (const QJsonValue& property : item["properties"].toArray())
+            own.insert(property["name"].toString(), property);
+        QJsonArray properties;
+        for (const QJsonValue& property : (*taken)["properties"].toArray()) {
+            const QString name = property["name"].toString();
+            if (names.contains(name))
+                properties.append(property);
+            else if (own.contains(name))
+                properties.append(own.take(name));
+        }
+        for (auto left = own.cbegin(); left != own.cend(); ++left) {
+            if (!names.contains(left.key()))
+                properties.append(left.value());
+        }
+        item["properties"] = properties;
+        entry = item;
+    }
+    record["items"] = items;
+    return record;
 }
 
 /// Only playing, seeking and the volume changed, and a new video shown for the first time may have taken its file's
@@ -1333,19 +1376,46 @@ struct Oracle::Self {
     int indexSignals = 0;
     QMetaObject::Connection indexWatch;
     quint64 gestureWritesBefore = 0;
-    /// Keeps the record of each board that shows not modified when it is first seen or its file was written since
-    /// `earlier`.
-    void NoteSaved(const Picture& earlier, const Picture& now)
+    /// Keeps the record of each board that shows not modified when it is first seen, or first since its file was
+    /// written. A save made while an edit is open leaves the board modified until the edit's step has come, which may
+    /// be steps after the file changed: the board is then clean at what that save wrote, not at what the file held
+    /// before it.
+    void NoteSaved(const Picture& now)
+    {
+        for (const BoardPicture& board : now.boards) {
+            const auto file = savedFiles.constFind(board.tab);
+            if (!board.modified && (file == savedFiles.cend() || *file != board.file))
+                NoteSaved(board);
+        }
+    }
+    /// `board` is what its file holds.
+    void NoteSaved(const BoardPicture& board)
+    {
+        saved.insert(board.tab, board.record);
+        savedFiles.insert(board.tab, board.file);
+    }
+    /// A new video that its saved board names takes its file's size again when the board is opened: the saved state
+    /// takes the size that it took between `earlier` and `now`, with no step, as the board does.
+    void FollowTakenSizes(const Picture& earlier, const Picture& now)
     {
         for (const BoardPicture& board : now.boards) {
             const BoardPicture* before = earlier.Board(board.tab);
-            if (!board.modified && (!saved.contains(board.tab) || !before || before->file != board.file))
-                saved.insert(board.tab, board.record);
+            const auto record = saved.find(board.tab);
+            if (!before || record == saved.end())
+                continue;
+            const QSet<QString> took =
+                VideosThatTookTheirSize(*record, board.record) & VideosThatTookTheirSize(before->record, board.record);
+            if (took.isEmpty())
+                continue;
+            *record = WithTakenSizes(*record, board.record, took);
+            ++spared[QStringLiteral("a new video's own size")];
         }
     }
 
     Picture last;
     QHash<QUuid, QJsonObject> saved;
+    /// The hash of the file of each board in `saved` when its record was taken.
+    QHash<QUuid, QByteArray> savedFiles;
     QMap<QString, int> spared;
 };
 
@@ -1364,7 +1434,8 @@ void Oracle::Begin(const QString& description, const QString& action)
     Self& self = *m_self;
     self.step = StepRecord{.description = description, .action = action};
     self.step.before = self.Settled();
-    self.NoteSaved(self.last, self.step.before);
+    self.FollowTakenSizes(self.last, self.step.before);
+    self.NoteSaved(self.step.before);
     self.last = self.step.before;
     // The board that the picture calls active, whose stack the step is measured on.
     const BoardTab* active = self.Tab(self.step.before.activeTab);
@@ -1445,7 +1516,8 @@ QList<Finding> Oracle::End()
         (void)self.Settled();
     }
 
-    self.NoteSaved(step.before, step.after);
+    self.FollowTakenSizes(step.before, step.after);
+    self.NoteSaved(step.after);
     step.saved = self.saved;
     self.FollowTools();
     g_spared = &self.spared;
@@ -1504,6 +1576,8 @@ QList<Finding> Oracle::SaveAndReopen()
         return findings;
     }
     const BoardPicture live = self.SettledBoard(*tab);
+    // What the file holds now, whether the save left the board marked modified or not; the reopening below checks it.
+    self.NoteSaved(live);
     StepRecord step{.description = "save and reopen", .before = self.last, .after = self.last};
     for (auto run = self.tools.cbegin(); run != self.tools.cend(); ++run)
         step.toolItems.insert(run.key(), run->items);
@@ -1659,7 +1733,8 @@ const QList<Exception>& Exceptions()
          "a new video's own size",
          "a new video takes its file's size once, when the file first tells it, which may come late (a file that was "
          "missing, a player that tells it only when the video is shown): a new item has no size of its own to give "
-         "back",
+         "back, and a board saved before the size came takes it again when it is opened: its saved state takes the "
+         "size too",
          {},
          {},
          OnlyNewVideosTookTheirSize},

@@ -3,6 +3,8 @@
 
 #include "tests/support/Oracle.h"
 #include "app/board/canvas/media/render/RenderJob.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
@@ -21,6 +23,7 @@
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingsFile.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
@@ -40,6 +43,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUndoCommand>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <functional>
@@ -185,6 +189,17 @@ protected:
         ActiveCanvas().AddItem(line);
         oracle.Check("settle", [] {});
         return *line;
+    }
+
+    /// Adds a text to the active board as an undo step, as its tool does.
+    TextItem* AddTextAsAStep()
+    {
+        BoardCanvas& canvas = ActiveCanvas();
+        const QJsonObject record = TextItem().Serialize();
+        const QUuid uid = ItemJsonHelper(record).GetUID();
+        oracle.Check("add a text",
+                     [&] { canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false)); });
+        return qobject_cast<TextItem*>(canvas.GetItemByUuid(uid).lock().data());
     }
 
     QSet<Invariant> Caught(const QList<test::Finding>& findings) const
@@ -518,6 +533,52 @@ TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)
     EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
 
+// A new video saved before its file told its size takes that size when the file tells it, with no step and the board
+// not marked modified: the file holds it all the same, as a board opened from it takes the size again. The oracle told
+// a board that differs from its saved state. Another change that the mark misses is still told.
+TEST_F(Oracle, ANewVideoSavedBeforeItTookItsFilesSizeIsNoFinding)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QString path = test::ScratchPath("later.mp4");
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    oracle.Check("add a video", [&] { canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false)); });
+    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video && video->IsFileMissing());
+    QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+
+    findings = oracle.Check("its file comes", [&] {
+        const QString clip = test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10});
+        ASSERT_TRUE(QFile::copy(clip, path));
+        video->ReloadFile();
+        ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(video->rect().size(), QSizeF(320, 240));
+    ASSERT_FALSE(window.ActiveTab()->IsModified());
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+
+    // The board as its file gives it, once its video knows its size.
+    const BoardLoader::Result read = BoardLoader::Read(window.ActiveTab()->filePath, boardfile::CurrentVersion());
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    {
+        QUndoGroup group;
+        BoardCanvas fresh(hx::ui::UserPreferences::Get(), &group);
+        fresh.SetProject(window.ActiveTab()->project);
+        fresh.Deserialize(read.board);
+        const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh.GetItemByUuid(uid).lock().data()); };
+        ASSERT_TRUE(test::WaitUntil([&] { return reopened() && reopened()->IsSourceSizeLoaded(); }));
+        EXPECT_EQ(reopened()->rect().size(), QSizeF(320, 240));
+    }
+
+    findings = oracle.Check("widen it without a step", [&] { video->SetWidth(77); });
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const test::Finding& finding) {
+        return finding.what.contains("differs from its saved state");
+    })) << test::Describe(findings).toStdString();
+}
+
 // A video that an undo made again is a new item, which takes its file's size once the file tells it; the oracle's own
 // undo of a step compared that size with the one before the step and found a board that undo did not give back.
 TEST_F(Oracle, AVideoMadeAgainByAnUndoThatTakesItsFilesSizeIsNoFinding)
@@ -684,17 +745,54 @@ TEST_F(Oracle, AReloadOfAPictureChangedOnDiskIsNoFinding)
 }
 
 // A save while a text is typed keeps the board marked modified until the typing ends, as the edit's step is yet to
-// come; the oracle told it as a save that left the board modified.
+// come; the oracle told it as a save that left the board modified. Once the typing ends the board is clean at what the
+// save wrote, with no write of its file in that step: the oracle compared it with what the file held before the save,
+// and told a board that differs from its saved state and is not marked modified.
 TEST_F(Oracle, ASaveWhileATextIsTypedIsNoFinding)
 {
-    const auto text = QSharedPointer<TextItem>::create();
-    ActiveCanvas().AddItem(text);
-    oracle.Check("settle", [] {});
-    text->StartEditing();
-    QTest::keyClicks(&ActiveCanvas(), "typed");
-    const QList<test::Finding> findings = oracle.SaveAndReopen();
+    TextItem* text = AddTextAsAStep();
+    ASSERT_TRUE(text);
+    oracle.Check("type", [&] {
+        text->StartEditing();
+        QTest::keyClicks(&ActiveCanvas(), "typed");
+    });
+    QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), "text_editing");
+
+    findings = oracle.Check("end the typing", [&] { QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
+    // Back to that saved state by a redo.
+    findings = oracle.Check("undo", [&] { ActiveCanvas().GetUndoStack()->undo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("redo", [&] { ActiveCanvas().GetUndoStack()->redo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
+}
+
+// The board that a save while a text is typed leaves clean once the typing ends is still measured against what the
+// save wrote: a change marked saved with it is caught.
+TEST_F(Oracle, CatchesAChangeMarkedSavedAfterASaveWhileATextIsTyped)
+{
+    TextItem* text = AddTextAsAStep();
+    ASSERT_TRUE(text);
+    oracle.Check("type", [&] {
+        text->StartEditing();
+        QTest::keyClicks(&ActiveCanvas(), "typed");
+    });
+    ASSERT_TRUE(oracle.SaveAndReopen().isEmpty());
+    oracle.Check("end the typing", [&] { QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape); });
+    ASSERT_TRUE(test::WaitUntil([&] { return !window.ActiveTab()->IsModified(); }));
+    const QList<test::Finding> findings = oracle.Check("change the board and mark it saved", [&] {
+        ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 0));
+        ActiveCanvas().GetUndoStack()->setClean();
+    });
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const test::Finding& finding) {
+        return finding.what.contains("differs from its saved state");
+    })) << test::Describe(findings).toStdString();
 }
 
 // A job that renders items pushes its step when it ends, which may be seconds after the step that started it (a
