@@ -332,7 +332,8 @@ void Camera::TakeWork(Picture& picture)
     if (const AnnotationEditorWindow* editor = AnnotationEditorWindow::Instance();
         editor && AnnotationEditorWindow::HasOpenWindows()) {
         Work drawing{.name = QStringLiteral("the annotation editor's drawing of %1").arg(editor->ItemUuid().toString()),
-                     .unsaved = editor->IsDirty()};
+                     .unsaved = editor->IsDirty(),
+                     .item = editor->ItemUuid().toString()};
         // The drawing is kept in the content folder of the item's board.
         for (BoardCanvas* canvas : m_window.GetCanvases()) {
             const BoardTab* tab = m_window.TabForCanvas(canvas);
@@ -342,7 +343,27 @@ void Camera::TakeWork(Picture& picture)
         picture.work.insert(id("drawing", editor, editor->ItemUuid().toString()), drawing);
     }
     for (Work& work : picture.work)
-        work.stored = Hash(work.store);
+        work.stored = Stored(work, picture);
+}
+
+QByteArray Camera::Stored(const Work& work, const Picture& picture)
+{
+    QByteArray stored = Hash(work.store);
+    if (work.item.isEmpty())
+        return stored;
+    for (const BoardPicture& board : picture.boards) {
+        for (const QJsonValue& item : board.record["items"].toArray()) {
+            const QJsonArray properties = item["properties"].toArray();
+            const bool named = std::any_of(properties.begin(), properties.end(), [&](const QJsonValue& property) {
+                return property["name"] == QLatin1String("uid") && property["value"].toString() == work.item;
+            });
+            if (named)
+                stored += QCryptographicHash::hash(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact),
+                                                   QCryptographicHash::Sha1)
+                              .toHex();
+        }
+    }
+    return stored;
 }
 
 QByteArray Camera::Hash(const QString& path)

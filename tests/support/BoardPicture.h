@@ -86,7 +86,9 @@ struct Work {
     bool unsaved = false;
     /// Where a save puts it (a file or a folder); empty when it has nowhere to go but through a question.
     QString store;
-    /// The hash of what the store held then (`Camera::Hash`).
+    /// The uid of the item whose record a save also writes (the annotation's name and settings); empty for none.
+    QString item;
+    /// The hash of what the store and the item's record held then (`Camera::Stored`).
     QByteArray stored;
 
     bool operator==(const Work&) const = default;
@@ -133,6 +135,8 @@ public:
     FileHashes Files(const QString& folder);
     /// The hash of a file, or of every file under a folder; empty when there is none.
     QByteArray Hash(const QString& path);
+    /// The hash of what `work`'s store holds now, with its item's record in `picture`.
+    QByteArray Stored(const Work& work, const Picture& picture);
 
 private:
     void TakeWork(Picture& picture);

@@ -929,7 +929,8 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         // Still there, it is unsaved or the user took the change back where it was made.
         const bool gone = !step.after.work.contains(work.key());
-        const bool stored = !work->store.isEmpty() && step.storedAfter.value(work.key()) != work->stored;
+        const bool stored =
+            (!work->store.isEmpty() || !work->item.isEmpty()) && step.storedAfter.value(work.key()) != work->stored;
         if (!work->unsaved || !gone || stored || wentOn)
             continue;
         findings << Finding{kind, QStringLiteral("\"%1\": %2 went with its work unsaved after %3")
@@ -941,7 +942,8 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         const auto now = step.after.work.constFind(work.key());
         if (now == step.after.work.cend()) {
-            const bool stored = !work->store.isEmpty() && step.storedAfter.value(work.key()) != work->stored;
+            const bool stored =
+                (!work->store.isEmpty() || !work->item.isEmpty()) && step.storedAfter.value(work.key()) != work->stored;
             if (work->unsaved && !stored)
                 findings << Finding{kind, QStringLiteral("\"%1\": %2 went, though the last of %3 was cancelled")
                                               .arg(step.description, work->name, questions)};
@@ -1485,7 +1487,7 @@ QList<Finding> Oracle::End()
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         const auto now = step.after.work.constFind(work.key());
         if (work->unsaved && (now == step.after.work.cend() || !now->unsaved))
-            step.storedAfter.insert(work.key(), self.camera.Hash(work->store));
+            step.storedAfter.insert(work.key(), self.camera.Stored(*work, step.after));
     }
     step.answers = self.questions.answers;
     step.keptTemporary = self.keptTemporary;
