@@ -3,6 +3,8 @@
 
 #include "app/TessaryApplication.h"
 #include "app/annotation/AnnotationEditorWindow.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
@@ -44,6 +46,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -53,6 +58,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -1044,6 +1050,41 @@ TEST_F(RandomUserFindings, ReduceVolumeWithNothingToTurnDownKeepsTheStepsToRedo)
     }
     UndoStack().redo();
     EXPECT_EQ(ItemCount(), items + 1);
+}
+
+// A change is recorded: a board outside any project took the project of the board shown for its own, so that a tab
+// switch rewrote the paths of its files that lie in that project's content folder as names in it, and a save of it
+// from behind that board (an autosave, a script's) wrote names that nothing finds from where the board lies.
+TEST_F(RandomUserFindings, ABoardOutsideAnyProjectKeepsItsPathsWhileAProjectsBoardIsShown)
+{
+    BoardCanvas* inProject = &ActiveCanvas();
+    const QString picture =
+        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("shared.png"));
+    window.NewBoard();
+    BoardCanvas* outside = &ActiveCanvas();
+    ASSERT_FALSE(window.ActiveTab()->project.IsValid());
+    const QUuid uid = outside->AddItemFromlocalFile(picture, Middle());
+    ASSERT_FALSE(uid.isNull());
+    const auto pathIn = [&](const QJsonObject& board) {
+        for (const QJsonValue& item : board["items"].toArray()) {
+            for (const QJsonValue& property : item["properties"].toArray()) {
+                if (property["name"] == QLatin1String("filePath"))
+                    return property["value"].toString();
+            }
+        }
+        return QString();
+    };
+    ASSERT_EQ(pathIn(outside->Serialize(false, false)), picture);
+
+    ASSERT_TRUE(window.ActivateCanvas(inProject));
+    EXPECT_EQ(pathIn(outside->Serialize(false, false)), picture);
+    const QString file = test::ScratchPath("outside.tessary");
+    std::optional<bool> saved;
+    window.SaveBoardToFileWithoutBox(outside, QFileInfo(file), [&](bool ok, const QString&) { saved = ok; });
+    ASSERT_TRUE(test::WaitUntil([&] { return saved.has_value(); }) && *saved);
+    const BoardLoader::Result read = BoardLoader::Read(file, boardfile::CurrentVersion());
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(pathIn(read.board), picture) << "the file names the picture where it lies";
 }
 
 } // namespace
