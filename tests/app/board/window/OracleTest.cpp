@@ -900,6 +900,60 @@ TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
     EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
 }
 
+// Delete with File removes the files that only the deleted items used, and its undo brings the items back without
+// them, by design: the walks told it as an undo that did not give back. The row lets only those files stay away.
+TEST_F(Oracle, DeleteWithFileLetsOnlyTheFilesOfItsOwnItemsStayAwayAfterItsUndo)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto picture = [&](const char* name, QPointF at) {
+        const QString path = test::MakeImage(project.filePath(QStringLiteral("content/%1").arg(name)), {60, 40});
+        const QUuid uid = canvas.AddItemFromlocalFile(path, at);
+        EXPECT_FALSE(uid.isNull()) << name;
+        return std::pair{uid, path};
+    };
+    const auto deleteWithFile = [&](const QUuid& uid) {
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        hx::input::InputManager::Get()->GetAction(actions::ACTION_DELETE_WITH_FILE)->trigger();
+    };
+    const auto [first, firstFile] = picture("first.png", {0, 400});
+    const auto [second, secondFile] = picture("second.png", {200, 400});
+    const auto [third, thirdFile] = picture("third.png", {400, 400});
+    ASSERT_TRUE(SaveAndWait());
+    oracle.Check("settle", [] {});
+
+    QList<test::Finding> findings = oracle.Check(
+        "menu entry Delete with File", [&] { deleteWithFile(first); }, actions::ACTION_DELETE_WITH_FILE);
+    ASSERT_FALSE(canvas.GetItemByUuid(first));
+    ASSERT_FALSE(QFileInfo::exists(firstFile));
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(oracle.Spared().value("files deleted with their items"), 1);
+
+    const struct {
+        const char* fault;
+        std::function<void()> plant;
+    } rows[] = {
+        {"a delete that takes an item's file, not by Delete with File",
+         [&] {
+             canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, second));
+             QFile::remove(secondFile);
+         }},
+        {"a Delete with File that also takes the file of an item that stays",
+         [&] {
+             deleteWithFile(second);
+             QFile::remove(thirdFile);
+         }},
+    };
+    for (const auto& [fault, plant] : rows) {
+        SCOPED_TRACE(fault);
+        findings = oracle.Check(fault, plant);
+        EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+        ActiveCanvas().GetUndoStack()->undo();
+        test::MakeImage(secondFile, {60, 40});
+        test::MakeImage(thirdFile, {60, 40});
+        oracle.Check("settle", [] {});
+    }
+}
+
 TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)
 {
     const auto item = [](const char* uid, int x) {
