@@ -53,6 +53,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 
 #include <cmath>
@@ -1085,6 +1086,25 @@ TEST_F(RandomUserFindings, ABoardOutsideAnyProjectKeepsItsPathsWhileAProjectsBoa
     const BoardLoader::Result read = BoardLoader::Read(file, boardfile::CurrentVersion());
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(pathIn(read.board), picture) << "the file names the picture where it lies";
+}
+
+// Nothing left behind: Close All Tabs that saved several boards put each one's file first among the recent files with
+// a write of its own, the one entry again and again in one step. The questions write it once.
+TEST_F(RandomUserFindings, CloseAllTabsThatSavesSeveralBoardsWritesTheRecentFilesOnce)
+{
+    Edit();
+    OpenNewProject("other");
+    Edit();
+    const QStringList files = {window.GetCanvasFilePath(window.GetCanvases().value(0)),
+                               window.GetCanvasFilePath(window.GetCanvases().value(1))};
+    test::Oracle oracle(window);
+    boxes.Answer("Yes");
+    boxes.Answer("Yes");
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry Close All Tabs", [] { Action(ACTION_CLOSE_ALL_TABS)->trigger(); }, ACTION_CLOSE_ALL_TABS);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab());
+    EXPECT_EQ(QSettings().value("RecentFiles").toStringList().mid(0, 2), (QStringList{files[1], files[0]}));
 }
 
 } // namespace
