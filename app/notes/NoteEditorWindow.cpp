@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <utility>
+
 using hx::ui::widgets::MessageBoxDialog;
 using hx::ui::widgets::NoteEditorWidget;
 
@@ -62,10 +64,20 @@ NoteEditorWindow::~NoteEditorWindow()
 
 void NoteEditorWindow::CloseAll(const NoteStorage* storage)
 {
+    // The windows share one settings group: the last open one to close writes it, once.
+    NoteEditorWindow* lastOpen = nullptr;
+    for (NoteEditorWindow* window : std::as_const(s_instances)) {
+        if ((!storage || window->m_storage == storage) && !window->m_closed)
+            lastOpen = window;
+    }
     for (NoteEditorWindow* window : QList(s_instances)) {
         if (storage && window->m_storage != storage)
             continue;
+        window->SetSavesStateOnClose(window == lastOpen);
         window->close();
+        // One that stays open, for a note that could not be saved, saves its state when it closes later.
+        if (s_instances.contains(window))
+            window->SetSavesStateOnClose(true);
         // The user kept it open to rescue the note: it must not go on using a store that is about to go.
         if (s_instances.contains(window) && window->m_storage && window->m_storage != window->m_ownStorage.get()) {
             window->m_ownStorage = std::make_unique<NoteStorage>(window->m_storage->GetNotesDir());

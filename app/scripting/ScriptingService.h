@@ -344,6 +344,18 @@ public:
     /// Empty for a blank path.
     static QString NormalizeScriptPath(const QString& path);
     QStringList RecentScripts() const;
+    /// While one lives, the list changes in memory and is written once, as the last one ends: a close that saves
+    /// several scripts writes it once.
+    class RecentScriptsWriteHold
+    {
+    public:
+        explicit RecentScriptsWriteHold(ScriptingService* service);
+        ~RecentScriptsWriteHold();
+        Q_DISABLE_COPY_MOVE(RecentScriptsWriteHold)
+
+    private:
+        QPointer<ScriptingService> m_service;
+    };
 
     // The local servers (ScriptingServiceServers.cpp)
 

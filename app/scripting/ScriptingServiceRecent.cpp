@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 namespace tessary::scripting {
 namespace {
@@ -49,6 +50,10 @@ void ScriptingService::LoadRecentScripts()
 
 void ScriptingService::SaveRecentScripts()
 {
+    if (m_self->recentWriteHolds > 0) {
+        m_self->recentChangedWhileHeld = true;
+        return;
+    }
     hx::ui::ChangeSettings([this](QSettings& settings) {
         settings.beginGroup(kRecentGroup);
         settings.setValue(kRecentKey, m_self->recentScripts);
@@ -103,6 +108,21 @@ QString ScriptingService::NormalizeScriptPath(const QString& path)
 QStringList ScriptingService::RecentScripts() const
 {
     return m_self->recentScripts;
+}
+
+ScriptingService::RecentScriptsWriteHold::RecentScriptsWriteHold(ScriptingService* service)
+    : m_service(service)
+{
+    if (m_service)
+        ++m_service->m_self->recentWriteHolds;
+}
+
+ScriptingService::RecentScriptsWriteHold::~RecentScriptsWriteHold()
+{
+    if (!m_service || --m_service->m_self->recentWriteHolds > 0)
+        return;
+    if (std::exchange(m_service->m_self->recentChangedWhileHeld, false))
+        m_service->SaveRecentScripts();
 }
 
 } // namespace tessary::scripting

@@ -93,6 +93,9 @@ struct ScriptingService::Self {
 
     QStringList recentScripts;
     bool recentLoaded = false;
+    /// The holds of ScriptingService::RecentScriptsWriteHold, and whether the list changed under them.
+    int recentWriteHolds = 0;
+    bool recentChangedWhileHeld = false;
     bool hostReadyDone = false;
     /// Ask the user before trusting a plug-in.
     bool promptTrust = true;

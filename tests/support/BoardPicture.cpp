@@ -280,6 +280,8 @@ BoardPicture Camera::Take(const BoardTab& tab)
         .cleanIndex = stack.cleanIndex(),
         .state = canvas.GetCurrentStateId(),
     };
+    for (const QUuid& uid : tab.deletedWithFiles)
+        picture.deletedWithFiles.insert(uid.toString());
     if (!tab.filePath.isEmpty()) {
         picture.filePath = QFileInfo(tab.filePath).absoluteFilePath();
         picture.file = Files(QFileInfo(tab.filePath).absolutePath()).value(QFileInfo(tab.filePath).fileName());

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -43,6 +44,8 @@ struct BoardPicture {
     /// The files of the content folder whose names the board's file holds, relative to it: the saved board may be
     /// opened again as it was.
     QStringList namedBySavedFile;
+    /// The items that Delete with File took away, by uid (`BoardTab::deletedWithFiles`).
+    QSet<QString> deletedWithFiles;
     bool modified = false;
     /// A change that the stack's clean state does not tell of (`BoardTab::changedWithoutStep`).
     bool changedWithoutStep = false;

@@ -696,6 +696,39 @@ bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, co
                                             [&](const QString& file) { return after.namedBySavedFile.contains(file); });
 }
 
+/// The step was a Delete with File, and the file is one that it took away with an item that it deleted: a value of
+/// that item's record names it, in the content folder.
+bool DeletedWithItsItem(const StepRecord&, const BoardPicture& before, const BoardPicture& after, const QString& file)
+{
+    const QSet<QString> deleted = after.deletedWithFiles - before.deletedWithFiles;
+    if (deleted.isEmpty() || !before.content.contains(file) || after.content.contains(file))
+        return false;
+    const QString absolute = QDir(before.contentFolder).absoluteFilePath(file);
+    for (const QJsonValue& item : before.record["items"].toArray()) {
+        if (!deleted.contains(QUuid(UidOf(item.toObject())).toString()))
+            continue;
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            const QString value = property["value"].toString();
+            if (!value.isEmpty() && (value == file || QDir::cleanPath(value) == absolute))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a row lets the file that the step took away stay away after its undo.
+bool StaysGone(const StepRecord& step, const BoardPicture& before, const BoardPicture& after, const QString& file)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant == Invariant::UndoGivesBack && row.staysGone && row.staysGone(step, before, after, file)) {
+            if (g_spared)
+                ++(*g_spared)[QLatin1String(row.name)];
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether a row keeps the temporary file.
 bool Keeps(const StepRecord& step, const QString& file)
 {
@@ -1084,6 +1117,8 @@ struct Oracle::Self {
         };
         for (auto file = expected.content.cbegin(); file != expected.content.cend(); ++file) {
             if (!now.content.contains(file.key()) && droppedWithTheRedoSteps(file.key()))
+                continue;
+            if (!now.content.contains(file.key()) && stepResult && StaysGone(step, expected, *stepResult, file.key()))
                 continue;
             if (!now.content.contains(file.key()))
                 lines << "file " + file.key() + ": gone";
@@ -1798,6 +1833,18 @@ const QList<Exception>& Exceptions()
          {},
          {},
          EndedToolWithItsOwnStep},
+        {UndoGivesBack,
+         "files deleted with their items",
+         "Delete with File takes the selected items away and, once the board without them is saved, removes the files "
+         "that only they used from the content folder, as its name says; its undo brings the items back without "
+         "those files, which are gone for good. Only a file that an item the step deleted with its files names may "
+         "stay away; the items themselves come back as they were",
+         {},
+         {},
+         {},
+         0,
+         {},
+         DeletedWithItsItem},
         {NothingLeftBehind,
          "the saved board's files",
          "a step that drops undone steps for good takes their files away, but not one that the board's file still "

@@ -116,6 +116,11 @@ struct Exception {
     double tolerance = 0;
     /// For `NothingLeftBehind`: whether a file new in the temporary folder after the step (relative to it) may stay.
     std::function<bool(const StepRecord& step, const QString& file)> keeps;
+    /// For `UndoGivesBack`: whether a content file (relative to the folder) that the step took away from the board
+    /// `before` may stay away after the step's undo.
+    std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
+                       const QString& file)>
+        staysGone;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();

@@ -94,12 +94,13 @@ void BoardCanvas::RegisterDropHandlers()
 void BoardCanvas::SetProject(const Project& project)
 {
     m_self->project = project;
+    m_self->projectGiven = true;
     SetContentFolder(project.IsValid() ? project.GetContentFolder() : QDir(QString()));
 }
 
 const Project* BoardCanvas::EffectiveProject() const
 {
-    return m_self->project.IsValid() ? &m_self->project : Project::GetCurrent();
+    return m_self->projectGiven || m_self->project.IsValid() ? &m_self->project : Project::GetCurrent();
 }
 
 QDir BoardCanvas::EffectiveContentFolder() const

@@ -32,7 +32,9 @@ public:
     ~BoardCanvas() override;
 
     void SetProject(const Project& project);
-    /// The board's own project when that is valid, else the current one. Never null.
+    /// The project that SetProject() gave the board, valid or not: a board outside any project that lies in a tab
+    /// behind another project's board keeps its paths its own. A board never given one goes by the current project.
+    /// Never null.
     const Project* EffectiveProject() const;
     /// Where the board keeps its files. Without a project it has no path: see contentfileutils::HasContentFolder().
     QDir EffectiveContentFolder() const;

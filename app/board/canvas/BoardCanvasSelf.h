@@ -21,6 +21,9 @@ class HotbarEditor;
 /// The fields of BoardCanvas, for its own source files only.
 struct BoardCanvas::Self {
     Project project{QDir(QString())};
+    /// Whether `project` was given (SetProject), valid or not: a board outside any project keeps to that, and does not
+    /// take the project of the board shown.
+    bool projectGiven = false;
 
     struct Load {
         QJsonArray records;

@@ -449,6 +449,8 @@ private:
     void ForgetRecentFile(const QString& path);
     /// The recent files in `oldFolder` are named in `newFolder` from now on.
     void MoveRecentFiles(const QString& oldFolder, const QString& newFolder);
+    /// Drops the files that are gone and puts `paths` first, the last of them at the top.
+    void PutFirstInRecentFiles(const QStringList& paths);
     /// The slot of every recent-file action.
     void OpenRecentFile();
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMargins>
 #include <QPointer>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -120,6 +121,9 @@ struct BoardWindow::Self {
     // Recent files. The File menu creates the actions, hidden, and the separator after them.
     QList<QAction*> recentFileActions;
     QAction* recentFilesSeparator = nullptr;
+    /// Set while the questions about every board are open: the files that their saves put first, in order, which are
+    /// written once as the questions end.
+    std::optional<QStringList> heldRecentFiles;
     /// Checkable; follows the active board with its signals blocked.
     QAction* readOnlyModeAction = nullptr;
 

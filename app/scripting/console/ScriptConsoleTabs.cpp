@@ -3,6 +3,7 @@
 #include "app/scripting/console/ScriptConsoleWindow.h"
 
 #include "app/board/tabs/BoardTabBar.h"
+#include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/ui/UiHelpers.h"
@@ -218,6 +219,8 @@ bool ScriptConsoleWindow::ConfirmSaveDocument(ScriptDocument* document)
 bool ScriptConsoleWindow::AskBeforeClosing()
 {
     ForgetCloseAnswers();
+    // Each tab saved adds its script to the recent ones, which the close writes once.
+    const ScriptingService::RecentScriptsWriteHold recentWrites(m_service);
     QList<QPointer<ScriptDocument>> discarded;
     for (const auto& owned : m_documents) {
         ScriptDocument* document = owned.get();

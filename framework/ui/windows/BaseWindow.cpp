@@ -316,7 +316,8 @@ void BaseWindow::changeEvent(QEvent* event)
 
 void BaseWindow::closeEvent(QCloseEvent* event)
 {
-    SaveWindowStateToSettings();
+    if (m_savesStateOnClose)
+        SaveWindowStateToSettings();
     QMainWindow::closeEvent(event);
 }
 

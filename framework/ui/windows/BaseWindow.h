@@ -51,6 +51,9 @@ public:
     void RestoreWindowStateFromSettings();
     /// Whether a place and size of the window's own were saved, which a restore gives back.
     bool HasSavedGeometry() const;
+    /// Whether closing saves the window's state, as it does unless told otherwise: of several windows of one kind that
+    /// close together, which share one settings group, the last one alone writes it.
+    void SetSavesStateOnClose(bool saves) { m_savesStateOnClose = saves; }
 
     /// Whether the window is being made anew for a change of its flags (frameless, always on top): it hides and shows
     /// again meanwhile, which what it shows is to take for no hiding of its own.
@@ -101,6 +104,7 @@ private:
     bool m_maximizedBeforeFullScreen = false;
     bool m_frameless = false;
     bool m_beingRemade = false;
+    bool m_savesStateOnClose = true;
     /// The size and place that a window made anew while maximised or full screen is to take when it comes back.
     std::optional<QRect> m_geometryAfterRestore;
     /// Tool windows hidden while the window is made anew, until it is exposed.

@@ -13,6 +13,7 @@
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/notes/blocks/MediaPreviewWidgets.h"
+#include "framework/settings/SettingsFile.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -27,8 +28,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMovie>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace hx::ui::widgets;
 
@@ -105,6 +110,30 @@ TEST_F(NoteEditorWindowTest, OpensWithTheKeyboardInTheNote)
     window->close();
     test::FlushEvents();
     EXPECT_TRUE(QJsonDocument(notes.LoadNote(id).GetBlocks().value(0).data).toJson().contains("milk"));
+}
+
+// Closing a board closes its note windows together, and each wrote its place and size to the one settings group they
+// share, the same entries again and again in one step. The last one writes them, once.
+TEST_F(NoteEditorWindowTest, WindowsThatCloseTogetherWriteTheirSharedStateOnce)
+{
+    QList<QPointer<NoteEditorWindow>> windows;
+    for (const int width : {420, 560}) {
+        auto* window = new NoteEditorWindow(&undoGroup);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->OpenNote(notes.CreateNote(QString::number(width)), &notes);
+        window->show();
+        window->resize(width, 380);
+        windows << window;
+    }
+    test::FlushEvents();
+    const QByteArray last = windows.last()->saveGeometry();
+    const quint64 writes = hx::ui::SettingsFileWrites();
+
+    NoteEditorWindow::CloseAll(&notes);
+    test::FlushEvents();
+    EXPECT_EQ(hx::ui::SettingsFileWrites() - writes, 1u);
+    EXPECT_EQ(QSettings().value("NoteEditorWindow/geometry").toByteArray(), last);
+    EXPECT_TRUE(std::ranges::none_of(windows, [](const auto& window) { return window && window->isVisible(); }));
 }
 
 TEST_F(NoteEditorWindowTest, NeverOverwritesAnUnreadableNoteThatWasNotEdited)

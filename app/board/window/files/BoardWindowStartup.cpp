@@ -173,6 +173,16 @@ void BoardWindow::MoveRecentFiles(const QString& oldFolder, const QString& newFo
 
 void BoardWindow::UpdateRecentFilesActions(const QString& path)
 {
+    if (m_self->heldRecentFiles) {
+        if (!path.isEmpty())
+            m_self->heldRecentFiles->append(path);
+        return;
+    }
+    PutFirstInRecentFiles(path.isEmpty() ? QStringList() : QStringList{path});
+}
+
+void BoardWindow::PutFirstInRecentFiles(const QStringList& paths)
+{
     EnsureRecentFileActions();
     // A board on a disk that is away, unplugged or not mounted yet, is kept for when it is back, though not shown; one
     // whose project went from a place that is there is forgotten.
@@ -181,9 +191,11 @@ void BoardWindow::UpdateRecentFilesActions(const QString& path)
     };
     QStringList stored = StoredRecentFiles();
     stored.removeIf(
-        [&](const QString& file) { return file == path || !boardfile::HasExtension(file) || isGone(file); });
-    if (!path.isEmpty())
+        [&](const QString& file) { return paths.contains(file) || !boardfile::HasExtension(file) || isGone(file); });
+    for (const QString& path : paths) {
+        stored.removeAll(path);
         stored.prepend(path);
+    }
     stored = stored.mid(0, Settings::SavingLoading::kMostRecentFiles);
     hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue(kRecentFilesKey, stored); });
     QStringList files = stored;

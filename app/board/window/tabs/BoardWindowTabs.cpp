@@ -20,11 +20,14 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -179,6 +182,14 @@ bool BoardWindow::CloseAllTabs(bool ask)
 
 bool BoardWindow::AskAboutEveryTab()
 {
+    // Each board saved puts its file first among the recent ones, which the questions write once.
+    const bool holds = !m_self->heldRecentFiles;
+    if (holds)
+        m_self->heldRecentFiles.emplace();
+    const auto writeRecentFiles = qScopeGuard([&] {
+        if (holds)
+            PutFirstInRecentFiles(*std::exchange(m_self->heldRecentFiles, std::nullopt));
+    });
     QList<QUuid> ids;
     for (const BoardTab* tab : std::as_const(m_self->tabs))
         ids.append(tab->id);

@@ -111,11 +111,13 @@ private:
 class MergingWiden : public QUndoCommand
 {
 public:
-    MergingWiden(BaseRectItem& item, bool forgetful)
+    /// `undoForgets`: its undo leaves the width as it is.
+    MergingWiden(BaseRectItem& item, bool forgetful, bool undoForgets = false)
         : m_item(item)
         , m_start(item.GetWidth())
         , m_end(item.GetWidth() + 10)
         , m_forgetful(forgetful)
+        , m_undoForgets(undoForgets)
     {
     }
     int id() const override { return 4242; }
@@ -128,13 +130,18 @@ public:
         return true;
     }
     void redo() override { m_item.SetWidth(m_end); }
-    void undo() override { m_item.SetWidth(m_start); }
+    void undo() override
+    {
+        if (!m_undoForgets)
+            m_item.SetWidth(m_start);
+    }
 
 private:
     BaseRectItem& m_item;
     float m_start;
     float m_end;
     bool m_forgetful;
+    bool m_undoForgets;
 };
 
 /// Mutes a sound and turns it down, and on undo forgets to turn it back up.
@@ -996,6 +1003,86 @@ TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
     const QList<test::Finding> findings = oracle.SaveAndReopen();
     EXPECT_FALSE(dropLast.isActive());
     EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
+}
+
+// Arrange on one selected item changes nothing, but its step goes through the stack, which the oracle takes for a merge
+// into the step on top, and undoes that step to the board before it: with a save between, that board was unmodified
+// against another saved state, and the oracle told the mark as one that undo did not give back. A step on top whose
+// undo does not give back is still told there.
+TEST_F(Oracle, ArrangingOneItemAfterASaveIsNoFindingAndStillChecksTheStepOnTop)
+{
+    for (const bool forgetful : {false, true}) {
+        SCOPED_TRACE(forgetful ? "forgetful" : "sound");
+        BaseRectItem& item = SomeItem();
+        oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
+        oracle.Check("widen", [&] { ActiveCanvas().PushCommand(new MergingWiden(item, false, forgetful)); });
+        oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
+        const int steps = ActiveCanvas().GetUndoStack()->count();
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{item.GetUID()});
+        const QList<test::Finding> findings = oracle.Check(
+            "menu entry Arrange",
+            [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_ARRANGE_SELECTED)->trigger(); },
+            actions::ACTION_ARRANGE_SELECTED);
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
+        if (forgetful)
+            EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+        else
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    }
+}
+
+// Delete with File removes the files that only the deleted items used, and its undo brings the items back without
+// them, by design: the walks told it as an undo that did not give back. The row lets only those files stay away.
+TEST_F(Oracle, DeleteWithFileLetsOnlyTheFilesOfItsOwnItemsStayAwayAfterItsUndo)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto picture = [&](const char* name, QPointF at) {
+        const QString path = test::MakeImage(project.filePath(QStringLiteral("content/%1").arg(name)), {60, 40});
+        const QUuid uid = canvas.AddItemFromlocalFile(path, at);
+        EXPECT_FALSE(uid.isNull()) << name;
+        return std::pair{uid, path};
+    };
+    const auto deleteWithFile = [&](const QUuid& uid) {
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        hx::input::InputManager::Get()->GetAction(actions::ACTION_DELETE_WITH_FILE)->trigger();
+    };
+    const auto [first, firstFile] = picture("first.png", {0, 400});
+    const auto [second, secondFile] = picture("second.png", {200, 400});
+    const auto [third, thirdFile] = picture("third.png", {400, 400});
+    ASSERT_TRUE(SaveAndWait());
+    oracle.Check("settle", [] {});
+
+    QList<test::Finding> findings = oracle.Check(
+        "menu entry Delete with File", [&] { deleteWithFile(first); }, actions::ACTION_DELETE_WITH_FILE);
+    ASSERT_FALSE(canvas.GetItemByUuid(first));
+    ASSERT_FALSE(QFileInfo::exists(firstFile));
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(oracle.Spared().value("files deleted with their items"), 1);
+
+    const struct {
+        const char* fault;
+        std::function<void()> plant;
+    } rows[] = {
+        {"a delete that takes an item's file, not by Delete with File",
+         [&] {
+             canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, second));
+             QFile::remove(secondFile);
+         }},
+        {"a Delete with File that also takes the file of an item that stays",
+         [&] {
+             deleteWithFile(second);
+             QFile::remove(thirdFile);
+         }},
+    };
+    for (const auto& [fault, plant] : rows) {
+        SCOPED_TRACE(fault);
+        findings = oracle.Check(fault, plant);
+        EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+        ActiveCanvas().GetUndoStack()->undo();
+        test::MakeImage(secondFile, {60, 40});
+        test::MakeImage(thirdFile, {60, 40});
+        oracle.Check("settle", [] {});
+    }
 }
 
 TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)

@@ -3,6 +3,8 @@
 
 #include "app/TessaryApplication.h"
 #include "app/annotation/AnnotationEditorWindow.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
@@ -44,15 +46,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -1044,6 +1051,60 @@ TEST_F(RandomUserFindings, ReduceVolumeWithNothingToTurnDownKeepsTheStepsToRedo)
     }
     UndoStack().redo();
     EXPECT_EQ(ItemCount(), items + 1);
+}
+
+// A change is recorded: a board outside any project took the project of the board shown for its own, so that a tab
+// switch rewrote the paths of its files that lie in that project's content folder as names in it, and a save of it
+// from behind that board (an autosave, a script's) wrote names that nothing finds from where the board lies.
+TEST_F(RandomUserFindings, ABoardOutsideAnyProjectKeepsItsPathsWhileAProjectsBoardIsShown)
+{
+    BoardCanvas* inProject = &ActiveCanvas();
+    const QString picture =
+        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("shared.png"));
+    window.NewBoard();
+    BoardCanvas* outside = &ActiveCanvas();
+    ASSERT_FALSE(window.ActiveTab()->project.IsValid());
+    const QUuid uid = outside->AddItemFromlocalFile(picture, Middle());
+    ASSERT_FALSE(uid.isNull());
+    const auto pathIn = [&](const QJsonObject& board) {
+        for (const QJsonValue& item : board["items"].toArray()) {
+            for (const QJsonValue& property : item["properties"].toArray()) {
+                if (property["name"] == QLatin1String("filePath"))
+                    return property["value"].toString();
+            }
+        }
+        return QString();
+    };
+    ASSERT_EQ(pathIn(outside->Serialize(false, false)), picture);
+
+    ASSERT_TRUE(window.ActivateCanvas(inProject));
+    EXPECT_EQ(pathIn(outside->Serialize(false, false)), picture);
+    const QString file = test::ScratchPath("outside.tessary");
+    std::optional<bool> saved;
+    window.SaveBoardToFileWithoutBox(outside, QFileInfo(file), [&](bool ok, const QString&) { saved = ok; });
+    ASSERT_TRUE(test::WaitUntil([&] { return saved.has_value(); }) && *saved);
+    const BoardLoader::Result read = BoardLoader::Read(file, boardfile::CurrentVersion());
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(pathIn(read.board), picture) << "the file names the picture where it lies";
+}
+
+// Nothing left behind: Close All Tabs that saved several boards put each one's file first among the recent files with
+// a write of its own, the one entry again and again in one step. The questions write it once.
+TEST_F(RandomUserFindings, CloseAllTabsThatSavesSeveralBoardsWritesTheRecentFilesOnce)
+{
+    Edit();
+    OpenNewProject("other");
+    Edit();
+    const QStringList files = {window.GetCanvasFilePath(window.GetCanvases().value(0)),
+                               window.GetCanvasFilePath(window.GetCanvases().value(1))};
+    test::Oracle oracle(window);
+    boxes.Answer("Yes");
+    boxes.Answer("Yes");
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry Close All Tabs", [] { Action(ACTION_CLOSE_ALL_TABS)->trigger(); }, ACTION_CLOSE_ALL_TABS);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(window.ActiveTab());
+    EXPECT_EQ(QSettings().value("RecentFiles").toStringList().mid(0, 2), (QStringList{files[1], files[0]}));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "tests/app/scripting/console/ConsoleFixture.h"
 
+#include "framework/settings/SettingsFile.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QTextDocument>
 
 namespace {
@@ -103,6 +106,31 @@ TEST_F(ConsoleFiles, SaveAsGivesTheFileALuauExtensionAndSaveWritesWithoutAsking)
     EXPECT_EQ(desktop.Prompts().size(), asked);
     EXPECT_EQ(test::ReadFile(test::ScratchPath("new.Luau")), "xxxy");
     EXPECT_EQ(TabTitles(), QStringList{"new.Luau"});
+}
+
+// A close that saved several scripts wrote the recent scripts once for each of them, the one entry again and again in
+// one step; it writes the list once, also when a later question cancels the close.
+TEST_F(ConsoleFiles, AClosingThatSavesSeveralScriptsWritesTheRecentOnesOnce)
+{
+    for (const char* text : {"print('first')", "print('second')", "print('third')"}) {
+        if (console->ActiveDocument()->IsDirty())
+            console->NewDocument();
+        Type(text);
+    }
+    ASSERT_EQ(console->DocumentCount(), 3);
+    desktop.AnswerFileDialog(test::ScratchPath("first.luau"));
+    desktop.AnswerFileDialog(test::ScratchPath("second.luau"));
+    boxes.Answer("Save");
+    boxes.Answer("Save");
+    boxes.Answer("Cancel");
+    const quint64 writes = hx::ui::SettingsFileWrites();
+
+    console->close();
+    EXPECT_TRUE(console->isVisible());
+    EXPECT_EQ(hx::ui::SettingsFileWrites() - writes, 1u);
+    const QStringList saved = {test::ScratchPath("second.luau"), test::ScratchPath("first.luau")};
+    EXPECT_EQ(service.RecentScripts(), saved);
+    EXPECT_EQ(QSettings().value("script_console_editor/recent_scripts").toStringList(), saved);
 }
 
 // The dialog asked before replacing the name chosen, but ".luau" was added after it, and the file of that name was
