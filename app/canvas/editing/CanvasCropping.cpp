@@ -96,8 +96,13 @@ void Canvas::ResetItemsLocalPanZoom(const ItemList& items)
         return;
     const UndoMacro step(GetUndoStack(), tr("Reset local pan and zoom"));
     for (const QSharedPointer<BaseRectItem>& item : unlocked) {
-        if (const auto* content = dynamic_cast<const ILocalPanZoom*>(item.data()))
-            PushCommand(new SetItemLocalPanAndZoomCommand(this, item->GetUID(), content->GetLocalZoomPanTr(), {}));
+        if (const auto* content = dynamic_cast<const ILocalPanZoom*>(item.data())) {
+            auto* command = new SetItemLocalPanAndZoomCommand(this, item->GetUID(), content->GetLocalZoomPanTr(), {});
+            // The old pan and zoom are the item's own: with none to reset the step leaves the stack alone.
+            if (command->ChangesNothing())
+                command->setObsolete(true);
+            PushCommand(command);
+        }
     }
 }
 

@@ -38,6 +38,8 @@ public:
     /// The names of the properties that the step writes, of any of its items.
     QSet<QString> WrittenProperties() const;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;
+    /// Whether each value, and what goes with each transform, is as it was.
+    bool ChangesNothing() const { return m_newValues == m_oldValues && m_newStates == m_oldStates; }
 
 private:
     /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().

@@ -30,6 +30,15 @@ public:
         return true;
     }
 
+    /// Whether the new value is the old one. When the old one is the item's own, the step is known to change nothing
+    /// before it runs: marked obsolete then, it leaves the stack alone (UndoMacro::Push).
+    bool ChangesNothing() const
+    {
+        if constexpr (std::equality_comparable<Value>)
+            return m_oldValue == m_newValue;
+        return false;
+    }
+
 protected:
     ItemValueCommand(ItemHost* host, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
                      QUndoCommand* parent)
@@ -48,10 +57,8 @@ protected:
     /// it in the history until its next redo drops it.
     void DropIfUnchanged()
     {
-        if constexpr (std::equality_comparable<Value>) {
-            if (m_oldValue == m_newValue)
-                setObsolete(true);
-        }
+        if (ChangesNothing())
+            setObsolete(true);
     }
 
     virtual void Apply(BaseRectItem& item, const Value& value) = 0;
