@@ -325,8 +325,11 @@ TEST_F(Oracle, CatchesAStepThatChangesNothingButTakesAwayTheStepsToRedo)
     Edit();
     ActiveCanvas().GetUndoStack()->undo();
     oracle.Check("undo", [] {});
-    const QList<test::Finding> findings =
-        oracle.Check("an empty step", [&] { const UndoMacro step(ActiveCanvas().GetUndoStack(), "Nothing"); });
+    const QList<test::Finding> findings = oracle.Check("an empty step", [&] {
+        // Qt's macro opened at once, where UndoMacro would wait for the step's first command.
+        ActiveCanvas().GetUndoStack()->beginMacro("Nothing");
+        UndoMacro::EndStep(*ActiveCanvas().GetUndoStack());
+    });
     EXPECT_FALSE(ActiveCanvas().GetUndoStack()->canRedo());
     EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
