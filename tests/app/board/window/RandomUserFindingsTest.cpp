@@ -1179,18 +1179,36 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
     scripting.Initialize();
     const QPointer<ImageItem> image = LoadedStill();
     ASSERT_TRUE(image);
+    // An edge, which its ends hold where it is.
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(0, 300)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 300)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    const BaseRectItem* edge = Add(link.Serialize());
+    ASSERT_TRUE(edge);
     test::Oracle oracle(window);
-    // One item to align, which stands aligned already.
-    for (const char* script :
-         {"tessary.items.align(tessary.selection.items(), 'left')",
-          "tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') tessary.undo.commit()",
-          "tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') "
-          "tessary.undo.cancel()"}) {
-        SCOPED_TRACE(script);
+    // One item to align, which stands aligned already; an edge to move.
+    const struct {
+        const char* script;
+        QUuid selected;
+    } cases[] = {
+        {"tessary.items.align(tessary.selection.items(), 'left')", image->GetUID()},
+        {"tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') tessary.undo.commit()",
+         image->GetUID()},
+        {"tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') tessary.undo.cancel()",
+         image->GetUID()},
+        {"for _, item in tessary.selection.items() do item:moveBy(15, 10) end", edge->GetUID()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.script);
         LeaveAStepToRedo();
-        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{image->GetUID()});
-        ExpectNothingTaken(oracle, "script",
-                           [&] { scripting.RunSource(QString::fromLatin1(script), {.showConsoleOnError = false}); });
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{each.selected});
+        ExpectNothingTaken(oracle, "script", [&] {
+            scripting.RunSource(QString::fromLatin1(each.script), {.showConsoleOnError = false});
+        });
     }
     // A script that does move makes its one step, as before.
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{image->GetUID()});
