@@ -52,8 +52,7 @@ void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransfo
     auto* command = new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform,
                                                 /*sceneTransform=*/true, item.rect());
     // The old placement is the item's own: a step to where it stands already leaves the stack alone.
-    if (command->ChangesNothing())
-        command->setObsolete(true);
+    command->DropIfUnchanged();
     canvas->PushCommand(command);
 }
 

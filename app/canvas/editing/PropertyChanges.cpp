@@ -29,7 +29,6 @@ void PropertyChanges::Push(Canvas* canvas, const QString& text) const
         command->setText(text);
     // The old values are the items' own, so a step to values they have already is known to change nothing before it
     // runs, and leaves the stack alone.
-    if (command->ChangesNothing())
-        command->setObsolete(true);
+    command->DropIfUnchanged();
     canvas->PushCommand(command);
 }

@@ -83,7 +83,7 @@ void BatchSetPropertiesCommand::DropIfUnchanged()
 {
     // Values that are all as they were change nothing, and the stack drops the step. One unchanged value among
     // changed ones stays, so that an undo puts it back after whatever else moved it meanwhile.
-    if (ChangesNothing())
+    if (m_newValues == m_oldValues && m_newStates == m_oldStates)
         setObsolete(true);
 }
 

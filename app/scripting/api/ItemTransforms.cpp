@@ -206,8 +206,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     auto* command = new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
                                                 resized ? oldRect : QRectF(), resized ? item.rect() : QRectF());
     // An item that its ties hold where it is did not move: the step would change nothing, and leaves the stack alone.
-    if (command->ChangesNothing())
-        command->setObsolete(true);
+    command->DropIfUnchanged();
     canvas->PushCommand(command);
     return true;
 }
