@@ -423,7 +423,7 @@ bool AnnotationEditorWindow::SaveDrawing(SaveMode mode, QString* failure)
         const QString named = m_item->GetAnnotationPath();
         const QString file = named.isEmpty() ? path : m_item->ResolvedAnnotationPath();
         if (m_boardCanvas && (!named.isEmpty() || QFile::exists(path))) {
-            m_boardCanvas->GetUndoStack()->push(
+            m_boardCanvas->PushCommand(
                 new RemoveAnnotationCommand(m_boardCanvas, *m_item, named.isEmpty() ? path : QString()));
             RepaintBoard();
         } else if (!QFile::exists(path) || QFile::remove(path)) {
@@ -495,7 +495,7 @@ void AnnotationEditorWindow::SetItemAnnotationPath(const QString& path)
     if (!m_item)
         return;
     if (m_boardCanvas && m_item->GetAnnotationPath() != path) {
-        m_boardCanvas->GetUndoStack()->push(new AnnotationPathCommand(
+        m_boardCanvas->PushCommand(new AnnotationPathCommand(
             m_boardCanvas, m_itemUuid, QStringLiteral("annotationPath"), m_item->GetAnnotationPath(), path));
     } else {
         m_item->SetAnnotationPath(path);

@@ -6,6 +6,7 @@
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/BoardScene.h"
@@ -221,8 +222,7 @@ void Canvas::ActivateUndoStack()
 
 void Canvas::PushCommand(QUndoCommand* command)
 {
-    if (command)
-        m_self->undoStack->push(command);
+    UndoMacro::Push(*m_self->undoStack, command);
 }
 
 void Canvas::MarkBoardModified()

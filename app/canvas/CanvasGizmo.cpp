@@ -154,7 +154,7 @@ void Canvas::DuplicateDraggedItems()
     // A line lets go of its items for the drag, and must hold them again before it is copied.
     gizmo->StoreItems({});
     // Left open until the drag ends: an undo of the move alone would leave the copies where the originals lie, unseen.
-    m_self->undoStack->beginMacro(tr("Duplicate items"));
+    UndoMacro::Begin(*m_self->undoStack, tr("Duplicate items"));
     m_self->duplicateMacroOpen = true;
     const ItemList copies = DuplicateSelection({0, 0});
     StoreSelection(copies);

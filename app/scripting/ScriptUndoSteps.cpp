@@ -11,6 +11,11 @@ bool HoldsChanges(const QUndoCommand& step)
     return UndoMacro::HoldsChanges(step);
 }
 
+void BeginStep(QUndoStack& stack, const QString& text)
+{
+    UndoMacro::Begin(stack, text);
+}
+
 bool IsComposing(const QUndoStack& stack)
 {
     return UndoMacro::IsComposing(stack);
@@ -26,6 +31,11 @@ bool AwayFromClean(const QUndoStack& stack)
 bool EndStep(QUndoStack& stack)
 {
     return UndoMacro::EndStep(stack);
+}
+
+void ForgetSteps(QUndoStack& stack)
+{
+    UndoMacro::ForgetSteps(stack);
 }
 
 } // namespace tessary::scripting::undosteps

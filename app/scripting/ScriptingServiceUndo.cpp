@@ -1,6 +1,7 @@
 // The undo steps of scripts. A run's changes form one step "Script: %1" on each board it changes, and a group of
-// `tessary.undo.begin` one step inside it; both open at the first change, so that a script that changes nothing
-// leaves the board's history and its saved state alone.
+// `tessary.undo.begin` one step inside it; both are begun when the script sets out to change the board, and open on
+// its stack only with the first change that comes, so that a script that changes nothing leaves the board's history,
+// its steps to redo and its saved state alone.
 
 #include "app/scripting/ScriptingService.h"
 
@@ -16,16 +17,23 @@ namespace tessary::scripting {
 namespace {
 
 /// While a step of ours is being composed on a stack, the stack's index moves only when it is cleared, which also
-/// drops the step: a board that is closed, or whose tab reuses its canvas. Forget such steps rather than close them.
-void ForgetStepsOn(QList<ScriptRunContext*>& frames, const QUndoStack* stack)
+/// drops the step: a board that is closed, or whose tab reuses its canvas. A step begun that holds nothing yet is not
+/// on the stack, and an undo or redo of the script's moves the index too. Forget such steps rather than close them: a
+/// later change begins them anew.
+void ForgetStepsOn(QList<ScriptRunContext*>& frames, QUndoStack* stack)
 {
+    bool forgot = false;
     for (ScriptRunContext* frame : std::as_const(frames)) {
-        frame->macroStacks.removeIf([stack](const QPointer<QUndoStack>& open) { return open == stack; });
+        forgot = frame->macroStacks.removeIf([stack](const QPointer<QUndoStack>& open) { return open == stack; }) > 0 ||
+                 forgot;
         if (frame->undoGroupOpen && frame->undoGroupStack == stack) {
             frame->undoGroupOpen = false;
             frame->undoGroupStack = nullptr;
+            forgot = true;
         }
     }
+    if (forgot)
+        undosteps::ForgetSteps(*stack);
 }
 
 /// Closes what the run or callback holds open: its undo group, then its steps. The group stays begun.
@@ -59,12 +67,12 @@ void ScriptingService::PrepareSceneChange(Canvas* canvas)
         if (!frame->allowSceneWrite)
             continue;
         if (!frame->callback && !frame->macroStacks.contains(stack)) {
-            stack->beginMacro(QCoreApplication::translate("UndoCommand", "Script: %1").arg(frame->name));
+            undosteps::BeginStep(*stack, QCoreApplication::translate("UndoCommand", "Script: %1").arg(frame->name));
             frame->macroStacks.append(stack);
             opened = true;
         }
         if (frame->undoGroupDepth > 0 && !frame->undoGroupOpen) {
-            stack->beginMacro(frame->undoGroupName);
+            undosteps::BeginStep(*stack, frame->undoGroupName);
             frame->undoGroupOpen = true;
             frame->undoGroupStack = stack;
             opened = true;

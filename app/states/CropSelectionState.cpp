@@ -4,6 +4,7 @@
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/undo/ItemValueCommand.h"
@@ -164,11 +165,10 @@ void CropSelectionState::CommitAndExit()
     if (straightening.isEmpty()) {
         canvas->ApplyCropRectangleToSelection(GetCropRect());
     } else {
-        canvas->GetUndoStack()->beginMacro(Canvas::tr("Crop selection"));
+        const UndoMacro step(canvas->GetUndoStack(), Canvas::tr("Crop selection"));
         for (QUndoCommand* command : std::as_const(straightening))
             canvas->PushCommand(command);
         canvas->ApplyCropRectangleToSelection(GetCropRect());
-        canvas->GetUndoStack()->endMacro();
     }
     TransitionTo(stateids::IDLE);
 }

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/Connector.h"
@@ -248,10 +249,11 @@ void EdgeCreationState::CommitWithLinkedItem(const QPointF& scenePos)
     Canvas* canvas = GetCanvas();
     const QUuid uid = item->GetUID();
     const QJsonObject record = LinkedItemRecord(*canvas, item);
-    canvas->GetUndoStack()->beginMacro(tr("Create linked item"));
-    canvas->PushCommand(new AddItemToCanvasCommand(canvas, uid, record, /*select=*/false));
-    CommitEdge(uid, edgeutils::OppositeSide(edge->GetFromSide()));
-    canvas->GetUndoStack()->endMacro();
+    {
+        const UndoMacro step(canvas->GetUndoStack(), tr("Create linked item"));
+        canvas->PushCommand(new AddItemToCanvasCommand(canvas, uid, record, /*select=*/false));
+        CommitEdge(uid, edgeutils::OppositeSide(edge->GetFromSide()));
+    }
     canvas->GoToInitialState();
 
     // What is typed into is the selection, as after a double click on a text: the edge's properties bar would lie

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/items/structure/PortalItem.h"
 
 #include <QUndoStack>
@@ -90,10 +91,10 @@ void PortalPairCreationState::OnRelease(const QPointF& scenePos)
     }
     auto* addFirst = new AddItemToCanvasCommand(canvas, first->GetUID(), first->Serialize(), /*select=*/true);
     canvas->RemoveItem(first);
-    QUndoStack* stack = canvas->GetUndoStack();
-    stack->beginMacro(tr("Create portal pair"));
-    canvas->PushCommand(addFirst);
-    CommitPreview();
-    stack->endMacro();
+    {
+        const UndoMacro step(canvas->GetUndoStack(), tr("Create portal pair"));
+        canvas->PushCommand(addFirst);
+        CommitPreview();
+    }
     canvas->GoToInitialState();
 }

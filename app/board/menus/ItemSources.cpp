@@ -122,7 +122,7 @@ void BoardWindow::OnRemoveAnnotation()
     // One step for the whole selection, as it was one action.
     const UndoMacro macro(canvas->GetUndoStack(), tr("Remove Annotation"));
     for (const QSharedPointer<ImageItem>& image : std::as_const(annotated))
-        canvas->GetUndoStack()->push(new RemoveAnnotationCommand(canvas, *image));
+        canvas->PushCommand(new RemoveAnnotationCommand(canvas, *image));
 }
 
 void BoardWindow::OnCompareMedia()

@@ -49,8 +49,11 @@ QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
 void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransform& transform)
 {
     // The size too, for an undo to give back: a text item takes a scaling into its width and height.
-    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform,
-                                                    /*sceneTransform=*/true, item.rect()));
+    auto* command = new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform,
+                                                /*sceneTransform=*/true, item.rect());
+    // The old placement is the item's own: a step to where it stands already leaves the stack alone.
+    command->DropIfUnchanged();
+    canvas->PushCommand(command);
 }
 
 void TransformEach(Canvas* canvas, const QString& stepText, const SharedItems& items, const Placer& place)

@@ -3,6 +3,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/gizmo/LineControlPointHandle.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILineItem.h"
 #include "app/items/undo/SetItemTransformCommand.h"
@@ -132,13 +133,13 @@ void Gizmo::RecordUndoCommand()
     if (changed.isEmpty())
         return;
 
-    m_undoStack->beginMacro(tr("Transform Items"));
+    const UndoMacro step(m_undoStack, tr("Transform Items"));
     for (const BaseRectItem* item : std::as_const(changed)) {
         const StartRecord start = m_starts.value(item);
-        m_undoStack->push(new SetItemTransformCommand(GetCanvas(), item->GetUID(), start.sceneTransform,
-                                                      item->sceneTransform(), true, start.rect, item->rect()));
+        UndoMacro::Push(*m_undoStack,
+                        new SetItemTransformCommand(GetCanvas(), item->GetUID(), start.sceneTransform,
+                                                    item->sceneTransform(), true, start.rect, item->rect()));
     }
-    m_undoStack->endMacro();
 }
 
 void Gizmo::ResetGizmo()

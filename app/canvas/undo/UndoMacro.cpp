@@ -1,8 +1,71 @@
 #include "app/canvas/undo/UndoMacro.h"
 
+#include <QObject>
+#include <QStringList>
 #include <QUndoCommand>
 
 #include <typeinfo>
+
+namespace {
+
+/// The steps begun on a stack, outermost first, and how many of them are open on it as Qt's macros. A child of the
+/// stack, so that it goes with it.
+class BegunSteps : public QObject
+{
+public:
+    using QObject::QObject;
+
+    QStringList texts;
+    qsizetype opened = 0;
+};
+
+BegunSteps* BegunOn(const QUndoStack& stack)
+{
+    return stack.findChild<BegunSteps*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+/// Closes Qt's macro opened last on the stack; when that was the outermost one and it holds nothing, it is dropped from
+/// the history again, and the result is true.
+bool EndMacro(QUndoStack& stack)
+{
+    stack.endMacro();
+    if (UndoMacro::IsComposing(stack) || stack.index() == 0)
+        return false;
+    auto* step = const_cast<QUndoCommand*>(stack.command(stack.index() - 1));
+    if (!step || UndoMacro::HoldsChanges(*step))
+        return false;
+    // The stack deletes an obsolete command when asked to undo it, without undoing anything, and keeps a clean state
+    // that lay before it.
+    step->setObsolete(true);
+    stack.undo();
+    return true;
+}
+
+} // namespace
+
+void UndoMacro::Begin(QUndoStack& stack, const QString& text)
+{
+    BegunSteps* begun = BegunOn(stack);
+    if (!begun)
+        begun = new BegunSteps(&stack);
+    begun->texts.append(text);
+}
+
+void UndoMacro::Push(QUndoStack& stack, QUndoCommand* command)
+{
+    if (!command)
+        return;
+    // The stack would not run it either, and delete it; but only after it took away the steps to redo.
+    if (command->isObsolete()) {
+        delete command;
+        return;
+    }
+    if (BegunSteps* begun = BegunOn(stack)) {
+        for (; begun->opened < begun->texts.size(); ++begun->opened)
+            stack.beginMacro(begun->texts.at(begun->opened));
+    }
+    stack.push(command);
+}
 
 bool UndoMacro::HoldsChanges(const QUndoCommand& step)
 {
@@ -24,15 +87,18 @@ bool UndoMacro::IsComposing(const QUndoStack& stack)
 
 bool UndoMacro::EndStep(QUndoStack& stack)
 {
-    stack.endMacro();
-    if (IsComposing(stack) || stack.index() == 0)
-        return false;
-    auto* step = const_cast<QUndoCommand*>(stack.command(stack.index() - 1));
-    if (!step || HoldsChanges(*step))
-        return false;
-    // The stack deletes an obsolete command when asked to undo it, without undoing anything, and keeps a clean state
-    // that lay before it.
-    step->setObsolete(true);
-    stack.undo();
-    return true;
+    BegunSteps* begun = BegunOn(stack);
+    // A macro that its caller opened on the stack itself.
+    if (!begun || begun->texts.isEmpty())
+        return EndMacro(stack);
+    begun->texts.removeLast();
+    if (begun->opened <= begun->texts.size())
+        return true;
+    --begun->opened;
+    return EndMacro(stack);
+}
+
+void UndoMacro::ForgetSteps(QUndoStack& stack)
+{
+    delete BegunOn(stack);
 }

@@ -30,7 +30,24 @@ public:
         return true;
     }
 
+    /// A step that takes the item to the value it has already changes nothing, and the stack drops it. A merge that
+    /// takes it back to where it was calls this too: the stack looks at a merged step only then, and otherwise keeps
+    /// it in the history until its next redo drops it. A caller whose old value is the item's own calls it before the
+    /// push, so that such a step leaves the stack alone (UndoMacro::Push).
+    void DropIfUnchanged()
+    {
+        if (ChangesNothing())
+            setObsolete(true);
+    }
+
 protected:
+    bool ChangesNothing() const
+    {
+        if constexpr (std::equality_comparable<Value>)
+            return m_oldValue == m_newValue;
+        return false;
+    }
+
     ItemValueCommand(ItemHost* host, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
                      QUndoCommand* parent)
         : ItemUndoCommand(host, text, parent)
@@ -42,17 +59,6 @@ protected:
 
     /// Whether `newer` was made within the same gesture of the user's as this: see hx::input::GestureCount().
     bool IsSameGesture(const ItemValueCommand& newer) const { return newer.m_gesture == m_gesture; }
-
-    /// A step that takes the item to the value it has already changes nothing, and the stack drops it. A merge that
-    /// takes it back to where it was calls this too: the stack looks at a merged step only then, and otherwise keeps
-    /// it in the history until its next redo drops it.
-    void DropIfUnchanged()
-    {
-        if constexpr (std::equality_comparable<Value>) {
-            if (m_oldValue == m_newValue)
-                setObsolete(true);
-        }
-    }
 
     virtual void Apply(BaseRectItem& item, const Value& value) = 0;
     virtual void OnItemGone() { setObsolete(true); }

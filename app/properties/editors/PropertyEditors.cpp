@@ -46,8 +46,7 @@ void BasePropertyEditor::WriteValue(const QVariant& value)
     const QSharedPointer<BaseRectItem> item = m_item.lock();
     if (!item)
         return;
-    m_canvas->GetUndoStack()->push(
-        new SetItemPropertyCommand(m_canvas, item->GetUID(), m_propertyName, ReadValue(), value));
+    m_canvas->PushCommand(new SetItemPropertyCommand(m_canvas, item->GetUID(), m_propertyName, ReadValue(), value));
 }
 
 void BasePropertyEditor::FetchValueNoSignals()

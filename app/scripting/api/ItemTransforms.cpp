@@ -203,8 +203,11 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     // A text box takes a scale into its size; for any other item no size goes with the step, which saves resizing the
     // item to the size it has each time the step is done.
     const bool resized = item.rect() != oldRect;
-    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
-                                                    resized ? oldRect : QRectF(), resized ? item.rect() : QRectF()));
+    auto* command = new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
+                                                resized ? oldRect : QRectF(), resized ? item.rect() : QRectF());
+    // An item that its ties hold where it is did not move: the step would change nothing, and leaves the stack alone.
+    command->DropIfUnchanged();
+    canvas->PushCommand(command);
     return true;
 }
 

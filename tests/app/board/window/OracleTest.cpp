@@ -325,8 +325,11 @@ TEST_F(Oracle, CatchesAStepThatChangesNothingButTakesAwayTheStepsToRedo)
     Edit();
     ActiveCanvas().GetUndoStack()->undo();
     oracle.Check("undo", [] {});
-    const QList<test::Finding> findings =
-        oracle.Check("an empty step", [&] { const UndoMacro step(ActiveCanvas().GetUndoStack(), "Nothing"); });
+    const QList<test::Finding> findings = oracle.Check("an empty step", [&] {
+        // Qt's macro opened at once, where UndoMacro would wait for the step's first command.
+        ActiveCanvas().GetUndoStack()->beginMacro("Nothing");
+        UndoMacro::EndStep(*ActiveCanvas().GetUndoStack());
+    });
     EXPECT_FALSE(ActiveCanvas().GetUndoStack()->canRedo());
     EXPECT_TRUE(Caught(findings).contains(Invariant::ChangeRecorded)) << test::Describe(findings).toStdString();
 }
@@ -1005,25 +1008,33 @@ TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
     EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
 }
 
-// Arrange on one selected item changes nothing, but its step goes through the stack, which the oracle takes for a merge
-// into the step on top, and undoes that step to the board before it: with a save between, that board was unmodified
-// against another saved state, and the oracle told the mark as one that undo did not give back. A step on top whose
-// undo does not give back is still told there.
-TEST_F(Oracle, ArrangingOneItemAfterASaveIsNoFindingAndStillChecksTheStepOnTop)
+// Arrange on one selected item changes nothing. Its step went through the stack, as a macro dropped again once it
+// closed empty, which the oracle takes for a merge into the step on top, and undoes that step to the board before it:
+// with a save between, that board was unmodified against another saved state, and the oracle told the mark as one
+// that undo did not give back. A step on top whose undo does not give back is still told there. Arrange now leaves the
+// stack alone; an empty macro opened on the stack itself still goes through it.
+TEST_F(Oracle, AnEmptyStepAfterASaveIsNoFindingAndStillChecksTheStepOnTop)
 {
     for (const bool forgetful : {false, true}) {
         SCOPED_TRACE(forgetful ? "forgetful" : "sound");
         BaseRectItem& item = SomeItem();
+        QUndoStack& stack = *ActiveCanvas().GetUndoStack();
         oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
         oracle.Check("widen", [&] { ActiveCanvas().PushCommand(new MergingWiden(item, false, forgetful)); });
         oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
-        const int steps = ActiveCanvas().GetUndoStack()->count();
+        const int steps = stack.count();
         ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{item.GetUID()});
-        const QList<test::Finding> findings = oracle.Check(
+        const QList<test::Finding> arranged = oracle.Check(
             "menu entry Arrange",
             [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_ARRANGE_SELECTED)->trigger(); },
             actions::ACTION_ARRANGE_SELECTED);
-        EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
+        EXPECT_EQ(stack.count(), steps);
+        EXPECT_TRUE(arranged.isEmpty()) << test::Describe(arranged).toStdString();
+        const QList<test::Finding> findings = oracle.Check("an empty step", [&] {
+            stack.beginMacro("Arrange Items");
+            UndoMacro::EndStep(stack);
+        });
+        EXPECT_EQ(stack.count(), steps);
         if (forgetful)
             EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
         else

@@ -1107,4 +1107,123 @@ TEST_F(RandomUserFindings, CloseAllTabsThatSavesSeveralBoardsWritesTheRecentFile
     EXPECT_EQ(QSettings().value("RecentFiles").toStringList().mid(0, 2), (QStringList{files[1], files[0]}));
 }
 
+// A step that changes nothing takes nothing away: an action with nothing to do opened its undo step at once, and
+// opening it took away the steps to redo, though the step closed empty and left the history again. Each action here
+// runs twice, the second time with nothing left to do and a step to redo.
+class NothingToDo : public RandomUserFindings
+{
+protected:
+    /// A step to redo: a drawing added and undone.
+    void LeaveAStepToRedo()
+    {
+        hx::drawing::DrawStroke stroke{QPainterPath(Middle() + QPointF(-300, -200))};
+        stroke.path.lineTo(Middle() + QPointF(-220, -160));
+        const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+        ASSERT_TRUE(drawing);
+        Add(drawing->Serialize(false));
+        UndoStack().undo();
+        ASSERT_TRUE(UndoStack().canRedo());
+    }
+    /// Runs the step, which is to find nothing to do, and expects the history as it was, the step to redo with it.
+    void ExpectNothingTaken(test::Oracle& oracle, const QString& what, const std::function<void()>& step,
+                            const QString& action = {})
+    {
+        const int count = UndoStack().count();
+        const int index = UndoStack().index();
+        const QList<test::Finding> findings = oracle.Check(what, step, action);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(UndoStack().canRedo());
+        EXPECT_EQ(UndoStack().count(), count);
+        EXPECT_EQ(UndoStack().index(), index);
+    }
+};
+
+TEST_F(NothingToDo, AnActionThatFindsNothingToDoKeepsTheStepsToRedo)
+{
+    const QPointer<ImageItem> first = LoadedStill();
+    const QPointer<ImageItem> second = LoadedStill();
+    ASSERT_TRUE(first && second);
+    second->SetItemTransform(QTransform::fromTranslate(260, 140) * QTransform::fromScale(1.5, 1.5));
+    const QList<QUuid> both{first->GetUID(), second->GetUID()};
+    test::Oracle oracle(window);
+    for (const QString& action :
+         {ACTION_NORMALIZE_BY_WIDTH, ALIGN_SELECTION_LEFT, ALIGN_SELECTION_TOP, ALIGN_SELECTION_RIGHT,
+          ACTION_ARRANGE_FILE_NAME, ACTION_ARRANGE_ADDED_DATE, ACTION_ARRANGE_FILE_CREATION_DATE,
+          ACTION_ARRANGE_SELECTED, ACTION_ARRANGE_BFDW, ACTION_RESET_TRANSFORM, ACTION_RESET_LOCAL_PAN_ZOOM,
+          ACTION_RESET_CROP, ACTION_RESIZE_TO_SOURCE}) {
+        SCOPED_TRACE(action.toStdString());
+        ActiveCanvas().ReplaceSelectionWith(both);
+        oracle.Check(
+            action, [&] { Action(action)->trigger(); }, action);
+        LeaveAStepToRedo();
+        ActiveCanvas().ReplaceSelectionWith(both);
+        ExpectNothingTaken(
+            oracle, action, [&] { Action(action)->trigger(); }, action);
+    }
+}
+
+TEST_F(NothingToDo, GoingToTheTimeAVideoStandsAtKeepsTheStepsToRedo)
+{
+    const QPointer<VideoItem> video = SelectedPlayingVideo();
+    ASSERT_TRUE(video);
+    video->Pause();
+    LeaveAStepToRedo();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    test::Oracle oracle(window);
+    const qint64 at = video->property("positionMs").toLongLong();
+    ExpectNothingTaken(oracle, "go to time", [&] { ActiveCanvas().OnGoToTime(at); });
+}
+
+TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    // An edge, which its ends hold where it is.
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(0, 300)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 300)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    const BaseRectItem* edge = Add(link.Serialize());
+    ASSERT_TRUE(edge);
+    test::Oracle oracle(window);
+    // One item to align, which stands aligned already; an edge to move.
+    const struct {
+        const char* script;
+        QUuid selected;
+    } cases[] = {
+        {"tessary.items.align(tessary.selection.items(), 'left')", image->GetUID()},
+        {"tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') tessary.undo.commit()",
+         image->GetUID()},
+        {"tessary.undo.begin('Line up') tessary.items.align(tessary.selection.items(), 'top') tessary.undo.cancel()",
+         image->GetUID()},
+        {"for _, item in tessary.selection.items() do item:moveBy(15, 10) end", edge->GetUID()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.script);
+        LeaveAStepToRedo();
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{each.selected});
+        ExpectNothingTaken(oracle, "script", [&] {
+            scripting.RunSource(QString::fromLatin1(each.script), {.showConsoleOnError = false});
+        });
+    }
+    // A script that does move makes its one step, as before.
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{image->GetUID()});
+    const int index = UndoStack().index();
+    const QPointF place = image->scenePos();
+    scripting.RunSource("for _, item in tessary.selection.items() do item.x = item.x + 10 end",
+                        {.showConsoleOnError = false});
+    EXPECT_EQ(UndoStack().index(), index + 1);
+    EXPECT_FALSE(UndoStack().canRedo());
+    EXPECT_EQ(UndoStack().undoText(), "Script: script");
+    UndoStack().undo();
+    EXPECT_EQ(image->scenePos(), place);
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
 } // namespace
