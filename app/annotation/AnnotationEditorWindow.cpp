@@ -465,6 +465,17 @@ bool AnnotationEditorWindow::SaveFor(const BoardCanvas* board)
     return !window->m_saving && (!window->IsDirty() || window->Save());
 }
 
+bool AnnotationEditorWindow::HoldsUnsavedWorkFor(const BoardCanvas* board)
+{
+    return s_instance && s_instance->m_boardCanvas == board && s_instance->IsDirty();
+}
+
+void AnnotationEditorWindow::DiscardFor(const BoardCanvas* board)
+{
+    if (HoldsUnsavedWorkFor(board) && !s_instance->m_saving)
+        s_instance->ReloadFromFile();
+}
+
 bool AnnotationEditorWindow::HasOpenWindows()
 {
     return s_instance && s_instance->m_frameCache;

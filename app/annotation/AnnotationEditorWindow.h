@@ -46,6 +46,11 @@ public:
     /// Saves unsaved work of an item of `board` without asking, and stays open. False when that work could not be
     /// saved.
     static bool SaveFor(const BoardCanvas* board);
+    /// Unsaved work of an item of `board`: a change of that board, which its question to save covers.
+    static bool HoldsUnsavedWorkFor(const BoardCanvas* board);
+    /// Drops unsaved work of an item of `board`, as the board drops its own changes: the document goes back to what
+    /// the item's file holds, and nothing is written.
+    static void DiscardFor(const BoardCanvas* board);
     /// Also while the window is hidden, as long as it holds an item's frames.
     static bool HasOpenWindows();
     /// The window while it edits that item of `board`: another board may hold an item of the same id.

@@ -106,6 +106,9 @@ public:
     bool IsActiveTabDirty() const;
     /// Whether closing the board would lose something, shown or not.
     bool HasUnsavedChanges(const BoardTab& tab) const;
+    /// The same, or a drawing that the annotation editor holds unsaved for an item of the board, which the board's
+    /// question covers when it closes.
+    bool HasUnsavedWork(const BoardTab& tab) const;
     /// A change of a board in the background counts once the board shows; a script's change counts at once.
     void MarkBoardModified(BoardCanvas* canvas);
     /// Yes to save first, No to go on without, Cancel to stop.

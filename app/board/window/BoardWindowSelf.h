@@ -92,9 +92,6 @@ struct BoardWindow::Self {
     bool closeAfterImports = false;
     /// One thread, so that writes reach the disk in the order of their snapshots.
     QThreadPool writer;
-    /// While the annotation editor saves what it holds before a board's question: its link to the drawing is a change
-    /// of the board like any other, which the answer keeps or drops, and stays out of the board's file until then.
-    bool holdAnnotationLinks = false;
 
     // Loading
     struct AsyncLoad {

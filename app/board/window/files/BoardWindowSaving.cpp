@@ -269,7 +269,7 @@ void BoardWindow::StoreAnnotationLink(BoardCanvas* canvas, const QUuid& itemUid)
 {
     // Only the item's own board: another open board may hold an item of the same id.
     const BoardTab* tab = canvas ? TabForCanvas(canvas) : nullptr;
-    if (!tab || m_self->holdAnnotationLinks)
+    if (!tab)
         return;
     const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(itemUid).toStrongRef();
     if (!item || !IsTabSavable(tab) || !QFileInfo::exists(tab->filePath))

@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/maintenance/ContentReferences.h"
@@ -176,6 +177,11 @@ bool BoardWindow::HasUnsavedChanges(const BoardTab& tab) const
     return !tab.readOnly && tab.IsModified();
 }
 
+bool BoardWindow::HasUnsavedWork(const BoardTab& tab) const
+{
+    return HasUnsavedChanges(tab) || (!tab.readOnly && AnnotationEditorWindow::HoldsUnsavedWorkFor(tab.canvas));
+}
+
 QList<BoardTab*> BoardWindow::BoardsAwaitingAutosave() const
 {
     // Every one of them, not only the one shown: a board left for another tab would otherwise wait for good.
@@ -242,7 +248,7 @@ QMessageBox::StandardButton BoardWindow::AskIfUserWantsToSaveFile()
     using Behavior = boardtypes::EUnsavedDocumentBehavior;
     const Behavior behavior = hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING,
                                                    Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR, Behavior::Ask);
-    if (IsReadOnlyMode() || !IsActiveTabDirty() || behavior == Behavior::Discard)
+    if (IsReadOnlyMode() || !ActiveTab() || !HasUnsavedWork(*ActiveTab()) || behavior == Behavior::Discard)
         return QMessageBox::No;
     if (behavior == Behavior::Save)
         return QMessageBox::Yes;
@@ -257,7 +263,11 @@ bool BoardWindow::ResolveUnsavedChanges()
 {
     const QUuid id = GetCanvasId(GetActiveBoardCanvas());
     const QMessageBox::StandardButton answer = AskIfUserWantsToSaveFile();
-    return answer == QMessageBox::Yes ? SaveTabBlocking(TabForId(id)) : answer == QMessageBox::No;
+    if (answer != QMessageBox::Yes)
+        return answer == QMessageBox::No;
+    // The editor's drawing first, so that the board's file names it. Its save runs events, in which the board may go.
+    const BoardTab* tab = TabForId(id);
+    return tab && AnnotationEditorWindow::SaveFor(tab->canvas) && SaveTabBlocking(TabForId(id));
 }
 
 void BoardWindow::UpdateWindowTitle()

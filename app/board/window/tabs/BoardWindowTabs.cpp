@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -110,20 +109,20 @@ bool BoardWindow::CloseTab(int index, bool ask)
     const BoardTab* active = ActiveTab();
     const QUuid shownBefore = active && active != tab ? active->id : QUuid();
 
-    // Before the question: what the annotation editor hands back is a change like any other, which the answer keeps or
-    // drops, so its link stays out of the board's file meanwhile. The editors themselves close only once the board
-    // does, and only those of this board: a Cancel keeps them with their histories.
-    if (const QScopedValueRollback hold(m_self->holdAnnotationLinks, true);
-        !AnnotationEditorWindow::SaveFor(tab->canvas))
-        return false;
     tab->CommitOpenEdits();
     // Only a board with something to ask about is shown for the question; one with nothing to ask closes where it is,
-    // and the board in view stays in view.
-    const bool asks = ask && HasUnsavedChanges(*tab);
+    // and the board in view stays in view. The editors close only once the board does, and only those of this board:
+    // a Cancel keeps them with their histories and what they hold unsaved.
+    const bool asks = ask && HasUnsavedWork(*tab);
     if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges()))
         return false;
-    if (const BoardTab* closing = TabForId(id); closing && !CloseEditorsOf(*closing))
-        return false;
+    if (const BoardTab* closing = TabForId(id)) {
+        // A Yes saved what the annotation editor held; what it still holds goes with the board's other changes.
+        if (!closing->readOnly)
+            AnnotationEditorWindow::DiscardFor(closing->canvas);
+        if (!CloseEditorsOf(*closing))
+            return false;
+    }
 
     // The tabs may change while a question is open, and under a script's hands.
     if (TabForId(id))
@@ -198,11 +197,8 @@ bool BoardWindow::AskAboutEveryTab()
         const BoardTab* tab = TabForId(id);
         if (!tab)
             continue;
-        if (const QScopedValueRollback hold(m_self->holdAnnotationLinks, true);
-            !AnnotationEditorWindow::SaveFor(tab->canvas))
-            return false;
         tab->CommitOpenEdits();
-        if (!HasUnsavedChanges(*tab))
+        if (!HasUnsavedWork(*tab))
             continue;
         if (!ActivateTab(int(m_self->tabs.indexOf(tab))) || !ResolveUnsavedChanges())
             return false;

@@ -363,7 +363,7 @@ TEST_F(BoardTabs, NoteWindowsCloseOnlyWithTheirBoardAndOnlyOnceItCloses)
     const QPointer staying = OpenNoteWindow();
     const QDir project = OpenNewProject("closing");
     const QPointer closing = OpenNoteWindow();
-    // And the annotation editor, whose drawing becomes the board's before the question.
+    // And the annotation editor, whose unsaved drawing is one of the board's changes that the question covers.
     const auto [image, annotation] = DrawOnANewPicture(project);
     ASSERT_TRUE(image && annotation);
 
@@ -372,7 +372,8 @@ TEST_F(BoardTabs, NoteWindowsCloseOnlyWithTheirBoardAndOnlyOnceItCloses)
     EXPECT_TRUE(closing && closing->isVisible());
     EXPECT_TRUE(staying && staying->isVisible());
     EXPECT_TRUE(annotation && annotation->isVisible());
-    EXPECT_FALSE(image->GetAnnotationPath().isEmpty());
+    EXPECT_TRUE(annotation && annotation->IsDirty()) << "a Cancel keeps the drawing unsaved in the editor";
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 
     boxes.Answer("No");
     EXPECT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
@@ -501,7 +502,8 @@ TEST_F(BoardTabs, QuittingClosesTheEditorsOfEachBoardOnlyOnceThatBoardCloses)
     EXPECT_TRUE(first && first->isVisible());
     EXPECT_TRUE(second && second->isVisible());
     EXPECT_TRUE(annotation && annotation->isVisible());
-    EXPECT_FALSE(image->GetAnnotationPath().isEmpty());
+    EXPECT_TRUE(annotation && annotation->IsDirty()) << "a Cancel keeps the drawing unsaved in the editor";
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 
     boxes.Answer("No");
     boxes.Answer("No");

@@ -384,6 +384,83 @@ TEST_F(ItemMenus, ClosingABoardNamesTheEditorsDrawingInItsFileOnlyWithTheBoardsS
     EXPECT_TRUE(test::ReadFile(board) == saved) << "the board's file changed";
 }
 
+// Closing a board wrote the editor's unsaved drawing into the content folder before the board's question: a No left
+// the file behind, or the saved drawing overwritten with discarded strokes, and a Cancel had saved what it cancelled.
+// The drawing is one of the board's changes: asked about with them, written on Yes only.
+TEST_F(ItemMenus, ClosingABoardAsksAboutTheEditorsUnsavedDrawingAndWritesItOnlyOnYes)
+{
+    const struct {
+        const char* answer;
+        bool allTabs;
+        bool savedDrawingBefore;
+    } cases[] = {
+        {"Yes", false, false},    {"No", false, false},   {"No", true, true},
+        {"Cancel", false, false}, {"Cancel", true, true},
+    };
+    for (const auto& [answer, allTabs, savedDrawingBefore] : cases) {
+        SCOPED_TRACE(testing::Message() << answer << (allTabs ? ", all tabs" : ", one tab")
+                                        << (savedDrawingBefore ? ", over a saved drawing" : ""));
+        OpenNewProject(QStringLiteral("Drawn%1%2%3").arg(answer).arg(allTabs).arg(savedDrawingBefore));
+        const QUuid uid = AddImage("drawn.png")->GetUID();
+        ActiveCanvas().ReplaceSelectionWith({uid});
+        Trigger(ACTION_EDIT_ANNOTATION);
+        AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+        ASSERT_TRUE(editor);
+        const std::unique_ptr<AnnotationEditorWindow> owned(editor);
+        const auto draw = [&](Qt::GlobalColor colour) {
+            hx::paint::PaintLayer* layer = editor->AnnotationLayer();
+            QImage ink(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(colour);
+            editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
+        };
+        if (savedDrawingBefore) {
+            draw(Qt::red);
+            ASSERT_TRUE(editor->Save());
+        }
+        ASSERT_TRUE(SaveAndWait());
+        const QString board = window.CurrentBoardPath();
+        const QDir content = Project::GetCurrent()->GetContentFolder();
+        const QString drawing = content.absoluteFilePath(AnnotationFileNameForItem(uid));
+        const QByteArray savedBoard = test::ReadFile(board);
+        const QByteArray savedDrawing = test::ReadFile(drawing);
+        const QStringList savedContent = content.entryList(QDir::Files);
+        // The board itself has nothing else to ask about.
+        draw(Qt::blue);
+
+        boxes.Answer(answer);
+        const int tabs = window.GetOpenTabCount();
+        const qsizetype boxesBefore = boxes.Titles().size();
+        const bool closed = allTabs ? window.CloseAllTabs(true) : window.CloseTab(window.ActiveTabIndex(), true);
+        EXPECT_EQ(boxes.Titles().mid(boxesBefore), QStringList{"Unsaved changes"});
+        if (QString(answer) == "Yes") {
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(window.GetOpenTabCount(), tabs - 1);
+            EXPECT_FALSE(editor->isVisible());
+            const std::shared_ptr<AnnotationFileReader> reader = AnnotationFileReader::Open(drawing);
+            ASSERT_TRUE(reader);
+            EXPECT_EQ(reader->FrameImage(0).pixelColor(0, 0), QColor(Qt::blue));
+            EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(uid).toUtf8()));
+            continue;
+        }
+        EXPECT_TRUE(test::ReadFile(board) == savedBoard) << "the board's file changed";
+        EXPECT_TRUE(test::ReadFile(drawing) == savedDrawing) << "the drawing's file changed";
+        EXPECT_EQ(content.entryList(QDir::Files), savedContent);
+        if (QString(answer) == "No") {
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_FALSE(editor->IsDirty());
+            continue;
+        }
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(window.GetOpenTabCount(), tabs);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->IsDirty()) << "Cancel keeps the editor's strokes";
+        // Out of the way of the next row.
+        boxes.Answer("No");
+        ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    }
+}
+
 // A board copied with its project keeps the ids of its items: annotating the copy's image opened the first board's
 // drawing, saved over the first board's file and named it in the first board.
 TEST_F(ItemMenus, AnnotatingAnItemOfACopiedBoardEditsThatBoardsOwnFile)
