@@ -145,15 +145,9 @@ bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& reques
 /// where its decodes came and went around them, so that each level held on to a page of the loader's heap that its
 /// freed buffers had left with little else in use. A copy made here lies among the GUI thread's other lasting blocks,
 /// and the loaders' heaps are left with nothing to keep. A large level has pages of its own wherever it was made.
-/// An opaque small level is kept in three bytes a pixel, not four: the fourth held nothing but its opacity, and the
-/// small levels are what a board framed whole holds of thousands of pictures.
-QPixmap KeptOnGuiHeap(const QImage& image)
+QImage KeptOnGuiHeap(const QImage& image)
 {
-    if (image.sizeInBytes() >= platform::kLargeBlockBytes)
-        return QPixmap::fromImage(image);
-    if (image.format() == QImage::Format_RGB32)
-        return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
-    return QPixmap::fromImage(image.copy());
+    return image.sizeInBytes() < platform::kLargeBlockBytes ? image.copy() : image;
 }
 
 } // namespace
@@ -492,7 +486,7 @@ void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image,
     QList<Self::Waiter> kept = waiters;
     kept.removeIf([](const Self::Waiter& waiter) { return waiter.Declines(); });
     if (waiters.isEmpty() || !kept.isEmpty())
-        self->memory.Insert(key, QSharedPointer<QPixmap>::create(KeptOnGuiHeap(image)), sourcePath);
+        self->memory.Insert(key, QSharedPointer<QPixmap>::create(QPixmap::fromImage(KeptOnGuiHeap(image))), sourcePath);
     for (const Self::Waiter& waiter : std::as_const(kept))
         waiter.onReady();
 }

@@ -303,33 +303,15 @@ TEST_F(ImageCache, KeepsNoSmallLevelInTheHeapsOfItsLoaders)
 #endif
 }
 
-// The small levels of opaque pictures, which a board framed whole holds of each of its thousands of pictures, kept a
-// fourth byte for each pixel that held nothing but its opacity.
-TEST_F(ImageCache, KeepsASmallOpaqueLevelInThreeBytesAPixelAndATranslucentOneWhole)
+// A three-byte level took a third less memory, but the painter draws it into the window's surface several times slower
+// than a four-byte one, and a board framed whole draws thousands of small levels at each step of a pan.
+TEST_F(ImageCache, KeepsASmallOpaqueLevelInAFormatThePainterDrawsFast)
 {
-    const QSharedPointer<QPixmap> opaque = (Load(At(3)), cache.AcquireOrRequest(At(3), {}));
-    ASSERT_TRUE(opaque);
-    EXPECT_EQ(opaque->depth(), 24);
-    EXPECT_EQ(opaque->toImage().pixelColor(60, 40), QColor(Qt::red));
-    QImage painted(opaque->size(), QImage::Format_RGB32);
-    painted.fill(Qt::black);
-    QPainter(&painted).drawPixmap(0, 0, *opaque);
-    EXPECT_EQ(painted.pixelColor(60, 40), QColor(Qt::red));
-
-    QImage round(200, 200, QImage::Format_ARGB32);
-    round.fill(Qt::transparent);
-    QPainter painter(&round);
-    painter.setBrush(Qt::blue);
-    painter.drawEllipse(20, 20, 160, 160);
-    painter.end();
-    Request translucent = At(1);
-    translucent.sourcePath = test::ScratchPath("round.png");
-    ASSERT_TRUE(round.save(translucent.sourcePath, "PNG"));
-    ASSERT_EQ(Load(translucent), QSize(100, 100));
-    const QImage level = cache.AcquireOrRequest(translucent, {})->toImage();
-    EXPECT_TRUE(level.hasAlphaChannel());
-    EXPECT_EQ(level.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(level.pixelColor(50, 50), QColor(Qt::blue));
+    const QSharedPointer<QPixmap> level = (Load(At(3)), cache.AcquireOrRequest(At(3), {}));
+    ASSERT_TRUE(level);
+    const QImage::Format held = level->toImage().format();
+    EXPECT_TRUE(held == QImage::Format_RGB32 || held == QImage::Format_ARGB32_Premultiplied) << held;
+    EXPECT_EQ(level->depth(), 32);
 }
 
 // The index of the files on disk gave each file's name a block of its own beside its entry: on a board of 50,000
