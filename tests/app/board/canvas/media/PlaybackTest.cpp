@@ -214,4 +214,31 @@ TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
     EXPECT_FLOAT_EQ(audio->GetVolume(), 0.4f);
 }
 
+// Turning down a selection of which only some are muted: the muted ones sound again and the one that was playing is
+// lowered, never muted, in one step that undo takes back whole.
+TEST_F(BoardPlayback, ReduceVolumeOnPartlyMutedSoundsUnmutesAndLowersInOneStep)
+{
+    VideoItem* video = AddVideo();
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+    video->SetMuted(true);
+    video->SetVolume(0.7f);
+    audio->SetMuted(false);
+    audio->SetVolume(0.5f);
+    Select({video, audio});
+    const int steps = undoStack.count();
+
+    board.OnReduceVolume();
+    EXPECT_FALSE(audio->IsMuted()) << "the sound that was playing was muted by turning it down";
+    EXPECT_FALSE(video->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(video->GetVolume(), 0.6f);
+    EXPECT_EQ(undoStack.count(), steps + 1);
+
+    undoStack.undo();
+    EXPECT_TRUE(video->IsMuted());
+    EXPECT_FALSE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(video->GetVolume(), 0.7f);
+}
+
 } // namespace
