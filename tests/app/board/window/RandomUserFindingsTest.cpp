@@ -12,6 +12,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
@@ -31,6 +32,8 @@
 #include "framework/compare/ComparisonController.h"
 #include "framework/drawing/StrokeFiles.h"
 #include "framework/input/InputManager.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
@@ -1224,6 +1227,29 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
     EXPECT_EQ(image->scenePos(), place);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
+// Delete with File listed the item's files before the delete, in which the annotation editor writes its unsaved drawing
+// into a file of the item's: that file stayed behind, named by nothing that was saved. It goes with the item's others.
+TEST_F(RandomUserFindings, DeleteWithFileTakesTheAnnotationThatItsDeleteWrote)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const QString picture = test::MakeImage(content.absoluteFilePath("still.png"));
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(picture, Middle());
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    Action(ACTION_DELETE_WITH_FILE)->trigger();
+    test::FlushEvents();
+    ASSERT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_FALSE(QFile::exists(content.absoluteFilePath(AnnotationFileNameForItem(uid))))
+        << "Delete with File left the annotation file behind";
 }
 
 } // namespace
