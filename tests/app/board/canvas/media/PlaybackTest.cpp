@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -239,6 +240,27 @@ TEST_F(BoardPlayback, ReduceVolumeOnPartlyMutedSoundsUnmutesAndLowersInOneStep)
     EXPECT_FALSE(audio->IsMuted());
     EXPECT_FLOAT_EQ(audio->GetVolume(), 0.5f);
     EXPECT_FLOAT_EQ(video->GetVolume(), 0.7f);
+}
+
+// Compare takes as A the item selected first, and of items selected together the one that joined the board first. The
+// stamps of Select All came from a walk of a hash, so that A and B of a Select All changed with the uids.
+TEST_F(BoardPlayback, ItemsSelectedTogetherAreStampedInTheOrderTheyJoinedTheBoard)
+{
+    QList<BaseRectItem*> added;
+    for (int i = 0; i < 6; ++i)
+        added.append(AddFile<GifItem>(test::MakeGif(QStringLiteral("g%1.gif").arg(i))));
+    board.scene()->clearSelection();
+    board.SelectAllItems();
+    QList<quint64> stamps;
+    for (BaseRectItem* item : added)
+        stamps.append(item->GetSelectionStamp());
+    EXPECT_TRUE(std::ranges::is_sorted(stamps)) << "Select All stamped its items other than in the board's order";
+
+    // One selected after those keeps coming after them.
+    board.scene()->clearSelection();
+    added.last()->setSelected(true);
+    added.first()->setSelected(true);
+    EXPECT_LT(added.last()->GetSelectionStamp(), added.first()->GetSelectionStamp());
 }
 
 } // namespace
