@@ -1252,4 +1252,42 @@ TEST_F(RandomUserFindings, DeleteWithFileTakesTheAnnotationThatItsDeleteWrote)
         << "Delete with File left the annotation file behind";
 }
 
+// The editor's save as its item leaves told the window that the item names its drawing, and the window wrote that into
+// the board's file: a Delete that was never saved changed the file on disk. The name goes only into the step's record.
+TEST_F(RandomUserFindings, DeletingAnItemWithUnsavedStrokesLeavesTheBoardsFileAsSaved)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const QUuid uid =
+        ActiveCanvas().AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath("still.png")), Middle());
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(SaveAndWait());
+    const QString boardFile = window.ActiveTab()->filePath;
+    QFile file(boardFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    // As the menu opens it, so that the window hears of the editor's saves.
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    Action(ACTION_EDIT_ANNOTATION)->trigger();
+    const QPointer annotation = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    ActiveCanvas().DeleteSelectedItems();
+    test::FlushEvents();
+    ASSERT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+    UndoStack().undo();
+    test::FlushEvents();
+    auto* back = qobject_cast<ImageItem*>(ActiveCanvas().FindItemByUuid(uid));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetAnnotationPath(), AnnotationFileNameForItem(uid));
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the board's file changed without a save";
+}
+
 } // namespace
