@@ -468,7 +468,10 @@ bool AnnotationEditorWindow::SaveDrawing(SaveMode mode, QString* failure)
     m_savedGhosts = ghosts;
     m_fileStamp = FileStamp();
     m_writtenStamp = WrittenFileStamp();
-    emit annotationSaved(m_boardCanvas, m_itemUuid);
+    // A save as the item leaves names the file in the record of the board's step alone: the board's file on disk
+    // changes only when the board is saved.
+    if (asking)
+        emit annotationSaved(m_boardCanvas, m_itemUuid);
     return true;
 }
 

@@ -79,7 +79,8 @@ public:
     void Translate();
 
 signals:
-    /// After the item's annotation file was written or removed. `board` is the item's own, null when it has gone.
+    /// After the user's save wrote or removed the item's annotation file; not for the save made as the item leaves.
+    /// `board` is the item's own, null when it has gone.
     void annotationSaved(BoardCanvas* board, const QUuid& itemUuid);
 
 protected:

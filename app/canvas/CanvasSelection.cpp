@@ -65,6 +65,7 @@ void Canvas::OnSceneSelectionChanged()
 {
     // Selecting or removing many items comes here once for each, so nothing here may walk the selection.
     m_self->selectionKinds.reset();
+    BaseRectItem::EndSelectionChange();
     ScheduleGizmoRefit();
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr qreal kInitialItemSize = 100;
 constexpr qreal kInitialItemZ = 100;
-/// The stamp of the item selected last.
-quint64 s_lastSelectionStamp = 0;
+/// The stamp that the items selected next take: the same for every item that one change of a selection selects.
+quint64 s_nextSelectionStamp = 1;
 
 /// `std::function` has no meta-type name of its own; this gives it one for a dynamic property.
 struct StoredEditorCreator {
@@ -133,10 +133,15 @@ QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& val
         } else if (change == ItemSelectedChange) {
             OnItemSelectionChanged();
         } else if (change == ItemSelectedHasChanged && value.toBool()) {
-            m_selectionStamp = ++s_lastSelectionStamp;
+            m_selectionStamp = s_nextSelectionStamp;
         }
     }
     return QGraphicsRectItem::itemChange(change, value);
+}
+
+void BaseRectItem::EndSelectionChange()
+{
+    ++s_nextSelectionStamp;
 }
 
 void BaseRectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

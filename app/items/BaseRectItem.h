@@ -103,8 +103,11 @@ public:
     qint64 GetCreatedAt() const { return m_createdAtMs; }
     void SetCreatedAt(qint64 ms) { m_createdAtMs = ms; }
     /// Counts up across the program as items are selected: of two selected items, the one selected first has the
-    /// lower number. 0 for an item never selected.
+    /// lower number, and items that one change of a selection selected together (Select All, a rubber band, a paste)
+    /// have the same. 0 for an item never selected.
     quint64 GetSelectionStamp() const { return m_selectionStamp; }
+    /// A scene's selection has changed: the items selected after this are selected after those before it.
+    static void EndSelectionChange();
     QString GetLabel() const { return m_label; }
     void SetLabel(const QString& text);
     /// The label under its older name; markup is reduced to plain text.

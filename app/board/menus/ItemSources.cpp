@@ -137,8 +137,10 @@ void BoardWindow::OnCompareMedia()
                                   tr("Select exactly two images, GIFs, or videos to compare."));
         return;
     }
-    // A is the one the user selected first; the canvas lists its selection by the order the items joined the board.
-    std::ranges::sort(media, {}, &BaseRectItem::GetSelectionStamp);
+    // A is the one the user selected first. Of two selected together, the one that joined the board first: the canvas
+    // lists its selection newest first.
+    std::ranges::reverse(media);
+    std::ranges::stable_sort(media, {}, &BaseRectItem::GetSelectionStamp);
     const auto first = qSharedPointerDynamicCast<ImageItem>(media.at(0));
     const auto second = qSharedPointerDynamicCast<ImageItem>(media.at(1));
     // A window of the board's own, which the window manager keeps above it when the board is clicked.

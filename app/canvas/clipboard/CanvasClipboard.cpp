@@ -165,15 +165,21 @@ void Canvas::CopySelectionToClipboard(bool cut)
     if (selection.isEmpty() || (cut && IsReadOnly()))
         return;
 
+    ItemList cutItems;
+    if (cut) {
+        // The copy holds the members of copied groups, so they go too; otherwise a paste would double them.
+        cutItems = selection;
+        IncludeGroupedItems(this, cutItems);
+        // What holds unsaved work of a leaving item hands it to the item before the copy is taken, not only before
+        // the record that an undo brings it back from: the pasted item carries it too.
+        for (const QSharedPointer<BaseRectItem>& item : LiveItems(cutItems))
+            emit itemLeaving(item->GetUID());
+    }
     // Not an override's form, which is for files: its paths would mean nothing on a board of another project.
     const QJsonObject copy = Canvas::Serialize(/*selectedOnly=*/true, /*newUids=*/true);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Indented)));
-    if (cut) {
-        // The copy holds the members of copied groups, so they go too; otherwise a paste would double them.
-        ItemList cutItems = selection;
-        IncludeGroupedItems(this, cutItems);
+    if (cut)
         RemoveItemsInOneStep(cutItems, tr("Cut"));
-    }
 }
 
 Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)

@@ -24,10 +24,12 @@
 #include "tests/support/Waiting.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -1074,6 +1076,37 @@ TEST_F(AnnotationEditor, UnsavedStrokesAskBeforeTheyReplaceWhatTheBoardChanged)
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 6}));
     EXPECT_FALSE(IsDirty(*window));
+}
+
+// The clipboard's copy of a cut item is taken before the item leaves: the editor hands its unsaved strokes to the item
+// before that copy, so that the pasted item carries them as well as the item that undo brings back.
+TEST_F(AnnotationEditor, CutThenPasteKeepsTheUnsavedStrokes)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    ASSERT_TRUE(image);
+    const QUuid uid = image->GetUID();
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    test::ScriptedMessageBoxes boxes;
+    board.SelectAllItems();
+    board.CopySelectionToClipboard(true);
+    ASSERT_FALSE(board.FindItemByUuid(uid));
+    test::FlushEvents();
+
+    const auto pasted = board.PasteFromClipboard(QPointF());
+    ASSERT_EQ(pasted.size(), 1);
+    auto* copy = qobject_cast<ImageItem*>(pasted.first().lock().data());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->GetAnnotationPath().isEmpty()) << "the strokes drawn before the cut were lost to the paste";
+    EXPECT_TRUE(test::WaitUntil([&] { return ShowsInk(copy); }));
+
+    board.GetUndoStack()->undo();
+    board.GetUndoStack()->undo();
+    auto* back = qobject_cast<ImageItem*>(board.FindItemByUuid(uid));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->GetAnnotationPath().isEmpty());
+    EXPECT_TRUE(boxes.Titles().isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/canvas/media/MediaCommandSupport.h"
 #include "app/canvas/editing/PropertyChanges.h"
-#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/GifItem.h"
@@ -15,7 +14,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -254,13 +252,6 @@ void BoardCanvas::OnAddVolume()
 
 void BoardCanvas::OnReduceVolume()
 {
-    // One step, so that an undo mutes again what the turn down unmuted; and only then, since a macro takes away the
-    // steps to redo even when it ends with nothing in it.
-    std::optional<UndoMacro> step;
-    if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted)) {
-        step.emplace(GetUndoStack(), QCoreApplication::translate("UndoCommand", "Set Properties"));
-        OnToggleMuted();
-    }
     ChangeVolume(-kVolumeStep);
 }
 
@@ -270,7 +261,9 @@ void BoardCanvas::ChangeVolume(float delta)
     const QList<MediaEntry> entries = SelectedItemsWithSound(*this);
     for (const MediaEntry& entry : entries) {
         changes.Set(*entry.item, "volume", std::clamp(entry.playback->GetVolume() + delta, 0.0f, 1.0f));
-        if (delta > 0 && entry.playback->IsMuted())
+        // Turning the volume either way is meant to be heard: what was muted sounds again, in the same step, while
+        // what was playing keeps playing. With nothing to change, the step drops itself and the history is kept.
+        if (entry.playback->IsMuted())
             changes.Set(*entry.item, "muted", false);
     }
     changes.Push(this);

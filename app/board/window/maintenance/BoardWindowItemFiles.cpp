@@ -164,8 +164,25 @@ void BoardWindow::OnDeleteWithFile()
     for (const BoardTab* open : std::as_const(m_self->tabs))
         boardFiles +=
             FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn, open == tab ? deleted : QSet<QUuid>());
-    // The items go first: one that the canvas refuses to delete must keep its file.
+    // The items go first: one that the canvas refuses to delete must keep its file. What holds unsaved work of an item
+    // hands it to the item as it leaves, the annotation editor's drawing in a file of its own, which is the item's as
+    // much as the others: its files are listed again once that is done, by a receiver connected after the editor's.
+    const QMetaObject::Connection leaving =
+        connect(canvas.data(), &Canvas::itemLeaving, this, [&filesByItem, &boardFiles, canvas](const QUuid& uid) {
+            const BaseRectItem* item = canvas ? canvas->FindItemByUuid(uid) : nullptr;
+            if (!item || !filesByItem.contains(uid))
+                return;
+            QList<QString>& files = filesByItem[uid];
+            for (const QString& path : OwnFilesOfItem(*item)) {
+                // Named by the leaving item alone, as the board's count of names was taken before it was written.
+                if (!files.contains(path)) {
+                    files << path;
+                    boardFiles << path;
+                }
+            }
+        });
     canvas->DeleteSelectedItems();
+    disconnect(leaving);
     QList<QString> releasedFiles;
     QSet<QUuid> released;
     for (const auto& [uid, files] : filesByItem.asKeyValueRange()) {

@@ -12,6 +12,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
@@ -31,6 +32,8 @@
 #include "framework/compare/ComparisonController.h"
 #include "framework/drawing/StrokeFiles.h"
 #include "framework/input/InputManager.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
@@ -1224,6 +1227,67 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
     EXPECT_EQ(image->scenePos(), place);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
+// Delete with File listed the item's files before the delete, in which the annotation editor writes its unsaved drawing
+// into a file of the item's: that file stayed behind, named by nothing that was saved. It goes with the item's others.
+TEST_F(RandomUserFindings, DeleteWithFileTakesTheAnnotationThatItsDeleteWrote)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const QString picture = test::MakeImage(content.absoluteFilePath("still.png"));
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(picture, Middle());
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    const QPointer annotation = AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    Action(ACTION_DELETE_WITH_FILE)->trigger();
+    test::FlushEvents();
+    ASSERT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_FALSE(QFile::exists(content.absoluteFilePath(AnnotationFileNameForItem(uid))))
+        << "Delete with File left the annotation file behind";
+}
+
+// The editor's save as its item leaves told the window that the item names its drawing, and the window wrote that into
+// the board's file: a Delete that was never saved changed the file on disk. The name goes only into the step's record.
+TEST_F(RandomUserFindings, DeletingAnItemWithUnsavedStrokesLeavesTheBoardsFileAsSaved)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const QUuid uid =
+        ActiveCanvas().AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath("still.png")), Middle());
+    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(SaveAndWait());
+    const QString boardFile = window.ActiveTab()->filePath;
+    QFile file(boardFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    // As the menu opens it, so that the window hears of the editor's saves.
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    Action(ACTION_EDIT_ANNOTATION)->trigger();
+    const QPointer annotation = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+    ASSERT_TRUE(annotation);
+    QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    ActiveCanvas().DeleteSelectedItems();
+    test::FlushEvents();
+    ASSERT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+    UndoStack().undo();
+    test::FlushEvents();
+    auto* back = qobject_cast<ImageItem*>(ActiveCanvas().FindItemByUuid(uid));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetAnnotationPath(), AnnotationFileNameForItem(uid));
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "the board's file changed without a save";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -212,6 +213,54 @@ TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
     board.OnReduceVolume();
     EXPECT_FALSE(video->IsMuted() || audio->IsMuted());
     EXPECT_FLOAT_EQ(audio->GetVolume(), 0.4f);
+}
+
+// Turning down a selection of which only some are muted: the muted ones sound again and the one that was playing is
+// lowered, never muted, in one step that undo takes back whole.
+TEST_F(BoardPlayback, ReduceVolumeOnPartlyMutedSoundsUnmutesAndLowersInOneStep)
+{
+    VideoItem* video = AddVideo();
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+    video->SetMuted(true);
+    video->SetVolume(0.7f);
+    audio->SetMuted(false);
+    audio->SetVolume(0.5f);
+    Select({video, audio});
+    const int steps = undoStack.count();
+
+    board.OnReduceVolume();
+    EXPECT_FALSE(audio->IsMuted()) << "the sound that was playing was muted by turning it down";
+    EXPECT_FALSE(video->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(video->GetVolume(), 0.6f);
+    EXPECT_EQ(undoStack.count(), steps + 1);
+
+    undoStack.undo();
+    EXPECT_TRUE(video->IsMuted());
+    EXPECT_FALSE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(video->GetVolume(), 0.7f);
+}
+
+// Compare takes as A the item selected first, and of items selected together the one that joined the board first. The
+// stamps of Select All came from a walk of a hash, so that A and B of a Select All changed with the uids.
+TEST_F(BoardPlayback, ItemsSelectedTogetherAreStampedInTheOrderTheyJoinedTheBoard)
+{
+    QList<BaseRectItem*> added;
+    for (int i = 0; i < 6; ++i)
+        added.append(AddFile<GifItem>(test::MakeGif(QStringLiteral("g%1.gif").arg(i))));
+    board.scene()->clearSelection();
+    board.SelectAllItems();
+    QList<quint64> stamps;
+    for (BaseRectItem* item : added)
+        stamps.append(item->GetSelectionStamp());
+    EXPECT_TRUE(std::ranges::is_sorted(stamps)) << "Select All stamped its items other than in the board's order";
+
+    // One selected after those keeps coming after them.
+    board.scene()->clearSelection();
+    added.last()->setSelected(true);
+    added.first()->setSelected(true);
+    EXPECT_LT(added.last()->GetSelectionStamp(), added.first()->GetSelectionStamp());
 }
 
 } // namespace
