@@ -1107,6 +1107,43 @@ TEST_F(RandomUserFindings, CloseAllTabsThatSavesSeveralBoardsWritesTheRecentFile
     EXPECT_EQ(QSettings().value("RecentFiles").toStringList().mid(0, 2), (QStringList{files[1], files[0]}));
 }
 
+// A saved board opens with what it held: a script that deleted an item left the edges to it on the board, which the
+// save wrote and the board opened from its file left out, ends and all. The edges go with the item, and come back
+// with it on undo.
+TEST_F(RandomUserFindings, AScriptThatDeletesAnItemTakesItsEdgesAlong)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    ASSERT_TRUE(Add(link.Serialize()));
+    test::Oracle oracle(window);
+
+    for (const QString& source :
+         {QStringLiteral("tessary.items.delete({'%1'})"), QStringLiteral("tessary.items.get('%1'):delete()")}) {
+        SCOPED_TRACE(source.toStdString());
+        QList<test::Finding> findings = oracle.Check("delete by a script", [&] {
+            scripting.RunSource(source.arg(other.toString(QUuid::WithoutBraces)), {.showConsoleOnError = false});
+        });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(other).isNull());
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+        findings = oracle.SaveAndReopen();
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        findings = oracle.Check(
+            "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_FALSE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+    }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
 // A step that changes nothing takes nothing away: an action with nothing to do opened its undo step at once, and
 // opening it took away the steps to redo, though the step closed empty and left the history again. Each action here
 // runs twice, the second time with nothing left to do and a step to redo.
