@@ -26,6 +26,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/projects/Project.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/compare/ComparisonController.h"
@@ -1142,6 +1143,35 @@ TEST_F(RandomUserFindings, AScriptThatDeletesAnItemTakesItsEdgesAlong)
     }
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
+// Remove Duplicate Files is no undo step by design: an undo would point the items back at a copy that is gone. The
+// change of the record that it makes, each item named to the kept copy, is spared by a row of its own.
+TEST_F(RandomUserFindings, RemoveDuplicateFilesNamesTheKeptCopyWithoutAFinding)
+{
+    const QDir content = Project::GetCurrent()->GetContentFolder();
+    const QString kept = test::MakeImage(content.absoluteFilePath("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = content.absoluteFilePath("copy.png");
+    ASSERT_TRUE(QFile::copy(kept, copy));
+    ActiveCanvas().AddItemFromlocalFile(kept, Middle());
+    ActiveCanvas().AddItemFromlocalFile(kept, Middle() + QPointF(100, 0));
+    const QPointer image = qobject_cast<ImageItem*>(
+        ActiveCanvas()
+            .GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(copy, Middle() + QPointF(200, 0)))
+            .toStrongRef()
+            .data());
+    ASSERT_TRUE(image);
+
+    test::Oracle oracle(window);
+    oracle.Check("settle", [] {});
+    boxes.Answer("Remove");
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry Remove Duplicate Files", [] { Action(ACTION_REMOVE_DUPLICATE_FILES)->trigger(); },
+        ACTION_REMOVE_DUPLICATE_FILES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetFilePath(), kept);
 }
 
 // A step that changes nothing takes nothing away: an action with nothing to do opened its undo step at once, and
