@@ -9,6 +9,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/ImageItem.h"
@@ -401,6 +402,33 @@ bool ReloadedPictures(const StepRecord& step, const BoardPicture& before, const 
            after.tab == step.before.activeTab && before.content == after.content &&
            Kept(WithoutSizesOf(before.record, step.changedOnDisk, kSize), Invariant::ChangeRecorded) ==
                Kept(WithoutSizesOf(after.record, step.changedOnDisk, kSize), Invariant::ChangeRecorded);
+}
+
+/// Remove Duplicate Files, as it should be: the board names a kept copy in place of each removed one and is saved;
+/// nothing else of the record changed, no file came or changed, and each removed file's content is still there.
+bool MergedDuplicateFiles(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    static const QStringList kPaths = [] {
+        QStringList names;
+        for (QLatin1String name : itemrecord::kContentPathProperties)
+            names.append(name);
+        return names;
+    }();
+    // A note that names a removed copy is rewritten to name the kept one.
+    const auto keptContent = [&](const QString& file) {
+        const QByteArray hash = before.content.value(file);
+        if (after.content.contains(file))
+            return after.content.value(file) == hash || file.startsWith(u"notes/");
+        return std::ranges::find(after.content, hash) != after.content.end();
+    };
+    const QStringList beforeFiles = before.content.keys();
+    return step.action == actions::ACTION_REMOVE_DUPLICATE_FILES && step.pushed == 0 && !after.modified &&
+           after.tab == step.before.activeTab &&
+           std::ranges::all_of(after.content.keys(),
+                               [&](const QString& file) { return before.content.contains(file); }) &&
+           std::ranges::all_of(beforeFiles, keptContent) &&
+           WithoutProperties(Kept(before.record, Invariant::ChangeRecorded), kPaths) ==
+               WithoutProperties(Kept(after.record, Invariant::ChangeRecorded), kPaths);
 }
 
 /// The uids of the items that play.
@@ -1813,6 +1841,15 @@ const QList<Exception>& Exceptions()
          {},
          {},
          ReloadedPictures},
+        {ChangeRecorded,
+         "duplicate files merged",
+         "Remove Duplicate Files points the items at the copy it keeps of each file, saves the board and then removes "
+         "the other copies: an undo would point the items back at files that are gone, so it is no undo step, and the "
+         "steps already on the stack are rewritten to name the kept copy too. The board looks the same, and only the "
+         "paths of its items may change, each to a file of the same content",
+         {},
+         {},
+         MergedDuplicateFiles},
         {UndoGivesBack,
          "rounding",
          "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "

@@ -135,7 +135,12 @@ int ItemDelete(lua_State* L)
         // Lines pinned to the item come to where it is first, as in a leap through the history.
         const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
         canvas->PushCommand(new SettleItemsCommand(canvas));
+        // The edges go with it, as with a delete by hand: the board would keep them without an end, and lose them
+        // when opened again.
+        const QList<QUuid> edges = canvas->GetEdgesReferencing({handle->itemUid});
         canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
+        for (const QUuid& edge : edges)
+            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, edge));
     }
     return 0;
 }

@@ -367,8 +367,9 @@ int ItemsDelete(lua_State* L)
     const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
     // Lines pinned to the items come to where those are first, as in a leap through the history.
     canvas->PushCommand(new SettleItemsCommand(canvas));
-    // A uid listed twice finds its item gone the second time: each push removes at once.
-    for (const QUuid& uid : uids) {
+    // A uid listed twice finds its item gone the second time: each push removes at once. The edges go with their
+    // items, as with a delete by hand: the board would keep them without an end, and lose them when opened again.
+    for (const QUuid& uid : uids + canvas->GetEdgesReferencing(uids)) {
         if (canvas->GetItemByUuid(uid))
             canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
     }

@@ -27,6 +27,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/projects/Project.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/compare/ComparisonController.h"
@@ -1108,6 +1109,72 @@ TEST_F(RandomUserFindings, CloseAllTabsThatSavesSeveralBoardsWritesTheRecentFile
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_FALSE(window.ActiveTab());
     EXPECT_EQ(QSettings().value("RecentFiles").toStringList().mid(0, 2), (QStringList{files[1], files[0]}));
+}
+
+// A saved board opens with what it held: a script that deleted an item left the edges to it on the board, which the
+// save wrote and the board opened from its file left out, ends and all. The edges go with the item, and come back
+// with it on undo.
+TEST_F(RandomUserFindings, AScriptThatDeletesAnItemTakesItsEdgesAlong)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    ASSERT_TRUE(Add(link.Serialize()));
+    test::Oracle oracle(window);
+
+    for (const QString& source :
+         {QStringLiteral("tessary.items.delete({'%1'})"), QStringLiteral("tessary.items.get('%1'):delete()")}) {
+        SCOPED_TRACE(source.toStdString());
+        QList<test::Finding> findings = oracle.Check("delete by a script", [&] {
+            scripting.RunSource(source.arg(other.toString(QUuid::WithoutBraces)), {.showConsoleOnError = false});
+        });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(other).isNull());
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+        findings = oracle.SaveAndReopen();
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        findings = oracle.Check(
+            "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_FALSE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+    }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
+// Remove Duplicate Files is no undo step by design: an undo would point the items back at a copy that is gone. The
+// change of the record that it makes, each item named to the kept copy, is spared by a row of its own.
+TEST_F(RandomUserFindings, RemoveDuplicateFilesNamesTheKeptCopyWithoutAFinding)
+{
+    const QDir content = Project::GetCurrent()->GetContentFolder();
+    const QString kept = test::MakeImage(content.absoluteFilePath("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = content.absoluteFilePath("copy.png");
+    ASSERT_TRUE(QFile::copy(kept, copy));
+    ActiveCanvas().AddItemFromlocalFile(kept, Middle());
+    ActiveCanvas().AddItemFromlocalFile(kept, Middle() + QPointF(100, 0));
+    const QPointer image = qobject_cast<ImageItem*>(
+        ActiveCanvas()
+            .GetItemByUuid(ActiveCanvas().AddItemFromlocalFile(copy, Middle() + QPointF(200, 0)))
+            .toStrongRef()
+            .data());
+    ASSERT_TRUE(image);
+
+    test::Oracle oracle(window);
+    oracle.Check("settle", [] {});
+    boxes.Answer("Remove");
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry Remove Duplicate Files", [] { Action(ACTION_REMOVE_DUPLICATE_FILES)->trigger(); },
+        ACTION_REMOVE_DUPLICATE_FILES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetFilePath(), kept);
 }
 
 // A step that changes nothing takes nothing away: an action with nothing to do opened its undo step at once, and
