@@ -21,7 +21,12 @@ public:
 
 BegunSteps* BegunOn(const QUndoStack& stack)
 {
-    return stack.findChild<BegunSteps*>(QString(), Qt::FindDirectChildrenOnly);
+    // By its type: a class without a meta-object of its own is any object to a search by meta-object.
+    for (QObject* child : stack.children()) {
+        if (auto* steps = dynamic_cast<BegunSteps*>(child))
+            return steps;
+    }
+    return nullptr;
 }
 
 /// Closes Qt's macro opened last on the stack; when that was the outermost one and it holds nothing, it is dropped from
