@@ -118,7 +118,6 @@ private:
     int m_direction = 0;
 
     int m_dragIndex = -1;
-    bool m_dragIsOnUndoStack = false;
     std::array<EdgeEndpoint, 2> m_dragStartEnds;
     std::optional<Snap> m_snap;
 

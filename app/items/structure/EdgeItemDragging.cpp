@@ -55,14 +55,16 @@ void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
     if (!canvas)
         return;
 
+    // A drag's moves stay off the stack: its release makes the one step, from where the end began to where it is
+    // dropped, and none when it goes back there. A first move pushed at once would take away the steps to redo, though
+    // a drop where it began took the step back out again.
+    if (index == m_dragIndex) {
+        SetControlPoint(index, newPoint);
+        return;
+    }
     const EdgeEndpoint end = GetEndpoint(index);
-    EdgeEndpoint before{end.itemUid, end.side, oldPoint};
-    const bool continuesDrag = index == m_dragIndex && std::exchange(m_dragIsOnUndoStack, true);
-    // The drag has freed the end already; undo must anchor it again.
-    if (index == m_dragIndex && !continuesDrag)
-        before = m_dragStartEnds[Slot(index)];
-    canvas->PushCommand(
-        new SetEdgeEndpointCommand(canvas, GetUID(), index, before, {end.itemUid, end.side, newPoint}, continuesDrag));
+    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, {end.itemUid, end.side, oldPoint},
+                                                   {end.itemUid, end.side, newPoint}, false));
     UpdateDragSnap(index, newPoint);
 }
 
@@ -75,7 +77,6 @@ void EdgeItem::StartedDraggingControlPoint(int index)
     freed.itemUid = {};
     ApplyEndpoint(index, freed);
     m_dragIndex = index;
-    m_dragIsOnUndoStack = false;
     ClearDragSnap();
 }
 
@@ -99,13 +100,16 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
     if (index != m_dragIndex)
         return;
     const EdgeEndpoint drop = ChooseDropEndpoint(index);
+    const EdgeEndpoint start = m_dragStartEnds[Slot(index)];
     EndDraggingControlPoint(index);
 
-    // The command merges with the moves, so that redo ends anchored too.
-    if (ItemHost* canvas = GetOwningCanvas(); canvas && m_dragIsOnUndoStack)
-        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop, true));
-    else
+    // One step from where the end began, so that undo anchors it there again; none when it is dropped there.
+    ItemHost* canvas = GetOwningCanvas();
+    if (!canvas || drop == start) {
         ApplyEndpoint(index, drop);
+        return;
+    }
+    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, start, drop, false));
 }
 
 QJsonObject EdgeItem::Serialize(bool newUid) const
@@ -132,12 +136,8 @@ void EdgeItem::EndDraggingControlPoint(int index)
 
 void EdgeItem::RestoreControlPointAfterCancel(int index)
 {
-    const EdgeEndpoint& start = m_dragStartEnds[Slot(index)];
-    // Through the stack when the moves are on it, so that redo cannot leave the end free.
-    if (ItemHost* canvas = GetOwningCanvas(); canvas && index == m_dragIndex && m_dragIsOnUndoStack)
-        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), start, true));
-    else
-        ApplyEndpoint(index, start);
+    // The drag's moves are not on the stack: the end goes back without a step.
+    ApplyEndpoint(index, m_dragStartEnds[Slot(index)]);
     EndDraggingControlPoint(index);
     MarkGeometryChanged();
 }

@@ -4,8 +4,11 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/CommitDrawingSessionCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -90,8 +93,15 @@ bool DrawingSession::RewriteSvgFile()
 {
     const QList<hx::drawing::DrawStroke> strokes = CollectStrokes();
     // A drawing with no stroke left would stay on the board unseen, to be selected, framed and saved all the same.
+    // The edges to it go along in the same step, as with a delete by hand: the board would keep them without an end,
+    // and lose them when opened again.
     if (strokes.isEmpty()) {
-        m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, m_compoundTarget->GetUID()));
+        const QUuid uid = m_compoundTarget->GetUID();
+        const QList<QUuid> edges = m_canvas.GetEdgesReferencing({uid});
+        const UndoMacro step(m_canvas.GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
+        m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, uid));
+        for (const QUuid& edge : edges)
+            m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, edge));
         return true;
     }
     // As the drawing is now, not as the session found it: steps taken meanwhile (a move, a recolouring by a script)

@@ -80,8 +80,16 @@ TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)
         {"on another side of its own item", {100, 50}, start},
     };
     for (const auto& [where, point, end] : cases) {
+        const int count = undoStack.count();
+        const int index = undoStack.index();
         DragEndTo(point);
         EXPECT_EQ(ToEnd(), end) << where;
+        // A drop where the end began leaves the history as it was, the steps to redo with it.
+        if (end == start) {
+            EXPECT_EQ(undoStack.count(), count) << where;
+            EXPECT_EQ(undoStack.index(), index) << where;
+            continue;
+        }
         undoStack.undo();
         EXPECT_EQ(ToEnd(), start) << where;
         undoStack.redo();

@@ -1232,6 +1232,29 @@ TEST_F(NothingToDo, AnActionThatFindsNothingToDoKeepsTheStepsToRedo)
     }
 }
 
+// The end of an edge dragged off and dropped on empty space goes back where it was: the drag's first move had gone onto
+// the stack at once, and taken away the steps to redo, though the drop took the step back out again.
+TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
+{
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+    ASSERT_TRUE(edge);
+    Settle();
+    LeaveAStepToRedo();
+    const QPainterPath path = edge->GetGeometryPath();
+    const QPointF end = path.pointAtPercent(1);
+    test::Oracle oracle(window);
+    ExpectNothingTaken(oracle, "drag an edge's end onto empty space",
+                       [&] { test::CanvasDriver(ActiveCanvas()).Drag(end, end + QPointF(0, 600)); });
+    EXPECT_EQ(edge->GetToItemUid(), other);
+}
+
 TEST_F(NothingToDo, GoingToTheTimeAVideoStandsAtKeepsTheStepsToRedo)
 {
     const QPointer<VideoItem> video = SelectedPlayingVideo();
