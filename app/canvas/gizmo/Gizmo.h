@@ -2,6 +2,7 @@
 
 #include "app/canvas/gizmo/GizmoMode.h"
 #include "app/items/ItemType.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 
 #include <QColor>
 #include <QGraphicsRectItem>
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QTransform>
 #include <QWeakPointer>
+
+#include <optional>
 
 class BaseGizmoHandle;
 class BaseRectItem;
@@ -123,8 +126,9 @@ private:
         QRectF rect;
         float angleDegrees = 0;
         QTransform sceneTransform;
-        QTransform placed;    ///< Where the drag last put it.
-        QTransform transform; ///< Its own transform, which puts it back exactly also inside a group.
+        QTransform placed;                    ///< Where the drag last put it.
+        QTransform transform;                 ///< Its own transform, which puts it back exactly also inside a group.
+        std::optional<FramePlacements> frame; ///< Its group's, for an undo to give back exactly.
     };
 
     // Gizmo.cpp

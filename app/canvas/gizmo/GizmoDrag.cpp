@@ -75,7 +75,8 @@ void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
 
 Gizmo::StartRecord Gizmo::StartRecordOf(const BaseRectItem& item)
 {
-    return {item.rect(), item.GetAngle(), item.sceneTransform(), item.sceneTransform(), item.transform()};
+    return {item.rect(),           item.GetAngle(),  item.sceneTransform(),
+            item.sceneTransform(), item.transform(), SetItemTransformCommand::FrameOf(item)};
 }
 
 void Gizmo::TakeUpUndoneChanges()
@@ -136,9 +137,10 @@ void Gizmo::RecordUndoCommand()
     const UndoMacro step(m_undoStack, tr("Transform Items"));
     for (const BaseRectItem* item : std::as_const(changed)) {
         const StartRecord start = m_starts.value(item);
-        UndoMacro::Push(*m_undoStack,
-                        new SetItemTransformCommand(GetCanvas(), item->GetUID(), start.sceneTransform,
-                                                    item->sceneTransform(), true, start.rect, item->rect()));
+        auto* command = new SetItemTransformCommand(GetCanvas(), item->GetUID(), start.sceneTransform,
+                                                    item->sceneTransform(), true, start.rect, item->rect());
+        command->SetOldFrame(start.frame);
+        UndoMacro::Push(*m_undoStack, command);
     }
 }
 

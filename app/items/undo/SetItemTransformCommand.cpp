@@ -1,6 +1,7 @@
 #include "app/items/undo/SetItemTransformCommand.h"
 
 #include "app/items/BaseRectItem.h"
+#include "app/items/structure/ItemGroup.h"
 #include <QCoreApplication>
 
 SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
@@ -20,6 +21,38 @@ SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& ui
         const BaseRectItem::TransformState state = item->CaptureTransformState();
         m_oldValue.itemState = state.before;
         m_newValue.itemState = state.after;
+        // The new placement's is taken once the step has been done and the groups have fitted themselves to it.
+        if (item->sceneTransform() == oldTransform)
+            m_oldValue.frame = FrameOf(*item);
+    }
+}
+
+std::optional<FramePlacements> SetItemTransformCommand::FrameOf(const BaseRectItem& item)
+{
+    const QGraphicsItem* outermost = &item;
+    while (outermost->parentItem())
+        outermost = outermost->parentItem();
+    if (outermost == &item)
+        return std::nullopt;
+    FramePlacements frame;
+    QList<const QGraphicsItem*> pending{outermost};
+    while (!pending.isEmpty()) {
+        const QGraphicsItem* next = pending.takeFirst();
+        if (const auto* boardItem = dynamic_cast<const BaseRectItem*>(next))
+            frame.append({boardItem->GetUID(), boardItem->transform()});
+        for (const QGraphicsItem* child : next->childItems())
+            pending.append(child);
+    }
+    return frame;
+}
+
+void SetItemTransformCommand::RestoreFrame(const FramePlacements& frame) const
+{
+    // Outermost first: a group carries its members along.
+    for (const auto& [uid, transform] : frame) {
+        BaseRectItem* item = FindItem(uid);
+        if (item && item->transform() != transform && qFuzzyCompare(item->transform(), transform))
+            item->SetItemTransform(transform);
     }
 }
 
@@ -31,6 +64,7 @@ bool SetItemTransformCommand::mergeWith(const QUndoCommand* other)
 
     m_newValue.transform = newer->m_newValue.transform;
     m_newValue.itemState = newer->m_newValue.itemState;
+    m_newValue.frame = newer->m_newValue.frame;
     // When only one of the two resizes the item, the merged step still has to.
     if (newer->m_newValue.rect.isValid())
         m_newValue.rect = newer->m_newValue.rect;
@@ -51,6 +85,19 @@ void SetItemTransformCommand::Apply(BaseRectItem& item, const ItemPlacement& pla
     else
         item.SetItemTransform(placement.transform);
     item.RestoreTransformState(placement.itemState);
+    if (m_sceneTransform) {
+        // The groups around the item fit themselves to it now, as they will once the step is done, so that their
+        // members can be given back what they had; fitted later, a group would work them out again.
+        for (QGraphicsItem* parent = item.parentItem(); parent; parent = parent->parentItem()) {
+            if (auto* group = qgraphicsitem_cast<ItemGroup*>(parent))
+                group->FitToChildren();
+        }
+        if (placement.frame)
+            RestoreFrame(*placement.frame);
+        else if (&placement == &m_newValue)
+            // Worked out once, through the groups' inverses; done again, the step gives back what it gave then.
+            m_newValue.frame = FrameOf(item);
+    }
     // An item that takes a scaling into its size, as a text does, works its new size out once. A redo gives back that
     // size and the place that went with it: worked out again from the size that an undo gave back, which is kept only
     // to a float, it would end elsewhere in the last bits.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "lua.h"
 
@@ -199,12 +201,14 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     BeginSceneChange(service, canvas);
     const QTransform oldScene = item.sceneTransform();
     const QRectF oldRect = item.rect();
+    std::optional<FramePlacements> oldFrame = SetItemTransformCommand::FrameOf(item);
     item.SetItemTransform(updated);
     // A text box takes a scale into its size; for any other item no size goes with the step, which saves resizing the
     // item to the size it has each time the step is done.
     const bool resized = item.rect() != oldRect;
     auto* command = new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
                                                 resized ? oldRect : QRectF(), resized ? item.rect() : QRectF());
+    command->SetOldFrame(std::move(oldFrame));
     // An item that its ties hold where it is did not move: the step would change nothing, and leaves the stack alone.
     command->DropIfUnchanged();
     canvas->PushCommand(command);

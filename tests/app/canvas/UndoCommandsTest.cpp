@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -285,6 +286,41 @@ TEST_F(UndoCommands, AMemberComesBackToItsPlaceAndItsGroup)
     EXPECT_EQ(Find(uid)->parentItem(), group);
     undoStack.undo();
     EXPECT_EQ(Find(uid)->sceneBoundingRect(), place);
+}
+
+// An undo of a member's move gave the group and its members own transforms a rounding away from the ones they had: the
+// group refits under the member, and works their own transforms out again through its inverse. The board came back to
+// its saved step and yet differed from the save.
+TEST_F(UndoCommands, UndoingAMoveInAGroupGivesBackTheOwnTransformsExactly)
+{
+    for (const QPointF by : {QPointF(7.3, -11.9), QPointF(-250.7, 0.1), QPointF(1e-3, 333.3)}) {
+        SCOPED_TRACE(testing::PrintToString(std::pair{by.x(), by.y()}));
+        BaseRectItem* member = AddBox({100.1, 120.3, 100, 100});
+        BaseRectItem* other = AddBox({300.7, 200.9, 100, 100});
+        ItemGroup* group = AddGroup({member, other});
+        // A turn and a scale of the group go into the members' own transforms at the refit.
+        group->SetItemTransform(QTransform(group->transform()).rotate(30).scale(1.7, 1.7));
+        group->FitToChildren();
+        const auto own = [&] {
+            std::vector<qreal> values;
+            for (const BaseRectItem* item : {static_cast<BaseRectItem*>(group), member, other})
+                values.insert(values.end(), {item->transform().m11(), item->transform().m12(), item->transform().m31(),
+                                             item->transform().m32()});
+            return values;
+        };
+        const auto before = own();
+        const QTransform scene = member->sceneTransform();
+
+        canvas.PushCommand(new SetItemTransformCommand(&canvas, member->GetUID(), scene,
+                                                       scene * QTransform::fromTranslate(by.x(), by.y()), true));
+        const auto after = own();
+        undoStack.undo();
+        EXPECT_EQ(own(), before);
+        undoStack.redo();
+        EXPECT_EQ(own(), after) << "a redo gives back what the step gave";
+        undoStack.undo();
+        EXPECT_EQ(own(), before);
+    }
 }
 
 TEST_F(UndoCommands, AddingUsesTheGivenUidAndDropsUnknownTypes)
