@@ -13,6 +13,7 @@
 #include "app/items/content/SvgItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/notes/NoteItem.h"
@@ -1090,6 +1091,15 @@ struct Oracle::Self {
         return nullptr;
     }
 
+    /// Whether the tab's video `uid` knows its file's size and has it: a size that it took, not one given it otherwise.
+    bool HasItsFilesSize(const QUuid& tab, const QString& uid) const
+    {
+        const BoardTab* board = Tab(tab);
+        const auto* video =
+            board ? qobject_cast<const VideoItem*>(board->canvas->GetItemByUuid(QUuid(uid)).lock().data()) : nullptr;
+        return video && video->IsSourceSizeLoaded() && video->rect().size() == QSizeF(video->GetSourceSize());
+    }
+
     /// Undoes or redoes `count` steps of the tab, and says so when the stack refuses.
     bool Walk(BoardTab& tab, int count, bool undo, QList<Finding>& findings)
     {
@@ -1466,10 +1476,14 @@ struct Oracle::Self {
         for (const BoardPicture& board : now.boards) {
             const BoardPicture* before = earlier.Board(board.tab);
             const auto record = saved.find(board.tab);
-            if (!before || record == saved.end())
+            // A size that a step gave is the step's, even where it is the file's own (Resize To Source): its undo
+            // brings back what the board's file holds.
+            if (!before || record == saved.end() || before->undoIndex != board.undoIndex ||
+                before->undoCount != board.undoCount)
                 continue;
-            const QSet<QString> took =
+            QSet<QString> took =
                 VideosThatTookTheirSize(*record, board.record) & VideosThatTookTheirSize(before->record, board.record);
+            took.removeIf([&](const QString& uid) { return !HasItsFilesSize(board.tab, uid); });
             if (took.isEmpty())
                 continue;
             *record = WithTakenSizes(*record, board.record, took);

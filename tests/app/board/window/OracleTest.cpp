@@ -18,6 +18,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
+#include "app/items/undo/SetItemSizeCommand.h"
 #include "app/scripting/console/ScriptConsoleWindow.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
@@ -584,6 +585,38 @@ TEST_F(Oracle, ANewVideoSavedBeforeItTookItsFilesSizeIsNoFinding)
     }
 
     findings = oracle.Check("widen it without a step", [&] { video->SetWidth(77); });
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const test::Finding& finding) {
+        return finding.what.contains("differs from its saved state");
+    })) << test::Describe(findings).toStdString();
+}
+
+// A new video saved before its file told its size, resized by a step of the user's: the size is the step's, not one
+// that the file gave, so the undo of the step brings the board back to what its file holds. The oracle's saved state
+// took the step's size as the video's own and told a board at its saved state that differs from it.
+TEST_F(Oracle, ANewVideoResizedByAStepBeforeItTookItsFilesSizeIsNoFindingAfterTheUndo)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QString path = test::ScratchPath("never.mp4");
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(QUuid::createUuid(), path, {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    oracle.Check("add a video", [&] { canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false)); });
+    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video && video->IsFileMissing());
+    const QSizeF size = video->rect().size();
+    QList<test::Finding> findings = oracle.SaveAndReopen();
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+
+    findings = oracle.Check("resize it",
+                            [&] { canvas.PushCommand(new SetItemSizeCommand(&canvas, uid, size, QSizeF(320, 240))); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(window.ActiveTab()->IsModified());
+    findings = oracle.Check("undo", [&] { canvas.GetUndoStack()->undo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_FALSE(window.ActiveTab()->IsModified());
+    ASSERT_EQ(video->rect().size(), size);
+
+    findings =
+        oracle.Check("move it without a step", [&] { video->SetItemTransform(QTransform::fromTranslate(950, 0)); });
     EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const test::Finding& finding) {
         return finding.what.contains("differs from its saved state");
     })) << test::Describe(findings).toStdString();
