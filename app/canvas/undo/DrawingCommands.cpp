@@ -40,6 +40,21 @@ void CommitDrawingSessionCommand::ApplyFileState(const SvgItem::FileState& state
         drawing->RestoreFileState(state);
 }
 
+QList<QString> CommitDrawingSessionCommand::RestorablePaths(const QSet<QUuid>& except) const
+{
+    if (except.contains(m_uid))
+        return {};
+    return {m_oldState.path, m_newState.path};
+}
+
+void CommitDrawingSessionCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (SvgItem::FileState* state : {&m_oldState, &m_newState}) {
+        if (const QString path = state->path.isEmpty() ? QString() : rewrite(state->path); !path.isEmpty())
+            state->path = path;
+    }
+}
+
 RecolorDrawingsCommand::RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text,
                                                quint64 gesture)
     : CanvasUndoCommand(canvas, text)
