@@ -1433,4 +1433,35 @@ TEST_F(RandomUserFindings, AContinuedCopyOfADrawingKeepsItsNewFileNamedThroughAC
     EXPECT_EQ(copy->ReadStrokes().size(), 2);
 }
 
+// A board saved as a project opens again from its new folder. Saved so from a script while the pen went on
+// continuing a drawing, the pen stayed on the drawing it had left behind, and its strokes went with that drawing. The
+// pen ends first, so that its strokes are in the copy.
+TEST_F(RandomUserFindings, SaveProjectAsWhileThePenContinuesADrawingTakesItsStrokesAlong)
+{
+    hx::drawing::DrawStroke stroke{QPainterPath(Middle())};
+    stroke.path.lineTo(Middle() + QPointF(40, 20));
+    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+    ASSERT_TRUE(drawing);
+    Add(drawing->Serialize(false));
+    ASSERT_TRUE(SaveAndWait());
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{drawing->GetUID()});
+    ActiveCanvas().TransitionToState(stateids::DRAW);
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    test::CanvasDriver(ActiveCanvas()).Drag(Middle(), Middle() + QPointF(30, 30));
+
+    const QString folder = test::ScratchPath("moved");
+    test::Oracle oracle(window);
+    const QList<test::Finding> findings = oracle.Check("script saveProjectAs", [&] {
+        QString failure;
+        EXPECT_TRUE(window.SaveAsProject(QDir(folder), false, &failure)) << failure.toStdString();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(window.ActiveTab()->filePath.startsWith(folder));
+    ActiveCanvas().CommitAndExitCurrentState();
+    const QList<SvgItem*> drawings = ActiveCanvas().GetCanvasItems<SvgItem>(false);
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_TRUE(drawings.first()->GetFilePath().startsWith(folder));
+    EXPECT_EQ(drawings.first()->ReadStrokes().size(), 2) << "the stroke drawn before the save is in the new board";
+}
+
 } // namespace
