@@ -14,6 +14,10 @@ public:
     int id() const override { return commandids::kCommitDrawingSession; }
     void undo() override { ApplyFileState(m_oldState); }
     void redo() override { ApplyFileState(m_newState); }
+    /// The files of both states: a drawing that shared its file with a copy was given one of its own, which stays on
+    /// disk when undo takes it back to the shared one, for a redo to name again.
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     void ApplyFileState(const SvgItem::FileState& state);

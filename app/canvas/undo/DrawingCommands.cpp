@@ -22,6 +22,12 @@ QList<hx::drawing::DrawStroke> StrokesInScene(const QList<SvgItem*>& drawings)
     return strokes;
 }
 
+void RewritePath(SvgItem::FileState& state, const ItemUndoCommand::PathRewrite& rewrite)
+{
+    if (const QString path = state.path.isEmpty() ? QString() : rewrite(state.path); !path.isEmpty())
+        state.path = path;
+}
+
 } // namespace
 
 CommitDrawingSessionCommand::CommitDrawingSessionCommand(Canvas* canvas, const QUuid& uid, SvgItem::FileState oldState,
@@ -38,6 +44,19 @@ void CommitDrawingSessionCommand::ApplyFileState(const SvgItem::FileState& state
     auto* drawing = qobject_cast<SvgItem*>(FindItem(m_uid));
     if (drawing && !drawing->GetFilePath().isEmpty())
         drawing->RestoreFileState(state);
+}
+
+QList<QString> CommitDrawingSessionCommand::RestorablePaths(const QSet<QUuid>& except) const
+{
+    if (except.contains(m_uid))
+        return {};
+    return {m_oldState.path, m_newState.path};
+}
+
+void CommitDrawingSessionCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    RewritePath(m_oldState, rewrite);
+    RewritePath(m_newState, rewrite);
 }
 
 RecolorDrawingsCommand::RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text,
@@ -65,6 +84,24 @@ void RecolorDrawingsCommand::Apply(SvgItem::FileState Recoloring::*state)
         auto* svg = qobject_cast<SvgItem*>(FindItem(drawing.uid));
         if (svg && !svg->GetFilePath().isEmpty())
             svg->RestoreFileState(drawing.*state);
+    }
+}
+
+QList<QString> RecolorDrawingsCommand::RestorablePaths(const QSet<QUuid>& except) const
+{
+    QList<QString> paths;
+    for (const Recoloring& drawing : m_drawings) {
+        if (!except.contains(drawing.uid))
+            paths << drawing.before.path << drawing.after.path;
+    }
+    return paths;
+}
+
+void RecolorDrawingsCommand::RewriteRestorablePaths(const PathRewrite& rewrite)
+{
+    for (Recoloring& drawing : m_drawings) {
+        RewritePath(drawing.before, rewrite);
+        RewritePath(drawing.after, rewrite);
     }
 }
 

@@ -25,6 +25,10 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
     void undo() override { Apply(&Recoloring::before); }
     void redo() override { Apply(&Recoloring::after); }
+    /// The files of both states: a drawing that shared its file with a copy was given one of its own, which stays on
+    /// disk when undo takes it back to the shared one, for a redo to name again.
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
+    void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     void Apply(SvgItem::FileState Recoloring::*state);

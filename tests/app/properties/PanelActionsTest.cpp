@@ -7,6 +7,7 @@
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/properties/PropertiesWidget.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/drawing/StrokeFiles.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 #include <QTextFormat>
@@ -93,6 +95,35 @@ TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndUndoGivesEachStrokeItsOwnCol
     undoStack.undo();
     EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::white, Qt::magenta}));
     ColorPopup()->close();
+}
+
+// A copy that shares its drawing's file gets a file of its own when recoloured, and undo names the shared one again.
+// The step did not name the new file, so the board counted it among its unused files, though a redo names it again.
+TEST_F(PanelActions, RecolouringACopyOfADrawingKeepsItsOwnFileNamedThroughAnUndo)
+{
+    const SvgItem* source = AddDrawing({10, 10}, {90, 10});
+    auto* copy = AddFromRecord<SvgItem>(source->Serialize(true));
+    const QString shared = copy->GetFilePath();
+    ASSERT_EQ(shared, source->GetFilePath());
+    SelectAndFill({copy});
+    auto* button = Panel().findChild<SvgItemEditor*>()->findChild<hx::ui::widgets::ColorButton*>();
+    ASSERT_TRUE(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::WaitUntil([] { return ColorPopup() && ColorPopup()->isVisible(); }));
+    ColorPopup()->SetColor(Qt::red);
+    ASSERT_TRUE(test::WaitUntil([&] { return undoStack.count() > 0; }));
+    ColorPopup()->close();
+    const QString own = copy->GetFilePath();
+    ASSERT_NE(own, shared);
+
+    undoStack.undo();
+    EXPECT_EQ(copy->GetFilePath(), shared);
+    ASSERT_TRUE(QFileInfo::exists(own));
+    EXPECT_TRUE(ItemUndoCommand::RestorablePathsWithin(*undoStack.command(0)).contains(own))
+        << "the file that the redo names again is the history's";
+    undoStack.redo();
+    EXPECT_EQ(copy->GetFilePath(), own);
+    EXPECT_EQ(copy->GetStrokeColor(), QColor(Qt::red));
 }
 
 TEST_F(PanelActions, AReadOnlyBoardRefusesTextLabelAndItemActions)

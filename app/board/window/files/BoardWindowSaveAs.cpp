@@ -153,6 +153,9 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
     QString reason;
     if (!PrepareProjectFolder(folder, failure ? &reason : nullptr))
         return refuse(reason);
+    // The tool's work goes into the copy: the board opens again from its new folder, and a pen still continuing one of
+    // the drawings it leaves behind would lose its strokes with that drawing.
+    ActiveTab()->CommitOpenEdits();
     QList<QString> unresolved;
     if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved, failure ? &reason : nullptr)) {
         // Only what was made here: the folder may be the user's, and hold hidden files.

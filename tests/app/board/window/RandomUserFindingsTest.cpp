@@ -1380,4 +1380,88 @@ TEST_F(RandomUserFindings, DeletingAnItemWithUnsavedStrokesLeavesTheBoardsFileAs
     EXPECT_EQ(file.readAll(), saved) << "the board's file changed without a save";
 }
 
+// Nothing left behind: the pen that continues a pasted copy of a drawing gives the copy a file of its own, since the
+// two shared one. Close All ends the pen as a step of its own before it asks, and a later question cancelled leaves
+// that step, whose undo names the shared file again: the new file stayed, named by nothing, though a redo brings it
+// back. The step names both files.
+TEST_F(RandomUserFindings, AContinuedCopyOfADrawingKeepsItsNewFileNamedThroughACancelledCloseAll)
+{
+    hx::drawing::DrawStroke stroke{QPainterPath(Middle())};
+    stroke.path.lineTo(Middle() + QPointF(40, 20));
+    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+    ASSERT_TRUE(drawing);
+    Add(drawing->Serialize(false));
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{drawing->GetUID()});
+    Action(ACTION_COPY)->trigger();
+    Action(ACTION_PASTE)->trigger();
+    QPointer<SvgItem> copy;
+    for (SvgItem* each : ActiveCanvas().GetCanvasItems<SvgItem>(false)) {
+        if (each->GetUID() != drawing->GetUID())
+            copy = each;
+    }
+    ASSERT_TRUE(copy);
+    const QString shared = copy->GetFilePath();
+    ASSERT_EQ(shared, drawing->GetFilePath());
+    BoardCanvas* drawn = &ActiveCanvas();
+    OpenNewProject("other");
+    Edit();
+    window.ActivateCanvas(drawn);
+    drawn->ReplaceSelectionWith(QList<QUuid>{copy->GetUID()});
+    drawn->TransitionToState(stateids::DRAW);
+    ASSERT_EQ(drawn->GetCurrentStateId(), stateids::DRAW);
+    const QPointF at = copy->sceneBoundingRect().center();
+    test::CanvasDriver(*drawn).Drag(at, at + QPointF(30, 30));
+
+    test::Oracle oracle(window);
+    boxes.Answer("No");
+    boxes.Answer("Cancel");
+    const QList<test::Finding> findings =
+        oracle.Check("menu entry Close All Tabs", [] { Action(ACTION_CLOSE_ALL_TABS)->trigger(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(oracle.Spared().value("a tool ended by the close"), 1);
+    ASSERT_EQ(window.GetCanvases().size(), 2);
+    ASSERT_TRUE(copy);
+    const QString own = copy->GetFilePath();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(copy->ReadStrokes().size(), 2);
+
+    drawn->GetUndoStack()->undo();
+    EXPECT_EQ(copy->GetFilePath(), shared);
+    EXPECT_TRUE(QFileInfo::exists(own)) << "for the redo";
+    drawn->GetUndoStack()->redo();
+    EXPECT_EQ(copy->GetFilePath(), own);
+    EXPECT_EQ(copy->ReadStrokes().size(), 2);
+}
+
+// A board saved as a project opens again from its new folder. Saved so from a script while the pen went on
+// continuing a drawing, the pen stayed on the drawing it had left behind, and its strokes went with that drawing. The
+// pen ends first, so that its strokes are in the copy.
+TEST_F(RandomUserFindings, SaveProjectAsWhileThePenContinuesADrawingTakesItsStrokesAlong)
+{
+    hx::drawing::DrawStroke stroke{QPainterPath(Middle())};
+    stroke.path.lineTo(Middle() + QPointF(40, 20));
+    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+    ASSERT_TRUE(drawing);
+    Add(drawing->Serialize(false));
+    ASSERT_TRUE(SaveAndWait());
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{drawing->GetUID()});
+    ActiveCanvas().TransitionToState(stateids::DRAW);
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    test::CanvasDriver(ActiveCanvas()).Drag(Middle(), Middle() + QPointF(30, 30));
+
+    const QString folder = test::ScratchPath("moved");
+    test::Oracle oracle(window);
+    const QList<test::Finding> findings = oracle.Check("script saveProjectAs", [&] {
+        QString failure;
+        EXPECT_TRUE(window.SaveAsProject(QDir(folder), false, &failure)) << failure.toStdString();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_TRUE(window.ActiveTab()->filePath.startsWith(folder));
+    ActiveCanvas().CommitAndExitCurrentState();
+    const QList<SvgItem*> drawings = ActiveCanvas().GetCanvasItems<SvgItem>(false);
+    ASSERT_EQ(drawings.size(), 1);
+    EXPECT_TRUE(drawings.first()->GetFilePath().startsWith(folder));
+    EXPECT_EQ(drawings.first()->ReadStrokes().size(), 2) << "the stroke drawn before the save is in the new board";
+}
+
 } // namespace
