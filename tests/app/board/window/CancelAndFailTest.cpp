@@ -1,3 +1,4 @@
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/media/VideoTrimExporter.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
@@ -533,6 +534,81 @@ TEST_F(ScalingCancelAndFail, ADownloadedPictureThatIsScaledKeepsOnlyItsCopy)
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(QImageReader(images[0]->GetFilePath()).size(), QSize(100, 100));
     EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(images[0]->GetFilePath()).fileName()});
+}
+
+/// A video on the board, selected, for the annotation editor to take its frames.
+class AnnotationFramesCancelAndFail : public ImportCancelAndFail
+{
+protected:
+    AnnotationFramesCancelAndFail()
+    {
+        const QString path = ContentFolder() + "/clip.mp4";
+        EXPECT_TRUE(QDir().mkpath(ContentFolder()) && QFile::copy(MakeVideo("clip.mp4", {.frames = 12}), path));
+        EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(path, {}).isNull());
+        EXPECT_TRUE(WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); }));
+        EXPECT_TRUE(SaveAndWait());
+        ActiveCanvas().SelectAllItems();
+        QFile::remove(begun);
+    }
+
+    /// An ffmpeg that writes the first frame of its extraction, lists it in `begun` and then does `rest`.
+    QByteArray FirstFrameThen(const QByteArray& rest) const
+    {
+        const QByteArray list = "'" + begun.toLocal8Bit() + "'";
+        return "for a; do case \"$a\" in *%06d.jpg) f=\"$(dirname \"$a\")/000000.jpg\"; echo half > \"$f\"; "
+               "echo \"$f\" > " +
+               list + ".part; mv " + list + ".part " + list + ";; esac; done\n" + rest;
+    }
+
+    static QStringList FrameFolders()
+    {
+        return QDir::temp().entryList({"tessary-annotation-*"}, QDir::Dirs | QDir::Hidden);
+    }
+
+    static bool EditorShown()
+    {
+        return AnnotationEditorWindow::Instance() && AnnotationEditorWindow::Instance()->isVisible();
+    }
+
+    /// The frame that the tool wrote, once it has begun.
+    QString Written() const { return QString::fromLocal8Bit(ReadFile(begun)).trimmed(); }
+
+    const QString begun = ScratchPath("begun");
+};
+
+// Cancelled while ffmpeg takes the frames: no editor opens, nothing is told, and its frame folder goes.
+TEST_F(AnnotationFramesCancelAndFail, ACancelMidwayOpensNoEditorAndLeavesNoFrames)
+{
+    const FakeTool tool("ffmpeg", FirstFrameThen("exec sleep 30\n"));
+    const QStringList folders = FrameFolders();
+    const CancelWhen cancel([&] { return QFile::exists(begun); });
+    const QStringList told = LeavesTheBoard("annotate a video, cancelled while its frames are taken",
+                                            [] { Trigger(actions::ACTION_EDIT_ANNOTATION); });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the extraction was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+    EXPECT_FALSE(EditorShown());
+    EXPECT_FALSE(QFile::exists(Written()));
+    EXPECT_EQ(FrameFolders(), folders);
+}
+
+// An ffmpeg that fails midway gives way to the decoder in the program, by design: the editor opens on the frames that
+// it takes, and the folder goes with the board. What the failed run wrote used to stay in the folder beside them for as
+// long as the editor held it.
+TEST_F(AnnotationFramesCancelAndFail, AFailingFfmpegGivesWayToTheDecoderAndLeavesNoFrames)
+{
+    const FakeTool tool("ffmpeg", FirstFrameThen("echo 'Conversion failed!' >&2\nexit 1\n"));
+    const QStringList folders = FrameFolders();
+    Oracle oracle(window);
+    const auto findings =
+        oracle.Check("annotate a video whose ffmpeg fails", [] { Trigger(actions::ACTION_EDIT_ANNOTATION); });
+    EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+    ASSERT_FALSE(Written().isEmpty()) << "the tool never ran";
+    EXPECT_FALSE(QFile::exists(Written()));
+    EXPECT_EQ(boxes.Titles(), QStringList());
+    ASSERT_TRUE(EditorShown());
+
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+    EXPECT_TRUE(WaitUntil([&] { return FrameFolders() == folders; })) << FrameFolders().join(", ").toStdString();
 }
 
 } // namespace
