@@ -24,7 +24,9 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -609,6 +611,73 @@ TEST_F(AnnotationFramesCancelAndFail, AFailingFfmpegGivesWayToTheDecoderAndLeave
 
     ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
     EXPECT_TRUE(WaitUntil([&] { return FrameFolders() == folders; })) << FrameFolders().join(", ").toStdString();
+}
+
+/// Whether a progress dialog on screen says `text`.
+bool ProgressSays(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(widget);
+        if (!progress || !progress->isVisible())
+            continue;
+        for (const QLabel* label : progress->findChildren<QLabel*>()) {
+            if (label->text().contains(text))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Pictures of noise, which take a while to store as PNGs, on the board and selected, for the jobs that render items
+/// into pictures of the content folder.
+class RenderCancelAndFail : public ImportCancelAndFail
+{
+protected:
+    RenderCancelAndFail()
+    {
+        for (int index = 0; index < 6; ++index) {
+            QImage noise(900, 900, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y) {
+                auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+                for (int x = 0; x < noise.width(); ++x)
+                    line[x] = quint32(QRandomGenerator::global()->generate()) | 0xff000000u;
+            }
+            const QString path = ScratchPath(QString("noise%1.png").arg(index));
+            EXPECT_TRUE(noise.save(path));
+            EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(path, {index * 950.0, 0}).isNull());
+        }
+        EXPECT_TRUE(SaveAndWait());
+        ActiveCanvas().SelectAllItems();
+        files = ContentFiles();
+    }
+
+    QStringList files;
+};
+
+// Extract Frame stores a picture for each item and adds them all at the end: cancelled once some were stored, it used
+// to leave them in the content folder, named by nothing.
+TEST_F(RenderCancelAndFail, ExtractFrameCancelledMidwayLeavesNoPicture)
+{
+    const CancelWhen cancel([&] { return ContentFiles() != files; });
+    const QStringList told = LeavesTheBoard("extract the frames of the selection, cancelled midway",
+                                            [] { Trigger(actions::ACTION_EXTRACT_FRAME); });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the job was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+}
+
+// Extract Selection as Image cancelled while its picture is stored used to leave the picture in the content folder,
+// and Copy Selection as Image its file in the temporary folder, named by nothing.
+TEST_F(RenderCancelAndFail, ASelectionPictureCancelledWhileItIsStoredLeavesNoFile)
+{
+    for (const QString& action :
+         {actions::ACTION_EXTRACT_SELECTION_AS_IMAGE, actions::ACTION_COPY_SELECTION_AS_IMAGE}) {
+        ActiveCanvas().SelectAllItems();
+        const CancelWhen cancel([] { return ProgressSays("image to"); });
+        const QStringList told =
+            LeavesTheBoard(action + ", cancelled while its picture is stored", [&] { Trigger(action); });
+        ASSERT_EQ(cancel.Cancels(), 1) << action.toStdString() << " was never cancelled";
+        EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+    }
 }
 
 } // namespace
