@@ -366,9 +366,10 @@ void DropUrls(BoardCanvas& canvas, const QList<QUrl>& urls)
     DropOn(canvas, data);
 }
 
-/// The jobs that an import starts, a download of a picture and the scaling of large pictures, and the frames that the
-/// annotation editor takes from a video: each cancelled once it has begun to write and failed midway, checked as the
-/// table above checks its jobs. Each starts and ends otherwise than those, so they have a table of their own.
+/// The jobs that run no tool or start and end otherwise than the video jobs above: the download of a picture, the
+/// scaling of large pictures, the frames that the annotation editor takes from a video and the pictures that are
+/// rendered from items. Each is cancelled once it has begun to write, or fails midway, and is checked as the table
+/// above checks its jobs.
 class ImportCancelAndFail : public BoardWindowFixture
 {
 protected:
@@ -446,14 +447,14 @@ TEST_F(ImportCancelAndFail, ClosingTheBoardMidwayLeavesNothingOfAPictureDownload
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), files);
 }
 
-/// Closes the progress dialog of the scaling once `written` holds, so that the cancel comes midway.
+/// Closes the progress dialog of a job once `begun` holds, so that the cancel comes midway.
 class CancelWhen
 {
 public:
-    explicit CancelWhen(std::function<bool()> written)
+    explicit CancelWhen(std::function<bool()> begun)
     {
-        m_timer.callOnTimeout([this, written = std::move(written)] {
-            if (m_cancels == 0 && written())
+        m_timer.callOnTimeout([this, begun = std::move(begun)] {
+            if (m_cancels == 0 && begun())
                 m_cancels += CloseProgresses();
         });
         m_timer.start(1);
