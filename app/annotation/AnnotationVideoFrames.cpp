@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -185,6 +186,9 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
     };
 
     const ToolOutcome outcome = RunToolInThisThread(std::move(run));
+    // By the end the frames have moved out of it. What a run that failed or was cancelled wrote there is no frame, and
+    // would stay for as long as the editor holds the folder, beside the frames that the decoder in process takes.
+    const auto removeRaw = qScopeGuard([&raw] { raw.removeRecursively(); });
     switch (outcome.status) {
     case ToolOutcome::EStatus::NotStarted:
         m_error = tr("Could not start ffmpeg: %1").arg(outcome.startError);
@@ -223,7 +227,6 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
             continue;
         last = index;
     }
-    raw.removeRecursively();
     if (last < 0) {
         m_error = tr("ffmpeg did not produce any frames.");
         return false;

@@ -12,6 +12,7 @@
 #include "app/shell/Notifications.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <memory>
@@ -116,7 +117,14 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
     if (files.isEmpty())
         return;
     const QList<QUrl> urls = files.keys();
-    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files.values(), EffectiveContentFolder(), this);
+    const QStringList downloaded = files.values();
+    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), this);
+    // The downloads were made for this drop alone: one that gives way to its scaled copy, or whose drop is cancelled,
+    // is named by nothing.
+    for (qsizetype index = 0; index < downloaded.size(); ++index) {
+        if (scaled.cancelled || scaled.paths[index] != downloaded[index])
+            QFile::remove(downloaded[index]);
+    }
     if (scaled.cancelled)
         return;
 

@@ -56,8 +56,10 @@ bool WriteJpeg(const QImage& image, const QString& path)
     return false;
 }
 
-QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse)
+QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse, bool* written)
 {
+    if (written)
+        *written = false;
     if (image.isNull() || !folder.mkpath(QStringLiteral(".")))
         return {};
     const QString name = FastHash(image) + QStringLiteral(".png");
@@ -67,7 +69,11 @@ QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QStr
         if (!QFileInfo::exists(path)) {
             if (namesInUse.contains(numbered.toLower()))
                 continue;
-            return WritePng(image, path) ? path : QString();
+            if (!WritePng(image, path))
+                return {};
+            if (written)
+                *written = true;
+            return path;
         }
         if (FileShowsImage(path, image))
             return path;

@@ -9,8 +9,10 @@ class QImage;
 /// Keeps `image` in `folder` as a PNG named by its fingerprint, and gives the absolute path. A file that shows the same
 /// pixels is reused; another picture with that fingerprint gets a numbered name. A name in `namesInUse` (in lower case)
 /// whose file is missing is never written: an item still names it, and would show the new picture as its own. Empty
-/// for a null image or when the file cannot be written. Safe on any thread.
-QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse = {});
+/// for a null image or when the file cannot be written. Safe on any thread. `written`, if given, tells whether the file
+/// was written anew rather than reused.
+QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse = {},
+                        bool* written = nullptr);
 
 /// Writes the whole file or none of it. Safe on any thread.
 [[nodiscard]] bool WritePng(const QImage& image, const QString& path);

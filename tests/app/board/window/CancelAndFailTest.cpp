@@ -1,5 +1,9 @@
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/media/VideoTrimExporter.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/projects/package/BoardPackManifest.h"
 #include "framework/input/InputManager.h"
@@ -7,6 +11,7 @@
 #include "tests/app/media/FakeTool.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Oracle.h"
 #include "tests/support/Settling.h"
@@ -16,7 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QThreadPool>
 #include <QTimer>
 
 // Every job that writes, run by a tool that fails and by one that is cancelled midway, each after it has begun to
@@ -334,6 +345,340 @@ TEST_F(PackCancelAndFail, APackCancelledOnceThePackageIsBeingWrittenLeavesNoPack
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(package));
     EXPECT_EQ(folder.entryList({"*written*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+/// Drops `data` on the canvas as a drag from another program would.
+void DropOn(BoardCanvas& canvas, const QMimeData& data)
+{
+    const QPoint position = canvas.viewport()->rect().center();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.viewport(), &enter);
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.viewport(), &move);
+    QDropEvent drop(position, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.viewport(), &drop);
+}
+
+void DropUrls(BoardCanvas& canvas, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    DropOn(canvas, data);
+}
+
+/// The jobs that run no tool or start and end otherwise than the video jobs above: the download of a picture, the
+/// scaling of large pictures, the frames that the annotation editor takes from a video and the pictures that are
+/// rendered from items. Each is cancelled once it has begun to write, or fails midway, and is checked as the table
+/// above checks its jobs.
+class ImportCancelAndFail : public BoardWindowFixture
+{
+protected:
+    ImportCancelAndFail()
+    {
+        OpenNewProject("board");
+        SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+        EXPECT_TRUE(SaveAndWait());
+    }
+
+    /// Runs `step` under the oracle; the board and its content folder must be as they were. Gives what was told of
+    /// the job's end: the boxes and the toasts that it showed.
+    QStringList LeavesTheBoard(const QString& description, const std::function<void()>& step)
+    {
+        Oracle oracle(window);
+        const BoardPicture before = *test::Settle([&] { return oracle.GetCamera().Take(); }).ActiveBoard();
+        const qsizetype boxesBefore = boxes.Shown().size();
+        const QStringList toastsBefore = ShownToasts();
+        const auto findings = oracle.Check(description, step);
+        EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+        const BoardPicture* after = oracle.Last().ActiveBoard();
+        EXPECT_TRUE(after);
+        if (!after)
+            return {};
+        EXPECT_EQ(after->record, before.record) << Difference(before.record, after->record).toStdString();
+        EXPECT_EQ(after->content, before.content) << Difference(before.content, after->content).toStdString();
+        QStringList told;
+        for (qsizetype index = boxesBefore; index < boxes.Shown().size(); ++index)
+            told << boxes.Shown()[index].title;
+        for (const QString& toast : ShownToasts()) {
+            if (!toastsBefore.contains(toast))
+                told << toast;
+        }
+        return told;
+    }
+
+    QString ContentFolder() const { return Camera(window).Take(*window.ActiveTab()).contentFolder; }
+    QStringList ContentFiles() const
+    {
+        return QDir(ContentFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    bool DownloadsEnded()
+    {
+        return WaitUntil([&] { return ActiveCanvas().GetCanvasItems<UrlDownloadItem>(false).isEmpty(); },
+                         4 * kDefaultTimeoutMs);
+    }
+
+    HttpServer server;
+};
+
+// A picture whose download breaks off midway: what came of it is gone, and the failure is told.
+TEST_F(ImportCancelAndFail, APictureDownloadThatBreaksOffIsToldAndLeavesNothing)
+{
+    server.Route("/cut.png",
+                 {.body = ReadFile(MakeImage("cut.png", {400, 400})), .delivery = HttpResponse::EDelivery::Cut});
+    const QStringList told = LeavesTheBoard("drop of a picture's address whose download breaks off", [&] {
+        DropUrls(ActiveCanvas(), {server.Url("/cut.png")});
+        ASSERT_TRUE(DownloadsEnded());
+    });
+    EXPECT_EQ(told, QStringList{"Download failed: Nothing could be downloaded from the dropped address"});
+}
+
+// A picture download offers no cancel of its own: closing its board stops it, and leaves nothing of it.
+TEST_F(ImportCancelAndFail, ClosingTheBoardMidwayLeavesNothingOfAPictureDownload)
+{
+    server.Route("/stalled.png", {.body = ReadFile(MakeImage("stalled.png", {400, 400})),
+                                  .delivery = HttpResponse::EDelivery::Stalled});
+    const QString folder = ContentFolder();
+    const QStringList files = ContentFiles();
+    DropUrls(ActiveCanvas(), {server.Url("/stalled.png")});
+    // Its file is open from the start, and the half that the server sends is written into it.
+    ASSERT_TRUE(WaitUntil([&] { return server.RequestCount("/stalled.png") > 0; }));
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+    FlushEvents();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), files);
+}
+
+/// Closes the progress dialog of a job once `begun` holds, so that the cancel comes midway.
+class CancelWhen
+{
+public:
+    explicit CancelWhen(std::function<bool()> begun)
+    {
+        m_timer.callOnTimeout([this, begun = std::move(begun)] {
+            if (m_cancels == 0 && begun())
+                m_cancels += CloseProgresses();
+        });
+        m_timer.start(1);
+    }
+    int Cancels() const { return m_cancels; }
+
+private:
+    QTimer m_timer;
+    int m_cancels = 0;
+};
+
+/// Large pictures, scaled one at a time so that a cancel finds some scaled and some not.
+class ScalingCancelAndFail : public ImportCancelAndFail
+{
+protected:
+    ScalingCancelAndFail()
+    {
+        SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::MAX_IMAGE_DOWNSCALE_SIZE, 100);
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        for (int index = 0; index < 8; ++index)
+            pictures << MakeImage(QString("large/%1.png").arg(index), {1500, 1500},
+                                  QColor::fromHsv(index * 40, 200, 200));
+    }
+    ~ScalingCancelAndFail() override { QThreadPool::globalInstance()->setMaxThreadCount(threads); }
+
+    /// The scaled copies in the content folder: the files there but the downloads.
+    qsizetype ScaledCopies() const { return ContentFiles().size() - downloaded; }
+
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    QStringList pictures;
+    /// The pictures downloaded into the content folder, which are there before any is scaled.
+    qsizetype downloaded = 0;
+};
+
+// A drop of large pictures cancelled once some are scaled: none comes onto the board, and no copy stays.
+TEST_F(ScalingCancelAndFail, ADropCancelledWhileItsPicturesAreScaledLeavesNothing)
+{
+    QList<QUrl> urls;
+    for (const QString& picture : std::as_const(pictures))
+        urls << QUrl::fromLocalFile(picture);
+    const CancelWhen cancel([&] { return ScaledCopies() > 0; });
+    const QStringList told = LeavesTheBoard("drop of large pictures, cancelled while they are scaled",
+                                            [&] { DropUrls(ActiveCanvas(), urls); });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the scaling was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+}
+
+// Downloaded pictures are scaled too, once every download has ended. A cancel then took the copies away but kept every
+// download in the content folder, named by nothing.
+TEST_F(ScalingCancelAndFail, DownloadedPicturesWhoseScalingIsCancelledLeaveNothing)
+{
+    QList<QUrl> urls;
+    for (const QString& picture : std::as_const(pictures)) {
+        const QString path = "/" + QFileInfo(picture).fileName();
+        server.Serve(path, ReadFile(picture));
+        urls << server.Url(path);
+    }
+    downloaded = urls.size();
+    const CancelWhen cancel([&] { return ScaledCopies() > 0; });
+    const QStringList told = LeavesTheBoard("drop of large pictures' addresses, cancelled while they are scaled", [&] {
+        DropUrls(ActiveCanvas(), urls);
+        ASSERT_TRUE(DownloadsEnded());
+    });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the scaling was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+}
+
+// A downloaded picture that is scaled comes onto the board as its copy; the download itself used to stay beside it in
+// the content folder, named by nothing.
+TEST_F(ScalingCancelAndFail, ADownloadedPictureThatIsScaledKeepsOnlyItsCopy)
+{
+    server.Serve("/0.png", ReadFile(pictures[0]));
+    Oracle oracle(window);
+    const auto findings = oracle.Check("drop of a large picture's address", [&] {
+        DropUrls(ActiveCanvas(), {server.Url("/0.png")});
+        ASSERT_TRUE(DownloadsEnded());
+    });
+    EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+    const QList<ImageItem*> images = ActiveCanvas().GetCanvasItems<ImageItem>(false);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(QImageReader(images[0]->GetFilePath()).size(), QSize(100, 100));
+    EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(images[0]->GetFilePath()).fileName()});
+}
+
+/// A video on the board, selected, for the annotation editor to take its frames.
+class AnnotationFramesCancelAndFail : public ImportCancelAndFail
+{
+protected:
+    AnnotationFramesCancelAndFail()
+    {
+        const QString path = ContentFolder() + "/clip.mp4";
+        EXPECT_TRUE(QDir().mkpath(ContentFolder()) && QFile::copy(MakeVideo("clip.mp4", {.frames = 12}), path));
+        EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(path, {}).isNull());
+        EXPECT_TRUE(WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); }));
+        EXPECT_TRUE(SaveAndWait());
+        ActiveCanvas().SelectAllItems();
+        QFile::remove(begun);
+    }
+
+    /// An ffmpeg that writes the first frame of its extraction, lists it in `begun` and then does `rest`.
+    QByteArray FirstFrameThen(const QByteArray& rest) const
+    {
+        const QByteArray list = "'" + begun.toLocal8Bit() + "'";
+        return "for a; do case \"$a\" in *%06d.jpg) f=\"$(dirname \"$a\")/000000.jpg\"; echo half > \"$f\"; "
+               "echo \"$f\" > " +
+               list + ".part; mv " + list + ".part " + list + ";; esac; done\n" + rest;
+    }
+
+    static QStringList FrameFolders()
+    {
+        return QDir::temp().entryList({"tessary-annotation-*"}, QDir::Dirs | QDir::Hidden);
+    }
+
+    static bool EditorShown()
+    {
+        return AnnotationEditorWindow::Instance() && AnnotationEditorWindow::Instance()->isVisible();
+    }
+
+    /// The frame that the tool wrote, once it has begun.
+    QString Written() const { return QString::fromLocal8Bit(ReadFile(begun)).trimmed(); }
+
+    const QString begun = ScratchPath("begun");
+};
+
+// Cancelled while ffmpeg takes the frames: no editor opens, nothing is told, and its frame folder goes.
+TEST_F(AnnotationFramesCancelAndFail, ACancelMidwayOpensNoEditorAndLeavesNoFrames)
+{
+    const FakeTool tool("ffmpeg", FirstFrameThen("exec sleep 30\n"));
+    const QStringList folders = FrameFolders();
+    const CancelWhen cancel([&] { return QFile::exists(begun); });
+    const QStringList told = LeavesTheBoard("annotate a video, cancelled while its frames are taken",
+                                            [] { Trigger(actions::ACTION_EDIT_ANNOTATION); });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the extraction was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+    EXPECT_FALSE(EditorShown());
+    EXPECT_FALSE(QFile::exists(Written()));
+    EXPECT_EQ(FrameFolders(), folders);
+}
+
+// An ffmpeg that fails midway gives way to the decoder in the program, by design: the editor opens on the frames that
+// it takes, and the folder goes with the board. What the failed run wrote used to stay in the folder beside them for as
+// long as the editor held it.
+TEST_F(AnnotationFramesCancelAndFail, AFailingFfmpegGivesWayToTheDecoderAndLeavesNoFrames)
+{
+    const FakeTool tool("ffmpeg", FirstFrameThen("echo 'Conversion failed!' >&2\nexit 1\n"));
+    const QStringList folders = FrameFolders();
+    Oracle oracle(window);
+    const auto findings =
+        oracle.Check("annotate a video whose ffmpeg fails", [] { Trigger(actions::ACTION_EDIT_ANNOTATION); });
+    EXPECT_TRUE(findings.isEmpty()) << Describe(findings).toStdString();
+    ASSERT_FALSE(Written().isEmpty()) << "the tool never ran";
+    EXPECT_FALSE(QFile::exists(Written()));
+    EXPECT_EQ(boxes.Titles(), QStringList());
+    ASSERT_TRUE(EditorShown());
+
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), /*ask=*/false));
+    EXPECT_TRUE(WaitUntil([&] { return FrameFolders() == folders; })) << FrameFolders().join(", ").toStdString();
+}
+
+/// Whether a progress dialog on screen says `text`.
+bool ProgressSays(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(widget);
+        if (!progress || !progress->isVisible())
+            continue;
+        for (const QLabel* label : progress->findChildren<QLabel*>()) {
+            if (label->text().contains(text))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Pictures of noise, which take a while to store as PNGs, on the board and selected, for the jobs that render items
+/// into pictures of the content folder.
+class RenderCancelAndFail : public ImportCancelAndFail
+{
+protected:
+    RenderCancelAndFail()
+    {
+        for (int index = 0; index < 6; ++index) {
+            QImage noise(900, 900, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y) {
+                auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+                for (int x = 0; x < noise.width(); ++x)
+                    line[x] = quint32(QRandomGenerator::global()->generate()) | 0xff000000u;
+            }
+            const QString path = ScratchPath(QString("noise%1.png").arg(index));
+            EXPECT_TRUE(noise.save(path));
+            EXPECT_FALSE(ActiveCanvas().AddItemFromlocalFile(path, {index * 950.0, 0}).isNull());
+        }
+        EXPECT_TRUE(SaveAndWait());
+        ActiveCanvas().SelectAllItems();
+        files = ContentFiles();
+    }
+
+    QStringList files;
+};
+
+// Extract Frame stores a picture for each item and adds them all at the end: cancelled once some were stored, it used
+// to leave them in the content folder, named by nothing.
+TEST_F(RenderCancelAndFail, ExtractFrameCancelledMidwayLeavesNoPicture)
+{
+    const CancelWhen cancel([&] { return ContentFiles() != files; });
+    const QStringList told = LeavesTheBoard("extract the frames of the selection, cancelled midway",
+                                            [] { Trigger(actions::ACTION_EXTRACT_FRAME); });
+    ASSERT_EQ(cancel.Cancels(), 1) << "the job was never cancelled";
+    EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+}
+
+// Extract Selection as Image cancelled while its picture is stored used to leave the picture in the content folder,
+// and Copy Selection as Image its file in the temporary folder, named by nothing.
+TEST_F(RenderCancelAndFail, ASelectionPictureCancelledWhileItIsStoredLeavesNoFile)
+{
+    for (const QString& action :
+         {actions::ACTION_EXTRACT_SELECTION_AS_IMAGE, actions::ACTION_COPY_SELECTION_AS_IMAGE}) {
+        ActiveCanvas().SelectAllItems();
+        const CancelWhen cancel([] { return ProgressSays("image to"); });
+        const QStringList told =
+            LeavesTheBoard(action + ", cancelled while its picture is stored", [&] { Trigger(action); });
+        ASSERT_EQ(cancel.Cancels(), 1) << action.toStdString() << " was never cancelled";
+        EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
+    }
 }
 
 } // namespace

@@ -36,13 +36,17 @@ void FrameExtractionJob::Extract(int index)
     m_dialog->setValue(index);
     RenderItem(m_items[index], [this, index](const QImage& frame) {
         const QString folder = m_canvas->WritableContentFolder().absolutePath();
-        RunTask([frame, folder,
-                 inUse = m_canvas->ContentFileNamesInUse()] { return StoreImageAsPng(frame, folder, inUse); },
-                [this, index](const QString& path) {
-                    if (m_items[index] && !path.isEmpty())
-                        AddRecord(*m_items[index], path);
-                    Extract(index + 1);
-                });
+        RunStoreTask(
+            [frame, folder, inUse = m_canvas->ContentFileNamesInUse()] {
+                Stored stored;
+                stored.path = StoreImageAsPng(frame, folder, inUse, &stored.written);
+                return stored;
+            },
+            [this, index](const QString& path) {
+                if (m_items[index] && !path.isEmpty())
+                    AddRecord(*m_items[index], path);
+                Extract(index + 1);
+            });
     });
 }
 
@@ -59,6 +63,7 @@ void FrameExtractionJob::AddRecord(const BaseRectItem& source, const QString& pa
 
 void FrameExtractionJob::InsertFrames()
 {
+    HandOver();
     if (m_records.isEmpty())
         return;
     const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));

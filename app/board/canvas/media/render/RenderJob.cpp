@@ -4,6 +4,7 @@
 #include "app/items/BaseRectItem.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QFile>
 #include <QTimer>
 
 RenderJob::RenderJob(BoardCanvas* canvas, const QString& label, int progressMaximum)
@@ -16,6 +17,12 @@ RenderJob::RenderJob(BoardCanvas* canvas, const QString& label, int progressMaxi
     m_dialog->setRange(0, progressMaximum);
     m_dialog->setValue(0);
     m_dialog->show();
+}
+
+RenderJob::~RenderJob()
+{
+    for (const QString& path : std::as_const(m_stored))
+        QFile::remove(path);
 }
 
 void RenderJob::Prepare(const GuardedItems& items, Step step)
@@ -42,6 +49,15 @@ void RenderJob::Prefetch(const GuardedItems& items, Step step)
 void RenderJob::Queue(Step step)
 {
     QTimer::singleShot(0, this, [this, step = std::move(step)] { RunStep(step); });
+}
+
+void RenderJob::RunStoreTask(std::function<Stored()> store, std::function<void(const QString&)> onStored)
+{
+    hx::RunInBackground(this, std::move(store), [this, onStored = std::move(onStored)](const Stored& stored) {
+        if (stored.written)
+            m_stored.append(stored.path);
+        RunStep([&] { onStored(stored.path); });
+    });
 }
 
 void RenderJob::RunStep(const Step& step)

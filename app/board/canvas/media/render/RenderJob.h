@@ -4,6 +4,10 @@
 #include "framework/async/Background.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class BoardCanvas;
 
@@ -20,6 +24,7 @@ protected:
 
     /// Shows the dialog; a maximum of 0 gives the busy bar.
     RenderJob(BoardCanvas* canvas, const QString& label, int progressMaximum);
+    ~RenderJob() override;
 
     /// Makes the items paint at full resolution until the job ends, and runs `step` once their pictures are loaded.
     void Prepare(const GuardedItems& items, Step step);
@@ -33,6 +38,18 @@ protected:
         hx::RunInBackground(this, std::move(task),
                             [this, onResult](const auto& result) { RunStep([&] { onResult(result); }); });
     }
+    /// What a task that stores a picture of the job gives: its file, and whether the task wrote it rather than found
+    /// it there already.
+    struct Stored {
+        QString path;
+        bool written = false;
+    };
+    /// Runs `store` on the thread pool, then `onStored` with the file's path as a step. A file that `store` wrote stays
+    /// the job's until HandOver(): a job that ends before, cancelled or with its board, removes it, as nothing would
+    /// name it.
+    void RunStoreTask(std::function<Stored()> store, std::function<void(const QString&)> onStored);
+    /// The files stored so far belong to the job's result from now on.
+    void HandOver() { m_stored.clear(); }
     /// The job stays usable until control returns to the event loop.
     void Finish();
 
@@ -44,4 +61,5 @@ private:
     void RunStep(const Step& step);
 
     GuardedItems m_highResItems;
+    QStringList m_stored;
 };

@@ -123,17 +123,22 @@ void SelectionPictureJob::SavePicture()
 {
     m_dialog->setLabelText(BoardCanvas::tr("Saving image to disk..."));
     const QString folder = m_canvas->WritableContentFolder().absolutePath();
-    RunTask([picture = m_picture, folder,
-             inUse = m_canvas->ContentFileNamesInUse()] { return StoreImageAsPng(picture, folder, inUse); },
-            [this](const QString& path) {
-                Finish();
-                if (!path.isEmpty())
-                    InsertPicture(path);
-                else // A full or read-only disk: without a word the command would seem to do nothing.
-                    hx::ui::widgets::MessageBoxDialog::Warning(
-                        m_canvas, BoardCanvas::tr("Extract Selection"),
-                        BoardCanvas::tr("The picture could not be saved in the board's folder."));
-            });
+    RunStoreTask(
+        [picture = m_picture, folder, inUse = m_canvas->ContentFileNamesInUse()] {
+            Stored stored;
+            stored.path = StoreImageAsPng(picture, folder, inUse, &stored.written);
+            return stored;
+        },
+        [this](const QString& path) {
+            HandOver();
+            Finish();
+            if (!path.isEmpty())
+                InsertPicture(path);
+            else // A full or read-only disk: without a word the command would seem to do nothing.
+                hx::ui::widgets::MessageBoxDialog::Warning(
+                    m_canvas, BoardCanvas::tr("Extract Selection"),
+                    BoardCanvas::tr("The picture could not be saved in the board's folder."));
+        });
 }
 
 void SelectionPictureJob::InsertPicture(const QString& path)
@@ -155,19 +160,25 @@ void SelectionPictureJob::CopyToClipboard()
     m_picture = m_canvas->RenderToImage(m_area, m_scale);
     m_dialog->setLabelText(BoardCanvas::tr("Copying image to clipboard..."));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/TessaryClipboard";
-    RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
-            [this](const QString& path) {
-                Finish();
-                if (m_picture.isNull())
-                    return;
-                auto* data = new QMimeData;
-                // Without a file (a full or unwritable temporary folder) the picture is still worth pasting; the
-                // old content of the clipboard would be taken for it.
-                if (!path.isEmpty())
-                    data->setUrls({QUrl::fromLocalFile(path)});
-                data->setImageData(m_picture);
-                QGuiApplication::clipboard()->setMimeData(data);
-                if (!path.isEmpty())
-                    RemoveOnceTheClipboardLetsGo(path);
-            });
+    RunStoreTask(
+        [picture = m_picture, folder] {
+            Stored stored;
+            stored.path = StoreImageAsPng(picture, folder, {}, &stored.written);
+            return stored;
+        },
+        [this](const QString& path) {
+            HandOver();
+            Finish();
+            if (m_picture.isNull())
+                return;
+            auto* data = new QMimeData;
+            // Without a file (a full or unwritable temporary folder) the picture is still worth pasting; the
+            // old content of the clipboard would be taken for it.
+            if (!path.isEmpty())
+                data->setUrls({QUrl::fromLocalFile(path)});
+            data->setImageData(m_picture);
+            QGuiApplication::clipboard()->setMimeData(data);
+            if (!path.isEmpty())
+                RemoveOnceTheClipboardLetsGo(path);
+        });
 }
