@@ -26,6 +26,7 @@
 #include "app/items/structure/EdgeUtils.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "app/projects/Project.h"
 #include "app/scripting/ScriptingHooks.h"
@@ -64,6 +65,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -1253,6 +1255,89 @@ TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
     ExpectNothingTaken(oracle, "drag an edge's end onto empty space",
                        [&] { test::CanvasDriver(ActiveCanvas()).Drag(end, end + QPointF(0, 600)); });
     EXPECT_EQ(edge->GetToItemUid(), other);
+}
+
+// A drag that ends where it began changes nothing, and keeps the steps to redo: the moves of a line's end went onto the
+// stack one by one, the first of them taking away the steps to redo, though the last took the step back out again;
+// and a step whose old value was taken where the drag began, rather than from the item, reached the stack, which
+// takes away the steps to redo before it finds that the step changes nothing.
+TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+    LineItem drawn(QUuid::createUuid());
+    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
+    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
+    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
+    ASSERT_TRUE(edge && line);
+    Settle();
+
+    Canvas& canvas = ActiveCanvas();
+    test::CanvasDriver mouse(canvas);
+    const auto where = [&] {
+        return std::tuple(image->sceneBoundingRect(), line->mapToScene(line->GetRhsPoint()),
+                          edge->GetGeometryPath().pointAtPercent(1));
+    };
+    // A press at `from`, a move away, which drags, and back, and the release there.
+    const auto outAndBack = [&](const QPointF& from) {
+        const auto before = where();
+        mouse.Press(from);
+        mouse.MoveTo(from + QPointF(90, 70));
+        EXPECT_NE(where(), before);
+        mouse.MoveTo(from + QPointF(160, -40));
+        mouse.MoveTo(from);
+        mouse.Release(from);
+    };
+    // So many pixels on screen from a point of the board.
+    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
+        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
+    };
+    const auto selectImage = [&] { mouse.Click(image->sceneBoundingRect().center()); };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+        std::function<void()> drag;
+    } cases[] = {
+        {"a picture moved", selectImage, [&] { outAndBack(image->sceneBoundingRect().center()); }},
+        {"a corner handle", selectImage, [&] { outAndBack(image->sceneBoundingRect().bottomRight()); }},
+        {"a turn", selectImage,
+         [&] {
+             outAndBack(besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
+         }},
+        {"the end of a line", [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
+         [&] {
+             outAndBack(besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
+         }},
+        {"the end of an edge", [] {}, [&] { outAndBack(edge->GetGeometryPath().pointAtPercent(1)); }},
+        {"an opacity slider's step from where its drag began", selectImage,
+         [&] {
+             const QVariant began = image->property("opacity");
+             canvas.PushCommand(new SetItemPropertyCommand(&canvas, image->GetUID(), "opacity", began, began));
+         }},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.select();
+        LeaveAStepToRedo();
+        const QRectF place = image->sceneBoundingRect();
+        const QPointF end = line->mapToScene(line->GetRhsPoint());
+        ExpectNothingTaken(oracle, each.what, each.drag);
+        EXPECT_EQ(image->sceneBoundingRect(), place);
+        EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), end);
+        EXPECT_EQ(edge->GetToItemUid(), other);
+        const int index = UndoStack().index();
+        Action(ACTION_REDO)->trigger();
+        EXPECT_EQ(UndoStack().index(), index + 1);
+    }
 }
 
 TEST_F(NothingToDo, GoingToTheTimeAVideoStandsAtKeepsTheStepsToRedo)
