@@ -173,16 +173,18 @@ void Canvas::FinishGizmoDrag()
         UndoMacro::EndStep(*m_self->undoStack);
 }
 
-void Canvas::EndItemDrag()
+bool Canvas::EndItemDrag()
 {
     // A tool's own drag, as an eraser's, keeps its own step open.
-    if (CanvasState* state = GetCurrentState())
-        state->EndGesture();
+    CanvasState* state = GetCurrentState();
+    const bool ended = state && state->EndGesture();
     if (!std::exchange(m_self->primaryButtonHeld, false))
-        return;
+        return ended;
     m_self->dragDuplicateArmed = false;
+    const bool dragged = m_self->gizmo->IsEngaged() || m_self->duplicateMacroOpen;
     FinishGizmoDrag();
     UpdateGizmoRect();
+    return ended || dragged;
 }
 
 void Canvas::RecordGizmoDrag()

@@ -110,6 +110,22 @@ void EdgeCreationState::Exit()
     m_movingEnd = kEdgeToEnd;
 }
 
+bool EdgeCreationState::EndGesture()
+{
+    // The end is dropped where it is, as a release there would.
+    if (EdgeItem* edge = GetReconnectedEdge()) {
+        edge->FinishedDraggingControlPoint(m_movingEnd);
+        m_reconnectedUid = {};
+        GetCanvas()->GoToInitialState();
+        return true;
+    }
+    // A new edge's release may ask what to make at its end: it is given up, as Escape would.
+    if (!GetTempEdge())
+        return false;
+    CancelAndExit();
+    return true;
+}
+
 void EdgeCreationState::Translate()
 {
     SetDisplayName(tr("Create edge"));

@@ -34,6 +34,7 @@ public:
 
     QString StateID() const override { return ID; }
     void Exit() override;
+    bool EndGesture() override;
     void Translate() override;
     QList<UsageHint> GetUsageHints() const override;
 

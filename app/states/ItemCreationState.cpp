@@ -75,6 +75,15 @@ bool ItemCreationState::Update(QEvent* event)
     return true;
 }
 
+bool ItemCreationState::EndGesture()
+{
+    // The item being drawn out is not on the board yet, and goes as Escape would take it.
+    if (m_item.isNull())
+        return false;
+    CancelAndExit();
+    return true;
+}
+
 void ItemCreationState::Translate()
 {
     SetDisplayName(tr("Create Item"));

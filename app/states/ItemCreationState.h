@@ -33,6 +33,7 @@ public:
     void Enter() override;
     void Exit() override;
     bool Update(QEvent* event) override;
+    bool EndGesture() override;
     void Translate() override;
 
 private:

@@ -66,9 +66,20 @@ bool ItemLocalPanZoomState::Update(QEvent* event)
     return key != nullptr;
 }
 
+bool ItemLocalPanZoomState::EndGesture()
+{
+    if (!std::exchange(m_panning, false))
+        return false;
+    // The pan so far is the step; the rest of the drag moves nothing.
+    RecordUndoCommand();
+    m_item.clear();
+    return true;
+}
+
 bool ItemLocalPanZoomState::HandleMouse(const QMouseEvent& event)
 {
     if (event.type() == QEvent::MouseButtonRelease) {
+        m_panning = false;
         const bool hadItem = !m_item.isNull();
         TransitionTo(stateids::IDLE);
         return hadItem;
@@ -78,8 +89,10 @@ bool ItemLocalPanZoomState::HandleMouse(const QMouseEvent& event)
 
     const QPointF pointer = GetCanvas()->GetSceneMousePosition();
     const QPointF previous = std::exchange(m_lastScenePos, pointer);
-    if (event.type() == QEvent::MouseButtonPress)
-        return TakeItemUnderMouse();
+    if (event.type() == QEvent::MouseButtonPress) {
+        m_panning = TakeItemUnderMouse();
+        return m_panning;
+    }
 
     ILocalPanZoom* content = Content();
     if (!content || event.type() != QEvent::MouseMove)

@@ -30,6 +30,7 @@ public:
     void Enter() override;
     void Exit() override;
     bool Update(QEvent* event) override;
+    bool EndGesture() override;
 
 private:
     bool HandleMouse(const QMouseEvent& event);
@@ -43,4 +44,6 @@ private:
     QWeakPointer<BaseRectItem> m_item;
     QTransform m_recordedTransform; ///< What the undo stack knows of.
     QPointF m_lastScenePos;
+    /// While the button that pans the content is held on an item.
+    bool m_panning = false;
 };

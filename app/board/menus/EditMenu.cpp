@@ -9,7 +9,9 @@
 #include "app/identifiers/CanvasStateIds.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QUndoGroup>
+#include <QUndoStack>
 
 void BoardWindow::CreateEditMenu()
 {
@@ -24,9 +26,15 @@ void BoardWindow::CreateEditMenu()
                           [this, undo] {
                               // What is being typed or dragged is the last action. Undone without its step, it would
                               // be lost; a drag of copies holds its step open, and the stack refuses to undo inside it.
+                              // A drag is all that an Undo in its middle takes back: one that ends with no step, or
+                              // is given up, leaves the steps before it alone.
                               if (BoardCanvas* canvas = GetActiveBoardCanvas()) {
-                                  canvas->EndItemDrag();
+                                  const QPointer<QUndoStack> stack = undo->activeStack();
+                                  const int index = stack ? stack->index() : -1;
+                                  const bool dragged = canvas->EndItemDrag();
                                   canvas->CommitAllTextItemsEditing(false);
+                                  if (dragged && stack && stack == undo->activeStack() && stack->index() == index)
+                                      return;
                               }
                               undo->undo();
                           }},

@@ -76,10 +76,8 @@ void Canvas::ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& entry)
     const QPointF offset = item->GetCropOffset();
     const QTransform placement = QTransform::fromTranslate(-offset.x(), -offset.y()) * item->transform();
     const ItemCropInfo whole({}, QRectF(QPointF(), source), placement, {}, {});
-    auto* command = new CropItemCommand(this, item->GetUID(), PresentCrop(*item), whole);
-    // The old crop is the item's own: a whole picture leaves the stack alone.
-    command->DropIfUnchanged();
-    PushCommand(command);
+    // A whole picture already leaves the stack alone.
+    PushCommand(new CropItemCommand(this, item->GetUID(), PresentCrop(*item), whole));
 }
 
 void Canvas::ResetItemsCrop(const ItemList& items)
@@ -100,10 +98,8 @@ void Canvas::ResetItemsLocalPanZoom(const ItemList& items)
     const UndoMacro step(GetUndoStack(), tr("Reset local pan and zoom"));
     for (const QSharedPointer<BaseRectItem>& item : unlocked) {
         if (const auto* content = dynamic_cast<const ILocalPanZoom*>(item.data())) {
-            auto* command = new SetItemLocalPanAndZoomCommand(this, item->GetUID(), content->GetLocalZoomPanTr(), {});
-            // The old pan and zoom are the item's own: with none to reset the step leaves the stack alone.
-            command->DropIfUnchanged();
-            PushCommand(command);
+            // With none to reset the step leaves the stack alone.
+            PushCommand(new SetItemLocalPanAndZoomCommand(this, item->GetUID(), content->GetLocalZoomPanTr(), {}));
         }
     }
 }

@@ -51,8 +51,6 @@ void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransfo
     // The size too, for an undo to give back: a text item takes a scaling into its width and height.
     auto* command = new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform,
                                                 /*sceneTransform=*/true, item.rect());
-    // The old placement is the item's own: a step to where it stands already leaves the stack alone.
-    command->DropIfUnchanged();
     canvas->PushCommand(command);
 }
 

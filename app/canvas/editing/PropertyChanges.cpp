@@ -27,8 +27,5 @@ void PropertyChanges::Push(Canvas* canvas, const QString& text) const
     auto* command = new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues);
     if (!text.isEmpty())
         command->setText(text);
-    // The old values are the items' own, so a step to values they have already is known to change nothing before it
-    // runs, and leaves the stack alone.
-    command->DropIfUnchanged();
     canvas->PushCommand(command);
 }

@@ -58,9 +58,10 @@ public:
     virtual QList<UsageHint> GetUsageHints() const { return {}; }
     /// What undo and redo act on while the state is current, in place of the canvas's stack.
     virtual QUndoStack* GetOwnUndoStack() const { return nullptr; }
-    /// Ends what a held button is doing, with its undo step, as its release would; its later moves and release then do
-    /// nothing more. Undo and Redo call it first, which the stack refuses while a step of the gesture is open.
-    virtual void EndGesture() {}
+    /// Ends what a held button is doing, as its release would with its undo step, or, for what is yet to be made and
+    /// would ask a question on release, as Escape would; its later moves and release then do nothing more. Undo calls
+    /// it first, which the stack refuses while a step of the gesture is open. Whether there was a gesture to end.
+    virtual bool EndGesture() { return false; }
 
     // The window's edit actions
 

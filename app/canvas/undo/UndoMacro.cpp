@@ -1,5 +1,7 @@
 #include "app/canvas/undo/UndoMacro.h"
 
+#include "app/items/undo/ItemUndoCommand.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QUndoCommand>
@@ -60,8 +62,9 @@ void UndoMacro::Push(QUndoStack& stack, QUndoCommand* command)
 {
     if (!command)
         return;
-    // The stack would not run it either, and delete it; but only after it took away the steps to redo.
-    if (command->isObsolete()) {
+    // The stack would not keep it either, and delete it; but only after it took away the steps to redo.
+    const auto* edit = dynamic_cast<const ItemUndoCommand*>(command);
+    if (command->isObsolete() || (edit && edit->ChangesNothing())) {
         delete command;
         return;
     }

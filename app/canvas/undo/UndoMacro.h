@@ -19,7 +19,8 @@ public:
     /// Begins a step on the stack, inside those begun there before; it opens on the stack with its first command.
     static void Begin(QUndoStack& stack, const QString& text);
     /// Pushes the command onto the stack, inside the steps begun there, which open first. A command that knows already
-    /// that it changes nothing is dropped without touching the stack, whose push would take away the steps to redo.
+    /// that it changes nothing (obsolete, or ItemUndoCommand::ChangesNothing()) is dropped without touching the stack,
+    /// whose push would take away the steps to redo.
     static void Push(QUndoStack& stack, QUndoCommand* command);
     /// Whether the step, or a step nested in it, holds a command: a macro opened and closed with nothing in it does
     /// not.

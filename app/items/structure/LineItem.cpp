@@ -128,21 +128,20 @@ void LineItem::SettleBounds()
 
 void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const QPointF& newPoint)
 {
-    PushEndCommand(index, oldPoint, newPoint, FindConstraint(index));
+    // A drag's moves stay off the stack: its release makes the one step, from where the end began to where it is
+    // dropped, and none when it goes back there. A first move pushed at once would take away the steps to redo, though
+    // a drop where it began took the step back out again.
+    if (IsDragging(index)) {
+        SetControlPoint(index, newPoint);
+        return;
+    }
+    PushEndCommand(index, {oldPoint, FindConstraint(index)}, {newPoint, FindConstraint(index)});
 }
 
-void LineItem::PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
-                              const std::optional<PointConstraintInfo>& newConstraint, bool endsDrag)
+void LineItem::PushEndCommand(int index, const LineEnd& before, const LineEnd& after)
 {
-    ItemHost* canvas = GetOwningCanvas();
-    if (!canvas)
-        return;
-    const bool dragging = IsDragging(index);
-    const bool continuesDrag = endsDrag || (dragging && std::exchange(m_endDrag->isOnUndoStack, true));
-    // The drag has let go of the item already; undo must pin the end again.
-    const LineEnd before{oldPoint, dragging && !continuesDrag ? m_endDrag->releasedConstraint : FindConstraint(index)};
-    canvas->PushCommand(
-        new SetLineControlPointCommand(canvas, GetUID(), index, before, {newPoint, newConstraint}, continuesDrag));
+    if (ItemHost* canvas = GetOwningCanvas())
+        canvas->PushCommand(new SetLineControlPointCommand(canvas, GetUID(), index, before, after, false));
 }
 
 void LineItem::StartedDraggingControlPoint(int index)
@@ -165,20 +164,26 @@ void LineItem::FinishedDraggingControlPoint(int index)
     const std::optional<EndDrag> drag = std::exchange(m_endDrag, {});
     const QPointF point = GetControlPoint(index);
 
-    // A mere click on the end leaves no undo step, so it must change nothing.
-    if (wasDragged && !drag->isOnUndoStack && point == drag->startPoint) {
+    // A mere click on the end, or a drag back to where it began, leaves no undo step, so it must change nothing.
+    if (wasDragged && point == drag->startPoint) {
+        SetControlPoint(index, drag->startPoint);
         if (drag->releasedConstraint)
             SetConstraint(index, *drag->releasedConstraint);
         return;
     }
 
-    PointConstraintInfo constraint;
-    if (IsControlPointConstrained(index) || !CanConstrainControlPointToItem(index, constraint))
+    PointConstraintInfo found;
+    const bool pins = !IsControlPointConstrained(index) && CanConstrainControlPointToItem(index, found);
+    if (!wasDragged) {
+        if (pins)
+            SetConstraint(index, found);
         return;
-    if (wasDragged && drag->isOnUndoStack)
-        PushEndCommand(index, point, point, constraint, true); // Merges with the moves.
-    else
-        SetConstraint(index, constraint);
+    }
+    // One step from where the end began, pinned as it was then, so that undo pins it there again.
+    std::optional<PointConstraintInfo> dropped = FindConstraint(index);
+    if (pins)
+        dropped = found;
+    PushEndCommand(index, {drag->startPoint, drag->releasedConstraint}, {point, dropped});
 }
 
 // Drawing or moving the whole line

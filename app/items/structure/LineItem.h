@@ -13,6 +13,7 @@
 namespace hx::ui::components {
 class Dropdown;
 }
+struct LineEnd;
 
 /// A straight line with a head of choice at each end. An end can be pinned ("constrained") to a place on another item,
 /// which it then follows. End 0 is the left end, every other index the right end.
@@ -118,7 +119,6 @@ private:
         int index = 0;
         QPointF startPoint;
         std::optional<PointConstraintInfo> releasedConstraint;
-        bool isOnUndoStack = false;
     };
     struct WholeMove {
         QTransform startTransform;
@@ -134,9 +134,8 @@ private:
     const BaseRectItem* FindTargetAt(const QPointF& scenePoint) const;
     /// What the ends are pinned to when the whole line is let go where it is now.
     Constraints ConstraintsAtRest() const;
-    /// `endsDrag` is for the drag's last change, made once the drag has been let go.
-    void PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
-                        const std::optional<PointConstraintInfo>& newConstraint, bool endsDrag = false);
+    /// One undo step that takes the end from `before` to `after`.
+    void PushEndCommand(int index, const LineEnd& before, const LineEnd& after);
 
     /// The width of the clickable band, in item coordinates.
     float CalculateInteractionThickness() const;

@@ -79,12 +79,9 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-void BatchSetPropertiesCommand::DropIfUnchanged()
+bool BatchSetPropertiesCommand::ChangesNothing() const
 {
-    // Values that are all as they were change nothing, and the stack drops the step. One unchanged value among
-    // changed ones stays, so that an undo puts it back after whatever else moved it meanwhile.
-    if (m_newValues == m_oldValues && m_newStates == m_oldStates)
-        setObsolete(true);
+    return m_newValues == m_oldValues && m_newStates == m_oldStates;
 }
 
 void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)

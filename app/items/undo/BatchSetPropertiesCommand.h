@@ -38,10 +38,9 @@ public:
     /// The names of the properties that the step writes, of any of its items.
     QSet<QString> WrittenProperties() const;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;
-    /// Marks a step that changes nothing obsolete. After a merge too: the stack looks at a merged step only then, and
-    /// otherwise keeps it in the history until its next redo drops it. A caller whose old values are the items' own
-    /// calls it before the push, so that such a step leaves the stack alone (UndoMacro::Push).
-    void DropIfUnchanged();
+    /// Values that are all as they were change nothing. One unchanged value among changed ones stays, so that an undo
+    /// puts it back after whatever else moved it meanwhile.
+    bool ChangesNothing() const override;
 
 private:
     /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().

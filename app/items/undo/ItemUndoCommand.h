@@ -25,6 +25,18 @@ public:
     /// Null when the item is not on the board.
     BaseRectItem* FindItem(const QUuid& uid) const;
 
+    /// Whether a redo would change nothing, as far as the command can tell before it runs: its new values are its old
+    /// ones. Such a command never reaches the stack (UndoMacro::Push), whose push takes away the steps to redo before
+    /// it finds the command obsolete, whatever the old values were taken from (the item, or where a drag began).
+    virtual bool ChangesNothing() const { return false; }
+    /// Marks the command obsolete when it changes nothing, so that the stack drops it: after a redo, and after a merge
+    /// that takes the step back to where it began, which the stack looks at only then.
+    void DropIfUnchanged()
+    {
+        if (ChangesNothing())
+            setObsolete(true);
+    }
+
     /// The paths into the content folder, as stored, that an undo or redo of this command may bring back onto the
     /// board, such as the files of a removed item; a file that one of them names is still in use. Those of the items
     /// in `except` are left out.

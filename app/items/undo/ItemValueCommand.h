@@ -30,24 +30,14 @@ public:
         return true;
     }
 
-    /// A step that takes the item to the value it has already changes nothing, and the stack drops it. A merge that
-    /// takes it back to where it was calls this too: the stack looks at a merged step only then, and otherwise keeps
-    /// it in the history until its next redo drops it. A caller whose old value is the item's own calls it before the
-    /// push, so that such a step leaves the stack alone (UndoMacro::Push).
-    void DropIfUnchanged()
-    {
-        if (ChangesNothing())
-            setObsolete(true);
-    }
-
-protected:
-    bool ChangesNothing() const
+    bool ChangesNothing() const override
     {
         if constexpr (std::equality_comparable<Value>)
             return m_oldValue == m_newValue;
         return false;
     }
 
+protected:
     ItemValueCommand(ItemHost* host, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
                      QUndoCommand* parent)
         : ItemUndoCommand(host, text, parent)

@@ -11,7 +11,7 @@ public:
     SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index, const EdgeEndpoint& oldEnd,
                            const EdgeEndpoint& newEnd, bool continuesDrag, QUndoCommand* parent = nullptr);
 
-    /// A drag that puts the end back where it began leaves no step (ItemValueCommand::DropIfUnchanged).
+    /// A drag that puts the end back where it began leaves no step (ItemUndoCommand::ChangesNothing).
     int id() const override { return commandids::kSetEdgeEndpoint; }
 
 private:

@@ -11,6 +11,8 @@
 struct LineEnd {
     QPointF scenePoint;
     std::optional<PointConstraintInfo> constraint; ///< Empty for a free end.
+
+    bool operator==(const LineEnd&) const = default;
 };
 
 /// Moves one end of a line, and pins or frees it.

@@ -209,8 +209,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     auto* command = new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
                                                 resized ? oldRect : QRectF(), resized ? item.rect() : QRectF());
     command->SetOldFrame(std::move(oldFrame));
-    // An item that its ties hold where it is did not move: the step would change nothing, and leaves the stack alone.
-    command->DropIfUnchanged();
+    // An item that its ties hold where it is did not move: the step changes nothing, and leaves the stack alone.
     canvas->PushCommand(command);
     return true;
 }

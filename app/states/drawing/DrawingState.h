@@ -30,7 +30,7 @@ public:
     void Enter() override;
     void Exit() override;
     QUndoStack* GetOwnUndoStack() const override;
-    void EndGesture() override;
+    bool EndGesture() override;
     void Draw(QPainter* painter, const QRectF& rect) override;
     QList<UsageHint> GetUsageHints() const override;
 

@@ -104,10 +104,12 @@ bool DrawingState::HandlePrimaryButton(const QMouseEvent& event)
     return true;
 }
 
-void DrawingState::EndGesture()
+bool DrawingState::EndGesture()
 {
-    if (m_self->dragging)
-        EndDrag();
+    if (!m_self->dragging)
+        return false;
+    EndDrag();
+    return true;
 }
 
 void DrawingState::EndDrag()

@@ -18,6 +18,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
@@ -26,6 +27,7 @@
 #include "app/items/structure/EdgeUtils.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "app/projects/Project.h"
 #include "app/scripting/ScriptingHooks.h"
@@ -64,6 +66,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -1255,6 +1258,89 @@ TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
     EXPECT_EQ(edge->GetToItemUid(), other);
 }
 
+// A drag that ends where it began changes nothing, and keeps the steps to redo: the moves of a line's end went onto the
+// stack one by one, the first of them taking away the steps to redo, though the last took the step back out again;
+// and a step whose old value was taken where the drag began, rather than from the item, reached the stack, which
+// takes away the steps to redo before it finds that the step changes nothing.
+TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+    LineItem drawn(QUuid::createUuid());
+    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
+    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
+    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
+    ASSERT_TRUE(edge && line);
+    Settle();
+
+    Canvas& canvas = ActiveCanvas();
+    test::CanvasDriver mouse(canvas);
+    const auto where = [&] {
+        return std::tuple(image->sceneBoundingRect(), line->mapToScene(line->GetRhsPoint()),
+                          edge->GetGeometryPath().pointAtPercent(1));
+    };
+    // A press at `from`, a move away, which drags, and back, and the release there.
+    const auto outAndBack = [&](const QPointF& from) {
+        const auto before = where();
+        mouse.Press(from);
+        mouse.MoveTo(from + QPointF(90, 70));
+        EXPECT_NE(where(), before);
+        mouse.MoveTo(from + QPointF(160, -40));
+        mouse.MoveTo(from);
+        mouse.Release(from);
+    };
+    // So many pixels on screen from a point of the board.
+    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
+        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
+    };
+    const auto selectImage = [&] { mouse.Click(image->sceneBoundingRect().center()); };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+        std::function<void()> drag;
+    } cases[] = {
+        {"a picture moved", selectImage, [&] { outAndBack(image->sceneBoundingRect().center()); }},
+        {"a corner handle", selectImage, [&] { outAndBack(image->sceneBoundingRect().bottomRight()); }},
+        {"a turn", selectImage,
+         [&] {
+             outAndBack(besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
+         }},
+        {"the end of a line", [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
+         [&] {
+             outAndBack(besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
+         }},
+        {"the end of an edge", [] {}, [&] { outAndBack(edge->GetGeometryPath().pointAtPercent(1)); }},
+        {"an opacity slider's step from where its drag began", selectImage,
+         [&] {
+             const QVariant began = image->property("opacity");
+             canvas.PushCommand(new SetItemPropertyCommand(&canvas, image->GetUID(), "opacity", began, began));
+         }},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.select();
+        LeaveAStepToRedo();
+        const QRectF place = image->sceneBoundingRect();
+        const QPointF end = line->mapToScene(line->GetRhsPoint());
+        ExpectNothingTaken(oracle, each.what, each.drag);
+        EXPECT_EQ(image->sceneBoundingRect(), place);
+        EXPECT_EQ(line->mapToScene(line->GetRhsPoint()), end);
+        EXPECT_EQ(edge->GetToItemUid(), other);
+        const int index = UndoStack().index();
+        Action(ACTION_REDO)->trigger();
+        EXPECT_EQ(UndoStack().index(), index + 1);
+    }
+}
+
 TEST_F(NothingToDo, GoingToTheTimeAVideoStandsAtKeepsTheStepsToRedo)
 {
     const QPointer<VideoItem> video = SelectedPlayingVideo();
@@ -1317,6 +1403,124 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
     EXPECT_EQ(image->scenePos(), place);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
+// Undo gives back exactly: an Undo in the middle of a drag of an edge's end undid the step before while the drag went
+// on, and the drag's own step landed on a board changed under it. An Undo in the middle of any drag ends the drag
+// first, as its release would, and takes back that drag alone: the steps before it stay, and Redo gives the drag back.
+TEST_F(RandomUserFindings, AnUndoInTheMiddleOfADragTakesBackTheDragAlone)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    const QUuid square = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(square);
+    link.SetToItemUid(other);
+    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+    LineItem drawn(QUuid::createUuid());
+    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
+    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
+    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
+    ASSERT_TRUE(edge && line);
+    Settle();
+
+    Canvas& canvas = ActiveCanvas();
+    test::CanvasDriver mouse(canvas);
+    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
+        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
+    };
+    const auto where = [&] {
+        return std::tuple(image->sceneBoundingRect(), dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(),
+                          line->mapToScene(line->GetRhsPoint()), edge->GetToItemUid(),
+                          edge->GetGeometryPath().pointAtPercent(1));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+        std::function<QPointF()> from;
+        QPointF to; ///< From the press; where the edge's end is dropped onto the picture.
+        bool makesAStep;
+        Qt::MouseButton button = Qt::LeftButton;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        /// The Undo of the window's toolbar, where the keys pressed would be another shortcut.
+        bool byToolbar = false;
+    } cases[] = {
+        {"an edge's end onto the picture", [] {}, [&] { return edge->GetGeometryPath().pointAtPercent(1); },
+         image->sceneBoundingRect().center() - edge->GetGeometryPath().pointAtPercent(1), true},
+        {"a picture moved",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {150, 80},
+         true},
+        {"the end of a line",
+         [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
+         [&] {
+             return besides(line->mapToScene(line->GetRhsPoint()), {6, 0});
+         },
+         {90, 120},
+         true},
+        {"a picture moved and back",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {},
+         false},
+        {"a pan inside the picture",
+         [] {},
+         [&] { return image->sceneBoundingRect().center(); },
+         {30, 20},
+         true,
+         Qt::MiddleButton,
+         Qt::AltModifier,
+         true},
+        {"a rectangle being drawn out",
+         [] { Action(ACTION_CREATE_RECTANGLE_ITEM)->trigger(); },
+         [&] { return Middle() + QPointF(300, -300); },
+         {80, 60},
+         false},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.select();
+        // The step before the drag, which the Undo is not to take.
+        const QUuid previous = QUuid::createUuid();
+        Add(ShapeItem::CreateDataFromShapeId(previous, RectangleRenderer::ID(), Middle() + QPointF(500, 0)));
+        Settle();
+        const int index = UndoStack().index();
+        const int items = canvas.GetCanvasItems(false).size();
+        const auto before = where();
+        const QPointF from = each.from();
+        mouse.HoldModifiers(each.modifiers);
+        mouse.Press(from, each.button);
+        mouse.MoveTo(from + QPointF(40, 30));
+        mouse.MoveTo(from + each.to);
+        if (each.byToolbar)
+            Action(ACTION_UNDO)->trigger();
+        else
+            QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
+        mouse.MoveTo(from + each.to + QPointF(120, -90));
+        mouse.Release(from + each.to + QPointF(120, -90), each.button);
+        mouse.HoldModifiers(Qt::NoModifier);
+        Settle();
+        EXPECT_TRUE(canvas.GetItemByUuid(previous));
+        EXPECT_EQ(canvas.GetCanvasItems(false).size(), items);
+        EXPECT_EQ(UndoStack().index(), index);
+        EXPECT_TRUE(where() == before);
+        EXPECT_EQ(UndoStack().canRedo(), each.makesAStep);
+        if (!each.makesAStep)
+            continue;
+        QList<test::Finding> findings = oracle.Check(
+            "redo", [] { Action(ACTION_REDO)->trigger(); }, ACTION_REDO);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_FALSE(where() == before);
+        findings = oracle.Check(
+            "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(where() == before);
+    }
 }
 
 // Delete with File listed the item's files before the delete, in which the annotation editor writes its unsaved drawing
