@@ -350,22 +350,27 @@ void Camera::TakeWork(Picture& picture)
 
 QByteArray Camera::Stored(const Work& work, const Picture& picture)
 {
-    QByteArray stored = Hash(work.store);
-    if (work.item.isEmpty())
-        return stored;
+    return Hash(work.store) + RecordHash(work.item, picture);
+}
+
+QByteArray Camera::RecordHash(const QString& uid, const Picture& picture)
+{
+    QByteArray hash;
+    if (uid.isEmpty())
+        return hash;
     for (const BoardPicture& board : picture.boards) {
         for (const QJsonValue& item : board.record["items"].toArray()) {
             const QJsonArray properties = item["properties"].toArray();
             const bool named = std::any_of(properties.begin(), properties.end(), [&](const QJsonValue& property) {
-                return property["name"] == QLatin1String("uid") && property["value"].toString() == work.item;
+                return property["name"] == QLatin1String("uid") && property["value"].toString() == uid;
             });
             if (named)
-                stored += QCryptographicHash::hash(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact),
-                                                   QCryptographicHash::Sha1)
-                              .toHex();
+                hash += QCryptographicHash::hash(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact),
+                                                 QCryptographicHash::Sha1)
+                            .toHex();
         }
     }
-    return stored;
+    return hash;
 }
 
 QByteArray Camera::Hash(const QString& path)

@@ -140,6 +140,8 @@ public:
     QByteArray Hash(const QString& path);
     /// The hash of what `work`'s store holds now, with its item's record in `picture`.
     QByteArray Stored(const Work& work, const Picture& picture);
+    /// The hash of the record of the item `uid` on the boards of `picture`; empty when none holds it.
+    static QByteArray RecordHash(const QString& uid, const Picture& picture);
 
 private:
     void TakeWork(Picture& picture);

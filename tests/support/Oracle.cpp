@@ -1563,8 +1563,12 @@ QList<Finding> Oracle::End()
     step.after = self.Settled();
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         const auto now = step.after.work.constFind(work.key());
-        if (work->unsaved && (now == step.after.work.cend() || !now->unsaved))
-            step.storedAfter.insert(work.key(), self.camera.Stored(*work, step.after));
+        if (!work->unsaved || (now != step.after.work.cend() && now->unsaved))
+            continue;
+        // A record tells of a save into it only while its item is on a board: one that went in the step took its
+        // record along, whether it took the drawing into it or lost it, and only the store can tell which.
+        const bool itemStays = !Camera::RecordHash(work->item, step.after).isEmpty();
+        step.storedAfter.insert(work.key(), self.camera.Stored(*work, itemStays ? step.after : step.before));
     }
     step.answers = self.questions.answers;
     step.keptTemporary = self.keptTemporary;
