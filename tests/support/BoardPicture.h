@@ -91,6 +91,8 @@ struct Work {
     QString store;
     /// The uid of the item whose record a save also writes (the annotation's name and settings); empty for none.
     QString item;
+    /// Unsaved, it holds nothing drawn: a drawing of no ink and no tag, whose change can only have been an erasure.
+    bool blank = false;
     /// The hash of what the store and the item's record held then (`Camera::Stored`).
     QByteArray stored;
 

@@ -941,7 +941,7 @@ TEST_F(Oracle, CatchesAScriptLostWithoutAnAnswer)
 // The annotation editor's drawing may go into its item's record alone: an erased drawing over a file that is no longer
 // there is saved by the item no longer naming it, which writes no file. Its editor turning to another item is then no
 // finding. The record counts only while its item stays: counted when the item went, every drawing lost with its item
-// passed for saved, its record being gone.
+// passed for saved, its record being gone; there only a drawing that holds nothing is no finding.
 TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsItemIs)
 {
     const QDir content = window.ActiveTab()->project.GetContentFolder();
@@ -988,6 +988,23 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
         canvas.DeleteSelectedItems();
     });
     EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+
+    // A drawing erased whole is saved as its item leaves by the item no longer naming its file: gone with the item,
+    // that record tells nothing, and a drawing that holds nothing loses no stroke.
+    ImageItem* erased = add("erased.png");
+    ASSERT_TRUE(erased);
+    editor = AnnotationEditorWindow::Open(erased, &canvas, &window);
+    ASSERT_TRUE(editor);
+    paste(*editor, Qt::red);
+    ASSERT_TRUE(editor->Save());
+    paste(*editor, Qt::transparent);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+    findings = oracle.Check("delete the item of the erased drawing", [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{erased->GetUID()});
+        canvas.DeleteSelectedItems();
+    });
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
     delete AnnotationEditorWindow::Instance();
 }
 
