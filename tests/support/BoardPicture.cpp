@@ -5,9 +5,12 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/scripting/console/ScriptConsoleWindow.h"
 #include "app/scripting/console/ScriptDocument.h"
+#include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterSettings.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
@@ -28,6 +31,18 @@
 
 namespace test {
 namespace {
+
+/// Whether the editor's drawing holds neither ink nor a tag.
+bool DrawsNothing(const AnnotationEditorWindow& editor)
+{
+    const hx::paint::PaintLayer* layer = editor.AnnotationLayer();
+    const hx::paint::PaintCanvas* canvas = editor.Canvas();
+    if (!layer || !canvas || !canvas->Tags().isEmpty())
+        return false;
+    const QList<int> keys = layer->KeyFrames();
+    return std::ranges::all_of(
+        keys, [layer](int frame) { return AnnotationFileWriter::IsImageEmpty(layer->ContentAtFrame(frame)); });
+}
 
 /// Past this many lines a difference says how many more there are.
 constexpr int kMaxDifferenceLines = 40;
@@ -336,6 +351,7 @@ void Camera::TakeWork(Picture& picture)
         Work drawing{.name = QStringLiteral("the annotation editor's drawing of %1").arg(editor->ItemUuid().toString()),
                      .unsaved = editor->IsDirty(),
                      .item = editor->ItemUuid().toString()};
+        drawing.blank = drawing.unsaved && DrawsNothing(*editor);
         // The drawing is kept in the content folder of the item's board.
         for (BoardCanvas* canvas : m_window.GetCanvases()) {
             const BoardTab* tab = m_window.TabForCanvas(canvas);
@@ -350,22 +366,27 @@ void Camera::TakeWork(Picture& picture)
 
 QByteArray Camera::Stored(const Work& work, const Picture& picture)
 {
-    QByteArray stored = Hash(work.store);
-    if (work.item.isEmpty())
-        return stored;
+    return Hash(work.store) + RecordHash(work.item, picture);
+}
+
+QByteArray Camera::RecordHash(const QString& uid, const Picture& picture)
+{
+    QByteArray hash;
+    if (uid.isEmpty())
+        return hash;
     for (const BoardPicture& board : picture.boards) {
         for (const QJsonValue& item : board.record["items"].toArray()) {
             const QJsonArray properties = item["properties"].toArray();
             const bool named = std::any_of(properties.begin(), properties.end(), [&](const QJsonValue& property) {
-                return property["name"] == QLatin1String("uid") && property["value"].toString() == work.item;
+                return property["name"] == QLatin1String("uid") && property["value"].toString() == uid;
             });
             if (named)
-                stored += QCryptographicHash::hash(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact),
-                                                   QCryptographicHash::Sha1)
-                              .toHex();
+                hash += QCryptographicHash::hash(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact),
+                                                 QCryptographicHash::Sha1)
+                            .toHex();
         }
     }
-    return stored;
+    return hash;
 }
 
 QByteArray Camera::Hash(const QString& path)

@@ -91,6 +91,8 @@ struct Work {
     QString store;
     /// The uid of the item whose record a save also writes (the annotation's name and settings); empty for none.
     QString item;
+    /// Unsaved, it holds nothing drawn: a drawing of no ink and no tag, whose change can only have been an erasure.
+    bool blank = false;
     /// The hash of what the store and the item's record held then (`Camera::Stored`).
     QByteArray stored;
 
@@ -140,6 +142,8 @@ public:
     QByteArray Hash(const QString& path);
     /// The hash of what `work`'s store holds now, with its item's record in `picture`.
     QByteArray Stored(const Work& work, const Picture& picture);
+    /// The hash of the record of the item `uid` on the boards of `picture`; empty when none holds it.
+    static QByteArray RecordHash(const QString& uid, const Picture& picture);
 
 private:
     void TakeWork(Picture& picture);

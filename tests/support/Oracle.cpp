@@ -987,13 +987,19 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
             kind, Named(before, step) + ": the board was closed with unsaved changes after " + questions +
                       (saved == step.saved.cend() ? QString() : ":\n" + KeptDifference(*saved, before.record, kind))};
     }
-    // Unsaved work outside the boards goes only with an answer that lets it go, or into its store.
+    // Unsaved work outside the boards goes only with an answer that lets it go, or into its store. A drawing's item
+    // that went took its record along, which may have taken the drawing: no picture tells, but one that holds nothing
+    // drawn loses no stroke.
+    const auto kept = [&](QMap<QString, Work>::const_iterator work) {
+        const bool itemGone = !work->item.isEmpty() && Camera::RecordHash(work->item, step.after).isEmpty();
+        return ((!work->store.isEmpty() || !work->item.isEmpty()) &&
+                step.storedAfter.value(work.key()) != work->stored) ||
+               (work->blank && itemGone);
+    };
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         // Still there, it is unsaved or the user took the change back where it was made.
         const bool gone = !step.after.work.contains(work.key());
-        const bool stored =
-            (!work->store.isEmpty() || !work->item.isEmpty()) && step.storedAfter.value(work.key()) != work->stored;
-        if (!work->unsaved || !gone || stored || wentOn)
+        if (!work->unsaved || !gone || kept(work) || wentOn)
             continue;
         findings << Finding{kind, QStringLiteral("\"%1\": %2 went with its work unsaved after %3")
                                       .arg(step.description, work->name, questions)};
@@ -1004,9 +1010,7 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         const auto now = step.after.work.constFind(work.key());
         if (now == step.after.work.cend()) {
-            const bool stored =
-                (!work->store.isEmpty() || !work->item.isEmpty()) && step.storedAfter.value(work.key()) != work->stored;
-            if (work->unsaved && !stored)
+            if (work->unsaved && !kept(work))
                 findings << Finding{kind, QStringLiteral("\"%1\": %2 went, though the last of %3 was cancelled")
                                               .arg(step.description, work->name, questions)};
         } else if (now->content != work->content) {
@@ -1563,8 +1567,12 @@ QList<Finding> Oracle::End()
     step.after = self.Settled();
     for (auto work = step.before.work.cbegin(); work != step.before.work.cend(); ++work) {
         const auto now = step.after.work.constFind(work.key());
-        if (work->unsaved && (now == step.after.work.cend() || !now->unsaved))
-            step.storedAfter.insert(work.key(), self.camera.Stored(*work, step.after));
+        if (!work->unsaved || (now != step.after.work.cend() && now->unsaved))
+            continue;
+        // A record tells of a save into it only while its item is on a board: one that went in the step took its
+        // record along, whether it took the drawing into it or lost it, and only the store can tell which.
+        const bool itemStays = !Camera::RecordHash(work->item, step.after).isEmpty();
+        step.storedAfter.insert(work.key(), self.camera.Stored(*work, itemStays ? step.after : step.before));
     }
     step.answers = self.questions.answers;
     step.keptTemporary = self.keptTemporary;

@@ -242,8 +242,12 @@ private:
 
     // import/BoardCanvasImport.cpp
     /// Makes an item of each file in slices, with events running in between and no undo step. Empty when the run
-    /// stopped: its items and files are then gone again, and when the board went away this must not be touched.
+    /// stopped: its items and files are then gone again, but for those of KeepOnlyItemsDrawnOn(), and when the board
+    /// went away this must not be touched.
     std::optional<QList<QUuid>> MakeItems(ImportRun& run, const QStringList& paths, const QPointF& scenePos);
+    /// Takes the items that a stopped run placed away again, but for those that the user drew on meanwhile: they are
+    /// recorded as one addition.
+    void KeepOnlyItemsDrawnOn(ImportRun& run);
     /// Records those items made without a step that are still on the board as one addition, and gives them.
     QList<QUuid> RecordItemsMade(QList<QUuid> uids);
 

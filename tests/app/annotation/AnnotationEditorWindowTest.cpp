@@ -1,5 +1,6 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/annotation/AnnotationFrameCache.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/media/GifItem.h"
@@ -716,6 +717,70 @@ TEST_F(AnnotationEditor, UnsavedStrokesComeBackWithTheirRemovedItem)
         delete AnnotationEditorWindow::Instance();
         board.ClearBoard(false);
     }
+}
+
+// Cancelling an import took the items it had placed so far away without the save made as an item leaves: the strokes
+// drawn meanwhile on one of them were gone without a word. The item that takes them stays, with its picture, in a step
+// of its own; the rest go.
+TEST_F(AnnotationEditor, AnItemDrawnOnWhileItsImportRunsStaysWithItsStrokesWhenTheImportIsCancelled)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QList<QUrl> files = test::ManyTinyPictures("many", 3000);
+    AnnotationEditorWindow* window = nullptr;
+    QUuid drawnOn;
+    bool opening = false;
+    bool cancelled = false;
+    test::ScriptedMessageBoxes boxes;
+    const test::EachTurn watch([&] {
+        if (cancelled || opening)
+            return;
+        if (!window) {
+            const QList<ImageItem*> placed = ItemsOf<ImageItem>();
+            if (placed.isEmpty())
+                return;
+            drawnOn = placed.first()->GetUID();
+            // The editor's preparation runs events, in which this looks again.
+            opening = true;
+            window = Open(placed.first());
+            opening = false;
+            if (window)
+                Draw(*window, 0);
+            return;
+        }
+        for (auto* dialog : board.findChildren<hx::ui::widgets::ProgressDialog*>()) {
+            if (dialog->isVisible()) {
+                cancelled = true;
+                dialog->close();
+                return;
+            }
+        }
+    });
+    DropUrls(files);
+
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(cancelled) << "the drop ended before its progress showed";
+    auto* kept = qobject_cast<ImageItem*>(board.FindItemByUuid(drawnOn));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(kept->GetAnnotationPath(), AnnotationFileNameForItem(drawnOn));
+    QStringList expected{QFileInfo(kept->GetFilePath()).fileName(), AnnotationFileNameForItem(drawnOn)};
+    expected.sort();
+    EXPECT_EQ(ContentFiles(), expected);
+    EXPECT_EQ(window->Item(), kept);
+    EXPECT_FALSE(IsDirty(*window));
+    EXPECT_TRUE(boxes.Titles().isEmpty());
+
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    undoStack.redo();
+    kept = qobject_cast<ImageItem*>(board.FindItemByUuid(drawnOn));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetAnnotationPath(), AnnotationFileNameForItem(drawnOn));
+    window = Open(kept);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+    EXPECT_FALSE(IsDirty(*window));
 }
 
 // The strokes of an item removed while its file cannot be written are gone with it; the user is told so.

@@ -9,6 +9,7 @@
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/media/VideoUtilsSubsystem.h"
@@ -187,13 +188,33 @@ std::optional<QList<QUuid>> BoardCanvas::MakeItems(ImportRun& run, const QString
     }
     if (run.Going())
         return made;
-    // Closed, the board took its items along; cancelled, it is left as it was.
-    if (run.BoardOpen()) {
-        for (const QUuid& uid : run.ItemsPlaced())
-            RemoveItem(uid);
-    }
+    // Closed, the board took its items along; cancelled, it is left as it was, but for what the user drew meanwhile.
+    if (run.BoardOpen())
+        KeepOnlyItemsDrawnOn(run);
     run.RemoveWrittenFiles();
     return std::nullopt;
+}
+
+void BoardCanvas::KeepOnlyItemsDrawnOn(ImportRun& run)
+{
+    // The items leave as in any other removal, so that what holds unsaved work of one hands it to the item: the
+    // annotation editor's drawing goes into a file that the item names. Such an item stays with its files, in a step of
+    // its own, as the user drew on it.
+    QList<QUuid> kept;
+    for (const QUuid& uid : run.ItemsPlaced()) {
+        BaseRectItem* item = FindItemByUuid(uid);
+        if (!item)
+            continue;
+        emit itemLeaving(uid);
+        const auto* image = qobject_cast<const ImageItem*>(item);
+        if (!image || image->GetAnnotationPath().isEmpty()) {
+            RemoveItem(uid);
+            continue;
+        }
+        kept.append(uid);
+        run.Kept(image->GetFilePath());
+    }
+    RecordItemsMade(kept);
 }
 
 QList<QUuid> BoardCanvas::RecordItemsMade(QList<QUuid> uids)

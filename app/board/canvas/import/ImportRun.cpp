@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
@@ -191,6 +192,12 @@ void ImportRun::ShowStage(const QString& text, int done, int total)
 void ImportRun::Wrote(const QString& path)
 {
     m_written.append(path);
+}
+
+void ImportRun::Kept(const QString& path)
+{
+    const QFileInfo kept(path);
+    m_written.removeIf([&](const QString& written) { return QFileInfo(written) == kept; });
 }
 
 void ImportRun::RemoveWrittenFiles()

@@ -72,6 +72,8 @@ public:
 
     /// A file written for this import, to be removed should it not be kept.
     void Wrote(const QString& path);
+    /// A file that an item kept from a stopped run names: it stays, if the run wrote it.
+    void Kept(const QString& path);
     /// Removes the files written for the import, which no item names any more.
     void RemoveWrittenFiles();
 

@@ -2,6 +2,7 @@
 // row here plants one and names the invariant that must catch it.
 
 #include "tests/support/Oracle.h"
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/media/render/RenderJob.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
@@ -15,6 +16,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
@@ -934,6 +936,76 @@ TEST_F(Oracle, CatchesAScriptLostWithoutAnAnswer)
     });
     EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
     delete console;
+}
+
+// The annotation editor's drawing may go into its item's record alone: an erased drawing over a file that is no longer
+// there is saved by the item no longer naming it, which writes no file. Its editor turning to another item is then no
+// finding. The record counts only while its item stays: counted when the item went, every drawing lost with its item
+// passed for saved, its record being gone; there only a drawing that holds nothing is no finding.
+TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsItemIs)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto add = [&](const QString& name) {
+        const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath(name)), {});
+        return qobject_cast<ImageItem*>(canvas.FindItemByUuid(uid));
+    };
+    const auto paste = [&](AnnotationEditorWindow& editor, const QColor& color) {
+        QImage key(editor.AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        key.fill(color);
+        editor.Canvas()->PasteKeyUndoable(editor.AnnotationLayer(), 0, key, {}, false, 0);
+    };
+    const auto lost = [](const QList<test::Finding>& findings) {
+        return std::ranges::any_of(findings, [](const test::Finding& finding) {
+            return finding.invariant == Invariant::QuestionsDestroyNothing &&
+                   finding.what.contains("the annotation editor's drawing");
+        });
+    };
+    ImageItem* named = add("named.png");
+    ImageItem* other = add("other.png");
+    ASSERT_TRUE(named && other);
+    named->SetAnnotationPath(QStringLiteral("gone.tsann"));
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::Open(named, &canvas, &window);
+    ASSERT_TRUE(editor);
+    paste(*editor, Qt::transparent);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+
+    const QStringList files = content.entryList(QDir::Files);
+    QList<test::Finding> findings = oracle.Check(
+        "annotate another item", [&] { ASSERT_EQ(AnnotationEditorWindow::Open(other, &canvas, &window), editor); });
+    ASSERT_TRUE(named->GetAnnotationPath().isEmpty());
+    ASSERT_EQ(content.entryList(QDir::Files), files) << "the save wrote a file";
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+
+    paste(*editor, Qt::red);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+    // The fault planted: the editor no longer hears that its item leaves, and its drawing goes with the item.
+    QObject::disconnect(&canvas, &Canvas::itemLeaving, editor, nullptr);
+    findings = oracle.Check("delete the item", [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{other->GetUID()});
+        canvas.DeleteSelectedItems();
+    });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+
+    // A drawing erased whole is saved as its item leaves by the item no longer naming its file: gone with the item,
+    // that record tells nothing, and a drawing that holds nothing loses no stroke.
+    ImageItem* erased = add("erased.png");
+    ASSERT_TRUE(erased);
+    editor = AnnotationEditorWindow::Open(erased, &canvas, &window);
+    ASSERT_TRUE(editor);
+    paste(*editor, Qt::red);
+    ASSERT_TRUE(editor->Save());
+    paste(*editor, Qt::transparent);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+    findings = oracle.Check("delete the item of the erased drawing", [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{erased->GetUID()});
+        canvas.DeleteSelectedItems();
+    });
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+    delete AnnotationEditorWindow::Instance();
 }
 
 // Close All ends the tool at work on each board before it asks about it, and the pen's strokes become a drawing: a
