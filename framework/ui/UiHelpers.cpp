@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -108,6 +109,53 @@ void DrawPicture(QPainter& painter, const QRectF& target, const QImage& picture,
 {
     if (!FaultsRasterEngine(painter, target))
         painter.drawImage(target, picture, source);
+}
+
+std::optional<QTransform> DevicePixelWorld(const QPainter& painter)
+{
+    bool invertible = false;
+    const QTransform fromWorld = painter.worldTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const QTransform beyondWorld = fromWorld * painter.deviceTransform();
+    const QTransform undone = beyondWorld.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    return undone;
+}
+
+bool DrawPicturePixelForPixel(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || picture.devicePixelRatio() != 1)
+        return false;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return false;
+    const QRect pixels = source.toRect();
+    if (QRectF(pixels) != source || !picture.rect().contains(pixels))
+        return false;
+    const QRectF onDevice = toDevice.mapRect(target);
+    constexpr qreal kFarthest = 1 << 24;
+    if (!QRectF(-kFarthest, -kFarthest, 2 * kFarthest, 2 * kFarthest).contains(onDevice))
+        return false;
+    const QPoint topLeft(qRound(onDevice.left()), qRound(onDevice.top()));
+    if (qRound(onDevice.right()) - topLeft.x() != pixels.width() ||
+        qRound(onDevice.bottom()) - topLeft.y() != pixels.height())
+        return false;
+    const std::optional<QTransform> devicePixels = DevicePixelWorld(painter);
+    if (!devicePixels)
+        return false;
+
+    // Each pixel onto one pixel: no smoothing to do, and Qt copies the rows.
+    const QTransform world = painter.worldTransform();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setWorldTransform(*devicePixels);
+    painter.drawPixmap(topLeft, picture, pixels);
+    painter.setWorldTransform(world);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    return true;
 }
 
 QColor saturate(const QColor& color, float amount)

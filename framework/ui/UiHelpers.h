@@ -6,6 +6,9 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QTransform>
+
+#include <optional>
 
 class QDropEvent;
 class QImage;
@@ -44,6 +47,18 @@ QColor saturate_fast(const QColor& color, float amount);
 /// drawing.
 void DrawPicture(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source);
 void DrawPicture(QPainter& painter, const QRectF& target, const QImage& picture, const QRectF& source);
+
+/// The world transform under which the painter's coordinates are its device's pixels, whatever lies between them: the
+/// place of a widget in its window, the device's pixel ratio. None while the painter's world cannot be undone.
+std::optional<QTransform> DevicePixelWorld(const QPainter& painter);
+
+/// Draws `source` of `picture` over `target` as DrawPicture does, but as a copy of its pixels where they fall one to
+/// one on whole pixels of a raster device: `target` upright and unflipped, at the size of `source` in pixels once its
+/// edges are rounded to whole pixels, as Qt's scaling rounds them. Qt otherwise scales the picture, by a factor that is
+/// all but 1, at several times the cost of the copy, and can show a column or row twice and leave out another;
+/// smoothed, it blurs every pixel into its neighbours. Returns false, drawing nothing, where the pixels do not fall one
+/// to one.
+bool DrawPicturePixelForPixel(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source);
 
 // Style sheets for input fields, from the theme's present colours. `selector` is a class such as "QLineEdit".
 

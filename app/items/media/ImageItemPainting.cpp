@@ -101,12 +101,18 @@ void ImageItem::DrawPicture(QPainter* painter, const QPixmap& picture) const
         painter->setRenderHint(QPainter::Antialiasing, false);
     const QTransform panZoom = GetLocalZoomPanTr();
     const QRectF source = CalculateCropSourceRect(picture.width(), picture.height());
+    // A level as large on screen as it is in pixels, as at 100 % or at half of it for the level of half the sides, is
+    // copied: a third of the time of scaling it by a factor of about 1, and every pixel of it shown as it is.
+    const auto draw = [&] {
+        if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), picture, source))
+            hx::ui::DrawPicture(*painter, rect(), picture, source);
+    };
     if (IsCropped() || panZoom.isIdentity()) {
-        hx::ui::DrawPicture(*painter, rect(), picture, source);
+        draw();
     } else {
         painter->save();
         painter->setTransform(panZoom, true);
-        hx::ui::DrawPicture(*painter, rect(), picture, source);
+        draw();
         painter->restore();
     }
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
@@ -125,6 +131,10 @@ void ImageItem::DrawMissingFilePlaceholder(QPainter* painter) const
 void ImageItem::DrawOptionalImageBorder(QPainter* painter) const
 {
     if (!m_drawMediaBorder || IsMediaBorderRenderSuppressed())
+        return;
+    // Upright on screen, as nearly every item in view is, the border is whole pixels: crisp, and a third of the cost of
+    // the antialiased stroke that a turned item needs.
+    if (hx::ui::DrawCrispOutline(painter, rect(), m_mediaBorderPen))
         return;
     // Every item in view draws this at every frame, so only the three states that it changes are put back, rather
     // than the painter's whole state.

@@ -5,6 +5,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 /// Room around an outline that its clip leaves, so that no pixel of the stroke is cut: a one-pixel line covers parts
 /// of two pixels, and its square caps reach half a pixel further.
 constexpr qreal kOutlineClipMarginPx = 2;
+/// Beyond any screen: an edge further out is drawn there, still out of sight, so that its pixel fits in an int.
+constexpr qreal kFarthestEdgePx = 1 << 24;
 
 } // namespace
 
@@ -96,6 +99,54 @@ void DrawOutlinedRect(QPainter* painter, const QRectF& rect)
     painter->drawRect(rect);
     if (clipped)
         painter->setClipping(false);
+}
+
+bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
+{
+    const qreal widthPx = pen.widthF() == 0 ? 1 : pen.widthF();
+    if (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
+        widthPx != std::floor(widthPx) || widthPx > kFarthestEdgePx || !painter->paintEngine() ||
+        painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    // A cosmetic pen's width is in pixels of the device, as on a screen of twice the pixels.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const std::optional<QTransform> devicePixels = DevicePixelWorld(*painter);
+    if (!devicePixels)
+        return false;
+    const int lineWidth = int(widthPx);
+    // The stroke covers half its width on either side of an edge; its line starts at the nearest whole pixel.
+    const auto lineStart = [lineWidth](qreal edge) {
+        return int(std::floor(std::clamp(edge, -kFarthestEdgePx, kFarthestEdgePx) - lineWidth / 2.0 + 0.5));
+    };
+    const QRectF onDevice = toDevice.mapRect(rect);
+    const int left = lineStart(onDevice.left());
+    const int right = std::max(left, lineStart(onDevice.right()));
+    const int top = lineStart(onDevice.top());
+    const int bottom = std::max(top, lineStart(onDevice.bottom()));
+    const QRect outer(left, top, right - left + lineWidth, bottom - top + lineWidth);
+    const QRect inner(left + lineWidth, top + lineWidth, right - left - lineWidth, bottom - top - lineWidth);
+
+    // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
+    // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(*devicePixels);
+    const QColor color = pen.color();
+    const auto fill = [&](const QRect& pixels) { painter->fillRect(pixels, color); };
+    if (inner.isEmpty()) {
+        fill(outer);
+    } else {
+        fill(QRect(outer.left(), outer.top(), outer.width(), lineWidth));
+        fill(QRect(outer.left(), bottom, outer.width(), lineWidth));
+        fill(QRect(outer.left(), inner.top(), lineWidth, inner.height()));
+        fill(QRect(right, inner.top(), lineWidth, inner.height()));
+    }
+    painter->setWorldTransform(world);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    return true;
 }
 
 } // namespace hx::ui

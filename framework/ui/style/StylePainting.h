@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPen;
 class QWidget;
 
 namespace hx::ui {
@@ -47,5 +48,12 @@ void DrawBorderedRect(QPainter* painter, const QRectF& rect, qreal radius, const
 /// outlines that many items draw at every frame: with a cosmetic pen at most one pixel wide on a raster device, upright
 /// and unclipped, it takes less than half the time.
 void DrawOutlinedRect(QPainter* painter, const QRectF& rect);
+
+/// Draws the outline that `pen` strokes around `rect` as fills of whole pixels, where the painter shows `rect` upright:
+/// a line as wide as the pen, in pixels of the device, along each edge, on the whole pixels nearest to those that the
+/// stroke covers, so that it is crisp at any place and scale, at a third of the time of an antialiased stroke. Applies
+/// to a solid, cosmetic pen of a whole width and a colour, on a raster device; returns false, drawing nothing, where it
+/// does not apply, as for a painter that turns or shears `rect`.
+bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen);
 
 } // namespace hx::ui

@@ -42,6 +42,17 @@ protected:
         });
     }
 
+    /// What the view shows, painted as into a window in which the view lies a few pixels from the corner, so that a
+    /// painter's pixels on the device are not those of the view.
+    QImage PaintedInWindow()
+    {
+        const QPoint place(7, 5);
+        QImage window(canvas.viewport()->size() + QSize(place.x(), place.y()), QImage::Format_RGB32);
+        window.fill(Qt::black);
+        canvas.viewport()->render(&window, place);
+        return window.copy(QRect(place, canvas.viewport()->size()));
+    }
+
     /// Over the picture's left quarter, a green stripe.
     static AnnotationFileData StripeAnnotation()
     {
@@ -574,6 +585,66 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
     SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
     EXPECT_EQ(ColorAt({200, 51}), QColor(Qt::yellow));
     EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
+}
+
+// A picture shown at about half its size draws its level of half the sides, whose pixels then fall one to one on the
+// screen's: it was scaled by a factor of all but 1, which showed a column of it twice and left another out.
+TEST_F(ImageItemTest, ALevelAsLargeOnScreenAsItIsInPixelsShowsEachOfItsPixelsOnce)
+{
+    QImage stripes(400, 240, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, (x / 2 + y / 2) % 2 ? QColor(200, 40, 30) : QColor(20, 60, 220));
+    }
+    const QString path = test::ScratchPath("stripes.png");
+    ASSERT_TRUE(stripes.save(path));
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
+    auto* item = AddFile<ImageItem>(path, {0, 0});
+    ZoomTo(0.499f, {100.7, 60.2});
+    ASSERT_TRUE(HoldsLevel(item, 1, {200, 120}));
+    const QImage level = hx::ImageDiskLodCache::Get().FindInMemory(item->GetLodCacheKeys()[1])->toImage();
+    const QRectF onScreen = canvas.viewportTransform().mapRect(item->mapToScene(item->rect()).boundingRect());
+    const QPoint at(qRound(onScreen.left()), qRound(onScreen.top()));
+    ASSERT_EQ(qRound(onScreen.right()) - at.x(), level.width()) << "the level is as wide on screen as it is";
+    ASSERT_EQ(qRound(onScreen.bottom()) - at.y(), level.height());
+    ASSERT_NE(onScreen.width(), level.width()) << "yet not quite as wide, which Qt scales";
+
+    const QImage screen = PaintedInWindow();
+    int unlike = 0;
+    for (int y = 0; y < level.height(); ++y) {
+        for (int x = 0; x < level.width(); ++x)
+            unlike += screen.pixel(at + QPoint(x, y)) != level.pixel(x, y);
+    }
+    EXPECT_EQ(unlike, 0) << "of " << level.width() * level.height();
+}
+
+// Every picture in view stroked its border antialiased at every frame, the most costly part of a board's frame, and a
+// border between pixels showed as two lines of half its colour. Upright, it is whole pixels of its colour, as wide as
+// its preference.
+TEST_F(ImageItemTest, AnUprightBorderIsWholePixelsOfItsColourAsWideAsItsPreference)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {0, 0});
+    ZoomTo(0.499f, {100.7, 60.2});
+    ASSERT_TRUE(Shows({100, 100}, Qt::red));
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
+    const QRectF onScreen = canvas.viewportTransform().mapRect(item->mapToScene(item->rect()).boundingRect());
+    const int row = qRound(onScreen.center().y());
+    const int edge = qRound(onScreen.left());
+    for (const int width : {1, 2, 3}) {
+        SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, width);
+        const QImage screen = PaintedInWindow();
+        const QRgb background = screen.pixel(edge - 10, row);
+        int yellow = 0;
+        for (int x = edge - 5; x < edge + 5; ++x) {
+            const QRgb pixel = screen.pixel(x, row);
+            yellow += pixel == QColor(Qt::yellow).rgb();
+            EXPECT_TRUE(pixel == QColor(Qt::yellow).rgb() || pixel == background || pixel == QColor(Qt::red).rgb())
+                << "width " << width << ": " << qPrintable(QColor(pixel).name()) << " at " << x - edge;
+        }
+        EXPECT_EQ(yellow, width);
+    }
 }
 
 // A board file may list any number of overlays for a picture, and each one was drawn at every repaint: twenty thousand

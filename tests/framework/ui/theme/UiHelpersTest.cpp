@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -58,6 +59,78 @@ TEST(UiHelpers, APictureUpsideDownAndUnderAPixelHighIsLeftOutAndOthersAreDrawn)
     painter.end();
     EXPECT_EQ(board.pixelColor(QTransform(1, 0, 0, 1, 100, 100).map(target.center()).toPoint()), QColor(Qt::red));
     EXPECT_EQ(board.pixelColor(QTransform(1, 0, 0, -1, 300, 300).map(target.center()).toPoint()), QColor(Qt::red));
+}
+
+// A level of a picture drawn at its own size on screen, as at 100 % or the level of half the sides at 50 %, was scaled
+// by a factor of all but 1: a column shown twice and another left out, or with smoothing every pixel blurred into its
+// neighbours, at several times the cost of a copy. Its pixels are copied, to the whole pixels that the scaling covers,
+// of the device, also where it has twice the pixels.
+TEST(UiHelpers, APictureAsLargeOnScreenAsItIsInPixelsIsCopiedPixelForPixel)
+{
+    QImage pixels(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.setPixelColor(x, y, QColor(x * 6, y * 8, (x + y) % 2 ? 40 : 220));
+    }
+    const QPixmap picture = QPixmap::fromImage(pixels);
+    const QRectF target(0, 0, 400, 300);
+    const struct {
+        QRect source;
+        QTransform world;
+        QPoint copiedAt;
+    } cases[] = {
+        {picture.rect(), QTransform::fromTranslate(10.3, 5.6).scale(39.8 / 400, 30.2 / 300), {10, 6}},
+        {picture.rect(), QTransform::fromTranslate(70, 40).scale(0.1, 0.1), {70, 40}},
+        {QRect(5, 4, 20, 10), QTransform::fromTranslate(20.4, 50.5).scale(19.8 / 400, 10.2 / 300), {20, 51}},
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const bool smooth : {false, true}) {
+            for (const auto& [source, toDevice, copiedAt] : cases) {
+                QImage board(160, 120, QImage::Format_RGB32);
+                board.fill(Qt::white);
+                QImage expected = board;
+                QPainter(&expected).drawImage(copiedAt, pixels, source);
+                board.setDevicePixelRatio(ratio);
+                const QTransform world = toDevice * QTransform::fromScale(1 / ratio, 1 / ratio);
+                QPainter painter(&board);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                painter.setWorldTransform(world);
+                ASSERT_TRUE(DrawPicturePixelForPixel(painter, target, picture, source));
+                EXPECT_EQ(painter.worldTransform(), world);
+                EXPECT_EQ(painter.testRenderHint(QPainter::SmoothPixmapTransform), smooth);
+                painter.end();
+                board.setDevicePixelRatio(1);
+                EXPECT_EQ(board, expected)
+                    << "ratio " << ratio << ", smooth " << smooth << ", at " << copiedAt.x() << ", " << copiedAt.y();
+            }
+        }
+    }
+
+    // Otherwise it is left to DrawPicture.
+    const struct {
+        const char* what;
+        QTransform world;
+        QRectF source;
+    } declined[] = {
+        {"a pixel smaller", QTransform::fromTranslate(10, 10).scale(0.0975, 0.1), picture.rect()},
+        {"turned", QTransform::fromTranslate(40, 10).rotate(90).scale(0.1, 0.1), picture.rect()},
+        {"flipped", QTransform::fromTranslate(80, 10).scale(-0.1, 0.1), picture.rect()},
+        {"parts of pixels", QTransform::fromTranslate(10, 10).scale(0.1, 0.1), QRectF(0.5, 0, 40, 30)},
+    };
+    for (const auto& [what, world, source] : declined) {
+        QImage board(160, 120, QImage::Format_RGB32);
+        board.fill(Qt::white);
+        const QImage blank = board;
+        QPainter painter(&board);
+        painter.setWorldTransform(world);
+        EXPECT_FALSE(DrawPicturePixelForPixel(painter, target, picture, source)) << what;
+        painter.end();
+        EXPECT_EQ(board, blank) << what;
+    }
+    QPicture recorded;
+    QPainter recording(&recorded);
+    recording.setWorldTransform(QTransform::fromScale(0.1, 0.1));
+    EXPECT_FALSE(DrawPicturePixelForPixel(recording, target, picture, picture.rect())) << "not a raster device";
 }
 
 TEST(UiHelpers, FillsTheFieldStyleSheet)
