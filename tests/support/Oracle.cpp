@@ -16,7 +16,9 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/BatchSetCurrentFrameCommand.h"
 #include "app/items/undo/BatchSetPropertiesCommand.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/projects/Project.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -725,6 +728,15 @@ bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, co
                                             [&](const QString& file) { return after.namedBySavedFile.contains(file); });
 }
 
+/// The file is a note's, and holds what the note's editor window wrote last, during the step or its check.
+bool WrittenByItsNoteWindow(const StepRecord& step, const BoardPicture& now, const QString& file)
+{
+    if (!step.notesWritten || !file.startsWith(u"notes/") || now.contentFolder.isEmpty())
+        return false;
+    const auto written = step.notesWritten->constFind(QDir::cleanPath(QDir(now.contentFolder).absoluteFilePath(file)));
+    return written != step.notesWritten->cend() && *written == now.content.value(file);
+}
+
 /// The step was a Delete with File, and the file is one that it took away with an item that it deleted: a value of
 /// that item's record names it, in the content folder.
 bool DeletedWithItsItem(const StepRecord&, const BoardPicture& before, const BoardPicture& after, const QString& file)
@@ -750,6 +762,20 @@ bool StaysGone(const StepRecord& step, const BoardPicture& before, const BoardPi
 {
     for (const Exception& row : Exceptions()) {
         if (row.invariant == Invariant::UndoGivesBack && row.staysGone && row.staysGone(step, before, after, file)) {
+            if (g_spared)
+                ++(*g_spared)[QLatin1String(row.name)];
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a row tells that the content file, which an undo or redo did not give back, was written apart from the
+/// board's history, as `now` holds it.
+bool WrittenApart(const StepRecord& step, const BoardPicture& now, const QString& file)
+{
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant == Invariant::UndoGivesBack && row.writtenApart && row.writtenApart(step, now, file)) {
             if (g_spared)
                 ++(*g_spared)[QLatin1String(row.name)];
             return true;
@@ -1078,12 +1104,40 @@ struct Oracle::Self {
     {
         // A step ends once the job it started has pushed its step, or the next step would seem to have pushed it.
         EXPECT_TRUE(WaitUntil([this] { return !RenderJobRuns(); })) << "a render job never ended";
-        return Settle([this] { return camera.Take(); });
+        return Settle([this] {
+            WatchNoteWindows();
+            return camera.Take();
+        });
     }
 
     BoardPicture SettledBoard(const BoardTab& tab)
     {
-        return Settle([&] { return camera.Take(tab); });
+        return Settle([&] {
+            WatchNoteWindows();
+            return camera.Take(tab);
+        });
+    }
+
+    /// Follows the saves of each note's editor window, which writes its note's file on its own: shortly after each
+    /// change, and when it closes.
+    void WatchNoteWindows()
+    {
+        noteWindows.removeAll(nullptr);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* noteWindow = qobject_cast<NoteEditorWindow*>(widget);
+            if (!noteWindow || noteWindows.contains(noteWindow))
+                continue;
+            noteWindows << noteWindow;
+            QObject::connect(noteWindow, &NoteEditorWindow::noteSaved, &noteWatch,
+                             [this, noteWindow = QPointer(noteWindow)](const QUuid& id) {
+                                 const NoteStorage* storage = noteWindow ? noteWindow->GetNoteStorage() : nullptr;
+                                 if (!storage)
+                                     return;
+                                 const QString path =
+                                     QDir::cleanPath(QFileInfo(storage->NoteFilePath(id)).absoluteFilePath());
+                                 notesWritten.insert(path, camera.Hash(path));
+                             });
+        }
     }
 
     BoardTab* Tab(const QUuid& id) const
@@ -1164,7 +1218,7 @@ struct Oracle::Self {
                 continue;
             if (!now.content.contains(file.key()))
                 lines << "file " + file.key() + ": gone";
-            else if (now.content.value(file.key()) != file.value())
+            else if (now.content.value(file.key()) != file.value() && !WrittenApart(step, now, file.key()))
                 lines << "file " + file.key() + ": changed";
         }
         for (auto file = now.content.cbegin(); file != now.content.cend(); ++file) {
@@ -1441,6 +1495,11 @@ struct Oracle::Self {
     };
     QHash<QUuid, StackBefore> stacksBefore;
     QuestionWatch questions;
+    /// The note editor windows whose saves are followed, and the note files they wrote since the step began.
+    QList<QPointer<NoteEditorWindow>> noteWindows;
+    QHash<QString, QByteArray> notesWritten;
+    /// The context of those connections, which go with the oracle.
+    QObject noteWatch;
     /// The files of the temporary folder that a row kept after the last step.
     QSet<QString> keptTemporary;
 
@@ -1517,6 +1576,8 @@ void Oracle::Begin(const QString& description, const QString& action)
     Self& self = *m_self;
     self.step = StepRecord{.description = description, .action = action};
     self.step.before = self.Settled();
+    self.notesWritten.clear();
+    self.step.notesWritten = &self.notesWritten;
     self.FollowTakenSizes(self.last, self.step.before);
     self.NoteSaved(self.step.before);
     self.last = self.step.before;
@@ -1904,6 +1965,19 @@ const QList<Exception>& Exceptions()
          0,
          {},
          DeletedWithItsItem},
+        {UndoGivesBack,
+         "a note written by its window",
+         "a note's text is edited in a window of its own, on a history of its own, and the window writes the note's "
+         "file shortly after each change and when it closes, at no step of the board's: an undo or redo of the board "
+         "gives back the board, and the note's file as its window last wrote it. Only a note's file that holds what "
+         "its window wrote during the step or its check may differ",
+         {},
+         {},
+         {},
+         0,
+         {},
+         {},
+         WrittenByItsNoteWindow},
         {NothingLeftBehind,
          "the saved board's files",
          "a step that drops undone steps for good takes their files away, but not one that the board's file still "

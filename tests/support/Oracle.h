@@ -97,6 +97,9 @@ struct StepRecord {
     /// For each piece of work outside the boards that was unsaved before the step and is gone or saved after it, by
     /// its id: the hash of its store once the step has ended.
     QHash<QString, QByteArray> storedAfter;
+    /// The note files that their editor windows wrote since the step began, its check included, by absolute path,
+    /// each with the hash of what its window wrote last; valid while the step is checked.
+    const QHash<QString, QByteArray>* notesWritten = nullptr;
 };
 
 /// A behaviour by design that an invariant would otherwise report. Either it leaves members of the board's record out
@@ -121,6 +124,9 @@ struct Exception {
     std::function<bool(const StepRecord& step, const BoardPicture& before, const BoardPicture& after,
                        const QString& file)>
         staysGone;
+    /// For `UndoGivesBack`: whether a content file (relative to the folder) that an undo or redo of the step does not
+    /// give back was written apart from the board's history, as the board `now` holds it.
+    std::function<bool(const StepRecord& step, const BoardPicture& now, const QString& file)> writtenApart;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();

@@ -21,10 +21,15 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/notes/NoteEditorWindow.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/scripting/console/ScriptConsoleWindow.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/input/InputManager.h"
+#include "framework/notes/NoteEditorWidget.h"
+#include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -32,6 +37,7 @@
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -43,6 +49,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUndoCommand>
@@ -1199,6 +1206,53 @@ TEST_F(Oracle, DeleteWithFileLetsOnlyTheFilesOfItsOwnItemsStayAwayAfterItsUndo)
         test::MakeImage(thirdFile, {60, 40});
         oracle.Check("settle", [] {});
     }
+}
+
+// A note's window writes the note's file on its own, shortly after each change, at no step of the board's: a walk
+// told a move of a card, during whose check the window wrote the note typed just before, as an undo that did not give
+// back the note's file. The row lets only a note's file that holds what its window wrote differ.
+TEST_F(Oracle, ANoteThatItsWindowWritesDuringABoardsStepIsNoFindingButAnotherWriteOfItsFileIs)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    NoteStorage* notes = NoteItem::GetNoteStorage();
+    ASSERT_TRUE(notes);
+    const QUuid uid = QUuid::createUuid();
+    oracle.Check("add a note", [&] {
+        canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, NoteItem::CreateJsonData(uid, {}), false));
+    });
+    auto* card = qobject_cast<NoteItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(card);
+    card->OpenNote(notes);
+    const QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(card->GetNoteId(), *notes);
+    ASSERT_TRUE(window);
+    auto* text = qobject_cast<hx::ui::widgets::MarkdownBlock*>(
+        window->findChild<hx::ui::widgets::NoteEditorWidget*>()->GetBlockAt(0));
+    ASSERT_TRUE(text);
+    oracle.Check("settle", [] {});
+    QSignalSpy saves(window.data(), &NoteEditorWindow::noteSaved);
+    // The note typed in, a card moved on the board, and the window's save that the typing started.
+    const auto typeMoveAndSave = [&](const char* words, QPointF from, QPointF to) {
+        saves.clear();
+        QTest::keyClicks(text->GetEditor(), words);
+        test::CanvasDriver(canvas).Drag(from, to);
+        EXPECT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); })) << "the note's window never saved";
+    };
+    const int steps = canvas.GetUndoStack()->count();
+    QList<test::Finding> findings = oracle.Check("type in the note and drag its card", [&] {
+        typeMoveAndSave("milk", {100, 50}, {160, 90});
+    });
+    ASSERT_EQ(canvas.GetUndoStack()->count(), steps + 1);
+    EXPECT_EQ(canvas.GetUndoStack()->command(steps)->text(), "Transform Items");
+    EXPECT_TRUE(test::ReadFile(notes->NoteFilePath(card->GetNoteId())).contains("milk"));
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_GE(oracle.Spared().value("a note written by its window"), 1);
+
+    findings = oracle.Check("a note's file written over after its window wrote it", [&] {
+        typeMoveAndSave(" and eggs", {160, 90}, {100, 50});
+        notes->SaveNote(card->GetNoteId(), hx::ui::widgets::NoteDocument());
+    });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+    window->close();
 }
 
 TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)
