@@ -408,6 +408,7 @@ bool AnnotationEditorWindow::SaveDrawing(SaveMode mode, QString* failure)
     data.ghosts = ghosts;
     data.tags = document->Tags();
 
+    const QString namedBefore = m_item->GetAnnotationPath();
     const bool empty = std::ranges::none_of(data.frames, [](const AnnotationFileFrame& frame) {
         return !AnnotationFileWriter::IsImageEmpty(frame.Image());
     });
@@ -472,6 +473,8 @@ bool AnnotationEditorWindow::SaveDrawing(SaveMode mode, QString* failure)
     // changes only when the board is saved.
     if (asking)
         emit annotationSaved(m_boardCanvas, m_itemUuid);
+    else if (m_item && m_item->GetAnnotationPath() != namedBefore)
+        emit drawingNamedAsItemLeft(m_boardCanvas);
     return true;
 }
 

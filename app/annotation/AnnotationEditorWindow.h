@@ -82,6 +82,10 @@ signals:
     /// After the user's save wrote or removed the item's annotation file; not for the save made as the item leaves.
     /// `board` is the item's own, null when it has gone.
     void annotationSaved(BoardCanvas* board, const QUuid& itemUuid);
+    /// After the save made as the item leaves changed the name of the drawing that the item gives: the record from
+    /// which the board's history brings the item back changed with no step of its own, so that the state that the
+    /// board's file holds may no longer be the one that the history calls saved.
+    void drawingNamedAsItemLeft(BoardCanvas* board);
 
 protected:
     void changeEvent(QEvent* event) override;

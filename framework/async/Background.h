@@ -2,6 +2,7 @@
 
 #include "framework/platform/Memory.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
@@ -14,9 +15,11 @@ namespace hx {
 
 /// Runs `task` on `pool`, then hands what it returned to `onResult` on the thread of `context`, which must be the
 /// calling thread. The task owns its inputs by value and never touches `context`: if that is destroyed meanwhile, the
-/// task still runs to its end and the result is dropped.
+/// task still runs to its end and the result is dropped. Gives the task's future, which a caller that has to let go of
+/// a dropped result (a file that the task wrote) may follow on after `context` has gone.
 template <typename Task, typename OnResult>
-void RunInBackground(QObject* context, Task task, OnResult onResult, QThreadPool* pool = QThreadPool::globalInstance())
+QFuture<std::invoke_result_t<Task>> RunInBackground(QObject* context, Task task, OnResult onResult,
+                                                    QThreadPool* pool = QThreadPool::globalInstance())
 {
     using Value = std::invoke_result_t<Task>;
     auto* watcher = new QFutureWatcher<Value>(context);
@@ -30,7 +33,9 @@ void RunInBackground(QObject* context, Task task, OnResult onResult, QThreadPool
                          else
                              onResult(watcher->future().takeResult());
                      });
-    watcher->setFuture(QtConcurrent::run(pool, std::move(task)));
+    QFuture<Value> future = QtConcurrent::run(pool, std::move(task));
+    watcher->setFuture(future);
+    return future;
 }
 
 /// Lets go of `value` on `pool`: the last reference to a large shared tree, whose freeing would hold up the caller. The

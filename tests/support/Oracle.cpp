@@ -10,6 +10,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/ImageItem.h"
@@ -784,6 +785,71 @@ bool WrittenApart(const StepRecord& step, const BoardPicture& now, const QString
     return false;
 }
 
+/// The annotation editor held an unsaved drawing of an item of the board, and the step took the item away: the
+/// drawing's name in that item's record and its file, which the editor wrote as the item left.
+BoardParts DrawingKeptAsItsItemLeft(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    const auto holds = [](const BoardPicture& board, const QString& uid) {
+        const QJsonArray items = board.record["items"].toArray();
+        return std::ranges::any_of(items, [&](const QJsonValue& item) { return UidOf(item.toObject()) == uid; });
+    };
+    BoardParts parts;
+    for (const Work& work : step.before.work) {
+        if (!work.unsaved || work.item.isEmpty() || work.store.isEmpty() ||
+            QDir::cleanPath(work.store) != QDir::cleanPath(before.contentFolder) || !holds(before, work.item) ||
+            holds(after, work.item))
+            continue;
+        parts.properties[work.item] << QStringLiteral("annotationPath");
+        parts.files << AnnotationFileNameForItem(QUuid(work.item));
+    }
+    return parts;
+}
+
+/// The record without the properties `parts` of the items that it names.
+QJsonObject WithoutParts(QJsonObject board, const BoardParts& parts)
+{
+    if (parts.properties.isEmpty())
+        return board;
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        const auto names = parts.properties.constFind(UidOf(record));
+        if (names == parts.properties.cend())
+            continue;
+        QJsonArray kept;
+        for (const QJsonValue& property : record["properties"].toArray()) {
+            if (!names->contains(property["name"].toString()))
+                kept << property;
+        }
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
+}
+
+/// What the rows of `UndoGivesBack` leave out of the undo and redo of the step on the board `tab`, and the names of the
+/// rows that leave something out.
+std::pair<BoardParts, QStringList> LeftOutOfWalks(const StepRecord& step, const QUuid& tab)
+{
+    BoardParts parts;
+    QStringList rows;
+    const BoardPicture* before = step.before.Board(tab);
+    const BoardPicture* after = step.after.Board(tab);
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant != Invariant::UndoGivesBack || !row.walkLeavesOut || !before || !after)
+            continue;
+        const BoardParts own = row.walkLeavesOut(step, *before, *after);
+        if (own.properties.isEmpty() && own.files.isEmpty())
+            continue;
+        for (auto item = own.properties.cbegin(); item != own.properties.cend(); ++item)
+            parts.properties[item.key()] << item.value();
+        parts.files << own.files;
+        rows << QLatin1String(row.name);
+    }
+    return {parts, rows};
+}
+
 /// Whether a row keeps the temporary file.
 bool Keeps(const StepRecord& step, const QString& file)
 {
@@ -1190,8 +1256,25 @@ struct Oracle::Self {
         // A video that an undo or a redo made again is new once more, and may take its file's size while the board
         // settles: that size is no change that a step could give back.
         const QSet<QString> took = VideosThatTookTheirSize(expected.record, now.record);
-        const QJsonObject expectedRecord = WithoutTakenSizes(expected.record, took);
-        const QJsonObject nowRecord = WithoutTakenSizes(now.record, took);
+        QJsonObject expectedRecord = WithoutTakenSizes(expected.record, took);
+        QJsonObject nowRecord = WithoutTakenSizes(now.record, took);
+        // What rows leave out of the walks over this step on this board, and whether they spared a difference.
+        const auto [parts, partsRows] = LeftOutOfWalks(step, expected.tab);
+        bool partsSpared = false;
+        if (!partsRows.isEmpty() && expectedRecord != nowRecord) {
+            const QJsonObject expectedLess = WithoutParts(expectedRecord, parts);
+            const QJsonObject nowLess = WithoutParts(nowRecord, parts);
+            partsSpared = Kept(expectedRecord, Invariant::UndoGivesBack) != Kept(nowRecord, Invariant::UndoGivesBack) &&
+                          Kept(expectedLess, Invariant::UndoGivesBack) == Kept(nowLess, Invariant::UndoGivesBack);
+            expectedRecord = expectedLess;
+            nowRecord = nowLess;
+        }
+        const auto leftOutFile = [&](const QString& file) {
+            if (!parts.files.contains(file))
+                return false;
+            partsSpared = true;
+            return true;
+        };
         if (!took.isEmpty() &&
             Kept(expected.record, Invariant::UndoGivesBack) != Kept(now.record, Invariant::UndoGivesBack))
             ++spared[QStringLiteral("a new video's own size")];
@@ -1212,6 +1295,8 @@ struct Oracle::Self {
                    expected.undoIndex < expected.undoCount;
         };
         for (auto file = expected.content.cbegin(); file != expected.content.cend(); ++file) {
+            if (now.content.value(file.key()) != file.value() && leftOutFile(file.key()))
+                continue;
             if (!now.content.contains(file.key()) && droppedWithTheRedoSteps(file.key()))
                 continue;
             if (!now.content.contains(file.key()) && stepResult && StaysGone(step, expected, *stepResult, file.key()))
@@ -1223,8 +1308,12 @@ struct Oracle::Self {
         }
         for (auto file = now.content.cbegin(); file != now.content.cend(); ++file) {
             if (!expected.content.contains(file.key()) && !now.named.contains(file.key()) &&
-                !LeftOut(file.key(), Invariant::UndoGivesBack))
+                !LeftOut(file.key(), Invariant::UndoGivesBack) && !leftOutFile(file.key()))
                 lines << "file " + file.key() + ": new, and nothing names it";
+        }
+        if (partsSpared) {
+            for (const QString& row : std::as_const(partsRows))
+                ++spared[row];
         }
         // A save since the picture was taken moved the saved state: the board is then modified as its place in the
         // history says, against the state saved now.
@@ -1978,6 +2067,21 @@ const QList<Exception>& Exceptions()
          {},
          {},
          WrittenByItsNoteWindow},
+        {UndoGivesBack,
+         "a drawing kept as its item leaves",
+         "a step that takes away an item while the annotation editor holds an unsaved drawing of it, as a Delete or "
+         "the Undo of its addition does, loses no stroke: the editor writes the drawing into the item's file as the "
+         "item leaves, and the record from which the step's undo or redo brings the item back names it, which the "
+         "board before the step did not, with no step of its own; the board is marked modified. Only the drawing's "
+         "name in that item's record and that file may differ",
+         {},
+         {},
+         {},
+         0,
+         {},
+         {},
+         {},
+         DrawingKeptAsItsItemLeft},
         {NothingLeftBehind,
          "the saved board's files",
          "a step that drops undone steps for good takes their files away, but not one that the board's file still "

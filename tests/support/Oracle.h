@@ -102,6 +102,14 @@ struct StepRecord {
     const QHash<QString, QByteArray>* notesWritten = nullptr;
 };
 
+/// Parts of one board that a row leaves out of what a walk over a step compares.
+struct BoardParts {
+    /// The names of properties, by the uid of the item whose record holds them.
+    QHash<QString, QStringList> properties;
+    /// Files of the content folder, relative to it.
+    QStringList files;
+};
+
 /// A behaviour by design that an invariant would otherwise report. Either it leaves members of the board's record out
 /// of what the invariant compares, or `applies` excuses what one step did to one board.
 struct Exception {
@@ -127,6 +135,10 @@ struct Exception {
     /// For `UndoGivesBack`: whether a content file (relative to the folder) that an undo or redo of the step does not
     /// give back was written apart from the board's history, as the board `now` holds it.
     std::function<bool(const StepRecord& step, const BoardPicture& now, const QString& file)> writtenApart;
+    /// For `UndoGivesBack`: what of the board that the undo and redo of the step need not give back, for the step and
+    /// the pictures of the board on either side of it.
+    std::function<BoardParts(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)>
+        walkLeavesOut;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();

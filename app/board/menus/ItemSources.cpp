@@ -100,6 +100,8 @@ void BoardWindow::OnEditAnnotation()
             if (editor) {
                 connect(editor, &AnnotationEditorWindow::annotationSaved, this, &BoardWindow::StoreAnnotationLink,
                         Qt::UniqueConnection);
+                connect(editor, &AnnotationEditorWindow::drawingNamedAsItemLeft, this, &BoardWindow::MarkBoardModified,
+                        Qt::UniqueConnection);
             }
             return;
         }

@@ -1,5 +1,6 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/media/VideoTrimExporter.h"
+#include "app/board/canvas/media/render/RenderJob.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
@@ -23,10 +24,14 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -679,6 +684,59 @@ TEST_F(RenderCancelAndFail, ASelectionPictureCancelledWhileItIsStoredLeavesNoFil
         ASSERT_EQ(cancel.Cancels(), 1) << action.toStdString() << " was never cancelled";
         EXPECT_TRUE(told.isEmpty()) << "a cancel was told as an error: " << told.join(", ").toStdString();
     }
+}
+
+// A board closed while Extract Frame stored a frame dropped the stored frame with the job, and the file stayed in the
+// content folder, named by nothing. The thread pool, held, keeps the store from running until the board has gone.
+TEST_F(ImportCancelAndFail, ABoardClosedWhileAFrameIsStoredLeavesNoFile)
+{
+    // A board of its own: the first tab's canvas stays for the next board when its tab closes.
+    OpenNewProject("second");
+    ASSERT_TRUE(SaveAndWait());
+    // A picture that cannot be read asks the pool for no loading, and one this small is painted without the pool's
+    // help: the job needs the pool for nothing but its store.
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(WriteFile("unreadable.png", "no picture"), {});
+    BaseRectItem* picture = ActiveCanvas().FindItemByUuid(uid);
+    ASSERT_TRUE(picture);
+    picture->SetWidth(32);
+    picture->SetHeight(24);
+    ASSERT_TRUE(SaveAndWait());
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+    const QString folder = ContentFolder();
+    const QStringList files = ContentFiles();
+
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    QSemaphore held;
+    QSemaphore release;
+    const auto restore = qScopeGuard([&] {
+        release.release();
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+    });
+    pool.setMaxThreadCount(1);
+    // Bounded, so that a step that waits for the pool fails the test rather than holding it for good.
+    pool.start([&] {
+        held.release();
+        release.tryAcquire(1, 4 * kDefaultTimeoutMs);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return held.available() == 1 && pool.activeThreadCount() == 1; }));
+
+    const QPointer<BoardCanvas> board = &ActiveCanvas();
+    Trigger(actions::ACTION_EXTRACT_FRAME);
+    // The job waits for its store once the task that runs it has been given to the pool.
+    ASSERT_TRUE(WaitUntil([&] {
+        const QObjectList children = board->children();
+        return std::ranges::any_of(children, [](const QObject* child) {
+            return dynamic_cast<const RenderJob*>(child) && child->findChild<QFutureWatcherBase*>();
+        });
+    }));
+    ASSERT_TRUE(window.CloseTab(window.GetOpenTabCount() - 1, false));
+    ASSERT_TRUE(WaitUntil([&] { return !board; }));
+    release.release();
+    pool.waitForDone();
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), files);
 }
 
 } // namespace

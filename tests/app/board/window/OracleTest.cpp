@@ -12,6 +12,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/interfaces/IFileItem.h"
@@ -30,6 +31,8 @@
 #include "framework/input/InputManager.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -43,6 +46,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -171,6 +175,28 @@ public:
 
 private:
     IMediaPlayback& m_sound;
+};
+
+/// Names a drawing for a picture, and on undo forgets to take the name back.
+class ForgetfulAnnotate : public QUndoCommand
+{
+public:
+    /// By uid: an undo of the picture's removal brings it back as another item.
+    ForgetfulAnnotate(BoardCanvas& canvas, const QUuid& picture)
+        : m_canvas(canvas)
+        , m_picture(picture)
+    {
+    }
+    void redo() override
+    {
+        if (auto* picture = qobject_cast<ImageItem*>(m_canvas.FindItemByUuid(m_picture)))
+            picture->SetAnnotationPath(QStringLiteral("planted.tsann"));
+    }
+    void undo() override {}
+
+private:
+    BoardCanvas& m_canvas;
+    QUuid m_picture;
 };
 
 /// A job that renders nothing and adds a line when `release` fires, as a frame extraction does once a video has shown
@@ -1253,6 +1279,94 @@ TEST_F(Oracle, ANoteThatItsWindowWritesDuringABoardsStepIsNoFindingButAnotherWri
     });
     EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
     window->close();
+}
+
+// As an item leaves the board, the annotation editor that holds an unsaved drawing of it writes the drawing into it, so
+// that no stroke is lost: the record from which an undo or redo brings the item back names the drawing, which the
+// board before the step did not, and the walks told the redo of an undone addition as one that does not give back. The
+// row spares only that item's drawing, and only when the editor held unsaved work of it.
+TEST_F(Oracle, ADrawingKeptAsItsItemLeavesIsNoFindingAndOnlyThat)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto picture = [&] {
+        const QString path = test::MakeImage(
+            project.filePath(QStringLiteral("content/%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces))),
+            {60, 40});
+        QUuid uid;
+        const QList<test::Finding> added = oracle.Check("add a picture", [&] {
+            uid = canvas.AddItemFromlocalFile(path, {0, 400});
+        });
+        EXPECT_TRUE(added.isEmpty()) << test::Describe(added).toStdString();
+        return uid;
+    };
+    int strokes = 0;
+    const auto annotate = [&](const QUuid& uid, bool stroke) {
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        oracle.Check("menu entry Edit Annotation",
+                     [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_EDIT_ANNOTATION)->trigger(); });
+        const QPointer editor = AnnotationEditorWindow::FindForItem(&canvas, uid);
+        ASSERT_TRUE(editor);
+        if (stroke) {
+            oracle.Check("paint a stroke", [&] {
+                QImage ink(editor->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+                ink.fill(QColor::fromHsv(40 * strokes++, 255, 255));
+                editor->Canvas()->PasteKeyUndoable(editor->AnnotationLayer(), 0, ink, {}, false, 0);
+            });
+        }
+        ASSERT_EQ(editor->IsDirty(), stroke);
+    };
+
+    const QUuid drawn = picture();
+    annotate(drawn, true);
+    QList<test::Finding> findings = oracle.Check("undo", [&] { canvas.GetUndoStack()->undo(); });
+    ASSERT_FALSE(canvas.GetItemByUuid(drawn));
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(oracle.Spared().value("a drawing kept as its item leaves"), 1);
+    findings = oracle.Check("redo", [&] { canvas.GetUndoStack()->redo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const auto* back = qobject_cast<ImageItem*>(canvas.FindItemByUuid(drawn));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetAnnotationPath(), AnnotationFileNameForItem(drawn));
+    EXPECT_TRUE(QFileInfo::exists(back->ResolvedAnnotationPath()));
+    EXPECT_TRUE(window.ActiveTab()->IsModified());
+    // A drawing that its item names already: the editor writes over the file.
+    const QUuid saved = picture();
+    annotate(saved, true);
+    oracle.Check("menu entry Save of the annotation editor",
+                 [&] { ASSERT_TRUE(AnnotationEditorWindow::FindForItem(&canvas, saved)->Save()); });
+    const QByteArray drawing = test::ReadFile(project.filePath("content/" + AnnotationFileNameForItem(saved)));
+    annotate(saved, true);
+    findings = oracle.Check("delete", [&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>{saved});
+        canvas.DeleteSelectedItems();
+    });
+    EXPECT_NE(test::ReadFile(project.filePath("content/" + AnnotationFileNameForItem(saved))), drawing);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(oracle.Spared().value("a drawing kept as its item leaves"), 2);
+
+    // A step that takes the editor's item away and names a drawing that its undo forgets.
+    const auto takeAwayAndName = [&](const QUuid& leaving, const QUuid& named) {
+        const UndoMacro step(canvas.GetUndoStack(), "Planted");
+        canvas.PushCommand(new ForgetfulAnnotate(canvas, named));
+        canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, leaving));
+    };
+    const struct {
+        const char* fault;
+        bool unsaved;
+        bool sameItem;
+    } rows[] = {
+        {"a drawing's name that an undo forgets on another item", true, false},
+        {"a drawing's name that an undo forgets on the editor's item, which held nothing unsaved", false, true},
+    };
+    for (const auto& [fault, unsaved, sameItem] : rows) {
+        SCOPED_TRACE(fault);
+        const QUuid leaving = picture();
+        const QUuid named = sameItem ? leaving : picture();
+        annotate(leaving, unsaved);
+        findings = oracle.Check(fault, [&] { takeAwayAndName(leaving, named); });
+        ASSERT_FALSE(canvas.GetItemByUuid(leaving));
+        EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+    }
 }
 
 TEST(BoardPictureDifference, TellsWhatChangedInAnItemKeptBesideOnesThatCameOrWent)

@@ -1584,6 +1584,56 @@ TEST_F(RandomUserFindings, DeletingAnItemWithUnsavedStrokesLeavesTheBoardsFileAs
     EXPECT_EQ(file.readAll(), saved) << "the board's file changed without a save";
 }
 
+// A change is recorded: the editor's save as its item leaves names the drawing in the record that brings the item back
+// and in no step of its own, so that an undo or redo back to the saved state of the board showed it unmodified, though
+// the item now named a drawing that the board's file did not: closed without a question, the file lost the name. The
+// save marks the board modified.
+TEST_F(RandomUserFindings, AnItemBroughtBackWithTheDrawingItsEditorKeptAsItLeftLeavesTheBoardModified)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const struct {
+        const char* how;
+        std::function<void(const QUuid&)> takeAway;
+        std::function<void()> bringBack;
+    } rows[] = {
+        {"an undo of its addition and a redo", [&](const QUuid&) { UndoStack().undo(); }, [&] { UndoStack().redo(); }},
+        {"a delete and its undo",
+         [&](const QUuid& uid) {
+             ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+             ActiveCanvas().DeleteSelectedItems();
+         },
+         [&] { UndoStack().undo(); }},
+    };
+    for (const auto& [how, takeAway, bringBack] : rows) {
+        SCOPED_TRACE(how);
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(
+            test::MakeImage(content.absoluteFilePath(
+                                QStringLiteral("%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces))),
+                            {60, 40}),
+            Middle());
+        ASSERT_TRUE(SaveAndWait());
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+        Action(ACTION_EDIT_ANNOTATION)->trigger();
+        const QPointer annotation = AnnotationEditorWindow::FindForItem(&ActiveCanvas(), uid);
+        ASSERT_TRUE(annotation);
+        QImage ink(annotation->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::red);
+        annotation->Canvas()->PasteKeyUndoable(annotation->AnnotationLayer(), 0, ink, {}, false, 0);
+        ASSERT_TRUE(annotation->IsDirty());
+        takeAway(uid);
+        test::FlushEvents();
+        ASSERT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+        bringBack();
+        test::FlushEvents();
+        auto* back = qobject_cast<ImageItem*>(ActiveCanvas().FindItemByUuid(uid));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetAnnotationPath(), AnnotationFileNameForItem(uid));
+        EXPECT_TRUE(QFileInfo::exists(back->ResolvedAnnotationPath()));
+        EXPECT_TRUE(UndoStack().isClean());
+        EXPECT_TRUE(window.ActiveTab()->IsModified()) << "the item names a drawing that the board's file does not";
+    }
+}
+
 // Nothing left behind: the pen that continues a pasted copy of a drawing gives the copy a file of its own, since the
 // two shared one. Close All ends the pen as a step of its own before it asks, and a later question cancelled leaves
 // that step, whose undo names the shared file again: the new file stayed, named by nothing, though a redo brings it

@@ -7,8 +7,10 @@
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/media/ImageItem.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 FrameExtractionJob::FrameExtractionJob(BoardCanvas* canvas, const GuardedItems& items)
@@ -42,9 +44,11 @@ void FrameExtractionJob::Extract(int index)
                 stored.path = StoreImageAsPng(frame, folder, inUse, &stored.written);
                 return stored;
             },
-            [this, index](const QString& path) {
+            [this, index, rendered = !frame.isNull()](const QString& path) {
                 if (m_items[index] && !path.isEmpty())
                     AddRecord(*m_items[index], path);
+                else if (rendered && path.isEmpty())
+                    m_notStored = true;
                 Extract(index + 1);
             });
     });
@@ -64,13 +68,20 @@ void FrameExtractionJob::AddRecord(const BaseRectItem& source, const QString& pa
 void FrameExtractionJob::InsertFrames()
 {
     HandOver();
-    if (m_records.isEmpty())
-        return;
-    const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
-    QList<QUuid> uids;
-    for (const QJsonObject& record : std::as_const(m_records)) {
-        uids.append(ItemJsonHelper(record).GetUID());
-        m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, uids.last(), record, /*select=*/true));
+    if (!m_records.isEmpty()) {
+        const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
+        QList<QUuid> uids;
+        for (const QJsonObject& record : std::as_const(m_records)) {
+            uids.append(ItemJsonHelper(record).GetUID());
+            m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, uids.last(), record, /*select=*/true));
+        }
+        m_canvas->ReplaceSelectionWith(uids);
     }
-    m_canvas->ReplaceSelectionWith(uids);
+    // A full or read-only disk: without a word the command would seem to do nothing, or less than it was asked.
+    if (!m_notStored)
+        return;
+    // Named as the menu names the command.
+    const QString title = QCoreApplication::translate("BoardWindow", "Extract Frame");
+    hx::ui::widgets::MessageBoxDialog::Warning(
+        m_canvas, title, BoardCanvas::tr("The picture could not be saved in the board's folder."));
 }

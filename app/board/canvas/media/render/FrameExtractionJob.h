@@ -19,4 +19,6 @@ private:
 
     const GuardedItems m_items;
     QList<QJsonObject> m_records;
+    /// A frame was rendered and could not be stored.
+    bool m_notStored = false;
 };

@@ -23,6 +23,14 @@ RenderJob::~RenderJob()
 {
     for (const QString& path : std::as_const(m_stored))
         QFile::remove(path);
+    // Their results are dropped with the job: what they write, they write for nothing that would name it. On the task's
+    // thread once it ends, or here when it has.
+    for (QFuture<Stored>& storing : m_storing) {
+        storing.then([](const Stored& stored) {
+            if (stored.written)
+                QFile::remove(stored.path);
+        });
+    }
 }
 
 void RenderJob::Prepare(const GuardedItems& items, Step step)
@@ -53,11 +61,14 @@ void RenderJob::Queue(Step step)
 
 void RenderJob::RunStoreTask(std::function<Stored()> store, std::function<void(const QString&)> onStored)
 {
-    hx::RunInBackground(this, std::move(store), [this, onStored = std::move(onStored)](const Stored& stored) {
-        if (stored.written)
-            m_stored.append(stored.path);
-        RunStep([&] { onStored(stored.path); });
-    });
+    const int id = m_nextStore++;
+    m_storing.insert(id, hx::RunInBackground(this, std::move(store),
+                                             [this, id, onStored = std::move(onStored)](const Stored& stored) {
+                                                 m_storing.remove(id);
+                                                 if (stored.written)
+                                                     m_stored.append(stored.path);
+                                                 RunStep([&] { onStored(stored.path); });
+                                             }));
 }
 
 void RenderJob::RunStep(const Step& step)

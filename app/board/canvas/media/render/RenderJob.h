@@ -3,6 +3,8 @@
 #include "app/board/canvas/media/render/HighResRendering.h"
 #include "framework/async/Background.h"
 
+#include <QFuture>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,7 +48,7 @@ protected:
     };
     /// Runs `store` on the thread pool, then `onStored` with the file's path as a step. A file that `store` wrote stays
     /// the job's until HandOver(): a job that ends before, cancelled or with its board, removes it, as nothing would
-    /// name it.
+    /// name it, also once `store` ends after the job.
     void RunStoreTask(std::function<Stored()> store, std::function<void(const QString&)> onStored);
     /// The files stored so far belong to the job's result from now on.
     void HandOver() { m_stored.clear(); }
@@ -62,4 +64,7 @@ private:
 
     GuardedItems m_highResItems;
     QStringList m_stored;
+    /// The store tasks whose result has not come yet, by a number of their own.
+    QHash<int, QFuture<Stored>> m_storing;
+    int m_nextStore = 0;
 };

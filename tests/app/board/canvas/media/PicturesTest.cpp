@@ -21,6 +21,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -130,6 +131,7 @@ TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboar
     EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(copied); }));
 }
 
+// Extract Frame said nothing where no frame could be stored, and seemed to do nothing.
 TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
 {
     if (!test::IsSecondProcess())
@@ -139,13 +141,25 @@ TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
     const QString content = project.GetContentFolder().absolutePath();
     ASSERT_TRUE(test::FailingDisks::MountSmallDisk(content, 1 << 20));
     ASSERT_TRUE(test::FailingDisks::FillDisk(content));
-    Select({image});
-    board.ExtractSelectionAsImageItem(1);
-    ASSERT_TRUE(WaitForJob());
+    const struct {
+        const char* title;
+        std::function<void()> extract;
+    } rows[] = {
+        {"Extract Selection", [&] { board.ExtractSelectionAsImageItem(1); }},
+        {"Extract Frame", [&] { board.OnExtractFrameFromSelection(); }},
+    };
+    for (const auto& [title, extract] : rows) {
+        SCOPED_TRACE(title);
+        const qsizetype shown = boxes.Shown().size();
+        Select({image});
+        extract();
+        ASSERT_TRUE(WaitForJob());
 
-    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    EXPECT_EQ(boxes.Last().text, "The picture could not be saved in the board's folder.");
-    EXPECT_EQ(ItemsOf().size(), 1);
+        ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() > shown; }));
+        EXPECT_EQ(boxes.Last().title, title);
+        EXPECT_EQ(boxes.Last().text, "The picture could not be saved in the board's folder.");
+        EXPECT_EQ(ItemsOf().size(), 1);
+    }
 }
 
 // Items far apart made a picture of the largest size there is, a gigabyte of mostly empty board, without a word.
