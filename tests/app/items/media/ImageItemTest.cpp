@@ -133,6 +133,32 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
+// A picture keeps the digests of its levels' keys rather than their text, which named its file in each: they are those
+// of the cache's own keys for its file as it is now, at every level and in grey too, or it would find none of its
+// levels in memory and ask for them again.
+TEST_F(ImageItemTest, ItsLevelsAreThoseOfTheCachesOwnKeys)
+{
+    const QString path = test::MakeImage("photo.jpg", {4000, 3000});
+    auto* item = AddFile<ImageItem>(path);
+    ZoomTo(0.01f);
+    ASSERT_TRUE(HoldsLevel(item, 6, {62, 46}));
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = path;
+    request.sourceMtimeSecs = item->GetFileMtimeUtcSecs();
+    for (const bool grayscale : {false, true}) {
+        item->SetDrawGrayscale(grayscale);
+        request.grayscale = grayscale;
+        const hx::ImageDiskLodCache::LevelKeys keys = item->GetLodCacheKeys();
+        for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
+            const QString key = hx::ImageDiskLodCache::MakeCacheKey(request);
+            EXPECT_EQ(keys[request.level], key);
+            EXPECT_EQ(item->GetLodKeyDigest(request.level), hx::LodKeyDigest(key)) << request.level << grayscale;
+        }
+    }
+    item->SetDrawGrayscale(false);
+    EXPECT_TRUE(hx::ImageDiskLodCache::Get().FindInMemory(item->GetLodKeyDigest(6)));
+}
+
 // After a change of zoom, each picture in view lets go of its finer levels once the level it needs has come. Asked
 // before its file's size was known, each one asked for a level of a quarter of its sides instead: for a board of photos
 // just framed whole, a thousand pixels and more for each, decoded and written to disk to be dropped again.
