@@ -205,10 +205,10 @@ protected:
 private:
     /// The digests of the cache keys of one state of the file, of the last two levels asked for: a picture shows one
     /// level, and another while it changes. A place for each of the nine levels took more than a picture of a few
-    /// pixels.
+    /// pixels. Of the file's state only its time and the grey are kept: the item forgets the digests when its path
+    /// changes.
     struct LodKeys {
         static constexpr int kKept = 2;
-        QString path;
         qint64 mtimeSecs = 0;
         bool grayscale = false;
         /// The level of each digest, or -1.
@@ -221,17 +221,18 @@ private:
 
     /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that
     /// level again without choosing it or looking it up.
+    /// In an order that leaves no padding between the smaller members.
     struct PaintedLevel {
         /// The item's scale times the view's; NaN away from a canvas.
         double scale = 0;
-        bool forceHighRes = false;
-        bool grayscale = false;
         qint64 probeGeneration = -1;
         std::optional<qint64> mtimeSecs;
-        std::optional<QSize> sourceSize;
         /// Once the file's size is known: what the scale, the frame and the part of the file that it shows come to.
         double drawnPerPixel = 0;
+        std::optional<QSize> sourceSize;
         int lod = 0;
+        bool forceHighRes = false;
+        bool grayscale = false;
 
         bool operator==(const PaintedLevel&) const = default;
     };
@@ -260,12 +261,12 @@ private:
 
     QString m_filePath;
     mutable std::optional<qint64> m_mtimeSecs;
-    mutable bool m_fileMissing = false;
     mutable QDeadlineTimer m_missingCheckExpiry;
 
     /// Holds an invalid size for a file that cannot be read.
     mutable std::optional<QSize> m_sourceSize;
     mutable bool m_probeInFlight = false;
+    mutable bool m_fileMissing = false;
     qint64 m_probeGeneration = 0;
     LodKeys m_lodKeys;
     QSharedPointer<QPixmap> m_heldFullResolution;

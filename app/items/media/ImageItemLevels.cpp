@@ -183,10 +183,8 @@ hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
     request.sourceMtimeSecs = GetFileMtimeUtcSecs();
     request.grayscale = GetDrawGrayscale();
     request.level = hx::ImageDiskLodCache::ClampLod(lod);
-    if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale ||
-        m_lodKeys.path != m_filePath) {
+    if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale) {
         m_lodKeys = {};
-        m_lodKeys.path = request.sourcePath;
         m_lodKeys.mtimeSecs = request.sourceMtimeSecs;
         m_lodKeys.grayscale = request.grayscale;
     }
