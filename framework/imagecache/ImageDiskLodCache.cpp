@@ -290,7 +290,7 @@ QSharedPointer<QPixmap> ImageDiskLodCache::AcquireOrRequest(const Request& reque
     return fallback;
 }
 
-QSharedPointer<QPixmap> ImageDiskLodCache::FindInMemory(const QString& key, LodMemoryHint* hint)
+QSharedPointer<QPixmap> ImageDiskLodCache::FindInMemory(const LodKeyDigest& key, LodMemoryHint* hint)
 {
     return self->memory.Find(key, hint);
 }
@@ -307,7 +307,7 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& r
     if (!self->memory.HoldsSource(request.sourcePath))
         return {};
     for (const int level : FallbackOrder(request.level)) {
-        const QString key = EntryKey(request, level);
+        const LodKeyDigest key = EntryKey(request, level);
         if (QSharedPointer<QPixmap> pixmap = self->memory.Find(key))
             return pixmap;
         if (QSharedPointer<QPixmap> ghost = self->memory.FindGhost(key))
@@ -505,7 +505,7 @@ void ImageDiskLodCache::ReleaseHigherResThan(const LevelKeys& levelKeys, int lev
     }
 }
 
-bool ImageDiskLodCache::HoldsOnly(const QString& sourcePath, const QString& key) const
+bool ImageDiskLodCache::HoldsOnly(const QString& sourcePath, const LodKeyDigest& key) const
 {
     return self->memory.HoldsOnly(sourcePath, key);
 }

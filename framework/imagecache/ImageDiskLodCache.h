@@ -77,7 +77,8 @@ public:
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
     /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
     /// ask at every paint, which build a request only when this misses. `hint` tells FindAgain() where it was.
-    QSharedPointer<QPixmap> FindInMemory(const QString& key, LodMemoryHint* hint = nullptr);
+    /// The key may be given as its digest, which is what memory keeps.
+    QSharedPointer<QPixmap> FindInMemory(const LodKeyDigest& key, LodMemoryHint* hint = nullptr);
     /// The entry that FindInMemory() found, without looking it up, and counted as a use. Null once any entry has come
     /// into memory or left it since: the caller then asks FindInMemory() again.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
@@ -97,7 +98,7 @@ public:
     void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
     /// Whether memory holds nothing of the source but the entry of `key`, evicted copies included: there is then no
     /// other level of it to release, and the keys of the others need not be built.
-    bool HoldsOnly(const QString& sourcePath, const QString& key) const;
+    bool HoldsOnly(const QString& sourcePath, const LodKeyDigest& key) const;
     void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
                                int scaleKey = 0);
     /// Every level of these sources, as when the boards that showed them have closed.

@@ -1,6 +1,9 @@
 #include "framework/imagecache/LodMemoryTier.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -21,7 +24,22 @@ qint64 EstimatePixmapBytes(const QPixmap& pixmap)
 
 } // namespace
 
-QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& key, LodMemoryHint* hint)
+LodKeyDigest::LodKeyDigest(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(key.constData()), key.size() * qsizetype{sizeof(QChar)}),
+        QCryptographicHash::Md5);
+    static_assert(sizeof(first) + sizeof(second) == 16, "an MD5 digest");
+    std::memcpy(&first, digest.constData(), sizeof(first));
+    std::memcpy(&second, digest.constData() + sizeof(first), sizeof(second));
+    // The null digest stands for no key.
+    if (IsNull())
+        second = 1;
+}
+
+QSharedPointer<QPixmap> LodMemoryTier::Find(const LodKeyDigest& key, LodMemoryHint* hint)
 {
     const auto found = m_index.constFind(key);
     if (found == m_index.cend())
@@ -42,7 +60,7 @@ QSharedPointer<QPixmap> LodMemoryTier::FindAgain(const LodMemoryHint& hint)
     return position->pixmap;
 }
 
-QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& key) const
+QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const LodKeyDigest& key) const
 {
     const auto ghost = std::ranges::find(m_ghosts, key, &Entry::key);
     return ghost != m_ghosts.end() ? ghost->pixmap : nullptr;
@@ -54,13 +72,13 @@ bool LodMemoryTier::HoldsSource(const QString& sourcePath) const
            std::ranges::find(m_ghosts, sourcePath, &Entry::sourcePath) != m_ghosts.end();
 }
 
-bool LodMemoryTier::HoldsOnly(const QString& sourcePath, const QString& key) const
+bool LodMemoryTier::HoldsOnly(const QString& sourcePath, const LodKeyDigest& key) const
 {
     return m_entriesPerSource.value(sourcePath) == 1 && m_index.contains(key) &&
            std::ranges::find(m_ghosts, sourcePath, &Entry::sourcePath) == m_ghosts.end();
 }
 
-void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
+void LodMemoryTier::Insert(const LodKeyDigest& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
 {
     if (!pixmap || pixmap->isNull())
         return;
@@ -86,7 +104,7 @@ void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pi
     }
 }
 
-void LodMemoryTier::Release(const QString& key)
+void LodMemoryTier::Release(const LodKeyDigest& key)
 {
     if (Drop(key))
         ++m_releases;
@@ -113,7 +131,7 @@ void LodMemoryTier::ReleaseSources(const QSet<QString>& sourcePaths)
         ++m_releases;
 }
 
-bool LodMemoryTier::Drop(const QString& key)
+bool LodMemoryTier::Drop(const LodKeyDigest& key)
 {
     bool dropped = false;
     if (const auto found = m_index.constFind(key); found != m_index.cend()) {

@@ -12,6 +12,28 @@
 
 namespace hx {
 
+/// A cache key as memory keeps it: a digest of its text, in place of the text itself. The text names the file, and a
+/// picture's level kept by it cost each picture on a board a string of some two hundred bytes, which the digest, held
+/// in the entry and by whoever looks the level up again, spares. Two keys have one digest only by a chance as remote
+/// as that of two keys sharing a level's file on disk, which is named by a digest of the same length.
+struct LodKeyDigest {
+    quint64 first = 0;
+    quint64 second = 0;
+
+    LodKeyDigest() = default;
+    /// Of the key's text; an empty key has the null digest. Not explicit, so that a key's text can be given wherever
+    /// a digest is asked for: computing one costs about as much as building the text.
+    LodKeyDigest(const QString& key); // NOLINT(google-explicit-constructor)
+
+    bool IsNull() const { return first == 0 && second == 0; }
+    friend bool operator==(const LodKeyDigest&, const LodKeyDigest&) = default;
+};
+
+inline size_t qHash(const LodKeyDigest& digest, size_t seed = 0)
+{
+    return qHashMulti(seed, digest.first, digest.second);
+}
+
 /// Where LodMemoryTier::Find() found an entry: it is found there again without a lookup while the tier holds the same
 /// entries. Opaque to its holder.
 struct LodMemoryHint {
@@ -25,20 +47,20 @@ class LodMemoryTier
 {
 public:
     /// Counts as a use of the entry. Ghosts are not found.
-    QSharedPointer<QPixmap> Find(const QString& key, LodMemoryHint* hint = nullptr);
+    QSharedPointer<QPixmap> Find(const LodKeyDigest& key, LodMemoryHint* hint = nullptr);
     /// Counts as a use, like Find(). Null once an entry has come into the tier or left it since the hint was taken.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
-    QSharedPointer<QPixmap> FindGhost(const QString& key) const;
+    QSharedPointer<QPixmap> FindGhost(const LodKeyDigest& key) const;
     /// Whether an entry or a ghost of this source is held: without one, no key of the source is found.
     bool HoldsSource(const QString& sourcePath) const;
     /// Whether the entry of `key`, of this source, is all that is held of the source, ghosts included: there is then
     /// nothing else of it to release.
-    bool HoldsOnly(const QString& sourcePath, const QString& key) const;
+    bool HoldsOnly(const QString& sourcePath, const LodKeyDigest& key) const;
 
     /// Evicts other entries as the budgets require.
-    void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
+    void Insert(const LodKeyDigest& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
     /// Drops the entry and its ghost.
-    void Release(const QString& key);
+    void Release(const LodKeyDigest& key);
     /// Drops every entry and ghost of these sources.
     void ReleaseSources(const QSet<QString>& sourcePaths);
     void Clear();
@@ -59,7 +81,7 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        LodKeyDigest key;
         QString sourcePath;
         QSharedPointer<QPixmap> pixmap;
         qint64 bytes = 0;
@@ -71,13 +93,13 @@ private:
     using Position = std::list<Entry>::iterator;
 
     /// Whether there was an entry or a ghost of `key` to drop.
-    bool Drop(const QString& key);
+    bool Drop(const LodKeyDigest& key);
     Position ChooseVictim();
     Entry Take(Position position);
 
     /// Most recently used first.
     std::list<Entry> m_entries;
-    QHash<QString, Position> m_index;
+    QHash<LodKeyDigest, Position> m_index;
     QHash<QString, int> m_entriesPerSource;
     qint64 m_bytes = 0;
     /// Oldest first.

@@ -101,6 +101,7 @@ bool ImageItem::StoreFilePath(const QString& path)
     if (path == m_filePath)
         return false;
     m_filePath = path;
+    m_lodKeys = {};
     InvalidateSourceSizeCache();
     SetFrameDirty();
     MarkPreviewDirty();
@@ -112,6 +113,7 @@ bool ImageItem::StoreFilePath(const QString& path)
 void ImageItem::ClearFilePath()
 {
     m_filePath.clear();
+    m_lodKeys = {};
     InvalidateSourceSizeCache();
     ForgetFileState();
 }

@@ -6,6 +6,7 @@
 #include "app/items/media/LevelOfDetail.h"
 #include "framework/fileutils/FileStamp.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/imagecache/LodMemoryTier.h"
 #include "framework/paint/AnimationTag.h"
 
 #include <QDeadlineTimer>
@@ -113,10 +114,11 @@ public:
     int GetCurrentLOD() const;
     /// The level that painting asks for: 0 while high resolution is forced.
     int GetWantedLOD() const { return GetForceHighResRender() ? 0 : GetCurrentLOD(); }
-    /// The cache key of the file's level `lod` as it is now, until the key of another level is asked for.
-    const QString& GetLodCacheKey(int lod);
-    /// Every level's key. Only those asked for one by one are kept: at a board's fit-all each item shows one level,
-    /// and nine keys, each naming the file, came to more than its level's pixels.
+    /// The digest of the cache key of the file's level `lod` as it is now, which finds the level in memory.
+    const hx::LodKeyDigest& GetLodKeyDigest(int lod);
+    /// Every level's key, built when asked for. The item keeps the digests of the last two levels it asked for, and no
+    /// key's text: at a board's fit-all each item shows one level, and a key, naming the file, took more than many a
+    /// level's pixels.
     hx::ImageDiskLodCache::LevelKeys GetLodCacheKeys();
     /// Drops the levels finer than `lod` from memory: once `lod` itself is there, unless that check is skipped.
     void ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck);
@@ -201,45 +203,36 @@ protected:
     void DrawDecorations(QPainter* painter) const;
 
 private:
-    /// The cache keys of one state of the file, of the last two levels asked for: a picture shows one level, and
-    /// another while it changes. A place for each of the nine levels took more than a picture of a few pixels.
+    /// The digests of the cache keys of one state of the file, of the last two levels asked for: a picture shows one
+    /// level, and another while it changes. A place for each of the nine levels took more than a picture of a few
+    /// pixels. Of the file's state only its time and the grey are kept: the item forgets the digests when its path
+    /// changes.
     struct LodKeys {
         static constexpr int kKept = 2;
-        QString path;
         qint64 mtimeSecs = 0;
         bool grayscale = false;
-        /// The level of each key, or -1.
+        /// The level of each digest, or -1.
         std::array<qint8, kKept> levels{-1, -1};
         qint8 next = 0;
-        std::array<QString, kKept> keys;
-
-        /// The kept keys in their levels' places, the others empty.
-        hx::ImageDiskLodCache::LevelKeys Spread() const
-        {
-            hx::ImageDiskLodCache::LevelKeys spread;
-            for (int slot = 0; slot < kKept; ++slot) {
-                if (levels[slot] >= 0)
-                    spread[levels[slot]] = keys[slot];
-            }
-            return spread;
-        }
+        std::array<hx::LodKeyDigest, kKept> digests;
     };
     /// The request for the file as it is now, at level `lod`. Forgets the keys kept for an earlier state of the file.
     hx::ImageDiskLodCache::Request KeyRequest(int lod);
 
     /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that
     /// level again without choosing it or looking it up.
+    /// In an order that leaves no padding between the smaller members.
     struct PaintedLevel {
         /// The item's scale times the view's; NaN away from a canvas.
         double scale = 0;
-        bool forceHighRes = false;
-        bool grayscale = false;
         qint64 probeGeneration = -1;
         std::optional<qint64> mtimeSecs;
-        std::optional<QSize> sourceSize;
         /// Once the file's size is known: what the scale, the frame and the part of the file that it shows come to.
         double drawnPerPixel = 0;
+        std::optional<QSize> sourceSize;
         int lod = 0;
+        bool forceHighRes = false;
+        bool grayscale = false;
 
         bool operator==(const PaintedLevel&) const = default;
     };
@@ -268,12 +261,12 @@ private:
 
     QString m_filePath;
     mutable std::optional<qint64> m_mtimeSecs;
-    mutable bool m_fileMissing = false;
     mutable QDeadlineTimer m_missingCheckExpiry;
 
     /// Holds an invalid size for a file that cannot be read.
     mutable std::optional<QSize> m_sourceSize;
     mutable bool m_probeInFlight = false;
+    mutable bool m_fileMissing = false;
     qint64 m_probeGeneration = 0;
     LodKeys m_lodKeys;
     QSharedPointer<QPixmap> m_heldFullResolution;

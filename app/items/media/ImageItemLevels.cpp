@@ -183,46 +183,40 @@ hx::ImageDiskLodCache::Request ImageItem::KeyRequest(int lod)
     request.sourceMtimeSecs = GetFileMtimeUtcSecs();
     request.grayscale = GetDrawGrayscale();
     request.level = hx::ImageDiskLodCache::ClampLod(lod);
-    if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale ||
-        m_lodKeys.path != m_filePath) {
+    if (m_lodKeys.mtimeSecs != request.sourceMtimeSecs || m_lodKeys.grayscale != request.grayscale) {
         m_lodKeys = {};
-        m_lodKeys.path = request.sourcePath;
         m_lodKeys.mtimeSecs = request.sourceMtimeSecs;
         m_lodKeys.grayscale = request.grayscale;
     }
     return request;
 }
 
-const QString& ImageItem::GetLodCacheKey(int lod)
+const hx::LodKeyDigest& ImageItem::GetLodKeyDigest(int lod)
 {
     const hx::ImageDiskLodCache::Request request = KeyRequest(lod);
     for (int slot = 0; slot < LodKeys::kKept; ++slot) {
         if (m_lodKeys.levels[slot] == request.level)
-            return m_lodKeys.keys[slot];
+            return m_lodKeys.digests[slot];
     }
     const int slot = m_lodKeys.next;
     m_lodKeys.next = qint8((slot + 1) % LodKeys::kKept);
     m_lodKeys.levels[slot] = qint8(request.level);
-    m_lodKeys.keys[slot] = hx::ImageDiskLodCache::MakeCacheKey(request);
-    return m_lodKeys.keys[slot];
+    m_lodKeys.digests[slot] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    return m_lodKeys.digests[slot];
 }
 
 hx::ImageDiskLodCache::LevelKeys ImageItem::GetLodCacheKeys()
 {
     hx::ImageDiskLodCache::Request request = KeyRequest(0);
-    hx::ImageDiskLodCache::LevelKeys keys = m_lodKeys.Spread();
-    for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
-        if (keys[request.level].isEmpty())
-            keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
-    }
+    hx::ImageDiskLodCache::LevelKeys keys;
+    for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level)
+        keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
     return keys;
 }
 
 hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 {
-    GetLodCacheKey(lod);
     hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-    request.levelKeys = m_lodKeys.Spread();
     request.level = lod;
     request.baseSize = GetSourceSizeForLod();
     request.requester = quintptr(this);
@@ -287,12 +281,9 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     // loaded a level many times finer than it is shown, and then the right one.
     // Nor are the keys of that guessed level kept, which no paint asks for once the size is known: a board framed
     // whole kept one more for every picture, each naming its file.
-    if (!m_sourceSize) {
-        hx::ImageDiskLodCache::Request request = KeyRequest(lod);
-        request.levelKeys = m_lodKeys.Spread();
-        return cache.FindFallbackInMemory(request);
-    }
-    const QString& key = GetLodCacheKey(lod);
+    if (!m_sourceSize)
+        return cache.FindFallbackInMemory(KeyRequest(lod));
+    const hx::LodKeyDigest key = GetLodKeyDigest(lod);
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
         m_shownLevel.Shows(key);
         // A release changes what memory holds, so the hint is taken after it.
@@ -325,11 +316,8 @@ bool ImageItem::HasFailedToLoad()
 {
     if (m_filePath.isEmpty())
         return false;
-    const int lod = GetWantedLOD();
-    // The key of a level guessed before the size is known is not kept, as when painting.
-    if (!m_sourceSize)
-        return hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(KeyRequest(lod)));
-    return hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKey(lod));
+    // Failures are few and kept by their keys' text, which is built for the question and not kept.
+    return hx::ImageDiskLodCache::Get().HasFailed(hx::ImageDiskLodCache::MakeCacheKey(KeyRequest(GetWantedLOD())));
 }
 
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
@@ -360,7 +348,7 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
     m_nextCacheRelease.setRemainingTime(levelofdetail::kReleaseIntervalMs);
     // Nearly every picture of a board framed whole holds nothing of its file but the level it shows: the keys of the
     // finer levels, each naming the file, were built for each of them up to four times a second while the board loaded.
-    if (!cache.HoldsOnly(m_filePath, GetLodCacheKey(lod)))
+    if (!cache.HoldsOnly(m_filePath, GetLodKeyDigest(lod)))
         cache.ReleaseHigherResThan(GetLodCacheKeys(), lod);
     m_heldFullResolution.reset();
     return true;
@@ -380,7 +368,7 @@ bool ImageItem::IsWantedLevelLoaded()
     if (m_filePath.isEmpty())
         return false;
     const int lod = GetWantedLOD();
-    if (hx::ImageDiskLodCache::Get().FindInMemory(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)]))
+    if (hx::ImageDiskLodCache::Get().FindInMemory(GetLodKeyDigest(lod)))
         return true;
     AcquireLevel(MakeLodRequest(lod));
     return false;

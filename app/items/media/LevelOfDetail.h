@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/imagecache/LodMemoryTier.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -75,13 +76,13 @@ public:
             return false;
         const bool stayed = m_lastFrame != 0 && viewFrame - m_lastFrame <= 1;
         if (!stayed)
-            m_key.clear();
+            m_key = {};
         m_lastFrame = viewFrame;
         return stayed;
     }
 
     /// The wanted level, of cache key `key`, is being drawn.
-    void Shows(const QString& key)
+    void Shows(const hx::LodKeyDigest& key)
     {
         if (!m_viewPaint)
             return;
@@ -91,14 +92,14 @@ public:
 
     /// Whether the view's paints have drawn the level of `key` since the picture came into view: then it is not asked
     /// for again.
-    bool HasShown(const QString& key) const
+    bool HasShown(const hx::LodKeyDigest& key) const
     {
-        return m_viewPaint && !m_key.isEmpty() && m_key == key &&
+        return m_viewPaint && !m_key.IsNull() && m_key == key &&
                m_memoryReleases == hx::ImageDiskLodCache::Get().MemoryReleases();
     }
 
 private:
-    QString m_key;
+    hx::LodKeyDigest m_key;
     quint64 m_memoryReleases = 0;
     quint64 m_lastFrame = 0;
     bool m_viewPaint = false;

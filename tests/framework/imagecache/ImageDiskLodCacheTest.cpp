@@ -219,6 +219,24 @@ TEST_F(ImageCache, TellsWhenALevelIsAllThatIsHeldOfItsFile)
     EXPECT_FALSE(cache.HoldsOnly(source, fine)) << "the coarse level lingers as an evicted copy";
 }
 
+// Memory kept each level by its key's text, which names the file: on a board of thousands of pictures framed whole,
+// a string of some two hundred bytes for each picture beside a level of a few hundred. It keeps a digest of the text.
+TEST_F(ImageCache, MemoryKeepsNoCopyOfAKeysText)
+{
+    cache.ClearMemoryCache();
+    Request request = At(3);
+    request.levelKeys[3] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    ASSERT_EQ(Load(request), QSize(125, 75));
+    EXPECT_TRUE(request.levelKeys[3].isDetached()) << "memory shares the key's text";
+
+    const hx::LodKeyDigest digest(request.levelKeys[3]);
+    EXPECT_TRUE(cache.FindInMemory(digest));
+    EXPECT_TRUE(cache.HoldsOnly(source, digest));
+    EXPECT_FALSE(cache.FindInMemory(hx::ImageDiskLodCache::MakeCacheKey(At(2))));
+    EXPECT_FALSE(cache.FindInMemory(hx::LodKeyDigest()));
+    EXPECT_NE(digest, hx::LodKeyDigest(request.levelKeys[3] + ' '));
+}
+
 // Memory held ten thousand levels at most: of a board of 50,000 pictures framed whole, the rest stayed grey however
 // small their levels were.
 TEST(ImageCacheMemory, HoldsTheLevelsOfFiftyThousandPicturesInView)

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPicture>
 
@@ -131,6 +132,45 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 2) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+// A picture keeps the digests of its levels' keys rather than their text, which named its file in each: they are those
+// of the cache's own keys for its file as it is now, at every level, in grey too and once it shows another file of the
+// same time, or it would find none of its levels in memory, or another file's.
+TEST_F(ImageItemTest, ItsLevelsAreThoseOfTheCachesOwnKeys)
+{
+    const QString path = test::MakeImage("photo.jpg", {4000, 3000});
+    const QString other = test::MakeImage("other.jpg", {4000, 3000});
+    const QDateTime time = QFileInfo(path).lastModified();
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadWrite) && otherFile.setFileTime(time, QFile::FileModificationTime));
+    otherFile.close();
+    auto* item = AddFile<ImageItem>(path);
+    ZoomTo(0.01f);
+    ASSERT_TRUE(HoldsLevel(item, 6, {62, 46}));
+    EXPECT_TRUE(hx::ImageDiskLodCache::Get().FindInMemory(item->GetLodKeyDigest(6)));
+
+    hx::ImageDiskLodCache::Request request;
+    for (const QString& file : {path, other}) {
+        item->SetFilePath(file);
+        request.sourcePath = file;
+        request.sourceMtimeSecs = time.toSecsSinceEpoch();
+        for (const bool grayscale : {false, true}) {
+            item->SetDrawGrayscale(grayscale);
+            request.grayscale = grayscale;
+            const hx::ImageDiskLodCache::LevelKeys keys = item->GetLodCacheKeys();
+            EXPECT_EQ(item->GetLodKeyDigest(6), hx::LodKeyDigest(keys[6])) << "the level kept before";
+            for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level) {
+                const QString key = hx::ImageDiskLodCache::MakeCacheKey(request);
+                EXPECT_EQ(keys[request.level], key);
+                EXPECT_EQ(item->GetLodKeyDigest(request.level), hx::LodKeyDigest(key))
+                    << qPrintable(file) << ' ' << request.level << ' ' << grayscale;
+            }
+        }
+        // Kept for the next file to find if the item did not forget it.
+        item->SetDrawGrayscale(false);
+        item->GetLodKeyDigest(6);
+    }
 }
 
 // After a change of zoom, each picture in view lets go of its finer levels once the level it needs has come. Asked
