@@ -201,6 +201,12 @@ quint64 GestureCount()
     return counter ? counter->count : 0;
 }
 
+bool GestureHeld()
+{
+    const GestureCounter* counter = Counter();
+    return counter && counter->Held();
+}
+
 void AfterDrag(std::function<void()> action)
 {
     GestureCounter* counter = Counter();
