@@ -255,6 +255,8 @@ TEST_F(PropertiesPanel, OnlyOneGestureMergesIntoOneStep)
         for (const double at : {0.6, 0.7, end})
             QTest::mouseMove(slider, {int(slider->width() * at), y});
         QTest::mouseRelease(slider, Qt::LeftButton, {}, {int(slider->width() * end), y});
+        // The drag's step goes onto the stack once its release has been handled.
+        test::FlushEvents();
     }
     EXPECT_EQ(undoStack.count(), 2);
     EXPECT_LT(image->opacity(), 0.5);
