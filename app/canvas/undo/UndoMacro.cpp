@@ -53,6 +53,8 @@ bool EndMacro(QUndoStack& stack)
 
 void UndoMacro::Begin(QUndoStack& stack, const QString& text)
 {
+    // A gesture's step held off the stack comes before the step, not inside it.
+    hx::input::EndGestureStep(stack);
     BegunSteps* begun = BegunOn(stack);
     if (!begun)
         begun = new BegunSteps(&stack);
