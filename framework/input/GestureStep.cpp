@@ -31,8 +31,16 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         if (command && event->type() == QEvent::KeyPress &&
-            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            CancelGestureStep(*static_cast<QUndoStack*>(parent()));
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            // Only a gesture still held, such as a slider dragged with the button down, is taken back. A wheel has no
+            // hold that the user sees going on: its step is made at once. The press reaches this filter before the
+            // one that counts it as a key held.
+            auto& stack = *static_cast<QUndoStack*>(parent());
+            if (GestureHeldDown())
+                CancelGestureStep(stack);
+            else
+                EndGestureStep(stack);
+        }
         return false;
     }
 };

@@ -15,9 +15,10 @@ using PushHeldCommand = std::function<void(QUndoStack&, QUndoCommand*)>;
 /// gesture's first change, and finds the step obsolete only when a later one of the gesture brings the value back.
 /// The command is redone at once, so that the value shows live; the next one of the gesture merges into it. At the
 /// gesture's end the step goes onto the stack through `push`, or, when it came back to where it began (obsolete),
-/// leaves no trace. A press of Escape meanwhile puts the value back without a step. A command that the held one does
-/// not take ends that one first. Takes the command over and returns true; false, with the command left to the caller to
-/// push, when no gesture is held.
+/// leaves no trace. A press of Escape while a button or a key still holds the gesture puts the value back without a
+/// step; one after the gesture's button and keys have been let go, as while the wheel comes to rest, ends the step. A
+/// command that the held one does not take ends that one first. Takes the command over and returns true; false, with
+/// the command left to the caller to push, when no gesture is held.
 bool HoldForGesture(QUndoStack& stack, QUndoCommand* command, PushHeldCommand push);
 /// Ends the step held on the stack now, as its gesture's end would. Whether it changed something and was pushed.
 bool EndGestureStep(QUndoStack& stack);
