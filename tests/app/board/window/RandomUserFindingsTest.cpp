@@ -58,6 +58,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLineEdit>
@@ -1487,6 +1488,66 @@ TEST_F(NothingToDo, APanelOrWheelGestureThatComesBackKeepsTheStepsToRedo)
         EXPECT_EQ(UndoStack().count(), index + 1);
         UndoStack().undo();
         EXPECT_EQ(where(), before);
+    }
+}
+
+// The step of a zoom inside a picture is held off the stack until the wheel has come to rest, and until then the board
+// did not count as modified: a close at once asked nothing and lost the zoom, and a save at once wrote it but was
+// followed by its step, which marked the saved board modified again. Escape at once took the zoom back, though a wheel
+// has no hold that the user sees going on.
+TEST_F(RandomUserFindings, AZoomInsideAPictureThatTheWheelHasNotEndedCountsAsAChange)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(SaveAndWait());
+    test::CanvasDriver mouse(ActiveCanvas());
+    const auto zoomInside = [&] {
+        mouse.HoldModifiers(Qt::AltModifier);
+        mouse.Wheel(image->sceneBoundingRect().center() + QPointF(13, 7), 500);
+        mouse.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(hx::input::HoldsGestureStep(UndoStack())) << "the wheel is still turning";
+    };
+    const auto zoom = [&] { return dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(); };
+    const auto settled = [&] { return test::WaitUntil([&] { return !hx::input::HoldsGestureStep(UndoStack()); }); };
+
+    {
+        SCOPED_TRACE("close the tab");
+        zoomInside();
+        boxes.Answer("Cancel");
+        Action(ACTION_CLOSE_TAB)->trigger();
+        EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+        ASSERT_TRUE(image) << "the close was cancelled";
+        EXPECT_FALSE(zoom().isIdentity());
+        EXPECT_TRUE(window.ActiveTab()->IsModified());
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
+        EXPECT_FALSE(window.ActiveTab()->IsModified());
+    }
+    {
+        SCOPED_TRACE("save");
+        const QString path = window.ActiveTab()->filePath;
+        const auto savedItems = [&] { return QJsonDocument::fromJson(test::ReadFile(path))["board"]["items"]; };
+        const QJsonValue unzoomed = savedItems();
+        zoomInside();
+        ASSERT_TRUE(SaveAndWait());
+        EXPECT_TRUE(settled());
+        EXPECT_FALSE(window.ActiveTab()->IsModified());
+        EXPECT_NE(savedItems(), unzoomed);
+        EXPECT_EQ(savedItems(), QJsonValue(ActiveCanvas().Serialize(false, false)["items"]));
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
+    }
+    {
+        SCOPED_TRACE("Escape");
+        const int index = UndoStack().index();
+        zoomInside();
+        const QTransform zoomed = zoom();
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+        EXPECT_TRUE(settled());
+        EXPECT_EQ(zoom(), zoomed);
+        ASSERT_EQ(UndoStack().index(), index + 1);
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
     }
 }
 
