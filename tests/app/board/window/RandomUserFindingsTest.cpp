@@ -75,6 +75,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -1492,9 +1493,9 @@ TEST_F(NothingToDo, APanelOrWheelGestureThatComesBackKeepsTheStepsToRedo)
 }
 
 // The step of a zoom inside a picture is held off the stack until the wheel has come to rest, and until then the board
-// did not count as modified: a close at once asked nothing and lost the zoom, and a save at once wrote it but was
-// followed by its step, which marked the saved board modified again. Escape at once took the zoom back, though a wheel
-// has no hold that the user sees going on.
+// did not count as modified: a close at once asked nothing and lost the zoom (as did read-only mode), and a save at
+// once wrote it but was followed by its step, which marked the saved board modified again. Escape at once took the zoom
+// back, though a wheel has no hold that the user sees going on.
 TEST_F(RandomUserFindings, AZoomInsideAPictureThatTheWheelHasNotEndedCountsAsAChange)
 {
     const QPointer<ImageItem> image = LoadedStill();
@@ -1510,13 +1511,17 @@ TEST_F(RandomUserFindings, AZoomInsideAPictureThatTheWheelHasNotEndedCountsAsACh
     const auto zoom = [&] { return dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(); };
     const auto settled = [&] { return test::WaitUntil([&] { return !hx::input::HoldsGestureStep(UndoStack()); }); };
 
-    {
-        SCOPED_TRACE("close the tab");
+    // Each asks about the unsaved changes, and is cancelled.
+    for (const auto& [action, question] :
+         {std::pair(ACTION_CLOSE_TAB, "Unsaved changes"), std::pair(ACTION_TOGGLE_READ_ONLY, "Read-only mode")}) {
+        SCOPED_TRACE(action.toStdString());
         zoomInside();
+        const qsizetype shown = boxes.Shown().size();
         boxes.Answer("Cancel");
-        Action(ACTION_CLOSE_TAB)->trigger();
-        EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
-        ASSERT_TRUE(image) << "the close was cancelled";
+        Action(action)->trigger();
+        EXPECT_EQ(boxes.Titles().mid(shown), QStringList{question});
+        ASSERT_TRUE(image) << "cancelled";
+        EXPECT_FALSE(window.IsReadOnlyMode());
         EXPECT_FALSE(zoom().isIdentity());
         EXPECT_TRUE(window.ActiveTab()->IsModified());
         UndoStack().undo();
