@@ -225,6 +225,11 @@ void Canvas::PushCommand(QUndoCommand* command)
     UndoMacro::Push(*m_self->undoStack, command);
 }
 
+void Canvas::PushGestureCommand(QUndoCommand* command)
+{
+    UndoMacro::PushWithinGesture(*m_self->undoStack, command);
+}
+
 void Canvas::MarkBoardModified()
 {
     // A change without a step moves what is pinned to the item too, there and then: caught up at some later click, it

@@ -108,6 +108,9 @@ public:
     void ActivateUndoStack();
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
     void PushCommand(QUndoCommand* command) override;
+    /// As PushCommand(), for a command of a gesture that changes a value as it goes: see
+    /// UndoMacro::PushWithinGesture().
+    void PushGestureCommand(QUndoCommand* command);
     void MarkBoardModified() override;
 
     /// Switching it on cancels a state that edits. Refusing an edit is up to whoever offers it.

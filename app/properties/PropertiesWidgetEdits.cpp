@@ -27,7 +27,7 @@ bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant
         changes.Set(*item, property, value);
     }
     const OwnEdit own(this);
-    changes.Push(canvas_, text);
+    changes.PushWithinGesture(canvas_, text);
     return !changes.IsEmpty();
 }
 
@@ -42,7 +42,7 @@ void PropertiesWidget::OnArrowOpacityChanged(float newOpacity)
             changes.Set(*item, "itemOpacity", newOpacity);
     }
     const OwnEdit own(this);
-    changes.Push(canvas_);
+    changes.PushWithinGesture(canvas_);
 }
 
 void PropertiesWidget::OnArrowColorChanged(const QColor& color)

@@ -101,6 +101,7 @@ bool ItemLocalPanZoomState::HandleMouse(const QMouseEvent& event)
     const QPointF travel = item->mapFromScene(pointer) - item->mapFromScene(previous);
     content->SetLocalZoomPanTr(content->GetLocalZoomPanTr() * QTransform::fromTranslate(travel.x(), travel.y()));
     item->update();
+    m_panned = true;
     return true;
 }
 
@@ -112,8 +113,13 @@ bool ItemLocalPanZoomState::HandleWheel(const QWheelEvent& event)
     const int angle = event.angleDelta().x() != 0 ? event.angleDelta().x() : event.angleDelta().y();
     const qreal factor = std::max(1 + kContentZoomPerAngleUnit * angle, kMinContentZoomStep);
     const QPointF centre = m_item.lock()->mapFromScene(GetCanvas()->GetSceneMousePosition());
-    Content()->SetLocalZoomPanTr(m_recordedTransform * gizmomath::ScaleAround(centre, factor, factor));
-    RecordUndoCommand();
+    const QTransform before = Content()->GetLocalZoomPanTr();
+    // Applied by the step's redo. A turn of the wheel is held off the stack until it comes to rest, so that one that
+    // comes back keeps the steps to redo, and Escape meanwhile takes it back.
+    GetCanvas()->PushGestureCommand(new SetItemLocalPanAndZoomCommand(
+        GetCanvas(), m_item.lock()->GetUID(), before, before * gizmomath::ScaleAround(centre, factor, factor)));
+    if (const ILocalPanZoom* content = Content())
+        m_recordedTransform = content->GetLocalZoomPanTr();
     return true;
 }
 
@@ -135,8 +141,9 @@ ILocalPanZoom* ItemLocalPanZoomState::Content() const
 
 void ItemLocalPanZoomState::RecordUndoCommand()
 {
+    // Only a pan is recorded here: the wheel's steps are pushed as it turns.
     const ILocalPanZoom* content = Content();
-    if (!content || content->GetLocalZoomPanTr() == m_recordedTransform)
+    if (!std::exchange(m_panned, false) || !content || content->GetLocalZoomPanTr() == m_recordedTransform)
         return;
     const QTransform before = std::exchange(m_recordedTransform, content->GetLocalZoomPanTr());
     GetCanvas()->PushCommand(

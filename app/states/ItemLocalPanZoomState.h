@@ -46,4 +46,6 @@ private:
     QPointF m_lastScenePos;
     /// While the button that pans the content is held on an item.
     bool m_panning = false;
+    /// Whether a drag has moved the content since the last step.
+    bool m_panned = false;
 };

@@ -45,7 +45,8 @@ public:
     QTimer wheelTurning;
     QList<std::function<void()>> afterDrag;
 
-    bool Held() const { return dragging || heldKey.has_value() || wheelTurning.isActive(); }
+    bool HeldDown() const { return dragging || heldKey.has_value(); }
+    bool Held() const { return HeldDown() || wheelTurning.isActive(); }
 
     void RunAfterDrag()
     {
@@ -199,6 +200,18 @@ quint64 GestureCount()
 {
     const GestureCounter* counter = Counter();
     return counter ? counter->count : 0;
+}
+
+bool GestureHeld()
+{
+    const GestureCounter* counter = Counter();
+    return counter && counter->Held();
+}
+
+bool GestureHeldDown()
+{
+    const GestureCounter* counter = Counter();
+    return counter && counter->HeldDown();
 }
 
 void AfterDrag(std::function<void()> action)

@@ -12,6 +12,13 @@ namespace hx::input {
 /// thread; the count starts with the application.
 quint64 GestureCount();
 
+/// Whether a gesture is going on: a mouse button, a pen, a finger or a key other than a modifier is held down, or the
+/// wheel has not come to rest. AfterDrag() waits for its end.
+bool GestureHeld();
+/// Whether a mouse button, a pen, a finger or a key other than a modifier is held down: a gesture that the user still
+/// holds, unlike a wheel that has not yet come to rest.
+bool GestureHeldDown();
+
 /// Runs `action` once no mouse button, pen, finger or key other than a modifier is held down and the wheel is at rest:
 /// at once when that is so, else after the release that ends the drag or the held key has been handled, or once the
 /// wheel has given no click for a short while (or when the application ends first, or stops being the active one,

@@ -102,6 +102,8 @@ void BoardWindow::OnToggleReadOnlyMode(bool on)
     // A text still being typed is a change like any other, and the question below asks about it.
     if (on && ActiveTab() && ActiveTab()->HasOpenEdits())
         ActiveTab()->CommitOpenEdits();
+    else if (on && ActiveTab())
+        ActiveTab()->EndHeldStep();
     if (!on || !ActiveTab() || !IsActiveTabDirty()) {
         SetReadOnlyMode(on);
         return;

@@ -7,6 +7,7 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "framework/input/GestureStep.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -31,7 +32,11 @@ void BoardWindow::CreateEditMenu()
                               if (BoardCanvas* canvas = GetActiveBoardCanvas()) {
                                   const QPointer<QUndoStack> stack = undo->activeStack();
                                   const int index = stack ? stack->index() : -1;
-                                  const bool dragged = canvas->EndItemDrag();
+                                  // So is a slider dragged or a wheel turned: its step is held off the stack.
+                                  const bool held = stack && hx::input::HoldsGestureStep(*stack);
+                                  if (held)
+                                      hx::input::EndGestureStep(*stack);
+                                  const bool dragged = canvas->EndItemDrag() || held;
                                   canvas->CommitAllTextItemsEditing(false);
                                   if (dragged && stack && stack == undo->activeStack() && stack->index() == index)
                                       return;
@@ -42,8 +47,10 @@ void BoardWindow::CreateEditMenu()
                           "arrow-forward-up.svg", QKeySequence::Redo,
                           [undo] {
                               // Unlike Undo, Redo does not end a drag first: the drag's step would throw away what
-                              // Redo brings back. A drag of copies holds its step open, and Redo waits for its end.
-                              if (undo->canRedo())
+                              // Redo brings back. A drag of copies holds its step open, and Redo waits for its end,
+                              // as for the end of a gesture whose step is held off the stack.
+                              const QUndoStack* stack = undo->activeStack();
+                              if (undo->canRedo() && !(stack && hx::input::HoldsGestureStep(*stack)))
                                   undo->redo();
                           }},
                          {ACTION_COPY,

@@ -20,12 +20,22 @@ void PropertyChanges::Move(const BaseRectItem& item, const QPointF& offset)
     }
 }
 
-void PropertyChanges::Push(Canvas* canvas, const QString& text) const
+BatchSetPropertiesCommand* PropertyChanges::MakeCommand(Canvas* canvas, const QString& text) const
 {
-    if (m_newValues.isEmpty())
-        return;
     auto* command = new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues);
     if (!text.isEmpty())
         command->setText(text);
-    canvas->PushCommand(command);
+    return command;
+}
+
+void PropertyChanges::Push(Canvas* canvas, const QString& text) const
+{
+    if (!m_newValues.isEmpty())
+        canvas->PushCommand(MakeCommand(canvas, text));
+}
+
+void PropertyChanges::PushWithinGesture(Canvas* canvas, const QString& text) const
+{
+    if (!m_newValues.isEmpty())
+        canvas->PushGestureCommand(MakeCommand(canvas, text));
 }

@@ -16,8 +16,13 @@ public:
     bool IsEmpty() const { return m_newValues.isEmpty(); }
     /// Leaves no step when nothing was gathered. Without a text, the step has the general one.
     void Push(Canvas* canvas, const QString& text = {}) const;
+    /// As Push(), for a control that changes the values as a gesture goes on, such as a slider or a spin box: see
+    /// Canvas::PushGestureCommand().
+    void PushWithinGesture(Canvas* canvas, const QString& text = {}) const;
 
 private:
+    BatchSetPropertiesCommand* MakeCommand(Canvas* canvas, const QString& text) const;
+
     BatchSetPropertiesCommand::Values m_oldValues;
     BatchSetPropertiesCommand::Values m_newValues;
 };

@@ -1,6 +1,7 @@
 #include "app/canvas/undo/UndoMacro.h"
 
 #include "app/items/undo/ItemUndoCommand.h"
+#include "framework/input/GestureStep.h"
 
 #include <QObject>
 #include <QStringList>
@@ -52,6 +53,8 @@ bool EndMacro(QUndoStack& stack)
 
 void UndoMacro::Begin(QUndoStack& stack, const QString& text)
 {
+    // A gesture's step held off the stack comes before the step, not inside it.
+    hx::input::EndGestureStep(stack);
     BegunSteps* begun = BegunOn(stack);
     if (!begun)
         begun = new BegunSteps(&stack);
@@ -62,6 +65,8 @@ void UndoMacro::Push(QUndoStack& stack, QUndoCommand* command)
 {
     if (!command)
         return;
+    // What a gesture held off the stack came first.
+    hx::input::EndGestureStep(stack);
     // The stack would not keep it either, and delete it; but only after it took away the steps to redo.
     const auto* edit = dynamic_cast<const ItemUndoCommand*>(command);
     if (command->isObsolete() || (edit && edit->ChangesNothing())) {
@@ -73,6 +78,15 @@ void UndoMacro::Push(QUndoStack& stack, QUndoCommand* command)
             stack.beginMacro(begun->texts.at(begun->opened));
     }
     stack.push(command);
+}
+
+void UndoMacro::PushWithinGesture(QUndoStack& stack, QUndoCommand* command)
+{
+    const BegunSteps* begun = BegunOn(stack);
+    const bool inStep = (begun && !begun->texts.isEmpty()) || IsComposing(stack);
+    if (!inStep && hx::input::HoldForGesture(stack, command, &UndoMacro::Push))
+        return;
+    Push(stack, command);
 }
 
 bool UndoMacro::HoldsChanges(const QUndoCommand& step)

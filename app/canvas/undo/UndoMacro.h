@@ -22,6 +22,11 @@ public:
     /// that it changes nothing (obsolete, or ItemUndoCommand::ChangesNothing()) is dropped without touching the stack,
     /// whose push would take away the steps to redo.
     static void Push(QUndoStack& stack, QUndoCommand* command);
+    /// As Push(), for a command that a gesture of the user's, such as a slider drag, merges with those after it: while
+    /// the gesture goes on it is held off the stack, so that a gesture that comes back to where it began keeps the
+    /// steps to redo (see hx::input::HoldForGesture()). Inside a step begun on the stack it is pushed at once. Any
+    /// other push, and Undo, end the held step first.
+    static void PushWithinGesture(QUndoStack& stack, QUndoCommand* command);
     /// Whether the step, or a step nested in it, holds a command: a macro opened and closed with nothing in it does
     /// not.
     static bool HoldsChanges(const QUndoCommand& step);

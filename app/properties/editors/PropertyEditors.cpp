@@ -46,7 +46,8 @@ void BasePropertyEditor::WriteValue(const QVariant& value)
     const QSharedPointer<BaseRectItem> item = m_item.lock();
     if (!item)
         return;
-    m_canvas->PushCommand(new SetItemPropertyCommand(m_canvas, item->GetUID(), m_propertyName, ReadValue(), value));
+    m_canvas->PushGestureCommand(
+        new SetItemPropertyCommand(m_canvas, item->GetUID(), m_propertyName, ReadValue(), value));
 }
 
 void BasePropertyEditor::FetchValueNoSignals()

@@ -1,5 +1,6 @@
 #include "framework/paint/document/PaintCanvas.h"
 
+#include "framework/input/GestureStep.h"
 #include "framework/paint/composite/Compositor.h"
 #include "framework/paint/editing/OpenMove.h"
 #include "framework/paint/editing/OpenStroke.h"
@@ -104,6 +105,8 @@ int PaintCanvas::EditFrame(int frame) const
 bool PaintCanvas::PrepareEdit()
 {
     CancelOpenEdits();
+    // The step of a drag held off the stack comes before the edit.
+    hx::input::EndGestureStep(*m_undoStack);
     return m_editable;
 }
 

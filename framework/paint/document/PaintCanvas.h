@@ -88,9 +88,13 @@ public:
     // Layer properties and effects
     void SetLayerNameUndoable(Layer* layer, const QString& name);
     void SetLayerVisibleUndoable(Layer* layer, bool visible);
-    /// Steps with the same `gesture`, other than 0, are one step, as the values of one drag of a slider.
+    /// Steps with the same `gesture`, other than 0, are one step, as the values of one drag of a slider. While the
+    /// user's gesture goes on the step is held off the stack, and shows at once: it goes onto the stack at the
+    /// gesture's end or at EndLayerGesture(), and a drag that came back leaves none (see hx::input::HoldForGesture()).
     void SetLayerOpacityUndoable(Layer* layer, double opacity, int gesture = 0);
-    /// A mode that the configuration does not allow becomes Normal.
+    /// Ends the step of a drag held off the stack, as the release of the drag's slider does.
+    void EndLayerGesture();
+    /// A mode that the configuration does not allow becomes Normal. The mode the layer has already is no step.
     void SetLayerBlendUndoable(Layer* layer, PaintBlendMode mode);
     void SetLayerLocksUndoable(Layer* layer, LayerLocks locks);
     void SetLayerOffsetUndoable(PaintLayer* layer, const QPoint& offset);

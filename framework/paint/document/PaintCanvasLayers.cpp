@@ -1,5 +1,6 @@
 #include "framework/paint/document/PaintCanvas.h"
 
+#include "framework/input/GestureStep.h"
 #include "framework/paint/commands/layers/PaintAddLayerCommand.h"
 #include "framework/paint/commands/layers/PaintEffectCommand.h"
 #include "framework/paint/commands/layers/PaintLayerOffsetCommand.h"
@@ -158,16 +159,30 @@ void PaintCanvas::SetLayerVisibleUndoable(Layer* layer, bool visible)
 
 void PaintCanvas::SetLayerOpacityUndoable(Layer* layer, double opacity, int gesture)
 {
-    if (layer && PrepareEdit())
-        m_undoStack->push(
-            new PaintLayerPropertyCommand(this, layer, LayerField::Opacity, layer->Opacity(), opacity, gesture));
+    // The step of a drag is held off the stack while the drag goes on, so that one that comes back keeps the steps to
+    // redo; the next value of the drag joins it, where any other edit would end it first.
+    const bool dragging = gesture != 0 && hx::input::HoldsGestureStep(*m_undoStack);
+    if (!layer || !(dragging ? m_editable : PrepareEdit()) || (!dragging && opacity == layer->Opacity()))
+        return;
+    auto* command = new PaintLayerPropertyCommand(this, layer, LayerField::Opacity, layer->Opacity(), opacity, gesture);
+    if (gesture != 0 && hx::input::HoldForGesture(*m_undoStack, command,
+                                                  [](QUndoStack& stack, QUndoCommand* step) { stack.push(step); }))
+        return;
+    m_undoStack->push(command);
+}
+
+void PaintCanvas::EndLayerGesture()
+{
+    hx::input::EndGestureStep(*m_undoStack);
 }
 
 void PaintCanvas::SetLayerBlendUndoable(Layer* layer, PaintBlendMode mode)
 {
-    if (!layer || !PrepareEdit())
+    if (!layer)
         return;
     const PaintBlendMode allowed = m_config.IsBlendAllowed(mode) ? mode : PaintBlendMode::Normal;
+    if (allowed == layer->BlendMode() || !PrepareEdit())
+        return;
     m_undoStack->push(
         new PaintLayerPropertyCommand(this, layer, LayerField::BlendMode, int(layer->BlendMode()), int(allowed)));
 }

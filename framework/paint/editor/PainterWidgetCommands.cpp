@@ -1,3 +1,4 @@
+#include "framework/input/GestureStep.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/BrushModes.h"
 #include "framework/paint/editor/PainterActionSet.h"
@@ -114,13 +115,21 @@ void PainterWidget::BuildActions()
 
 void PainterWidget::Undo()
 {
-    if (PaintCanvas* canvas = ActiveCanvas(); canvas && !IsPlaybackActive())
-        canvas->GetUndoStack()->undo();
+    PaintCanvas* canvas = ActiveCanvas();
+    if (!canvas || IsPlaybackActive())
+        return;
+    // A drag whose step is held off the stack is what Undo takes back; one that came back leaves the steps before it.
+    QUndoStack& stack = *canvas->GetUndoStack();
+    if (hx::input::HoldsGestureStep(stack) && !hx::input::EndGestureStep(stack))
+        return;
+    stack.undo();
 }
 
 void PainterWidget::Redo()
 {
-    if (PaintCanvas* canvas = ActiveCanvas(); canvas && !IsPlaybackActive())
+    // Waits for the end of a drag whose step is held off the stack: that step would throw away what Redo brings back.
+    if (PaintCanvas* canvas = ActiveCanvas();
+        canvas && !IsPlaybackActive() && !hx::input::HoldsGestureStep(*canvas->GetUndoStack()))
         canvas->GetUndoStack()->redo();
 }
 

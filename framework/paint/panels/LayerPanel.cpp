@@ -211,7 +211,11 @@ void LayerPanel::ConnectControls()
     connect(m_lockButton, &QAbstractButton::toggled, this, &LayerPanel::ToggleLockForCurrentItem);
     // The slider moves to the pressed place before it counts as down, so the gesture begins with the press itself.
     m_opacitySlider->installEventFilter(this);
-    connect(m_opacitySlider, &QSlider::sliderReleased, this, [this] { m_opacityGesture = 0; });
+    connect(m_opacitySlider, &QSlider::sliderReleased, this, [this] {
+        m_opacityGesture = 0;
+        if (m_canvas)
+            m_canvas->EndLayerGesture();
+    });
     connect(m_opacitySlider, &QSlider::valueChanged, this, &LayerPanel::ApplyOpacityFromSlider);
     connect(m_blendList, &QComboBox::currentIndexChanged, this, &LayerPanel::ApplyBlendFromCombo);
 }

@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 #include "app/board/widgets/AnimationTagDropdown.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/LabelDefs.h"
 #include "app/items/annotation/AnnotationFileData.h"
@@ -255,11 +256,42 @@ TEST_F(PropertiesPanel, OnlyOneGestureMergesIntoOneStep)
         for (const double at : {0.6, 0.7, end})
             QTest::mouseMove(slider, {int(slider->width() * at), y});
         QTest::mouseRelease(slider, Qt::LeftButton, {}, {int(slider->width() * end), y});
+        // The drag's step goes onto the stack once its release has been handled.
+        test::FlushEvents();
     }
     EXPECT_EQ(undoStack.count(), 2);
     EXPECT_LT(image->opacity(), 0.5);
     undoStack.undo();
     EXPECT_GT(image->opacity(), 0.6);
+}
+
+// The step of a slider's drag waits off the stack until the release; a step that something else begins meanwhile comes
+// after it, and does not take it in.
+TEST_F(PropertiesPanel, AStepBegunDuringASliderDragComesAfterTheDragsOwn)
+{
+    auto* image = Add<ImageItem>({400, 0, 100, 100});
+    auto* other = Add<ImageItem>({0, 0, 100, 100});
+    SelectAndFill({image});
+    auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    ASSERT_TRUE(slider->isVisible());
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, {slider->width() / 2, y});
+    QTest::mouseMove(slider, {slider->width() / 4, y});
+    EXPECT_LT(image->opacity(), 0.5);
+    EXPECT_EQ(undoStack.count(), 0);
+    {
+        const UndoMacro step(&undoStack, "Elsewhere");
+        canvas.PushCommand(new SetPropertyCommand(&canvas, other->GetUID(), "itemOpacity", 1.0, 0.5));
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, {slider->width() / 4, y});
+    test::FlushEvents();
+    ASSERT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(undoStack.text(0), "Set Images Opacity");
+    EXPECT_EQ(undoStack.command(1)->childCount(), 1);
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_DOUBLE_EQ(image->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(other->opacity(), 1.0);
 }
 
 // One drag in the fill colour's field with two texts selected left a step for each text at every move.

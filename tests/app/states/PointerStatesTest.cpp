@@ -256,7 +256,8 @@ TEST_F(PointerStatesTest, TheWheelAndTheKeysComeBackToTheBoardWhenAltIsLetGoElse
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_EQ(item->GetLocalZoomPanTr(), zoomedInside);
     EXPECT_TRUE(test::WaitUntil([this] { return canvas.ViewScale() > 1; }));
-    EXPECT_EQ(undoStack.count(), 1);
+    // The zoom inside goes onto the stack once the wheel has come to rest.
+    EXPECT_TRUE(test::WaitUntil([this] { return undoStack.count() == 1; }));
 
     Select({item});
     mouse.HoldModifiers(Qt::AltModifier);

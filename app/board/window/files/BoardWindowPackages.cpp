@@ -85,6 +85,8 @@ void BoardWindow::OnPackProjectRequested(const QDir& folder)
 {
     // The package holds the board's file: one that a tab holds with unsaved changes would go without them.
     const BoardTab* tab = m_self->tabs.value(TabIndexForProject(folder));
+    if (tab)
+        tab->EndHeldStep();
     if (!tab || tab->readOnly || !HasUnsavedChanges(*tab)) {
         PackProjectFolder(folder);
         return;

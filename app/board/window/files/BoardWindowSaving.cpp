@@ -173,6 +173,7 @@ void BoardWindow::WriteBoard(BoardCanvas* canvas, const QFileInfo& file, std::fu
     // The items of an import are on the board before any step holds them, and a cancel takes them away again.
     if (!IsTabSavable(tab) || tab->canvas->IsImporting())
         return report(done, false, tr("This board cannot be saved now."));
+    tab->EndHeldStep();
 
     const QFileInfo target(boardfile::AddFileExtensionIfNeeded(file.absoluteFilePath()));
     if (Project::IsValidProjectFolder(target.absoluteDir()) &&
@@ -242,6 +243,7 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab, SaveFailureNotice notice, QStri
         return false;
     }
 
+    tab->EndHeldStep();
     const QUuid id = tab->id;
     const QString path = tab->filePath.isEmpty() ? AskForBoardFile() : tab->filePath;
     if (path.isEmpty() || !TabForId(id))

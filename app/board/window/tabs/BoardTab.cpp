@@ -5,6 +5,7 @@
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/scripting/ScriptUndoSteps.h"
+#include "framework/input/GestureStep.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -64,12 +65,18 @@ bool BoardTab::HasOpenEdits() const
 
 void BoardTab::CommitOpenEdits() const
 {
+    EndHeldStep();
     if (HasOpenEdits())
         canvas->CommitAndExitCurrentState();
     canvas->CommitAllTextItemsEditing(false);
     canvas->CommitAllGroupLabelsEditing(false);
     if (canvas->GetCurrentStateId() != stateids::IDLE)
         canvas->GoToInitialState();
+}
+
+void BoardTab::EndHeldStep() const
+{
+    hx::input::EndGestureStep(*canvas->GetUndoStack());
 }
 
 void BoardTab::MarkSaved()

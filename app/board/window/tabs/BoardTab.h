@@ -35,8 +35,13 @@ public:
     /// was made that the stack does not tell of.
     bool IsModified() const;
     void MarkSaved();
-    /// Turns a drawing or a text that is still open into an undo step, and leaves the canvas idle.
+    /// Turns a drawing or a text that is still open into an undo step, and leaves the canvas idle. Ends the held step
+    /// too (see EndHeldStep()).
     void CommitOpenEdits() const;
+    /// Puts a step that a gesture still holds off the stack, such as a turn of the wheel inside a picture that has not
+    /// come to rest, onto the stack: until then the board does not count as modified, and a save that came first would
+    /// be followed by it. Whatever asks whether the board is modified, or writes it, ends it first.
+    void EndHeldStep() const;
     /// Whether a drawing or a text is still open.
     bool HasOpenEdits() const;
 

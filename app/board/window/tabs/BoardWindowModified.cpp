@@ -261,6 +261,8 @@ QMessageBox::StandardButton BoardWindow::AskIfUserWantsToSaveFile()
 
 bool BoardWindow::ResolveUnsavedChanges()
 {
+    if (const BoardTab* active = ActiveTab())
+        active->EndHeldStep();
     const QUuid id = GetCanvasId(GetActiveBoardCanvas());
     const QMessageBox::StandardButton answer = AskIfUserWantsToSaveFile();
     if (answer != QMessageBox::Yes)

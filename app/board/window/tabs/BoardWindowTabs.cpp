@@ -237,6 +237,8 @@ void BoardWindow::SetReadOnlyMode(bool readOnly)
         // A read-only board keeps no tool at work: a text still being typed would stay open and be thrown away.
         if (readOnly && tab->HasOpenEdits())
             tab->CommitOpenEdits();
+        else if (readOnly)
+            tab->EndHeldStep();
         tab->readOnly = readOnly;
     }
     UpdateActiveTabUi();

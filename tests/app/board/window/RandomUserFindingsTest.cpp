@@ -30,14 +30,18 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/items/undo/SetItemSizeCommand.h"
 #include "app/projects/Project.h"
+#include "app/properties/PropertiesWidget.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/compare/ComparisonController.h"
 #include "framework/drawing/StrokeFiles.h"
+#include "framework/input/GestureStep.h"
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/color/OpacitySlider.h"
+#include "framework/ui/widgets/editors/BorderEditor.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Files.h"
@@ -45,6 +49,7 @@
 #include "tests/support/Oracle.h"
 #include "tests/support/PanelKeys.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +58,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLineEdit>
@@ -60,13 +66,16 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -1338,6 +1347,212 @@ TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
         const int index = UndoStack().index();
         Action(ACTION_REDO)->trigger();
         EXPECT_EQ(UndoStack().index(), index + 1);
+    }
+}
+
+// A gesture that changes a value as it goes keeps the steps to redo when it comes back to where it began: a drag of a
+// slider of the properties panel, a turn of the wheel over its spin box and one inside a picture put their first change
+// onto the stack at once, which took away the steps to redo, and the later changes that brought the value back made
+// the step obsolete too late. One that ends elsewhere is one step, whose undo gives back what was.
+TEST_F(NothingToDo, APanelOrWheelGestureThatComesBackKeepsTheStepsToRedo)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    auto* shape = Add(
+        ShapeItem::CreateDataFromShapeId(QUuid::createUuid(), RectangleRenderer::ID(), Middle() + QPointF(-350, 250)));
+    ASSERT_TRUE(shape);
+    Settle();
+    Canvas& canvas = ActiveCanvas();
+    test::CanvasDriver mouse(canvas);
+    const auto where = [&] {
+        return std::tuple(image->opacity(), shape->property("cornerRadius").toInt(),
+                          dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr());
+    };
+    const auto visible = [&]<typename Widget>(Widget*) -> Widget* {
+        for (Widget* widget : canvas.GetPropertiesWidget()->findChildren<Widget*>()) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    };
+    const auto send = [](QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    // Each gesture's first change shows on the board at once.
+    const auto expectMoved = [&](const auto& start) { EXPECT_NE(where(), start); };
+    // The opacity slider of the picture's section pressed at `from` of its width, moved through `through` and let go;
+    // with `escape`, Escape is pressed before the release.
+    const auto slide = [&](qreal from, std::initializer_list<qreal> through, bool escape = false) {
+        auto* slider = visible(static_cast<hx::ui::widgets::OpacitySlider*>(nullptr));
+        ASSERT_TRUE(slider);
+        const auto at = [&](qreal part) { return QPointF(slider->width() * part, slider->height() / 2.0); };
+        const auto start = where();
+        send(slider, QEvent::MouseButtonPress, at(from), Qt::LeftButton);
+        for (const qreal& part : through) {
+            send(slider, QEvent::MouseMove, at(part), Qt::LeftButton);
+            if (&part == through.begin() && part != from)
+                expectMoved(start);
+        }
+        if (escape)
+            QTest::keyClick(slider, Qt::Key_Escape);
+        send(slider, QEvent::MouseButtonRelease, at(*std::prev(through.end())), Qt::NoButton);
+    };
+    // The wheel over the shape's corner radius, a notch at a time.
+    const auto turnRadius = [&](std::initializer_list<int> notches) {
+        auto* border = visible(static_cast<hx::ui::widgets::BorderEditor*>(nullptr));
+        auto* radius = border ? border->findChild<QSpinBox*>() : nullptr;
+        ASSERT_TRUE(radius);
+        const auto start = where();
+        for (const int& notch : notches) {
+            test::TurnWheel(radius, radius->rect().center(), notch * 120);
+            if (&notch == notches.begin())
+                expectMoved(start);
+        }
+    };
+    // With the modifier of the pan and zoom inside a picture held: 2 and then 1/2 are exact.
+    const auto zoomInside = [&](std::initializer_list<int> angles) {
+        const auto start = where();
+        mouse.HoldModifiers(Qt::AltModifier);
+        for (const int& angle : angles) {
+            mouse.Wheel(image->sceneBoundingRect().center() + QPointF(13, 7), angle);
+            if (&angle == angles.begin())
+                expectMoved(start);
+        }
+        mouse.HoldModifiers(Qt::NoModifier);
+    };
+    const auto selectImage = [&] { mouse.Click(image->sceneBoundingRect().center()); };
+    const auto selectShape = [&] { mouse.Click(shape->sceneBoundingRect().center()); };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+        std::function<void()> gesture;
+        bool makesAStep;
+    } cases[] = {
+        {"a slider dragged away and back", selectImage,
+         [&] {
+             slide(0.3, {0.8, 0.5, 0.3});
+         },
+         false},
+        {"a spin box stepped up and down", selectShape,
+         [&] {
+             turnRadius({1, 1, -1, -1});
+         },
+         false},
+        {"the wheel in and out inside a picture", [] {},
+         [&] {
+             zoomInside({500, -250});
+         },
+         false},
+        {"a slider dragged away and given up", selectImage, [&] { slide(0.3, {0.8}, /*escape=*/true); }, false},
+        {"a slider dragged elsewhere", selectImage,
+         [&] {
+             slide(0.3, {0.8, 0.6});
+         },
+         true},
+        {"a spin box stepped up", selectShape,
+         [&] {
+             turnRadius({1, 1});
+         },
+         true},
+        {"the wheel in inside a picture", [] {}, [&] { zoomInside({500}); }, true},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.select();
+        // The slider's press at 0.3 as a step of its own, so that the drag may come back to it.
+        if (std::string_view(each.what).starts_with("a slider"))
+            slide(0.3, {0.3});
+        Settle();
+        LeaveAStepToRedo();
+        const auto before = where();
+        // The step is held off the stack until the gesture's end, which a wheel reaches once it has come to rest.
+        const auto gesture = [&] {
+            each.gesture();
+            EXPECT_TRUE(test::WaitUntil([&] { return !hx::input::HoldsGestureStep(UndoStack()); }));
+        };
+        if (!each.makesAStep) {
+            ExpectNothingTaken(oracle, each.what, gesture);
+            EXPECT_EQ(where(), before);
+            const int index = UndoStack().index();
+            Action(ACTION_REDO)->trigger();
+            EXPECT_EQ(UndoStack().index(), index + 1);
+            continue;
+        }
+        const int index = UndoStack().index();
+        const QList<test::Finding> findings = oracle.Check(each.what, gesture);
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_NE(where(), before);
+        EXPECT_EQ(UndoStack().index(), index + 1);
+        EXPECT_EQ(UndoStack().count(), index + 1);
+        UndoStack().undo();
+        EXPECT_EQ(where(), before);
+    }
+}
+
+// The step of a zoom inside a picture is held off the stack until the wheel has come to rest, and until then the board
+// did not count as modified: a close at once asked nothing and lost the zoom (as did read-only mode), and a save at
+// once wrote it but was followed by its step, which marked the saved board modified again. Escape at once took the zoom
+// back, though a wheel has no hold that the user sees going on.
+TEST_F(RandomUserFindings, AZoomInsideAPictureThatTheWheelHasNotEndedCountsAsAChange)
+{
+    const QPointer<ImageItem> image = LoadedStill();
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(SaveAndWait());
+    test::CanvasDriver mouse(ActiveCanvas());
+    const auto zoomInside = [&] {
+        mouse.HoldModifiers(Qt::AltModifier);
+        mouse.Wheel(image->sceneBoundingRect().center() + QPointF(13, 7), 500);
+        mouse.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(hx::input::HoldsGestureStep(UndoStack())) << "the wheel is still turning";
+    };
+    const auto zoom = [&] { return dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(); };
+    const auto settled = [&] { return test::WaitUntil([&] { return !hx::input::HoldsGestureStep(UndoStack()); }); };
+
+    // Each asks about the unsaved changes, and is cancelled.
+    for (const auto& [action, question] :
+         {std::pair(ACTION_CLOSE_TAB, "Unsaved changes"), std::pair(ACTION_TOGGLE_READ_ONLY, "Read-only mode")}) {
+        SCOPED_TRACE(action.toStdString());
+        zoomInside();
+        const qsizetype shown = boxes.Shown().size();
+        boxes.Answer("Cancel");
+        Action(action)->trigger();
+        EXPECT_EQ(boxes.Titles().mid(shown), QStringList{question});
+        ASSERT_TRUE(image) << "cancelled";
+        EXPECT_FALSE(window.IsReadOnlyMode());
+        EXPECT_FALSE(zoom().isIdentity());
+        EXPECT_TRUE(window.ActiveTab()->IsModified());
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
+        EXPECT_FALSE(window.ActiveTab()->IsModified());
+    }
+    {
+        SCOPED_TRACE("save");
+        const QString path = window.ActiveTab()->filePath;
+        const auto savedItems = [&] { return QJsonDocument::fromJson(test::ReadFile(path))["board"]["items"]; };
+        const QJsonValue unzoomed = savedItems();
+        zoomInside();
+        ASSERT_TRUE(SaveAndWait());
+        EXPECT_TRUE(settled());
+        EXPECT_FALSE(window.ActiveTab()->IsModified());
+        EXPECT_NE(savedItems(), unzoomed);
+        EXPECT_EQ(savedItems(), QJsonValue(ActiveCanvas().Serialize(false, false)["items"]));
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
+    }
+    {
+        SCOPED_TRACE("Escape");
+        const int index = UndoStack().index();
+        zoomInside();
+        const QTransform zoomed = zoom();
+        QTest::keyClick(&ActiveCanvas(), Qt::Key_Escape);
+        EXPECT_TRUE(settled());
+        EXPECT_EQ(zoom(), zoomed);
+        ASSERT_EQ(UndoStack().index(), index + 1);
+        UndoStack().undo();
+        EXPECT_TRUE(zoom().isIdentity());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/paint/panels/LayerPanel.h"
+#include "framework/input/GestureStep.h"
 #include "framework/paint/layers/GroupLayer.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -227,6 +228,90 @@ TEST_F(LayerPanelTest, OneDragOfTheOpacitySliderIsOneStep)
     QTest::keyClick(slider, Qt::Key_Right);
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(document.Steps(), steps + 4);
+}
+
+// A drag of the opacity slider that comes back to where it began, and a value that the layer has already, keep the
+// steps to redo: the drag's first value went onto the stack at once, which took them away, though its last made the
+// step obsolete; and the value the layer had made a step that changed nothing. Escape in a drag puts the opacity back
+// without a step. A drag that ends elsewhere is one step, whose undo gives back the opacity.
+TEST_F(LayerPanelTest, AnOpacityDragThatComesBackOrAValueAlreadyThereKeepsTheStepsToRedo)
+{
+    panel.resize(280, 420);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    tree->setCurrentItem(ItemNamed("L1"));
+    auto* slider = panel.findChild<QSlider*>();
+    const auto at = [&](qreal part) { return QPoint(int(slider->width() * part), slider->height() / 2); };
+    // Pressed at the first part of the slider's width, moved through the others and let go there.
+    const auto drag = [&](std::initializer_list<qreal> parts, bool escape = false) {
+        const double start = l1->Opacity();
+        QTest::mousePress(slider, Qt::LeftButton, {}, at(*parts.begin()));
+        for (const qreal& part : parts) {
+            QTest::mouseMove(slider, at(part));
+            if (&part == parts.begin() + 1) {
+                EXPECT_NE(l1->Opacity(), start);
+            }
+        }
+        if (escape)
+            QTest::keyClick(slider, Qt::Key_Escape);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at(*std::prev(parts.end())));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool makesAStep;
+    } cases[] = {
+        {"an opacity drag away and back",
+         [&] {
+             drag({0.5, 0.2, 0.8, 0.5});
+         },
+         false},
+        {"an opacity drag given up",
+         [&] {
+             drag({0.5, 0.2}, /*escape=*/true);
+         },
+         false},
+        {"the opacity the layer has", [&] { document.SetLayerOpacityUndoable(l1, l1->Opacity()); }, false},
+        {"the blend mode the layer has", [&] { document.SetLayerBlendUndoable(l1, l1->BlendMode()); }, false},
+        {"an opacity drag elsewhere",
+         [&] {
+             drag({0.5, 0.2, 0.3});
+         },
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // The press at the middle as a step of its own, so that a drag from there may come back to it.
+        drag({0.5});
+        Settle();
+        const double before = l1->Opacity();
+        // A step to redo.
+        document.SetLayerNameUndoable(l2, "Other");
+        document.Undo();
+        ASSERT_TRUE(document.GetUndoStack()->canRedo());
+        const int steps = document.Steps();
+        const int index = document.GetUndoStack()->index();
+        each.step();
+        Settle();
+        EXPECT_FALSE(hx::input::HoldsGestureStep(*document.GetUndoStack()));
+        if (each.makesAStep) {
+            EXPECT_NE(l1->Opacity(), before);
+            EXPECT_EQ(document.GetUndoStack()->index(), index + 1);
+            EXPECT_EQ(document.Steps(), index + 1);
+            document.Undo();
+            EXPECT_EQ(l1->Opacity(), before);
+            continue;
+        }
+        EXPECT_EQ(l1->Opacity(), before);
+        EXPECT_EQ(document.Steps(), steps);
+        EXPECT_EQ(document.GetUndoStack()->index(), index);
+        EXPECT_TRUE(document.GetUndoStack()->canRedo());
+        if (document.GetUndoStack()->canRedo()) {
+            document.Redo();
+            EXPECT_EQ(l2->Name(), "Other");
+            document.Undo();
+        }
+    }
 }
 
 TEST_F(LayerPanelTest, RenamingTakesNoNameOfBlanks)
