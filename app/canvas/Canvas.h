@@ -404,8 +404,8 @@ public:
     /// Ends a drag in progress as if it had never begun, with the items back where it found them.
     void CancelGizmoDrag();
     /// Ends the drag that a held button makes, of items or in the current tool, with its undo step, as its release
-    /// would (see CanvasState::EndGesture()), so that what comes next (an Undo) finds the board at rest. Its later
-    /// moves and release change nothing. Whether there was a drag to end.
+    /// would (see CanvasState::EndGesture()), so that what comes next (an Undo or a Redo) finds the board at rest. Its
+    /// later moves and release change nothing. Whether there was a drag to end.
     bool EndItemDrag();
     GizmoMode GetGizmoMode() const;
     QRectF GetGizmoSceneRect() const;

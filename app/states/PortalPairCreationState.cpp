@@ -35,6 +35,16 @@ void PortalPairCreationState::Exit()
     GetCanvas()->RemoveItem(std::exchange(m_heldFirst, {}).toStrongRef());
 }
 
+bool PortalPairCreationState::EndGesture()
+{
+    // A portal being drawn out is not on the board yet: the placement goes, the first portal with it, as Escape would
+    // take it.
+    if (!GetPreview())
+        return false;
+    CancelAndExit();
+    return true;
+}
+
 void PortalPairCreationState::Translate()
 {
     SetDisplayName(tr("Place portal pair"));

@@ -21,6 +21,7 @@ public:
     QString StateID() const override { return ID; }
     void Enter() override;
     void Exit() override;
+    bool EndGesture() override;
     void Translate() override;
     QList<UsageHint> GetUsageHints() const override;
 

@@ -59,8 +59,9 @@ public:
     /// What undo and redo act on while the state is current, in place of the canvas's stack.
     virtual QUndoStack* GetOwnUndoStack() const { return nullptr; }
     /// Ends what a held button is doing, as its release would with its undo step, or, for what is yet to be made and
-    /// would ask a question on release, as Escape would; its later moves and release then do nothing more. Undo calls
-    /// it first, which the stack refuses while a step of the gesture is open. Whether there was a gesture to end.
+    /// would ask a question on release, as Escape would; its later moves and release then do nothing more. Undo and
+    /// Redo call it first, which the stack refuses while a step of the gesture is open, and which would otherwise land
+    /// beside the gesture. Whether there was a gesture to end.
     virtual bool EndGesture() { return false; }
 
     // The window's edit actions

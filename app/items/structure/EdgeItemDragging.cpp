@@ -64,7 +64,7 @@ void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
     }
     const EdgeEndpoint end = GetEndpoint(index);
     canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, {end.itemUid, end.side, oldPoint},
-                                                   {end.itemUid, end.side, newPoint}, false));
+                                                   {end.itemUid, end.side, newPoint}));
     UpdateDragSnap(index, newPoint);
 }
 
@@ -109,7 +109,7 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
         ApplyEndpoint(index, drop);
         return;
     }
-    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, start, drop, false));
+    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, start, drop));
 }
 
 QJsonObject EdgeItem::Serialize(bool newUid) const

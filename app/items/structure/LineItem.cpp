@@ -141,7 +141,7 @@ void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
 void LineItem::PushEndCommand(int index, const LineEnd& before, const LineEnd& after)
 {
     if (ItemHost* canvas = GetOwningCanvas())
-        canvas->PushCommand(new SetLineControlPointCommand(canvas, GetUID(), index, before, after, false));
+        canvas->PushCommand(new SetLineControlPointCommand(canvas, GetUID(), index, before, after));
 }
 
 void LineItem::StartedDraggingControlPoint(int index)

@@ -23,8 +23,4 @@ inline constexpr int kMergeSvgDrawings = 114;
 inline constexpr int kCommitDrawingSession = 115;
 inline constexpr int kRecolorDrawings = 116;
 
-// Commands of single item types.
-inline constexpr int kSetLineControlPoint = 200;
-inline constexpr int kSetEdgeEndpoint = 209;
-
 } // namespace commandids

@@ -6,9 +6,9 @@
 
 SetEdgeEndpointCommand::SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index,
                                                const EdgeEndpoint& oldEnd, const EdgeEndpoint& newEnd,
-                                               bool continuesDrag, QUndoCommand* parent)
+                                               QUndoCommand* parent)
     : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Edge Endpoint"), edgeUid, index,
-                          oldEnd, newEnd, continuesDrag, parent)
+                          oldEnd, newEnd, parent)
 {
 }
 
@@ -19,10 +19,10 @@ void SetEdgeEndpointCommand::Apply(BaseRectItem& item, const EdgeEndpoint& end)
 }
 
 SetLineControlPointCommand::SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index,
-                                                       const LineEnd& oldEnd, const LineEnd& newEnd, bool continuesDrag,
+                                                       const LineEnd& oldEnd, const LineEnd& newEnd,
                                                        QUndoCommand* parent)
     : ControlPointCommand(host, QCoreApplication::translate("UndoCommand", "Move Line Point"), lineUid, index, oldEnd,
-                          newEnd, continuesDrag, parent)
+                          newEnd, parent)
 {
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/items/undo/CommandIds.h"
 #include "app/items/undo/ControlPointCommand.h"
 #include "app/shell/PointConstraintInfo.h"
 
@@ -20,9 +19,7 @@ class SetLineControlPointCommand : public ControlPointCommand<LineEnd>
 {
 public:
     SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index, const LineEnd& oldEnd,
-                               const LineEnd& newEnd, bool continuesDrag, QUndoCommand* parent = nullptr);
-
-    int id() const override { return commandids::kSetLineControlPoint; }
+                               const LineEnd& newEnd, QUndoCommand* parent = nullptr);
 
 private:
     void Apply(BaseRectItem& item, const LineEnd& end) override;

@@ -73,6 +73,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -1623,7 +1624,10 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
 // Undo gives back exactly: an Undo in the middle of a drag of an edge's end undid the step before while the drag went
 // on, and the drag's own step landed on a board changed under it. An Undo in the middle of any drag ends the drag
 // first, as its release would, and takes back that drag alone: the steps before it stay, and Redo gives the drag back.
-TEST_F(RandomUserFindings, AnUndoInTheMiddleOfADragTakesBackTheDragAlone)
+// A Redo there redid the step to redo while the drag went on, so that the drag's step landed on a changed board, and a
+// portal pair being placed let both through. A Redo ends the drag first too, and redoes only when the drag made no
+// step, which would have taken away the steps to redo.
+TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
 {
     const QPointer<ImageItem> image = LoadedStill();
     ASSERT_TRUE(image);
@@ -1695,46 +1699,81 @@ TEST_F(RandomUserFindings, AnUndoInTheMiddleOfADragTakesBackTheDragAlone)
          [&] { return Middle() + QPointF(300, -300); },
          {80, 60},
          false},
+        {"the first of a portal pair being drawn out",
+         [] { Action(ACTION_CREATE_PORTAL_ITEM)->trigger(); },
+         [&] { return Middle() + QPointF(-250, 150); },
+         {80, 60},
+         false},
+        {"the second of a portal pair being drawn out",
+         [&] {
+             Action(ACTION_CREATE_PORTAL_ITEM)->trigger();
+             mouse.Click(Middle() + QPointF(-250, 150));
+         },
+         [&] { return Middle() + QPointF(250, 150); },
+         {80, 60},
+         false},
     };
     test::Oracle oracle(window);
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.what);
-        each.select();
-        // The step before the drag, which the Undo is not to take.
-        const QUuid previous = QUuid::createUuid();
-        Add(ShapeItem::CreateDataFromShapeId(previous, RectangleRenderer::ID(), Middle() + QPointF(500, 0)));
-        Settle();
-        const int index = UndoStack().index();
-        const int items = canvas.GetCanvasItems(false).size();
-        const auto before = where();
-        const QPointF from = each.from();
-        mouse.HoldModifiers(each.modifiers);
-        mouse.Press(from, each.button);
-        mouse.MoveTo(from + QPointF(40, 30));
-        mouse.MoveTo(from + each.to);
-        if (each.byToolbar)
-            Action(ACTION_UNDO)->trigger();
-        else
-            QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
-        mouse.MoveTo(from + each.to + QPointF(120, -90));
-        mouse.Release(from + each.to + QPointF(120, -90), each.button);
-        mouse.HoldModifiers(Qt::NoModifier);
-        Settle();
-        EXPECT_TRUE(canvas.GetItemByUuid(previous));
-        EXPECT_EQ(canvas.GetCanvasItems(false).size(), items);
-        EXPECT_EQ(UndoStack().index(), index);
-        EXPECT_TRUE(where() == before);
-        EXPECT_EQ(UndoStack().canRedo(), each.makesAStep);
-        if (!each.makesAStep)
-            continue;
-        QList<test::Finding> findings = oracle.Check(
-            "redo", [] { Action(ACTION_REDO)->trigger(); }, ACTION_REDO);
-        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
-        EXPECT_FALSE(where() == before);
-        findings = oracle.Check(
-            "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
-        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
-        EXPECT_TRUE(where() == before);
+    for (const bool redo : {false, true}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(redo ? "redo: " : "undo: ") + each.what);
+            // The step before the drag, which an Undo is not to take, and for a Redo a step to redo.
+            const QUuid previous = QUuid::createUuid();
+            Add(ShapeItem::CreateDataFromShapeId(previous, RectangleRenderer::ID(), Middle() + QPointF(500, 0)));
+            const QUuid undone = QUuid::createUuid();
+            if (redo) {
+                Add(ShapeItem::CreateDataFromShapeId(undone, RectangleRenderer::ID(), Middle() + QPointF(500, 250)));
+                UndoStack().undo();
+            }
+            Settle();
+            const int index = UndoStack().index();
+            const int items = canvas.GetCanvasItems(false).size();
+            each.select();
+            const auto before = where();
+            const QPointF from = each.from();
+            mouse.HoldModifiers(each.modifiers);
+            mouse.Press(from, each.button);
+            mouse.MoveTo(from + QPointF(40, 30));
+            mouse.MoveTo(from + each.to);
+            if (each.byToolbar)
+                Action(redo ? ACTION_REDO : ACTION_UNDO)->trigger();
+            else if (redo)
+                QTest::keySequence(&canvas, Action(ACTION_REDO)->shortcut());
+            else
+                QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);
+            mouse.MoveTo(from + each.to + QPointF(120, -90));
+            mouse.Release(from + each.to + QPointF(120, -90), each.button);
+            mouse.HoldModifiers(Qt::NoModifier);
+            Settle();
+            // The step to redo comes back only when the drag made none of its own.
+            const bool redone = redo && !each.makesAStep;
+            EXPECT_TRUE(canvas.GetItemByUuid(previous));
+            EXPECT_EQ(!canvas.GetItemByUuid(undone).isNull(), redone);
+            EXPECT_EQ(canvas.GetCanvasItems(false).size(), items + (redone ? 1 : 0));
+            EXPECT_EQ(UndoStack().index(), index + (redo ? 1 : 0));
+            EXPECT_EQ(where() == before, !(redo && each.makesAStep));
+            EXPECT_EQ(UndoStack().canRedo(), !redo && each.makesAStep);
+            EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+            if (redo) {
+                // What the Redo made, the drag's step or the step redone, is one step to take back.
+                const QList<test::Finding> findings = oracle.Check(
+                    "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+                EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+                EXPECT_TRUE(where() == before);
+                EXPECT_FALSE(canvas.GetItemByUuid(undone));
+                continue;
+            }
+            if (!each.makesAStep)
+                continue;
+            QList<test::Finding> findings = oracle.Check(
+                "redo", [] { Action(ACTION_REDO)->trigger(); }, ACTION_REDO);
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+            EXPECT_FALSE(where() == before);
+            findings = oracle.Check(
+                "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+            EXPECT_TRUE(where() == before);
+        }
     }
 }
 
