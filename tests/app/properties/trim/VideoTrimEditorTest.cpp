@@ -624,17 +624,43 @@ TEST_F(TrimEditor, ClosingWhileThumbnailsDecodeDropsThem)
     pool.waitForDone();
     test::FlushEvents();
 
-    // Closed while the frames decode. How many decode at once depends on the machine, so the test waits for the
-    // decodes themselves, not for a count of busy threads.
+    // Closed while the frames decode, before the editor takes them. A machine busy enough decodes them all before a
+    // wait that looks from time to time sees them running, and even before the editor gets to any event posted as they
+    // begin: so the close is posted as soon as the timeline gains the decodes' watcher, which comes ahead of the
+    // watcher's own report of their end.
     board.StartTrimmingVideoFile(slow, nullptr);
     editor = board.findChild<VideoTrimEditor*>();
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(test::WaitUntil([&] {
+    auto* timeline = editor->findChild<hx::ui::widgets::VideoTrimTimeline*>();
+    ASSERT_TRUE(timeline);
+    bool closedWhileDecoding = false;
+    /// Looks, once the child that the timeline gained is whole, whether the decodes' watcher is there, and then closes.
+    class CloseOnceDecoding : public QObject
+    {
+    public:
+        explicit CloseOnceDecoding(std::function<void()> look)
+            : m_look(std::move(look))
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildAdded)
+                QMetaObject::invokeMethod(this, m_look, Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        std::function<void()> m_look;
+    } closer([&] {
         const auto* decodes = editor ? editor->findChild<QFutureWatcherBase*>() : nullptr;
-        return decodes && decodes->isRunning();
-    }));
-    editor->close();
+        if (!closedWhileDecoding && decodes) {
+            closedWhileDecoding = true;
+            editor->close();
+        }
+    });
+    timeline->installEventFilter(&closer);
     ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    EXPECT_TRUE(closedWhileDecoding);
     pool.waitForDone();
     test::FlushEvents();
     EXPECT_EQ(board.findChild<VideoTrimEditor*>(), nullptr);
