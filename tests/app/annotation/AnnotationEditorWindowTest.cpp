@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -846,6 +847,14 @@ TEST_F(AnnotationEditor, SaysItCannotOpenWhatIsNoRegularFileAndStartsNothing)
     auto* gif = AddFile<GifItem>(test::MakeGif("moving.gif", 3));
     VideoItem* video = AddVideo(3);
     ASSERT_TRUE(gif && video);
+    // The items read their files in the background as they come: a read that had found a regular file there and
+    // opened it only once the pipe had taken its place would wait for a writer for good, and hold the pool.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    do {
+        test::FlushEvents();
+        pool.waitForDone();
+        test::FlushEvents();
+    } while (pool.activeThreadCount() > 0);
     for (const QString& path : {gif->GetFilePath(), video->GetFilePath()}) {
         ASSERT_TRUE(QFile::remove(path));
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
