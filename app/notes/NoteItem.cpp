@@ -1,6 +1,7 @@
 #include "app/notes/NoteItem.h"
 
 #include "app/canvas/Canvas.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/Project.h"
@@ -115,6 +116,10 @@ void NoteItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTra
     BaseRectItem::Deserialize(record, skipUid, skipTransform);
     if (record.contains("noteId"))
         m_noteId = QUuid::fromString(record.value("noteId").toString());
+    // Boards written before kept a copy of the title in the card's record: it stands only where no note gives one.
+    if (const QJsonValue kept = ItemJsonHelper(record).GetValue(QStringLiteral("displayTitle"));
+        kept.isString() && (!s_storage || m_noteId.isNull()))
+        m_displayTitle = kept.toString();
     RefreshTitle();
 }
 

@@ -19,7 +19,8 @@ class NoteItem : public BaseRectItem
 {
     Q_OBJECT
     Q_PROPERTY(QUuid noteId READ GetNoteId WRITE SetNoteId)
-    Q_PROPERTY(QString displayTitle READ GetDisplayTitle WRITE SetDisplayTitle)
+    // The note's file holds the title, which its window changes at no step of the board's: the record keeps no copy.
+    Q_PROPERTY(QString displayTitle READ GetDisplayTitle STORED false)
     Q_PROPERTY(QColor noteColor READ GetNoteColor WRITE SetNoteColor)
 
 public:

@@ -9,6 +9,7 @@
 #include "app/notes/NoteStorage.h"
 #include "app/properties/PanelPlacement.h"
 #include "app/properties/editors/ItemEditors.h"
+#include "framework/input/GestureStep.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -64,6 +65,8 @@ void PropertiesWidget::SetCanvas(Canvas* canvas)
     canvas_ = canvas;
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this, &PropertiesWidget::OnBoardChanged);
     connect(canvas, &Canvas::modifiedWithoutUndo, this, &PropertiesWidget::OnBoardChanged);
+    // Escape in a drag of one of its sliders puts the items back, and the slider where they are.
+    hx::input::WhenGestureStepTakenBack(*canvas->GetUndoStack(), this, [this] { OnBoardChanged(); });
     connect(canvas->scene(), &QGraphicsScene::selectionChanged, this, &PropertiesWidget::OnSelectionChanged);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -26,6 +27,7 @@ public:
 
     std::unique_ptr<QUndoCommand> command;
     PushHeldCommand push;
+    QList<std::pair<QPointer<const QObject>, std::function<void()>>> takenBack;
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -55,6 +57,12 @@ HeldStep* HeldOn(const QUndoStack& stack)
     return nullptr;
 }
 
+HeldStep& HeldOrNewOn(QUndoStack& stack)
+{
+    HeldStep* held = HeldOn(stack);
+    return held ? *held : *new HeldStep(stack);
+}
+
 } // namespace
 
 bool HoldForGesture(QUndoStack& stack, QUndoCommand* command, PushHeldCommand push)
@@ -78,8 +86,7 @@ bool HoldForGesture(QUndoStack& stack, QUndoCommand* command, PushHeldCommand pu
     }
     if (!GestureHeld())
         return false;
-    if (!held)
-        held = new HeldStep(stack);
+    held = &HeldOrNewOn(stack);
     command->redo();
     held->command.reset(command);
     held->push = std::move(push);
@@ -113,6 +120,18 @@ void CancelGestureStep(QUndoStack& stack)
         return;
     std::unique_ptr<QUndoCommand> command = std::move(held->command);
     command->undo();
+    held->takenBack.removeIf([](const auto& entry) { return entry.first.isNull(); });
+    // A copy: a callback may ask for another.
+    const auto callbacks = held->takenBack;
+    for (const auto& [context, callback] : callbacks) {
+        if (context)
+            callback();
+    }
+}
+
+void WhenGestureStepTakenBack(QUndoStack& stack, const QObject* context, std::function<void()> takenBack)
+{
+    HeldOrNewOn(stack).takenBack.append({QPointer(context), std::move(takenBack)});
 }
 
 bool HoldsGestureStep(const QUndoStack& stack)

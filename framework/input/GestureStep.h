@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QUndoCommand;
 class QUndoStack;
 
@@ -24,6 +25,10 @@ bool HoldForGesture(QUndoStack& stack, QUndoCommand* command, PushHeldCommand pu
 bool EndGestureStep(QUndoStack& stack);
 /// Puts back the values from before the step held on the stack and drops it, as Escape does.
 void CancelGestureStep(QUndoStack& stack);
+/// Calls `takenBack` each time the step held on `stack` is taken back, by Escape or CancelGestureStep(), for as long as
+/// `context` lives. The values are then back as they were with no change of the stack's index, which is all that those
+/// who show them hear of otherwise.
+void WhenGestureStepTakenBack(QUndoStack& stack, const QObject* context, std::function<void()> takenBack);
 /// Whether a gesture's step is held off the stack.
 bool HoldsGestureStep(const QUndoStack& stack);
 

@@ -1,3 +1,4 @@
+#include "app/items/ItemRecordKeys.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
@@ -7,6 +8,7 @@
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -94,6 +96,49 @@ TEST_F(NoteCardTest, ADraggedOutCardOpensItsNoteAndEveryCardShowsWhatWasWritten)
     // What a card shows was read when the note changed: painting reads no file.
     ASSERT_TRUE(QFile::remove(notes.NoteFilePath(id)));
     EXPECT_GT(PreviewPixels(*second, IsDark), 20);
+}
+
+// The title is the note's, in its file: a card's record keeps no copy of it, which a retitle in the note's window would
+// change at no step of the board's. Boards written before hold one, which stands only where no note gives a title.
+TEST_F(NoteCardTest, TheRecordKeepsNoCopyOfTheTitleAndOneWrittenBeforeStandsWhereNoNoteGivesOne)
+{
+    const QUuid id = notes.CreateNote("Palette");
+    auto* card = Add<NoteItem>({0, 0, 200, 100});
+    card->SetNoteId(id);
+    ASSERT_EQ(card->GetDisplayTitle(), "Palette");
+    const QJsonObject record = card->Serialize();
+    const QJsonArray entries = record[itemrecord::kProperties].toArray();
+    EXPECT_TRUE(std::ranges::none_of(
+        entries, [](const QJsonValue& entry) { return entry[itemrecord::kName].toString() == "displayTitle"; }));
+
+    const auto writtenBefore = [](QJsonObject written) {
+        QJsonArray properties = written[itemrecord::kProperties].toArray();
+        properties.append(QJsonObject{{itemrecord::kType, "QString"},
+                                      {itemrecord::kName, "displayTitle"},
+                                      {itemrecord::kAction, itemrecord::kActionNone},
+                                      {itemrecord::kValue, "Old copy"}});
+        written[itemrecord::kProperties] = properties;
+        return written;
+    };
+    const QJsonObject withNote = writtenBefore(record);
+    const QJsonObject withoutNote = writtenBefore(NoteItem().Serialize());
+    const struct {
+        const char* what;
+        const QJsonObject& record;
+        bool withStore;
+        const char* title;
+    } cases[] = {
+        {"the note's title", withNote, true, "Palette"},
+        {"no store to read the note from", withNote, false, "Old copy"},
+        {"a card without a note", withoutNote, true, "Old copy"},
+    };
+    for (const auto& [what, read, withStore, title] : cases) {
+        NoteItem::SetNoteStorage(withStore ? &notes : nullptr);
+        NoteItem loaded;
+        loaded.Deserialize(read, true, true);
+        EXPECT_EQ(loaded.GetDisplayTitle(), title) << what;
+    }
+    NoteItem::SetNoteStorage(&notes);
 }
 
 TEST_F(NoteCardTest, AnImagePreviewArrivesFromTheCacheAfterTheFirstPaint)

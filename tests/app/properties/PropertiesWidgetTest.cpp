@@ -294,6 +294,32 @@ TEST_F(PropertiesPanel, AStepBegunDuringASliderDragComesAfterTheDragsOwn)
     EXPECT_DOUBLE_EQ(other->opacity(), 1.0);
 }
 
+// Escape in the middle of a slider's drag takes the drag's change back, and the panel went on showing the dragged
+// place: the slider shows the item's value again, and the release leaves no step.
+TEST_F(PropertiesPanel, EscapeInASliderDragShowsTheItemsValueAgain)
+{
+    auto* image = Add<ImageItem>({400, 0, 100, 100});
+    image->setOpacity(0.4);
+    SelectAndFill({image});
+    auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    ASSERT_TRUE(slider->isVisible());
+    ASSERT_EQ(slider->value(), 40);
+    const int y = slider->height() / 2;
+    const QPoint dragged(slider->width() * 9 / 10, y);
+    QTest::mousePress(slider, Qt::LeftButton, {}, {slider->width() * 3 / 4, y});
+    QTest::mouseMove(slider, dragged);
+    ASSERT_GT(image->opacity(), 0.7);
+
+    QTest::keyClick(slider, Qt::Key_Escape);
+    EXPECT_NEAR(image->opacity(), 0.4, 1e-4);
+    EXPECT_TRUE(test::WaitUntil([&] { return slider->value() == 40; })) << slider->value();
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, dragged);
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_NEAR(image->opacity(), 0.4, 1e-4);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 // One drag in the fill colour's field with two texts selected left a step for each text at every move.
 TEST_F(PropertiesPanel, OneFillColourDragOverSeveralTextsIsOneStep)
 {

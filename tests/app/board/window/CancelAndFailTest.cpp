@@ -1,6 +1,7 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/media/VideoTrimExporter.h"
 #include "app/board/canvas/media/render/RenderJob.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
@@ -686,57 +687,109 @@ TEST_F(RenderCancelAndFail, ASelectionPictureCancelledWhileItIsStoredLeavesNoFil
     }
 }
 
-// A board closed while Extract Frame stored a frame dropped the stored frame with the job, and the file stayed in the
-// content folder, named by nothing. The thread pool, held, keeps the store from running until the board has gone.
-TEST_F(ImportCancelAndFail, ABoardClosedWhileAFrameIsStoredLeavesNoFile)
+// A picture that a job stores for a board or an item that goes meanwhile is named by nothing, and must not stay. Each
+// row holds the thread pool, so that the store waits until the board or the item has gone, and lets it go then:
+// - a board closed while Extract Frame stored a frame dropped the stored frame with the job, and the file stayed in
+//   the content folder;
+// - the first tab's canvas stays for the next board when its tab closes, and a job on it went on after its board: its
+//   frame stayed, and a selection's picture came onto the canvas that waited for the next board;
+// - a frame whose item was deleted, or taken away by an undo, while the frame was stored was handed over all the same.
+TEST_F(ImportCancelAndFail, APictureStoredForABoardOrAnItemThatWentLeavesNoFile)
 {
-    // A board of its own: the first tab's canvas stays for the next board when its tab closes.
-    OpenNewProject("second");
-    ASSERT_TRUE(SaveAndWait());
-    // A picture that cannot be read asks the pool for no loading, and one this small is painted without the pool's
-    // help: the job needs the pool for nothing but its store.
-    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(WriteFile("unreadable.png", "no picture"), {});
-    BaseRectItem* picture = ActiveCanvas().FindItemByUuid(uid);
-    ASSERT_TRUE(picture);
-    picture->SetWidth(32);
-    picture->SetHeight(24);
-    ASSERT_TRUE(SaveAndWait());
-    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
-    const QString folder = ContentFolder();
-    const QStringList files = ContentFiles();
+    enum class Meanwhile { CloseItsTab, DeleteTheItem, UndoTheItem };
+    const struct {
+        const char* what;
+        const QString& action;
+        /// Whether the board is in a tab of its own rather than the first.
+        bool secondTab;
+        Meanwhile meanwhile;
+    } rows[] = {
+        {"a frame of a board closed", actions::ACTION_EXTRACT_FRAME, true, Meanwhile::CloseItsTab},
+        {"a frame of the first tab's board closed", actions::ACTION_EXTRACT_FRAME, false, Meanwhile::CloseItsTab},
+        {"a selection's picture of the first tab's board closed", actions::ACTION_EXTRACT_SELECTION_AS_IMAGE, false,
+         Meanwhile::CloseItsTab},
+        {"a frame of an item deleted", actions::ACTION_EXTRACT_FRAME, false, Meanwhile::DeleteTheItem},
+        {"a frame of an item whose addition was undone", actions::ACTION_EXTRACT_FRAME, false, Meanwhile::UndoTheItem},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A board of its own for each row, in the first tab or beside it.
+        if (!row.secondTab) {
+            ASSERT_TRUE(window.CloseAllTabs(/*ask=*/false));
+        }
+        OpenNewProject(QString("board-%1").arg(&row - rows));
+        ASSERT_TRUE(SaveAndWait());
+        // A picture that cannot be read asks the pool for no loading, and one this small is painted without the
+        // pool's help: the job needs the pool for nothing but its store.
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(WriteFile("unreadable.png", "no picture"), {});
+        BaseRectItem* picture = ActiveCanvas().FindItemByUuid(uid);
+        ASSERT_TRUE(picture);
+        picture->SetWidth(32);
+        picture->SetHeight(24);
+        ASSERT_TRUE(SaveAndWait());
+        ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+        const QString folder = ContentFolder();
+        const QStringList files = ContentFiles();
 
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    QSemaphore held;
-    QSemaphore release;
-    const auto restore = qScopeGuard([&] {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const int threads = pool.maxThreadCount();
+        QSemaphore held;
+        QSemaphore release;
+        auto restore = qScopeGuard([&] {
+            release.release();
+            pool.waitForDone();
+            pool.setMaxThreadCount(threads);
+        });
+        pool.setMaxThreadCount(1);
+        // Bounded, so that a step that waits for the pool fails the test rather than holding it for good.
+        pool.start([&] {
+            held.release();
+            release.tryAcquire(1, 4 * kDefaultTimeoutMs);
+        });
+        ASSERT_TRUE(WaitUntil([&] { return held.available() == 1 && pool.activeThreadCount() == 1; }));
+
+        const QPointer<BoardCanvas> board = &ActiveCanvas();
+        const auto jobs = [&] {
+            QList<const RenderJob*> found;
+            if (board) {
+                for (const QObject* child : board->children()) {
+                    if (const auto* job = dynamic_cast<const RenderJob*>(child))
+                        found << job;
+                }
+            }
+            return found;
+        };
+        Trigger(row.action);
+        // The job waits for its store once the task that runs it has been given to the pool.
+        ASSERT_TRUE(WaitUntil([&] {
+            const QList<const RenderJob*> running = jobs();
+            return std::ranges::any_of(
+                running, [](const RenderJob* job) { return job->findChild<QFutureWatcherBase*>() != nullptr; });
+        }));
+        switch (row.meanwhile) {
+        case Meanwhile::CloseItsTab:
+            ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), false));
+            break;
+        case Meanwhile::DeleteTheItem:
+            board->PushCommand(new RemoveItemFromCanvasCommand(board, uid));
+            break;
+        case Meanwhile::UndoTheItem:
+            board->GetUndoStack()->undo();
+            break;
+        }
+        ASSERT_FALSE(board && board->FindItemByUuid(uid));
+        restore.dismiss();
         release.release();
         pool.waitForDone();
         pool.setMaxThreadCount(threads);
-    });
-    pool.setMaxThreadCount(1);
-    // Bounded, so that a step that waits for the pool fails the test rather than holding it for good.
-    pool.start([&] {
-        held.release();
-        release.tryAcquire(1, 4 * kDefaultTimeoutMs);
-    });
-    ASSERT_TRUE(WaitUntil([&] { return held.available() == 1 && pool.activeThreadCount() == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return jobs().isEmpty(); }));
+        FlushEvents();
 
-    const QPointer<BoardCanvas> board = &ActiveCanvas();
-    Trigger(actions::ACTION_EXTRACT_FRAME);
-    // The job waits for its store once the task that runs it has been given to the pool.
-    ASSERT_TRUE(WaitUntil([&] {
-        const QObjectList children = board->children();
-        return std::ranges::any_of(children, [](const QObject* child) {
-            return dynamic_cast<const RenderJob*>(child) && child->findChild<QFutureWatcherBase*>();
-        });
-    }));
-    ASSERT_TRUE(window.CloseTab(window.GetOpenTabCount() - 1, false));
-    ASSERT_TRUE(WaitUntil([&] { return !board; }));
-    release.release();
-    pool.waitForDone();
-
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), files);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), files);
+        if (board && row.meanwhile == Meanwhile::CloseItsTab) {
+            EXPECT_TRUE(board->GetCanvasItems(false).isEmpty()) << "the picture came onto the canvas of no board";
+        }
+    }
 }
 
 } // namespace

@@ -8,14 +8,19 @@
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/notes/NoteEditorWindow.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/input/InputManager.h"
+#include "framework/notes/NoteEditorWidget.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
 #include "tests/support/Oracle.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 
 namespace {
 
@@ -72,6 +77,31 @@ TEST_F(OracleFindings, DrawingIsNotOfferedOnAReadOnlyBoard)
     if (Action(ACTION_START_PAINT)->isEnabled())
         Action(ACTION_START_PAINT)->trigger();
     EXPECT_NE(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+}
+
+// A change is recorded: a note retitled in its window changed the title that the card kept in the board's record, with
+// no step of the board's, so that an undo of the board could not give it back. The note's file holds the title, and
+// the card shows it from there.
+TEST_F(OracleFindings, RetitlingANoteInItsWindowLeavesTheBoardsRecordAsItWas)
+{
+    const QUuid uid = QUuid::createUuid();
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), uid, NoteItem::CreateJsonData(uid, {0, 0}), false));
+    auto* card = qobject_cast<NoteItem*>(ActiveCanvas().FindItemByUuid(uid));
+    ASSERT_TRUE(card && !card->GetNoteId().isNull());
+    card->OpenNote(NoteItem::GetNoteStorage());
+    NoteEditorWindow* note = NoteEditorWindow::Find(card->GetNoteId(), *NoteItem::GetNoteStorage());
+    ASSERT_TRUE(note);
+    const int steps = ActiveCanvas().GetUndoStack()->count();
+
+    const QList<test::Finding> findings = oracle.Check("retitle the note in its window", [&] {
+        note->findChild<hx::ui::widgets::NoteEditorWidget*>()->GetTitleField()->setText("Palette");
+        note->close();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(card->GetDisplayTitle(), "Palette");
+    EXPECT_EQ(NoteItem::GetNoteStorage()->GetNoteTitle(card->GetNoteId()), "Palette");
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), steps);
 }
 
 /// The scripting service on the window, as the application has it.

@@ -45,9 +45,14 @@ void FrameExtractionJob::Extract(int index)
                 return stored;
             },
             [this, index, rendered = !frame.isNull()](const QString& path) {
-                if (m_items[index] && !path.isEmpty())
-                    AddRecord(*m_items[index], path);
-                else if (rendered && path.isEmpty())
+                const BaseRectItem* source = m_items[index];
+                // An item that left the board while its frame was stored, deleted or undone, gets no frame beside it,
+                // and nothing would name the file.
+                if (!path.isEmpty() && source && source->scene() == m_canvas->scene())
+                    AddRecord(*source, path);
+                else if (!path.isEmpty())
+                    Discard(path);
+                else if (rendered)
                     m_notStored = true;
                 Extract(index + 1);
             });

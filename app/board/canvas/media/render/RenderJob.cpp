@@ -17,6 +17,11 @@ RenderJob::RenderJob(BoardCanvas* canvas, const QString& label, int progressMaxi
     m_dialog->setRange(0, progressMaximum);
     m_dialog->setValue(0);
     m_dialog->show();
+    // The canvas outlives its board when it goes on to show another: the job ends with the board, as with the canvas.
+    connect(canvas->BoardJobs(), &QObject::destroyed, this, [this] {
+        m_boardGone = true;
+        Finish();
+    });
 }
 
 RenderJob::~RenderJob()
@@ -73,10 +78,16 @@ void RenderJob::RunStoreTask(std::function<Stored()> store, std::function<void(c
 
 void RenderJob::RunStep(const Step& step)
 {
-    if (m_dialog->wasCanceled())
+    if (m_boardGone || m_dialog->wasCanceled())
         Finish();
     else
         step();
+}
+
+void RenderJob::Discard(const QString& path)
+{
+    if (m_stored.removeAll(path) > 0)
+        QFile::remove(path);
 }
 
 void RenderJob::Finish()

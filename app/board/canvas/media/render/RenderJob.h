@@ -52,6 +52,9 @@ protected:
     void RunStoreTask(std::function<Stored()> store, std::function<void(const QString&)> onStored);
     /// The files stored so far belong to the job's result from now on.
     void HandOver() { m_stored.clear(); }
+    /// Removes a file that the job stored, which its result is not to have after all. One that the store found there
+    /// already stays.
+    void Discard(const QString& path);
     /// The job stays usable until control returns to the event loop.
     void Finish();
 
@@ -67,4 +70,6 @@ private:
     /// The store tasks whose result has not come yet, by a number of their own.
     QHash<int, QFuture<Stored>> m_storing;
     int m_nextStore = 0;
+    /// The board that the job works for has gone, though the canvas may stay to show another.
+    bool m_boardGone = false;
 };
