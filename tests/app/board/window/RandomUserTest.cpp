@@ -14,6 +14,7 @@
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -438,11 +439,16 @@ protected:
                             int moves = 0;
                             const QMetaObject::Connection watch =
                                 QObject::connect(stack, &QUndoStack::indexChanged, [&moves] { ++moves; });
+                            // A tool that is still making something between steps (an edge drawn out from an
+                            // anchor by a click follows the pointer until the next click) is given up by an Undo
+                            // or a Redo, as Escape would, and that is all it does: the step before it stays.
+                            const bool making = canvas->GetCurrentStateId() != stateids::IDLE;
                             const test::WarningRecorder warnings("QUndoStack::");
                             action->trigger();
                             QObject::disconnect(watch);
+                            const bool gaveUpTool = making && canvas->GetCurrentStateId() == stateids::IDLE;
                             // Qt refuses both in the middle of a macro, and the user's Undo does nothing.
-                            if ((could && moves == 0) || !warnings.Warnings().isEmpty())
+                            if ((could && moves == 0 && !gaveUpTool) || !warnings.Warnings().isEmpty())
                                 refused = true;
                         }};
         }
