@@ -8,6 +8,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -1242,6 +1243,35 @@ TEST_F(NothingToDo, AnActionThatFindsNothingToDoKeepsTheStepsToRedo)
         ActiveCanvas().ReplaceSelectionWith(both);
         ExpectNothingTaken(
             oracle, action, [&] { Action(action)->trigger(); }, action);
+    }
+}
+
+// A command that finds out only at its push, which runs its redo, that it does nothing was dropped from the history
+// after the push had taken away the steps to redo. The window's ways in look beforehand; a script, a remote call or a
+// board whose files went reach these commands without that. (The removal of an annotation whose file cannot be read:
+// AnnotationEditor.RemoveAnnotationLeavesAFileItCannotKeepForItsUndo.)
+TEST_F(NothingToDo, ACommandThatCanDoNothingKeepsTheStepsToRedo)
+{
+    Canvas& canvas = ActiveCanvas();
+    const QList<QUuid> gone{QUuid::createUuid(), QUuid::createUuid()};
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"add the record of an unknown type",
+         [&] {
+             Add({{"type", "Hologram"}});
+         }},
+        {"merge drawings that have left the board",
+         [&] { canvas.PushCommand(new MergeSvgDrawingsCommand(&canvas, gone, QUuid::createUuid())); }},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        LeaveAStepToRedo();
+        const int items = canvas.GetCanvasItems(false).size();
+        ExpectNothingTaken(oracle, each.what, each.step);
+        EXPECT_EQ(canvas.GetCanvasItems(false).size(), items);
     }
 }
 
