@@ -1656,9 +1656,12 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
 // first, as its release would, and takes back that drag alone: the steps before it stay, and Redo gives the drag back.
 // A Redo there redid the step to redo while the drag went on, so that the drag's step landed on a changed board, and a
 // portal pair being placed let both through. A Redo ends the drag first too, and redoes only when the drag made no
-// step, which would have taken away the steps to redo.
+// step, which would have taken away the steps to redo. A script's Undo and Redo, which a remote caller may run while
+// the user drags, did neither.
 TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
 {
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
     const QPointer<ImageItem> image = LoadedStill();
     ASSERT_TRUE(image);
     const QUuid square = QUuid::createUuid();
@@ -1696,6 +1699,8 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         /// The Undo of the window's toolbar, where the keys pressed would be another shortcut.
         bool byToolbar = false;
+        /// A script's call in its place, on what ends in "undo()" or "redo()".
+        const char* byScript = nullptr;
     } cases[] = {
         {"an edge's end onto the picture", [] {}, [&] { return edge->GetGeometryPath().pointAtPercent(1); },
          image->sceneBoundingRect().center() - edge->GetGeometryPath().pointAtPercent(1), true},
@@ -1742,6 +1747,28 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
          [&] { return Middle() + QPointF(250, 150); },
          {80, 60},
          false},
+        {"a picture moved, by a script",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {150, 80},
+         true,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         false,
+         "tessary.undo."},
+        {"a picture moved and back, by a script",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {},
+         false,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         false,
+         "tessary.undo."},
+        {"an edge's end onto the picture, by a board's handle", [] {},
+         [&] { return edge->GetGeometryPath().pointAtPercent(1); },
+         image->sceneBoundingRect().center() - edge->GetGeometryPath().pointAtPercent(1), true, Qt::LeftButton,
+         Qt::NoModifier, false, "tessary.boards.active():"},
     };
     test::Oracle oracle(window);
     for (const bool redo : {false, true}) {
@@ -1765,7 +1792,10 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
             mouse.Press(from, each.button);
             mouse.MoveTo(from + QPointF(40, 30));
             mouse.MoveTo(from + each.to);
-            if (each.byToolbar)
+            if (each.byScript)
+                scripting.RunSource(QString::fromLatin1(each.byScript) + (redo ? "redo()" : "undo()"),
+                                    {.showConsoleOnError = false});
+            else if (each.byToolbar)
                 Action(redo ? ACTION_REDO : ACTION_UNDO)->trigger();
             else if (redo)
                 QTest::keySequence(&canvas, Action(ACTION_REDO)->shortcut());
@@ -1805,6 +1835,8 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
             EXPECT_TRUE(where() == before);
         }
     }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
 }
 
 // Delete with File listed the item's files before the delete, in which the annotation editor writes its unsaved drawing
