@@ -100,6 +100,36 @@ protected:
     }
     /// Where the board shows its middle.
     QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
+    /// So many pixels on screen from a point of the board.
+    QPointF Besides(const QPointF& scenePos, const QPoint& offsetPx) const
+    {
+        return ActiveCanvas().mapToScene(ActiveCanvas().mapFromScene(scenePos) + offsetPx);
+    }
+    /// What the drag tables drag: a picture in the board's middle, an edge between two squares below it, and a line
+    /// above it. A member is null when its item did not come.
+    struct DragBoard {
+        QPointer<ImageItem> image;
+        QUuid other; ///< Where the edge ends.
+        EdgeItem* edge = nullptr;
+        LineItem* line = nullptr;
+    };
+    DragBoard MakeDragBoard()
+    {
+        DragBoard board{.image = LoadedStill(), .other = QUuid::createUuid()};
+        const QUuid square = QUuid::createUuid();
+        Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
+        Add(ShapeItem::CreateDataFromShapeId(board.other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
+        EdgeItem link(QUuid::createUuid());
+        link.SetFromItemUid(square);
+        link.SetToItemUid(board.other);
+        board.edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+        LineItem drawn(QUuid::createUuid());
+        drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
+        drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
+        board.line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
+        Settle();
+        return board;
+    }
     /// A picture of 200x100 in the board's middle, once it knows its size; null if it never does.
     QPointer<ImageItem> LoadedStill()
     {
@@ -1304,22 +1334,12 @@ TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
 // takes away the steps to redo before it finds that the step changes nothing.
 TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
 {
-    const QPointer<ImageItem> image = LoadedStill();
-    ASSERT_TRUE(image);
-    const QUuid square = QUuid::createUuid();
-    const QUuid other = QUuid::createUuid();
-    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
-    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
-    EdgeItem link(QUuid::createUuid());
-    link.SetFromItemUid(square);
-    link.SetToItemUid(other);
-    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
-    LineItem drawn(QUuid::createUuid());
-    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
-    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
-    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
-    ASSERT_TRUE(edge && line);
-    Settle();
+    const DragBoard board = MakeDragBoard();
+    ASSERT_TRUE(board.image && board.edge && board.line);
+    const QPointer<ImageItem> image = board.image;
+    const QUuid other = board.other;
+    EdgeItem* edge = board.edge;
+    LineItem* line = board.line;
 
     Canvas& canvas = ActiveCanvas();
     test::CanvasDriver mouse(canvas);
@@ -1337,10 +1357,6 @@ TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
         mouse.MoveTo(from);
         mouse.Release(from);
     };
-    // So many pixels on screen from a point of the board.
-    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
-        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
-    };
     const auto selectImage = [&] { mouse.Click(image->sceneBoundingRect().center()); };
     const struct {
         const char* what;
@@ -1351,11 +1367,11 @@ TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
         {"a corner handle", selectImage, [&] { outAndBack(image->sceneBoundingRect().bottomRight()); }},
         {"a turn", selectImage,
          [&] {
-             outAndBack(besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
+             outAndBack(Besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
          }},
         {"the end of a line", [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
          [&] {
-             outAndBack(besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
+             outAndBack(Besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
          }},
         {"the end of an edge", [] {}, [&] { outAndBack(edge->GetGeometryPath().pointAtPercent(1)); }},
         {"an opacity slider's step from where its drag began", selectImage,
@@ -1662,28 +1678,14 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
 {
     tessary::scripting::ScriptingService scripting{nullptr, &window};
     scripting.Initialize();
-    const QPointer<ImageItem> image = LoadedStill();
-    ASSERT_TRUE(image);
-    const QUuid square = QUuid::createUuid();
-    const QUuid other = QUuid::createUuid();
-    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
-    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
-    EdgeItem link(QUuid::createUuid());
-    link.SetFromItemUid(square);
-    link.SetToItemUid(other);
-    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
-    LineItem drawn(QUuid::createUuid());
-    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
-    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
-    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
-    ASSERT_TRUE(edge && line);
-    Settle();
+    const DragBoard board = MakeDragBoard();
+    ASSERT_TRUE(board.image && board.edge && board.line);
+    const QPointer<ImageItem> image = board.image;
+    EdgeItem* edge = board.edge;
+    LineItem* line = board.line;
 
     Canvas& canvas = ActiveCanvas();
     test::CanvasDriver mouse(canvas);
-    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
-        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
-    };
     const auto where = [&] {
         return std::tuple(image->sceneBoundingRect(), dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(),
                           line->mapToScene(line->GetRhsPoint()), edge->GetToItemUid(),
@@ -1712,7 +1714,7 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
         {"the end of a line",
          [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
          [&] {
-             return besides(line->mapToScene(line->GetRhsPoint()), {6, 0});
+             return Besides(line->mapToScene(line->GetRhsPoint()), {6, 0});
          },
          {90, 120},
          true},
