@@ -1837,6 +1837,30 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
             EXPECT_TRUE(where() == before);
         }
     }
+    // A script that changes the board in the middle of a drag ends the drag before its run's step begins, so that the
+    // drag's step is not part of the run's. The script's Undo inside its own step does nothing, as the stack refuses
+    // it there.
+    mouse.Click(image->sceneBoundingRect().center());
+    Settle();
+    const int index = UndoStack().index();
+    const QRectF place = image->sceneBoundingRect();
+    const QPointF from = place.center();
+    mouse.Press(from);
+    mouse.MoveTo(from + QPointF(40, 30));
+    mouse.MoveTo(from + QPointF(150, 80));
+    scripting.RunSource("for _, item in tessary.selection.items() do item.y = item.y + 25 end tessary.undo.undo()",
+                        {.showConsoleOnError = false});
+    mouse.MoveTo(from + QPointF(270, -10));
+    mouse.Release(from + QPointF(270, -10));
+    Settle();
+    ASSERT_EQ(UndoStack().index(), index + 2);
+    EXPECT_EQ(UndoStack().undoText(), "Script: script");
+    const QRectF dragged = image->sceneBoundingRect();
+    EXPECT_EQ(dragged, place.translated(150, 80 + 25));
+    UndoStack().undo();
+    EXPECT_EQ(image->sceneBoundingRect(), place.translated(150, 80));
+    UndoStack().undo();
+    EXPECT_EQ(image->sceneBoundingRect(), place);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
 }
