@@ -5,6 +5,7 @@
 
 #include "app/scripting/ScriptingService.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 
@@ -67,6 +68,10 @@ void ScriptingService::PrepareSceneChange(Canvas* canvas)
         if (!frame->allowSceneWrite)
             continue;
         if (!frame->callback && !frame->macroStacks.contains(stack)) {
+            // What the user is dragging or typing meanwhile ends first, with its own step: begun inside the run's
+            // step, it would fall into it. A callback runs within the user's action, which it does not end.
+            if (auto* board = qobject_cast<BoardCanvas*>(canvas); board && !opened)
+                board->EndGestures();
             undosteps::BeginStep(*stack, QCoreApplication::translate("UndoCommand", "Script: %1").arg(frame->name));
             frame->macroStacks.append(stack);
             opened = true;

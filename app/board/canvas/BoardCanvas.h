@@ -12,6 +12,7 @@ class ImportRun;
 class PausePlaybackEvent;
 class Project;
 class QMimeData;
+class QUndoStack;
 enum class ETrimExportMode;
 
 /// The canvas of one board tab. To Canvas it adds the board's project, every way of bringing content onto the board,
@@ -183,6 +184,17 @@ public:
 
     /// Texts and to-do lists.
     void CommitAllTextItemsEditing(bool spareUnderMouse);
+    /// Undo and Redo of the board's history for the user, a script or a remote caller alike. What is being typed,
+    /// dragged, slid or turned is the last action: it ends first, with its step, as its release would, rather than
+    /// have the undo land under it and its step then land on a changed board. Undo then takes back that gesture alone,
+    /// if it made a step; Redo redoes only when it made none, as its step takes away the steps to redo. `history` is
+    /// the one to act on: the board's when null, or one that a tool keeps meanwhile, as a drawing's while it is drawn.
+    void UndoEndingGestures(QUndoStack* history = nullptr);
+    void RedoEndingGestures(QUndoStack* history = nullptr);
+    /// Ends the gesture under way, with its step on `history` (the board's when null); whether it was a drag, or one
+    /// whose step was held off the stack, such as a slider dragged or a wheel turned. For a step of another's that is
+    /// to come after it, not under it.
+    bool EndGestures(QUndoStack* history = nullptr);
     void CommitAllGroupLabelsEditing(bool spareUnderMouse);
     QWeakPointer<ItemGroup> GroupSelection(bool startLabelEdit) override;
     /// Returns when the menu has closed.

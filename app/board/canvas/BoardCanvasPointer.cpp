@@ -7,12 +7,15 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "framework/input/GestureStep.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/windows/BaseWindow.h"
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -92,6 +95,37 @@ void BoardCanvas::ShowContextMenuForCurrentStateAtGlobalPosition(const QPoint& g
     if (state->BuildContextMenu(menu, this) && !menu->isEmpty())
         menu->exec(globalPosition);
     delete menu;
+}
+
+bool BoardCanvas::EndGestures(QUndoStack* history)
+{
+    QUndoStack& stack = history ? *history : *GetUndoStack();
+    const bool held = hx::input::HoldsGestureStep(stack);
+    if (held)
+        hx::input::EndGestureStep(stack);
+    const bool dragged = EndItemDrag() || held;
+    CommitAllTextItemsEditing(false);
+    return dragged;
+}
+
+void BoardCanvas::UndoEndingGestures(QUndoStack* history)
+{
+    // A drag of copies holds its step open, and the stack refuses to undo inside it; a drag that ends with no step, or
+    // is given up, leaves the steps before it alone.
+    const QPointer<QUndoStack> stack = history ? history : GetUndoStack();
+    const int index = stack->index();
+    if (EndGestures(stack) && stack && stack->index() == index)
+        return;
+    if (stack)
+        stack->undo();
+}
+
+void BoardCanvas::RedoEndingGestures(QUndoStack* history)
+{
+    const QPointer<QUndoStack> stack = history ? history : GetUndoStack();
+    EndGestures(stack);
+    if (stack && stack->canRedo() && !hx::input::HoldsGestureStep(*stack))
+        stack->redo();
 }
 
 void BoardCanvas::CommitAllTextItemsEditing(bool spareUnderMouse)

@@ -7,10 +7,8 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
-#include "framework/input/GestureStep.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -21,72 +19,51 @@ void BoardWindow::CreateEditMenu()
     // The group's active stack is the active board's, so these act on the board in front.
     QUndoGroup* undo = m_self->undoGroup;
     const QList<QString> idle{stateids::IDLE};
-    AddActions(
-        menu,
-        {
-            {ACTION_UNDO, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo last action"), "arrow-back-up.svg", QKeySequence::Undo,
-             [this, undo] {
-                 // What is being typed or dragged is the last action. Undone without its step, it would
-                 // be lost; a drag of copies holds its step open, and the stack refuses to undo inside it.
-                 // A drag is all that an Undo in its middle takes back: one that ends with no step, or
-                 // is given up, leaves the steps before it alone.
-                 if (BoardCanvas* canvas = GetActiveBoardCanvas()) {
-                     const QPointer<QUndoStack> stack = undo->activeStack();
-                     const int index = stack ? stack->index() : -1;
-                     // So is a slider dragged or a wheel turned: its step is held off the stack.
-                     const bool held = stack && hx::input::HoldsGestureStep(*stack);
-                     if (held)
-                         hx::input::EndGestureStep(*stack);
-                     const bool dragged = canvas->EndItemDrag() || held;
-                     canvas->CommitAllTextItemsEditing(false);
-                     if (dragged && stack && stack == undo->activeStack() && stack->index() == index)
-                         return;
-                 }
-                 undo->undo();
-             }},
-            {ACTION_REDO, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo last undone action"), "arrow-forward-up.svg",
-             QKeySequence::Redo,
-             [this, undo] {
-                 // As for Undo, what is being typed, dragged, slid or turned ends first, with its step: a
-                 // Redo beside it would land on a board that the gesture's own step then changes. That
-                 // step takes away the steps to redo, so a Redo redoes only after a gesture that made
-                 // none or was given up.
-                 if (BoardCanvas* canvas = GetActiveBoardCanvas()) {
-                     if (QUndoStack* stack = undo->activeStack(); stack && hx::input::HoldsGestureStep(*stack))
-                         hx::input::EndGestureStep(*stack);
-                     canvas->EndItemDrag();
-                     canvas->CommitAllTextItemsEditing(false);
-                 }
-                 const QUndoStack* stack = undo->activeStack();
-                 if (undo->canRedo() && !(stack && hx::input::HoldsGestureStep(*stack)))
-                     undo->redo();
-             }},
-            {ACTION_COPY,
-             QT_TR_NOOP("Copy"),
-             QT_TR_NOOP("Copy selected items"),
-             "copy.svg",
-             QKeySequence::Copy,
-             [this] { CopySelectionToClipboard(); },
-             {.readOnly = true}},
-            {ACTION_CUT, QT_TR_NOOP("Cut"), QT_TR_NOOP("Cut selected items"), "cut.svg", QKeySequence::Cut,
-             [this] { CutSelectionToClipboard(); }},
-            {ACTION_PASTE, QT_TR_NOOP("Paste"), QT_TR_NOOP("Paste items from clipboard"), "clipboard.svg",
-             QKeySequence::Paste, [this] { PasteFromClipboard(); }},
-            {ACTION_DELETE,
-             QT_TR_NOOP("Delete"),
-             QT_TR_NOOP("Delete selected items"),
-             "square-rounded-minus.svg",
-             menus::DefaultDeleteShortcut(),
-             [this] { OnDeleteActiveCanvasSelection(); },
-             {.states = idle}},
-            {ACTION_DELETE_WITH_FILE,
-             QT_TR_NOOP("Delete with File"),
-             QT_TR_NOOP("Delete selected items and their source files"),
-             "square-rounded-minus.svg",
-             menus::DefaultDeleteWithFileShortcut(),
-             [this] { OnDeleteWithFile(); },
-             {.states = idle}},
-        });
+    AddActions(menu, {
+                         {ACTION_UNDO, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo last action"), "arrow-back-up.svg",
+                          QKeySequence::Undo,
+                          [this, undo] {
+                              // What is being typed, dragged, slid or turned is the last action: the board ends it
+                              // first.
+                              if (BoardCanvas* canvas = GetActiveBoardCanvas(); canvas && undo->activeStack())
+                                  canvas->UndoEndingGestures(undo->activeStack());
+                              else
+                                  undo->undo();
+                          }},
+                         {ACTION_REDO, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo last undone action"),
+                          "arrow-forward-up.svg", QKeySequence::Redo,
+                          [this, undo] {
+                              if (BoardCanvas* canvas = GetActiveBoardCanvas(); canvas && undo->activeStack())
+                                  canvas->RedoEndingGestures(undo->activeStack());
+                              else if (undo->canRedo())
+                                  undo->redo();
+                          }},
+                         {ACTION_COPY,
+                          QT_TR_NOOP("Copy"),
+                          QT_TR_NOOP("Copy selected items"),
+                          "copy.svg",
+                          QKeySequence::Copy,
+                          [this] { CopySelectionToClipboard(); },
+                          {.readOnly = true}},
+                         {ACTION_CUT, QT_TR_NOOP("Cut"), QT_TR_NOOP("Cut selected items"), "cut.svg", QKeySequence::Cut,
+                          [this] { CutSelectionToClipboard(); }},
+                         {ACTION_PASTE, QT_TR_NOOP("Paste"), QT_TR_NOOP("Paste items from clipboard"), "clipboard.svg",
+                          QKeySequence::Paste, [this] { PasteFromClipboard(); }},
+                         {ACTION_DELETE,
+                          QT_TR_NOOP("Delete"),
+                          QT_TR_NOOP("Delete selected items"),
+                          "square-rounded-minus.svg",
+                          menus::DefaultDeleteShortcut(),
+                          [this] { OnDeleteActiveCanvasSelection(); },
+                          {.states = idle}},
+                         {ACTION_DELETE_WITH_FILE,
+                          QT_TR_NOOP("Delete with File"),
+                          QT_TR_NOOP("Delete selected items and their source files"),
+                          "square-rounded-minus.svg",
+                          menus::DefaultDeleteWithFileShortcut(),
+                          [this] { OnDeleteWithFile(); },
+                          {.states = idle}},
+                     });
 }
 
 // The canvas's current state decides: only the idle state acts on the board.

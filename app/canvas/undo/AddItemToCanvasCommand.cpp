@@ -3,10 +3,12 @@
 #include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/shell/factories/ItemFactory.h"
 
 #include <QCoreApplication>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 AddItemToCanvasCommand::AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select)
@@ -38,6 +40,13 @@ bool AddItemToCanvasCommand::mergeWith(const QUndoCommand* other)
         return false;
     m_additions += next->m_additions;
     return true;
+}
+
+bool AddItemToCanvasCommand::ChangesNothing() const
+{
+    return !m_madeAlready && std::ranges::none_of(m_additions, [](const Addition& addition) {
+        return addition.undone && ItemFactory::Get()->Creates(addition.record);
+    });
 }
 
 void AddItemToCanvasCommand::undo()

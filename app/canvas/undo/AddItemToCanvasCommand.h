@@ -8,7 +8,7 @@
 #include <QWeakPointer>
 
 /// Creates an item from its record, under the given uid. For a record of an unknown type the push deletes the command,
-/// so afterwards ask the canvas for the uid rather than the command for its item.
+/// leaving the stack as it was, so afterwards ask the canvas for the uid rather than the command for its item.
 ///
 /// Undo takes the item's record anew, so that redo brings it back with what changed without an undo step, such as a
 /// finished download; an item that had left the board without one, such as by a cut, does not come back.
@@ -27,6 +27,8 @@ public:
 
     int id() const override { return commandids::kAddItem; }
     bool mergeWith(const QUndoCommand* other) override;
+    /// When none of the records makes an item.
+    bool ChangesNothing() const override;
     void undo() override;
     void redo() override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;

@@ -113,7 +113,7 @@ MergeSvgDrawingsCommand::MergeSvgDrawingsCommand(Canvas* canvas, const QList<QUu
 {
 }
 
-void MergeSvgDrawingsCommand::redo()
+QList<SvgItem*> MergeSvgDrawingsCommand::Sources() const
 {
     QList<SvgItem*> sources;
     for (const QUuid& uid : std::as_const(m_sourceUids)) {
@@ -121,6 +121,17 @@ void MergeSvgDrawingsCommand::redo()
         if (item && item->IsDrawing() && !sources.contains(item))
             sources.append(item);
     }
+    return sources;
+}
+
+bool MergeSvgDrawingsCommand::ChangesNothing() const
+{
+    return StrokesInScene(Sources()).isEmpty();
+}
+
+void MergeSvgDrawingsCommand::redo()
+{
+    const QList<SvgItem*> sources = Sources();
     const QList<hx::drawing::DrawStroke> strokes = StrokesInScene(sources);
     const auto merged = strokes.isEmpty() ? nullptr : SvgItem::CreateDrawing(GetCanvas(), m_mergedUid, strokes);
     if (!merged) {

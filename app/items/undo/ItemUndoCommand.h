@@ -26,8 +26,9 @@ public:
     BaseRectItem* FindItem(const QUuid& uid) const;
 
     /// Whether a redo would change nothing, as far as the command can tell before it runs: its new values are its old
-    /// ones. Such a command never reaches the stack (UndoMacro::Push), whose push takes away the steps to redo before
-    /// it finds the command obsolete, whatever the old values were taken from (the item, or where a drag began).
+    /// ones, or what it would make or act on cannot be had (an unknown record, items gone, a file it cannot read). Such
+    /// a command never reaches the stack (UndoMacro::Push), whose push takes away the steps to redo before it finds the
+    /// command obsolete, whatever the old values were taken from (the item, or where a drag began).
     virtual bool ChangesNothing() const { return false; }
     /// Marks the command obsolete when it changes nothing, so that the stack drops it: after a redo, and after a merge
     /// that takes the step back to where it began, which the stack looks at only then.

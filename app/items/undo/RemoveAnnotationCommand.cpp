@@ -37,7 +37,8 @@ bool DeleteAnnotationFile(const QString& path)
 } // namespace
 
 RemoveAnnotationCommand::RemoveAnnotationCommand(ItemHost* host, const ImageItem& image, const QString& unnamedFile)
-    : m_file(image.GetAnnotationPath().isEmpty() ? unnamedFile : image.ResolvedAnnotationPath())
+    : ItemUndoCommand(host, {})
+    , m_file(image.GetAnnotationPath().isEmpty() ? unnamedFile : image.ResolvedAnnotationPath())
 {
     new SetItemPropertyCommand(host, image.GetUID(), QStringLiteral("annotationPath"), image.GetAnnotationPath(),
                                QString(), this);
@@ -67,6 +68,15 @@ void RemoveAnnotationCommand::redo()
         QUndoCommand::undo();
         setObsolete(true);
     }
+}
+
+bool RemoveAnnotationCommand::ChangesNothing() const
+{
+    // The redo keeps the file's bytes for the undo before it removes the file, and without them it keeps the item.
+    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
+        return false;
+    QFile file(m_file);
+    return !file.open(QIODevice::ReadOnly);
 }
 
 void RemoveAnnotationCommand::undo()

@@ -101,7 +101,7 @@ int BoardUndo(lua_State* L)
 {
     const Board board = ResolveBoard(L);
     CheckSceneWritable(L, board.service, board.canvas);
-    board.canvas->GetUndoStack()->undo();
+    board.canvas->UndoEndingGestures();
     return 0;
 }
 
@@ -109,7 +109,7 @@ int BoardRedo(lua_State* L)
 {
     const Board board = ResolveBoard(L);
     CheckSceneWritable(L, board.service, board.canvas);
-    board.canvas->GetUndoStack()->redo();
+    board.canvas->RedoEndingGestures();
     return 0;
 }
 

@@ -170,7 +170,7 @@ int UndoUndo(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     CheckSceneWritable(L, service, canvas);
-    canvas->GetUndoStack()->undo();
+    canvas->UndoEndingGestures();
     return 0;
 }
 
@@ -179,7 +179,7 @@ int UndoRedo(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     CheckSceneWritable(L, service, canvas);
-    canvas->GetUndoStack()->redo();
+    canvas->RedoEndingGestures();
     return 0;
 }
 

@@ -16,15 +16,20 @@ void ItemFactory::RegisterItemType(const QString& typeName, const Creator& creat
     m_creators.insert(typeName, creator);
 }
 
-QSharedPointer<BaseRectItem> ItemFactory::CreateItem(const QJsonObject& record) const
+bool ItemFactory::Creates(const QJsonObject& record) const
 {
-    const auto creator = m_creators.constFind(record.value(itemrecord::kType).toString());
     // Properties that are not a list would give an empty item, which a save would write in the record's place.
     const QJsonValue properties = record.value(itemrecord::kProperties);
-    if (creator == m_creators.constEnd() || !(properties.isArray() || properties.isUndefined()))
+    return IsRegistered(record.value(itemrecord::kType).toString()) &&
+           (properties.isArray() || properties.isUndefined());
+}
+
+QSharedPointer<BaseRectItem> ItemFactory::CreateItem(const QJsonObject& record) const
+{
+    if (!Creates(record))
         return {};
 
-    QSharedPointer<BaseRectItem> item = (*creator)();
+    QSharedPointer<BaseRectItem> item = m_creators.value(record.value(itemrecord::kType).toString())();
     if (item)
         item->Deserialize(record, /*skipUid=*/false, /*skipTransform=*/false);
     return item;

@@ -32,6 +32,8 @@ public:
     /// Whether items of the class `typeName` can be built.
     bool IsRegistered(const QString& typeName) const { return m_creators.contains(typeName); }
 
+    /// Whether CreateItem() makes an item of the record.
+    bool Creates(const QJsonObject& record) const;
     /// Null when the record's "type" is not registered.
     QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record) const;
 

@@ -7,6 +7,7 @@
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/RemoveAnnotationCommand.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterActionIds.h"
@@ -1043,7 +1044,8 @@ TEST_F(AnnotationEditor, AnErasedDrawingWhoseFileWillNotGoStaysUnsavedAndSaysSo)
     EXPECT_FALSE(board.GetUndoStack()->canRedo());
 }
 
-// A file that could not be read was deleted all the same, and its undo had nothing to write back.
+// A file that could not be read was deleted all the same, and its undo had nothing to write back. Then the removal
+// found out only at its push that it changed nothing, and the push had taken away the steps to redo.
 TEST_F(AnnotationEditor, RemoveAnnotationLeavesAFileItCannotKeepForItsUndo)
 {
     auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
@@ -1075,18 +1077,24 @@ TEST_F(AnnotationEditor, RemoveAnnotationLeavesAFileItCannotKeepForItsUndo)
     image->SetAnnotationPath(file);
     ASSERT_EQ(image->ResolvedAnnotationPath(), file);
     ASSERT_EQ(::chmod(qPrintable(file), 0), 0);
+    // A step to redo.
+    board.PushCommand(new SetItemPropertyCommand(&board, image->GetUID(), "rating", 0, 3));
+    board.GetUndoStack()->undo();
     const int steps = board.GetUndoStack()->count();
+    const int index = board.GetUndoStack()->index();
     auto* remove = new RemoveAnnotationCommand(&board, *image);
     {
         const uid_t user = ::setfsuid(65534);
         const auto restore = qScopeGuard([&] { ::setfsuid(user); });
-        board.GetUndoStack()->push(remove);
+        board.PushCommand(remove);
     }
     ASSERT_TRUE(QFileInfo::exists(file));
     ASSERT_EQ(::chmod(qPrintable(file), 0644), 0);
     EXPECT_EQ(Contents(file), drawn);
     EXPECT_EQ(image->GetAnnotationPath(), file);
     EXPECT_EQ(board.GetUndoStack()->count(), steps);
+    EXPECT_EQ(board.GetUndoStack()->index(), index);
+    EXPECT_TRUE(board.GetUndoStack()->canRedo());
 }
 
 // A shown editor kept what it had read while the board undid an erase or removed the annotation, and its next save

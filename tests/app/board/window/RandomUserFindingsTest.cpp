@@ -8,6 +8,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/MergeSvgDrawingsCommand.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -99,6 +100,36 @@ protected:
     }
     /// Where the board shows its middle.
     QPointF Middle() const { return ActiveCanvas().mapToScene(ActiveCanvas().viewport()->rect().center()); }
+    /// So many pixels on screen from a point of the board.
+    QPointF Besides(const QPointF& scenePos, const QPoint& offsetPx) const
+    {
+        return ActiveCanvas().mapToScene(ActiveCanvas().mapFromScene(scenePos) + offsetPx);
+    }
+    /// What the drag tables drag: a picture in the board's middle, an edge between two squares below it, and a line
+    /// above it. A member is null when its item did not come.
+    struct DragBoard {
+        QPointer<ImageItem> image;
+        QUuid other; ///< Where the edge ends.
+        EdgeItem* edge = nullptr;
+        LineItem* line = nullptr;
+    };
+    DragBoard MakeDragBoard()
+    {
+        DragBoard board{.image = LoadedStill(), .other = QUuid::createUuid()};
+        const QUuid square = QUuid::createUuid();
+        Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
+        Add(ShapeItem::CreateDataFromShapeId(board.other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
+        EdgeItem link(QUuid::createUuid());
+        link.SetFromItemUid(square);
+        link.SetToItemUid(board.other);
+        board.edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
+        LineItem drawn(QUuid::createUuid());
+        drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
+        drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
+        board.line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
+        Settle();
+        return board;
+    }
     /// A picture of 200x100 in the board's middle, once it knows its size; null if it never does.
     QPointer<ImageItem> LoadedStill()
     {
@@ -1245,6 +1276,35 @@ TEST_F(NothingToDo, AnActionThatFindsNothingToDoKeepsTheStepsToRedo)
     }
 }
 
+// A command that finds out only at its push, which runs its redo, that it does nothing was dropped from the history
+// after the push had taken away the steps to redo. The window's ways in look beforehand; a script, a remote call or a
+// board whose files went reach these commands without that. (The removal of an annotation whose file cannot be read:
+// AnnotationEditor.RemoveAnnotationLeavesAFileItCannotKeepForItsUndo.)
+TEST_F(NothingToDo, ACommandThatCanDoNothingKeepsTheStepsToRedo)
+{
+    Canvas& canvas = ActiveCanvas();
+    const QList<QUuid> gone{QUuid::createUuid(), QUuid::createUuid()};
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"add the record of an unknown type",
+         [&] {
+             Add({{"type", "Hologram"}});
+         }},
+        {"merge drawings that have left the board",
+         [&] { canvas.PushCommand(new MergeSvgDrawingsCommand(&canvas, gone, QUuid::createUuid())); }},
+    };
+    test::Oracle oracle(window);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        LeaveAStepToRedo();
+        const int items = canvas.GetCanvasItems(false).size();
+        ExpectNothingTaken(oracle, each.what, each.step);
+        EXPECT_EQ(canvas.GetCanvasItems(false).size(), items);
+    }
+}
+
 // The end of an edge dragged off and dropped on empty space goes back where it was: the drag's first move had gone onto
 // the stack at once, and taken away the steps to redo, though the drop took the step back out again.
 TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
@@ -1274,22 +1334,12 @@ TEST_F(NothingToDo, AnEdgeEndDroppedWhereItWasKeepsTheStepsToRedo)
 // takes away the steps to redo before it finds that the step changes nothing.
 TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
 {
-    const QPointer<ImageItem> image = LoadedStill();
-    ASSERT_TRUE(image);
-    const QUuid square = QUuid::createUuid();
-    const QUuid other = QUuid::createUuid();
-    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
-    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
-    EdgeItem link(QUuid::createUuid());
-    link.SetFromItemUid(square);
-    link.SetToItemUid(other);
-    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
-    LineItem drawn(QUuid::createUuid());
-    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
-    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
-    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
-    ASSERT_TRUE(edge && line);
-    Settle();
+    const DragBoard board = MakeDragBoard();
+    ASSERT_TRUE(board.image && board.edge && board.line);
+    const QPointer<ImageItem> image = board.image;
+    const QUuid other = board.other;
+    EdgeItem* edge = board.edge;
+    LineItem* line = board.line;
 
     Canvas& canvas = ActiveCanvas();
     test::CanvasDriver mouse(canvas);
@@ -1307,10 +1357,6 @@ TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
         mouse.MoveTo(from);
         mouse.Release(from);
     };
-    // So many pixels on screen from a point of the board.
-    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
-        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
-    };
     const auto selectImage = [&] { mouse.Click(image->sceneBoundingRect().center()); };
     const struct {
         const char* what;
@@ -1321,11 +1367,11 @@ TEST_F(NothingToDo, ADragThatEndsWhereItBeganKeepsTheStepsToRedo)
         {"a corner handle", selectImage, [&] { outAndBack(image->sceneBoundingRect().bottomRight()); }},
         {"a turn", selectImage,
          [&] {
-             outAndBack(besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
+             outAndBack(Besides(image->sceneBoundingRect().bottomRight(), {12, 12}));
          }},
         {"the end of a line", [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
          [&] {
-             outAndBack(besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
+             outAndBack(Besides(line->mapToScene(line->GetRhsPoint()), {6, 0}));
          }},
         {"the end of an edge", [] {}, [&] { outAndBack(edge->GetGeometryPath().pointAtPercent(1)); }},
         {"an opacity slider's step from where its drag began", selectImage,
@@ -1626,31 +1672,20 @@ TEST_F(NothingToDo, AScriptThatMovesNothingKeepsTheStepsToRedo)
 // first, as its release would, and takes back that drag alone: the steps before it stay, and Redo gives the drag back.
 // A Redo there redid the step to redo while the drag went on, so that the drag's step landed on a changed board, and a
 // portal pair being placed let both through. A Redo ends the drag first too, and redoes only when the drag made no
-// step, which would have taken away the steps to redo.
+// step, which would have taken away the steps to redo. A script's Undo and Redo, which a remote caller may run while
+// the user drags, did neither.
 TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
 {
-    const QPointer<ImageItem> image = LoadedStill();
-    ASSERT_TRUE(image);
-    const QUuid square = QUuid::createUuid();
-    const QUuid other = QUuid::createUuid();
-    Add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), Middle() + QPointF(-300, 500)));
-    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(100, 500)));
-    EdgeItem link(QUuid::createUuid());
-    link.SetFromItemUid(square);
-    link.SetToItemUid(other);
-    auto* edge = qobject_cast<EdgeItem*>(Add(link.Serialize()));
-    LineItem drawn(QUuid::createUuid());
-    drawn.SetLhsPoint(Middle() + QPointF(-400, -250));
-    drawn.SetRhsPoint(Middle() + QPointF(-100, -250));
-    auto* line = qobject_cast<LineItem*>(Add(drawn.Serialize()));
-    ASSERT_TRUE(edge && line);
-    Settle();
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const DragBoard board = MakeDragBoard();
+    ASSERT_TRUE(board.image && board.edge && board.line);
+    const QPointer<ImageItem> image = board.image;
+    EdgeItem* edge = board.edge;
+    LineItem* line = board.line;
 
     Canvas& canvas = ActiveCanvas();
     test::CanvasDriver mouse(canvas);
-    const auto besides = [&](const QPointF& scenePos, const QPoint& offsetPx) {
-        return canvas.mapToScene(canvas.mapFromScene(scenePos) + offsetPx);
-    };
     const auto where = [&] {
         return std::tuple(image->sceneBoundingRect(), dynamic_cast<ILocalPanZoom&>(*image).GetLocalZoomPanTr(),
                           line->mapToScene(line->GetRhsPoint()), edge->GetToItemUid(),
@@ -1666,6 +1701,8 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         /// The Undo of the window's toolbar, where the keys pressed would be another shortcut.
         bool byToolbar = false;
+        /// A script's call in its place, on what ends in "undo()" or "redo()".
+        const char* byScript = nullptr;
     } cases[] = {
         {"an edge's end onto the picture", [] {}, [&] { return edge->GetGeometryPath().pointAtPercent(1); },
          image->sceneBoundingRect().center() - edge->GetGeometryPath().pointAtPercent(1), true},
@@ -1677,7 +1714,7 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
         {"the end of a line",
          [&] { mouse.Click(line->mapToScene(line->GetRhsPoint()) + QPointF(-150, 0)); },
          [&] {
-             return besides(line->mapToScene(line->GetRhsPoint()), {6, 0});
+             return Besides(line->mapToScene(line->GetRhsPoint()), {6, 0});
          },
          {90, 120},
          true},
@@ -1712,6 +1749,28 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
          [&] { return Middle() + QPointF(250, 150); },
          {80, 60},
          false},
+        {"a picture moved, by a script",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {150, 80},
+         true,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         false,
+         "tessary.undo."},
+        {"a picture moved and back, by a script",
+         [&] { mouse.Click(image->sceneBoundingRect().center()); },
+         [&] { return image->sceneBoundingRect().center(); },
+         {},
+         false,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         false,
+         "tessary.undo."},
+        {"an edge's end onto the picture, by a board's handle", [] {},
+         [&] { return edge->GetGeometryPath().pointAtPercent(1); },
+         image->sceneBoundingRect().center() - edge->GetGeometryPath().pointAtPercent(1), true, Qt::LeftButton,
+         Qt::NoModifier, false, "tessary.boards.active():"},
     };
     test::Oracle oracle(window);
     for (const bool redo : {false, true}) {
@@ -1735,7 +1794,10 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
             mouse.Press(from, each.button);
             mouse.MoveTo(from + QPointF(40, 30));
             mouse.MoveTo(from + each.to);
-            if (each.byToolbar)
+            if (each.byScript)
+                scripting.RunSource(QString::fromLatin1(each.byScript) + (redo ? "redo()" : "undo()"),
+                                    {.showConsoleOnError = false});
+            else if (each.byToolbar)
                 Action(redo ? ACTION_REDO : ACTION_UNDO)->trigger();
             else if (redo)
                 QTest::keySequence(&canvas, Action(ACTION_REDO)->shortcut());
@@ -1775,6 +1837,32 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
             EXPECT_TRUE(where() == before);
         }
     }
+    // A script that changes the board in the middle of a drag ends the drag before its run's step begins, so that the
+    // drag's step is not part of the run's. The script's Undo inside its own step does nothing, as the stack refuses
+    // it there.
+    mouse.Click(image->sceneBoundingRect().center());
+    Settle();
+    const int index = UndoStack().index();
+    const QRectF place = image->sceneBoundingRect();
+    const QPointF from = place.center();
+    mouse.Press(from);
+    mouse.MoveTo(from + QPointF(40, 30));
+    mouse.MoveTo(from + QPointF(150, 80));
+    scripting.RunSource("for _, item in tessary.selection.items() do item.y = item.y + 25 end tessary.undo.undo()",
+                        {.showConsoleOnError = false});
+    mouse.MoveTo(from + QPointF(270, -10));
+    mouse.Release(from + QPointF(270, -10));
+    Settle();
+    ASSERT_EQ(UndoStack().index(), index + 2);
+    EXPECT_EQ(UndoStack().undoText(), "Script: script");
+    const QRectF dragged = image->sceneBoundingRect();
+    EXPECT_EQ(dragged, place.translated(150, 80 + 25));
+    UndoStack().undo();
+    EXPECT_EQ(image->sceneBoundingRect(), place.translated(150, 80));
+    UndoStack().undo();
+    EXPECT_EQ(image->sceneBoundingRect(), place);
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
 }
 
 // Delete with File listed the item's files before the delete, in which the annotation editor writes its unsaved drawing
