@@ -39,8 +39,10 @@ void TextItem::CreateTextItem()
 
     QTextCharFormat format = GetDefaultCharFormat();
     format.setFontPointSize(PointSizeAtViewScale(kTextPointSize, GetViewScale()));
+    // The document's own font is the one that a record is read with, at any zoom, or an empty text made on a zoomed
+    // board would not open as it was saved. The size for the zoom is the paragraph's.
     QFont font = m_editor->font();
-    font.setPointSizeF(format.fontPointSize());
+    font.setPointSizeF(kTextPointSize);
     m_editor->setFont(font);
     SetFormatOfEmptyText(*m_editor, format);
 

@@ -4,6 +4,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +97,17 @@ protected:
     tessary::scripting::ScriptingService scripting{nullptr, &window};
     test::CanvasDriver mouse{ActiveCanvas()};
 };
+
+QJsonObject WithoutProperty(QJsonObject record, QLatin1String name)
+{
+    QJsonArray kept;
+    for (const QJsonValue& entry : record[itemrecord::kProperties].toArray()) {
+        if (entry[itemrecord::kName].toString() != name)
+            kept.append(entry);
+    }
+    record[itemrecord::kProperties] = kept;
+    return record;
+}
 
 // Reading an empty text gave its paragraph the colour of what is typed into it, white: a text emptied by typing, whose
 // paragraph said no colour as a script's text does, opened with another record than the board had saved.
@@ -183,6 +196,12 @@ TEST_F(EmptyTexts, OpenAsTheyWereSaved)
              ActiveCanvas().DuplicateSelection(Middle() + QPointF(0, 200));
          }},
         {"a record of empty html", [&] { AddRecord(emptyRecord); }},
+        // Its text is made on the zoomed board, whose size for the zoom went into the document's own font, where a
+        // record that is read gives it to the paragraph.
+        {"a record without html",
+         [&] {
+             AddRecord(WithoutProperty(TextItem::CreateJsonData(QUuid::createUuid(), {}, {}), QLatin1String("html")));
+         }},
     };
     for (const auto& [way, make] : ways) {
         SCOPED_TRACE(way);
