@@ -75,6 +75,7 @@ public:
     /// Merges the format into the whole text or into the selection, and returns the format at the cursor.
     QTextCharFormat ApplyCharFormat(const QTextCharFormat& format, bool wholeDocument);
     QTextCharFormat ResetFormat(bool wholeDocument);
+    /// Of an empty text, the format that typing gives it.
     QTextCharFormat GetCharFormatAtTheBeginningOfDocument() const;
 
     // ---- Editing in place (TextItemEditing.cpp) ----
@@ -113,6 +114,10 @@ private:
     /// Whether the text needs a taller box than it has, outside the reading of a record, which keeps its stored size.
     bool TextOutgrowsBox() const;
     void OnTextItemContentsChanged();
+    /// What is typed into an empty text looks as `format` says, and as a new text does where it says nothing.
+    QTextCharFormat FormatForTyping(const QTextCharFormat& format) const;
+    /// Gives the cursor of an empty text that format; the paragraph's stays as it is, and so does the record.
+    void FillInFormatForTyping();
 
     // TextItemEditing.cpp
     void PlaceInitialCursor();

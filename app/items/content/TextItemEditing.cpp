@@ -94,6 +94,7 @@ void TextItem::StartEditing()
     CreateTextItem();
     m_editor->Open();
     PlaceInitialCursor();
+    FillInFormatForTyping();
     m_htmlAtEditingStart = GetHTML();
     m_heightAtEditingStart = GetHeight();
     SetTranslationLocked(true);
@@ -216,7 +217,12 @@ bool TextItem::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress:
+        // A key that moved the cursor in an empty text has made it forget the format for what is typed next.
+        FillInFormatForTyping();
         return FilterKeyPress(*static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        FillInFormatForTyping();
+        return false;
     case QEvent::GraphicsSceneMousePress:
     case QEvent::GraphicsSceneMouseMove:
         EmitCursorFormat();

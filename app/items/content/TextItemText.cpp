@@ -39,8 +39,10 @@ void TextItem::CreateTextItem()
 
     QTextCharFormat format = GetDefaultCharFormat();
     format.setFontPointSize(PointSizeAtViewScale(kTextPointSize, GetViewScale()));
+    // The document's own font is the one that a record is read with, at any zoom, or an empty text made on a zoomed
+    // board would not open as it was saved. The size for the zoom is the paragraph's.
     QFont font = m_editor->font();
-    font.setPointSizeF(format.fontPointSize());
+    font.setPointSizeF(kTextPointSize);
     m_editor->setFont(font);
     SetFormatOfEmptyText(*m_editor, format);
 
@@ -81,16 +83,35 @@ void TextItem::SetHTML(const QString& html)
 {
     CreateTextItem();
     m_editor->setHtml(html);
-    // The cursor has kept its old format, but an empty paragraph says how what is typed into it should look.
+    // The text holds what the record says, an empty one too, or a board would write back other than it read. The
+    // cursor has kept the old text's format, but an empty paragraph says how what is typed into it should look.
     if (m_editor->document()->isEmpty()) {
-        QTextCharFormat format = m_editor->textCursor().charFormat();
-        format.merge(m_editor->textCursor().blockCharFormat());
-        SetFormatOfEmptyText(*m_editor, format);
+        m_editor->setTextCursor(QTextCursor(m_editor->document()));
+        FillInFormatForTyping();
     }
     ApplyTextHorizontalMargins();
     // The new text was laid out before its paragraphs took their margins, which may wrap it onto more lines.
     if (TextOutgrowsBox())
         FitItemRectToText();
+}
+
+QTextCharFormat TextItem::FormatForTyping(const QTextCharFormat& format) const
+{
+    QTextCharFormat filled = GetDefaultCharFormat();
+    filled.setFontPointSize(PointSizeAtViewScale(kTextPointSize, GetViewScale()));
+    filled.merge(format);
+    return filled;
+}
+
+void TextItem::FillInFormatForTyping()
+{
+    if (!m_editor || !m_editor->document()->isEmpty())
+        return;
+    // The cursor's own format, which the paragraph's stands for once the cursor has moved; without a selection the
+    // text itself is left alone.
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.setCharFormat(FormatForTyping(cursor.charFormat()));
+    m_editor->setTextCursor(cursor);
 }
 
 QString TextItem::ToPlainText() const
@@ -167,6 +188,8 @@ QTextCharFormat TextItem::GetCharFormatAtTheBeginningOfDocument() const
     if (!m_editor)
         return {};
     QTextCursor cursor(m_editor->document());
+    if (m_editor->document()->isEmpty())
+        return FormatForTyping(cursor.charFormat());
     cursor.movePosition(QTextCursor::NextCharacter);
     return cursor.charFormat();
 }

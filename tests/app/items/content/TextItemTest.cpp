@@ -177,6 +177,35 @@ TEST_F(TextItemTest, ShortcutsToggleFormatsWhichOutliveDeletingEverything)
     EXPECT_EQ(format().foreground().color(), QColor(Qt::red));
 }
 
+// An empty text read from its record gave its paragraph the colour of what would be typed into it, so the board wrote
+// back another record than it read. The paragraph stays as the record says, and what is typed still looks as it says,
+// white where it says nothing, also once a key has moved the caret.
+TEST_F(TextItemTest, AnEmptyTextKeepsItsRecordAndTypingIntoItLooksAsItsParagraphSays)
+{
+    const struct {
+        const char* html;
+        QColor typed;
+    } paragraphs[] = {{"<p></p>", Qt::white}, {"<p style='color:#ff0000'></p>", Qt::red}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
+        {Qt::Key_unknown, {}}, {Qt::Key_Left, {}}, {Qt::Key_Home, {}}, {Qt::Key_A, Qt::ControlModifier}};
+    for (const auto& [html, typed] : paragraphs) {
+        for (const auto& [key, modifiers] : moves) {
+            TextItem* text = AddText(html);
+            QTextDocument read;
+            read.setHtml(text->GetHTML());
+            EXPECT_EQ(read.begin().charFormat().hasProperty(QTextFormat::ForegroundBrush), typed != Qt::white) << html;
+
+            Edit(text, false);
+            if (key != Qt::Key_unknown)
+                Key(key, modifiers);
+            Type("a");
+            text->CommitEditing();
+            EXPECT_EQ(text->GetCharFormatAtTheBeginningOfDocument().foreground().color(), typed) << html << key;
+            EXPECT_EQ(text->GetCharFormatAtTheBeginningOfDocument().fontPointSize(), 12) << html << key;
+        }
+    }
+}
+
 // The bar showed the format of the character after the caret: at "words |here" it showed plain, and typing gave bold.
 TEST_F(TextItemTest, MovingTheCaretTellsTheCanvasTheFormatThatTypingTakes)
 {
