@@ -357,10 +357,11 @@ void ImageDiskLodCache::StartScaledCopies()
                 &self->resultContext,
                 [this, copy = std::move(copy), generation, scaled = std::move(scaled)] {
                     --self->scalingCopies;
-                    // An emptied memory forgets what was asked of it, as it does loads.
-                    if (generation != self->generation || scaled.isNull() || (copy.stillWanted && !copy.stillWanted()))
+                    if (copy.stillWanted && !copy.stillWanted())
                         return;
-                    copy.onReady(QPixmap::fromImage(KeptOnGuiHeap(scaled)));
+                    // Made from a level of before memory was emptied: the requester hears of none, and asks again.
+                    copy.onReady(generation == self->generation ? QPixmap::fromImage(KeptOnGuiHeap(scaled))
+                                                                : QPixmap());
                 },
                 Qt::QueuedConnection);
         });
@@ -597,7 +598,11 @@ void ImageDiskLodCache::ClearMemoryCache()
     }
     self->memory.Clear();
     self->inFlight.clear();
-    self->scaledCopies.clear();
+    // Those who asked for copies hear of none, and may ask again.
+    for (const Self::ScaledCopy& copy : std::exchange(self->scaledCopies, {})) {
+        if (!copy.stillWanted || copy.stillWanted())
+            copy.onReady(QPixmap());
+    }
     self->dropped.clear();
     self->droppedOrder.clear();
     self->failures.clear();

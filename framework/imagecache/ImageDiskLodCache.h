@@ -91,7 +91,8 @@ public:
     /// thread's heap, as levels are kept. A picture at rest draws such a copy at its size on screen: copied rather than
     /// scaled at every frame. Each requester's latest request counts, and the copies start once none has been asked for
     /// in a moment, as a zoom asks at each frame; `stillWanted` is asked before a copy starts and before `onReady`.
-    /// Counted among the entries in flight from the request to its answer.
+    /// Counted among the entries in flight from the request to its answer. When memory is emptied meanwhile, `onReady`
+    /// is given a null pixmap.
     void RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size, std::function<bool()> stillWanted,
                            std::function<void(QPixmap)> onReady);
     /// Lets the entry of `key` go from memory; its file stays. As a release, it changes MemoryReleases().
