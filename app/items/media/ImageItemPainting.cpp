@@ -190,8 +190,13 @@ void ImageItem::OfferScreenCopy(const QPainter& painter, const QPixmap& level)
 
 void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
 {
-    if (!m_screenCopy || m_screenCopy->ticket != ticket || pixels.isNull())
+    if (!m_screenCopy || m_screenCopy->ticket != ticket)
         return;
+    // None came: the next paint at rest asks again.
+    if (pixels.isNull()) {
+        DropScreenCopy();
+        return;
+    }
     ScreenCopies& copies = Copies();
     m_screenCopy->pixels = pixels;
     m_screenCopy->lastDrawn = ++copies.draws;
