@@ -17,8 +17,10 @@
 namespace {
 
 constexpr QColor kPendingFillColor(40, 40, 40);
-/// The copies at pictures' sizes on the device are kept for about this many screens: those of pictures out of view
-/// go, the least recently drawn first.
+/// The copies at pictures' sizes on the device take at most this share of the image cache's memory budget, and at
+/// least a few screens: past it, those of pictures out of view go, the least recently drawn first. Each copy is smaller
+/// than the level that memory let go for it, so that pictures panned past keep what they showed as their levels did.
+constexpr qint64 kScreenCopyBudgetShare = 8;
 constexpr qint64 kScreenCopyScreens = 3;
 
 /// A view's frame that draws fewer pictures than this keeps their levels: each costs little to scale, and holds what
@@ -49,11 +51,16 @@ PicturesInFrame& InFrame()
     return pictures;
 }
 
+/// A copy is made only where it spares at least this many of the level's pixels, several times the few hundred bytes
+/// that the pixmap and what the picture keeps of it take beside its pixels. Pictures a dozen pixels wide, as on a board
+/// of thousands framed whole, spared less than that, and their frames cost no less.
+constexpr qint64 kScreenCopyMinSparedPixels = 512;
+
 /// The pictures that hold a copy at their size on the device, and its bytes.
 struct ScreenCopies {
     QSet<ImageItem*> holders;
     qint64 bytes = 0;
-    /// The most that the copies may take: a few of the largest screens that they were drawn on.
+    /// A few of the largest screens that they were drawn on.
     qint64 limitBytes = 0;
     quint64 draws = 0;
     quint64 tickets = 0;
@@ -160,7 +167,8 @@ void ImageItem::OfferScreenCopy(const QPainter& painter, const QPixmap& level)
     const QSize size(qRound(onDevice.right()) - qRound(onDevice.left()),
                      qRound(onDevice.bottom()) - qRound(onDevice.top()));
     // A level at its size on the device is copied onto it already.
-    if (size.isEmpty() || (level.width() <= size.width() && level.height() <= size.height()))
+    if (size.isEmpty() ||
+        qint64(level.width()) * level.height() - qint64(size.width()) * size.height() < kScreenCopyMinSparedPixels)
         return;
 
     ScreenCopies& copies = Copies();
@@ -203,7 +211,9 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
     copies.holders.insert(this);
     copies.bytes += PixelBytes(pixels);
     // Past the budget, those drawn least recently go: pictures long out of view.
-    while (copies.bytes > copies.limitBytes && copies.holders.size() > 1) {
+    const qint64 limitBytes =
+        std::max(copies.limitBytes, hx::ImageDiskLodCache::Get().MemoryLimitBytes() / kScreenCopyBudgetShare);
+    while (copies.bytes > limitBytes && copies.holders.size() > 1) {
         ImageItem* oldest = nullptr;
         for (ImageItem* holder : std::as_const(copies.holders)) {
             if (holder != this && (!oldest || holder->m_screenCopy->lastDrawn < oldest->m_screenCopy->lastDrawn))
