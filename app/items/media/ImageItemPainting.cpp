@@ -51,10 +51,11 @@ PicturesInFrame& InFrame()
     return pictures;
 }
 
-/// A copy is made only where it spares at least this many of the level's pixels, several times the few hundred bytes
-/// that the pixmap and what the picture keeps of it take beside its pixels. Pictures a dozen pixels wide, as on a board
-/// of thousands framed whole, spared less than that, and their frames cost no less.
-constexpr qint64 kScreenCopyMinSparedPixels = 512;
+/// A copy is made only where it spares at least this many of the level's pixels, about the bytes that the pixmap and
+/// what the picture keeps of it take beside its pixels. Pictures a dozen pixels wide, as on a board of thousands framed
+/// whole, spared less than that (board-memory-5000 17.9 MB against 19.5 with copies of them all) and drew their frames
+/// no faster.
+constexpr qint64 kScreenCopyMinSparedPixels = 128;
 
 /// The pictures that hold a copy at their size on the device, and its bytes.
 struct ScreenCopies {
