@@ -127,8 +127,6 @@ public:
     /// Whether the level that painting asks for is in memory; asks for it when not, and imageLoaded() follows. Unlike
     /// GetFrame(), holds nothing at full size: for whoever waits for thousands of pictures to show.
     bool IsWantedLevelLoaded();
-    /// Whether the picture has a copy of its level at its size on the device, or one is being made.
-    bool HasScreenCopy() const { return m_screenCopy != nullptr; }
     /// The size of the copy drawn, or an invalid one while none is drawn.
     QSize GetScreenCopySize() const;
     /// Its header read, its pixels did not: the level wanted now failed to load.
@@ -262,8 +260,9 @@ private:
     };
     /// Draws the copy when it was made for the way `painter` draws the item now.
     bool DrawScreenCopy(QPainter* painter);
-    /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when it is
-    /// larger and the picture is drawn upright, uncropped and unzoomed in its frame.
+    /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when that
+    /// spares enough of its pixels, many pictures are in view, and the picture is drawn upright, uncropped and unzoomed
+    /// in its frame.
     void OfferScreenCopy(const QPainter& painter, const QPixmap& level);
     void AdoptScreenCopy(quint64 ticket, const QPixmap& pixels);
     void DropScreenCopy();
