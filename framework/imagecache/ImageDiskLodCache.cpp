@@ -39,6 +39,8 @@ constexpr int kArrivalBatchMs = 16;
 /// Loaded pictures waiting for the GUI thread are held beside the memory budget. While one paint of a large board
 /// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
 constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
+/// A copy at a picture's size on screen starts once none has been asked for in this long: a zoom asks at each frame.
+constexpr int kScaledCopyRestMs = 100;
 
 QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
 {
@@ -245,6 +247,18 @@ struct ImageDiskLodCache::Self {
     int activeLoads = 0;
     quint64 generation = 1;
 
+    struct ScaledCopy {
+        QImage level;
+        QSize size;
+        std::function<bool()> stillWanted;
+        std::function<void(QPixmap)> onReady;
+    };
+    /// The copies asked for that have not started, by requester.
+    QHash<quintptr, ScaledCopy> scaledCopies;
+    /// Those started, until their answer.
+    int scalingCopies = 0;
+    QTimer scaledCopyTimer;
+
     QObject resultContext;
     QTimer arrivalTimer;
     /// Last, so that its workers have ended before the rest goes.
@@ -273,6 +287,9 @@ ImageDiskLodCache::ImageDiskLodCache()
     self->arrivalTimer.setSingleShot(true);
     self->arrivalTimer.setInterval(kArrivalBatchMs);
     QObject::connect(&self->arrivalTimer, &QTimer::timeout, &self->resultContext, [this] { TakeArrivals(); });
+    self->scaledCopyTimer.setSingleShot(true);
+    self->scaledCopyTimer.setInterval(kScaledCopyRestMs);
+    QObject::connect(&self->scaledCopyTimer, &QTimer::timeout, &self->resultContext, [this] { StartScaledCopies(); });
 }
 
 ImageDiskLodCache::~ImageDiskLodCache() = default;
@@ -314,6 +331,46 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& r
             return ghost;
     }
     return {};
+}
+
+void ImageDiskLodCache::RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size,
+                                          std::function<bool()> stillWanted, std::function<void(QPixmap)> onReady)
+{
+    if (level.isNull() || size.isEmpty())
+        return;
+    // The pixels are shared, not copied: the level stays as it is while the copy is made from it.
+    self->scaledCopies.insert(requester, {level.toImage(), size, std::move(stillWanted), std::move(onReady)});
+    self->scaledCopyTimer.start();
+}
+
+void ImageDiskLodCache::StartScaledCopies()
+{
+    QHash<quintptr, Self::ScaledCopy> copies = std::exchange(self->scaledCopies, {});
+    for (Self::ScaledCopy& copy : copies) {
+        if (copy.stillWanted && !copy.stillWanted())
+            continue;
+        ++self->scalingCopies;
+        self->pool.start([this, copy = std::move(copy), generation = self->generation]() mutable {
+            QImage scaled = copy.level.scaled(copy.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            copy.level = {};
+            QMetaObject::invokeMethod(
+                &self->resultContext,
+                [this, copy = std::move(copy), generation, scaled = std::move(scaled)] {
+                    --self->scalingCopies;
+                    if (copy.stillWanted && !copy.stillWanted())
+                        return;
+                    // Made from a level of before memory was emptied: the requester hears of none, and asks again.
+                    copy.onReady(generation == self->generation ? QPixmap::fromImage(KeptOnGuiHeap(scaled))
+                                                                : QPixmap());
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void ImageDiskLodCache::ReleaseLevel(const LodKeyDigest& key)
+{
+    self->memory.Release(key);
 }
 
 bool ImageDiskLodCache::HasFailed(const QString& key) const
@@ -541,6 +598,11 @@ void ImageDiskLodCache::ClearMemoryCache()
     }
     self->memory.Clear();
     self->inFlight.clear();
+    // Those who asked for copies hear of none, and may ask again.
+    for (const Self::ScaledCopy& copy : std::exchange(self->scaledCopies, {})) {
+        if (!copy.stillWanted || copy.stillWanted())
+            copy.onReady(QPixmap());
+    }
     self->dropped.clear();
     self->droppedOrder.clear();
     self->failures.clear();
@@ -619,7 +681,7 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
     return {
         .memoryEntries = static_cast<int>(self->memory.Count()),
         .memoryBytes = self->memory.Bytes(),
-        .inFlight = static_cast<int>(self->inFlight.size()),
+        .inFlight = static_cast<int>(self->inFlight.size() + self->scaledCopies.size()) + self->scalingCopies,
         .waitingKeys = static_cast<int>(waitedFor),
         .generation = self->generation,
         .workers = self->pool.maxThreadCount(),

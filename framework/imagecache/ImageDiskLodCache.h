@@ -87,6 +87,16 @@ public:
     /// What AcquireOrRequest() gives on a miss, the nearest level in memory or an evicted copy, without loading the
     /// wanted level: for a requester that must not ask for it again.
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
+    /// Scales `level` smoothly to `size` on a loader and hands the copy to `onReady` on the GUI thread, in the GUI
+    /// thread's heap, as levels are kept. A picture at rest draws such a copy at its size on screen: copied rather than
+    /// scaled at every frame. Each requester's latest request counts, and the copies start once none has been asked for
+    /// in a moment, as a zoom asks at each frame; `stillWanted` is asked before a copy starts and before `onReady`.
+    /// Counted among the entries in flight from the request to its answer. When memory is emptied meanwhile, `onReady`
+    /// is given a null pixmap.
+    void RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size, std::function<bool()> stillWanted,
+                           std::function<void(QPixmap)> onReady);
+    /// Lets the entry of `key` go from memory; its file stays. As a release, it changes MemoryReleases().
+    void ReleaseLevel(const LodKeyDigest& key);
     /// Changes whenever memory lets entries go on request rather than to make room for others, as when it is emptied or
     /// a finer level of a picture is released: whoever held back from asking for a level that memory let go must then
     /// ask again.
@@ -143,6 +153,7 @@ private:
     void TakeArrivals();
     void FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath);
     void ReleaseLevelsBelow(const Request& request, int endLevel);
+    void StartScaledCopies();
 
     struct Self;
     std::unique_ptr<Self> self;

@@ -33,7 +33,10 @@ ImageItem::ImageItem(const QUuid& uid, const QString& filePath, QGraphicsItem* p
     SetBackgroundColor(Qt::transparent);
 }
 
-ImageItem::~ImageItem() = default;
+ImageItem::~ImageItem()
+{
+    DropScreenCopy();
+}
 
 QJsonObject ImageItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos,
                                                const std::function<void(ImageItem&)>& adjust)

@@ -127,6 +127,8 @@ public:
     /// Whether the level that painting asks for is in memory; asks for it when not, and imageLoaded() follows. Unlike
     /// GetFrame(), holds nothing at full size: for whoever waits for thousands of pictures to show.
     bool IsWantedLevelLoaded();
+    /// The size of the copy drawn, or an invalid one while none is drawn.
+    QSize GetScreenCopySize() const;
     /// Its header read, its pixels did not: the level wanted now failed to load.
     bool HasFailedToLoad();
     void StartAsyncLoad();
@@ -237,6 +239,34 @@ private:
         bool operator==(const PaintedLevel&) const = default;
     };
 
+    /// A copy of the level drawn at rest, at the picture's size on the device, which is then copied onto it rather than
+    /// scaled at every frame while neither the view's scale nor the item's size or turn changes, as in a pan. Once it
+    /// shows, memory lets the larger level go; the level's file stays. Drawn in place of the level still loading, it
+    /// stands in while a zoom brings the level that the new scale needs.
+    struct ScreenCopy {
+        /// Null while it is being made.
+        QPixmap pixels;
+        /// What the level it was made from was chosen for.
+        PaintedLevel conditions;
+        /// Device pixels to the item's unit along each side, and the frame, that it was made for.
+        double deviceScaleX = 0;
+        double deviceScaleY = 0;
+        QSizeF frame;
+        hx::LodKeyDigest level;
+        /// Tells this copy from a later one of the item.
+        quint64 ticket = 0;
+        /// When it was last drawn, counted in copies drawn: the least recently drawn go first past the budget.
+        quint64 lastDrawn = 0;
+    };
+    /// Draws the copy when it was made for the way `painter` draws the item now.
+    bool DrawScreenCopy(QPainter* painter);
+    /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when that
+    /// spares enough of its pixels, many pictures are in view, and the picture is drawn upright, uncropped and unzoomed
+    /// in its frame.
+    void OfferScreenCopy(const QPainter& painter, const QPixmap& level);
+    void AdoptScreenCopy(quint64 ticket, const QPixmap& pixels);
+    void DropScreenCopy();
+
     bool StoreFilePath(const QString& path);
     /// After a reload: gives the frame the shape of a picture whose size is no longer `earlierSize`.
     void FollowChangedPictureSize(const QSize& earlierSize);
@@ -275,6 +305,8 @@ private:
     hx::LodMemoryHint m_paintedLevelHint;
     levelofdetail::ShownLevel m_shownLevel;
     QDeadlineTimer m_nextCacheRelease;
+
+    std::unique_ptr<ScreenCopy> m_screenCopy;
 
     /// Few pictures have one, so the rest keep no room for it.
     struct Annotation {

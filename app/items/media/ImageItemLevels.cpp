@@ -128,6 +128,8 @@ void ImageItem::StandFrameUpright()
 
 void ImageItem::InvalidateSourceSizeCache()
 {
+    // Of the picture as it was.
+    DropScreenCopy();
     m_sourceSize.reset();
     m_probeInFlight = false;
     ++m_probeGeneration;

@@ -6,7 +6,10 @@
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/style/StylePainting.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,66 @@
 namespace {
 
 constexpr QColor kPendingFillColor(40, 40, 40);
+/// The copies at pictures' sizes on the device take at most this share of the image cache's memory budget, and at
+/// least a few screens: past it, those of pictures out of view go, the least recently drawn first. Each copy is smaller
+/// than the level that memory let go for it, so that pictures panned past keep what they showed as their levels did.
+constexpr qint64 kScreenCopyBudgetShare = 8;
+constexpr qint64 kScreenCopyScreens = 3;
+
+/// A view's frame that draws fewer pictures than this keeps their levels: each costs little to scale, and holds what
+/// a zoom in close needs first. Copies pay where many are in view, as on a board framed whole.
+constexpr int kScreenCopyMinPictures = 32;
+
+/// How many pictures the view's frames draw: the one under way, and the one before.
+struct PicturesInFrame {
+    quint64 frame = 0;
+    int drawn = 0;
+    int drawnBefore = 0;
+
+    void Count(quint64 viewFrame)
+    {
+        if (viewFrame != frame) {
+            drawnBefore = drawn;
+            drawn = 0;
+            frame = viewFrame;
+        }
+        ++drawn;
+    }
+    bool Many() const { return std::max(drawn, drawnBefore) >= kScreenCopyMinPictures; }
+};
+
+PicturesInFrame& InFrame()
+{
+    static PicturesInFrame pictures;
+    return pictures;
+}
+
+/// A copy is made only where it spares at least this many of the level's pixels, about the bytes that the pixmap and
+/// what the picture keeps of it take beside its pixels. Pictures a dozen pixels wide, as on a board of thousands framed
+/// whole, spared less than that (board-memory-5000 17.9 MB against 19.5 with copies of them all) and drew their frames
+/// no faster.
+constexpr qint64 kScreenCopyMinSparedPixels = 128;
+
+/// The pictures that hold a copy at their size on the device, and its bytes.
+struct ScreenCopies {
+    QSet<ImageItem*> holders;
+    qint64 bytes = 0;
+    /// A few of the largest screens that they were drawn on.
+    qint64 limitBytes = 0;
+    quint64 draws = 0;
+    quint64 tickets = 0;
+};
+
+ScreenCopies& Copies()
+{
+    static ScreenCopies copies;
+    return copies;
+}
+
+qint64 PixelBytes(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
 
 /// Scaled and moved but neither turned nor sheared, so that its edges run along rows and columns of pixels.
 bool IsUprightOnScreen(const QPainter* painter)
@@ -26,16 +89,153 @@ bool IsUprightOnScreen(const QPainter* painter)
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     BaseRectItem::paint(painter, option, widget);
-    const QSharedPointer<QPixmap> pixmap =
-        s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
-    if (pixmap && !pixmap->isNull())
-        DrawPicture(painter, *pixmap);
-    else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
-        DrawMissingFilePlaceholder(painter);
-    else
-        DrawPendingFill(painter);
+    if (const quint64 frame = GetViewPaintingFrame())
+        InFrame().Count(frame);
+    // At rest, the copy at the picture's size on the device is copied onto it; it holds no level to look up.
+    if (s_filePixelScopes > 0 || !DrawScreenCopy(painter)) {
+        const QSharedPointer<QPixmap> pixmap =
+            s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
+        const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
+        // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
+        const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
+                                         (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
+                                     ? &m_screenCopy->pixels
+                                     : nullptr;
+        if (standIn)
+            DrawPicture(painter, *standIn);
+        else if (pixmap && !pixmap->isNull())
+            DrawPicture(painter, *pixmap);
+        else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
+            DrawMissingFilePlaceholder(painter);
+        else
+            DrawPendingFill(painter);
+        if (wanted)
+            OfferScreenCopy(*painter, *pixmap);
+    }
     ClearFrameDirty();
     DrawDecorations(painter);
+}
+
+QSize ImageItem::GetScreenCopySize() const
+{
+    return m_screenCopy && !m_screenCopy->pixels.isNull() ? m_screenCopy->pixels.size() : QSize();
+}
+
+bool ImageItem::DrawScreenCopy(QPainter* painter)
+{
+    if (!m_screenCopy || m_screenCopy->pixels.isNull())
+        return false;
+    const QTransform toDevice = painter->deviceTransform();
+    ScreenCopy& copy = *m_screenCopy;
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != copy.deviceScaleX ||
+        toDevice.m22() != copy.deviceScaleY || rect().size() != copy.frame)
+        return false;
+    PaintedLevel conditions = PaintingConditions();
+    conditions.lod = copy.conditions.lod;
+    if (conditions != copy.conditions)
+        return false;
+    copy.lastDrawn = ++Copies().draws;
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // Off by a part of a pixel from where it was made, as after a pan by part of one, it is scaled by all but 1.
+    if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), copy.pixels, copy.pixels.rect()))
+        hx::ui::DrawPicture(*painter, rect(), copy.pixels, copy.pixels.rect());
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    return true;
+}
+
+void ImageItem::OfferScreenCopy(const QPainter& painter, const QPixmap& level)
+{
+    // A GIF's, a video's or a document's frames change, and a crop or a zoom inside the frame draws a part of the
+    // level: those draw their levels as they are.
+    // Only the view's own paints: a picture of the board taken at another size keeps the view's copy.
+    if (type() != itemtype::kImage || IsCropped() || !GetLocalZoomPanTr().isIdentity() || !m_paintedLevel ||
+        GetViewPaintingFrame() == 0 || !InFrame().Many())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (m_screenCopy) {
+        if (m_screenCopy->conditions == *m_paintedLevel && toDevice.m11() == m_screenCopy->deviceScaleX &&
+            toDevice.m22() == m_screenCopy->deviceScaleY && rect().size() == m_screenCopy->frame)
+            return;
+        // Drawn from its level again, for another scale: the copy is of no more use.
+        DropScreenCopy();
+    }
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale ||
+        toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return;
+    const QRectF onDevice = toDevice.mapRect(rect());
+    const QSize size(qRound(onDevice.right()) - qRound(onDevice.left()),
+                     qRound(onDevice.bottom()) - qRound(onDevice.top()));
+    // A level at its size on the device is copied onto it already.
+    if (size.isEmpty() ||
+        qint64(level.width()) * level.height() - qint64(size.width()) * size.height() < kScreenCopyMinSparedPixels)
+        return;
+
+    ScreenCopies& copies = Copies();
+    if (const QPaintDevice* device = painter.device()) {
+        const qreal ratio = device->devicePixelRatioF();
+        copies.limitBytes =
+            std::max(copies.limitBytes, kScreenCopyScreens * qint64(std::ceil(device->width() * ratio)) *
+                                            qint64(std::ceil(device->height() * ratio)) * 4);
+    }
+    m_screenCopy = std::make_unique<ScreenCopy>();
+    m_screenCopy->conditions = *m_paintedLevel;
+    m_screenCopy->deviceScaleX = toDevice.m11();
+    m_screenCopy->deviceScaleY = toDevice.m22();
+    m_screenCopy->frame = rect().size();
+    m_screenCopy->level = GetLodKeyDigest(m_paintedLevel->lod);
+    m_screenCopy->ticket = ++copies.tickets;
+    const auto isCurrent = [item = QPointer(this), ticket = m_screenCopy->ticket] {
+        return item && item->m_screenCopy && item->m_screenCopy->ticket == ticket;
+    };
+    hx::ImageDiskLodCache::Get().RequestScaledCopy(
+        quintptr(this), level, size, isCurrent,
+        [item = QPointer(this), ticket = m_screenCopy->ticket](const QPixmap& pixels) {
+            if (item)
+                item->AdoptScreenCopy(ticket, pixels);
+        });
+}
+
+void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
+{
+    if (!m_screenCopy || m_screenCopy->ticket != ticket)
+        return;
+    // None came: the next paint at rest asks again.
+    if (pixels.isNull()) {
+        DropScreenCopy();
+        return;
+    }
+    ScreenCopies& copies = Copies();
+    m_screenCopy->pixels = pixels;
+    m_screenCopy->lastDrawn = ++copies.draws;
+    copies.holders.insert(this);
+    copies.bytes += PixelBytes(pixels);
+    // Past the budget, those drawn least recently go: pictures long out of view.
+    const qint64 limitBytes =
+        std::max(copies.limitBytes, hx::ImageDiskLodCache::Get().MemoryLimitBytes() / kScreenCopyBudgetShare);
+    while (copies.bytes > limitBytes && copies.holders.size() > 1) {
+        ImageItem* oldest = nullptr;
+        for (ImageItem* holder : std::as_const(copies.holders)) {
+            if (holder != this && (!oldest || holder->m_screenCopy->lastDrawn < oldest->m_screenCopy->lastDrawn))
+                oldest = holder;
+        }
+        oldest->DropScreenCopy();
+    }
+    // The copy shows from the next paint on, and the larger level need not be held for it.
+    hx::ImageDiskLodCache::Get().ReleaseLevel(m_screenCopy->level);
+    m_paintedLevel.reset();
+    update();
+}
+
+void ImageItem::DropScreenCopy()
+{
+    if (!m_screenCopy)
+        return;
+    ScreenCopies& copies = Copies();
+    if (copies.holders.remove(this))
+        copies.bytes -= PixelBytes(m_screenCopy->pixels);
+    m_screenCopy.reset();
 }
 
 int ImageItem::LodForPainter(const QPainter& painter, const QSize& finest) const

@@ -332,6 +332,42 @@ TEST_F(ImageCache, KeepsASmallOpaqueLevelInAFormatThePainterDrawsFast)
     EXPECT_EQ(level->depth(), 32);
 }
 
+// A picture at rest draws a copy of its level at its size on screen. A zoom asks for one at each frame: only each
+// requester's latest is made, on a loader, and counted in flight until it is handed over; one no longer wanted is
+// not, and one asked for before memory was emptied is answered with none, so that its requester asks again.
+TEST_F(ImageCache, MakesTheLatestCopyOfALevelThatEachRequesterAskedFor)
+{
+    const QSharedPointer<QPixmap> level = (Load(At(1)), cache.AcquireOrRequest(At(1), {}));
+    ASSERT_TRUE(level);
+    QList<std::pair<quintptr, QPixmap>> made;
+    QList<QThread*> threads;
+    const auto record = [&](quintptr requester) {
+        return [&, requester](const QPixmap& copy) {
+            made.append({requester, copy});
+            threads.append(QThread::currentThread());
+        };
+    };
+    cache.RequestScaledCopy(1, *level, {100, 60}, {}, record(1));
+    cache.RequestScaledCopy(1, *level, {50, 30}, {}, record(1));
+    cache.RequestScaledCopy(
+        2, *level, {200, 120}, [] { return false; }, record(2));
+    EXPECT_EQ(cache.GetStats().inFlight, 2);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0].first, 1u);
+    EXPECT_EQ(made[0].second.size(), QSize(50, 30));
+    EXPECT_EQ(made[0].second.toImage().format(), QImage::Format_RGB32);
+    EXPECT_EQ(made[0].second.toImage().pixelColor(25, 15), QColor(Qt::red));
+    EXPECT_EQ(threads, QList<QThread*>{QThread::currentThread()});
+
+    made.clear();
+    cache.RequestScaledCopy(3, *level, {50, 30}, {}, record(3));
+    cache.ClearMemoryCache();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made[0].second.isNull());
+    EXPECT_EQ(cache.GetStats().inFlight, 0);
+}
+
 // The index of the files on disk gave each file's name a block of its own beside its entry: on a board of 50,000
 // pictures, some 3 MB more, left among the loaders' decodes.
 TEST(ImageCacheFiles, TheIndexHoldsAFileInLittleMoreThanItsEntry)

@@ -301,6 +301,58 @@ TEST_F(ImageItemTest, MorePicturesInViewThanTheCacheHoldsComeToRest)
     EXPECT_TRUE(allShown());
 }
 
+// On a board framed whole, every picture was drawn from a level up to twice its size on screen, scaled again at every
+// frame of a pan, and memory held those larger levels. At rest each one draws a copy at its size on the device, and
+// memory lets the level go; a zoom brings the level of the new scale, and the copy stands in until it has come.
+TEST_F(ImageItemTest, PicturesAtRestDrawCopiesAtTheirSizeOnScreenAndAZoomDropsThem)
+{
+    constexpr int kSide = 6;
+    constexpr QSize kSource(400, 300);
+    QList<ImageItem*> items;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const QString path = test::MakeImage(QString("picture%1.jpg").arg(i), kSource, Qt::red);
+        items.append(AddFile<ImageItem>(path, {i % kSide * 420.0, i / kSide * 320.0}));
+    }
+    const QPointF middle(kSide * 210.0, kSide * 160.0);
+    // What the view draws each picture at, in whole device pixels.
+    const auto sizeOnDevice = [&](const ImageItem* item) {
+        const QRectF onDevice = canvas.viewportTransform().mapRect(item->mapRectToScene(item->rect()));
+        return QSize(qRound(onDevice.right()) - qRound(onDevice.left()),
+                     qRound(onDevice.bottom()) - qRound(onDevice.top()));
+    };
+    // Every picture shows at every frame, neither the fill of one still loading nor anything else.
+    int framesWithoutAPicture = 0;
+    const auto copiesAtSize = [&] {
+        const QImage screen = canvas.viewport()->grab().toImage();
+        const bool allShown = std::ranges::all_of(items, [&](const ImageItem* item) {
+            const QColor color = screen.pixelColor(canvas.mapFromScene(item->sceneBoundingRect().center()));
+            return color.red() > 200 && color.green() < 60 && color.blue() < 60;
+        });
+        framesWithoutAPicture += allShown ? 0 : 1;
+        return std::ranges::all_of(
+            items, [&](const ImageItem* item) { return item->GetScreenCopySize() == sizeOnDevice(item); });
+    };
+
+    // Each picture some 52 pixels wide, from a level of 100.
+    ZoomTo(0.13f, middle);
+    ASSERT_TRUE(SettlesWithoutLoads());
+    ASSERT_EQ(items.front()->GetCurrentLOD(), 2);
+    ASSERT_TRUE(test::WaitUntil(copiesAtSize));
+    EXPECT_EQ(sizeOnDevice(items.front()), QSize(52, 39));
+    EXPECT_TRUE(SettlesWithoutLoads());
+    EXPECT_EQ(CacheStats().memoryEntries, 0) << "the levels are let go";
+    framesWithoutAPicture = 0;
+
+    // Twice as close, from the level of 200 that comes, and at rest again from copies of the new size.
+    ZoomTo(0.26f, middle);
+    ASSERT_EQ(items.front()->GetCurrentLOD(), 1);
+    canvas.viewport()->repaint();
+    EXPECT_EQ(items.front()->GetScreenCopySize(), QSize(52, 39)) << "standing in";
+    ASSERT_TRUE(test::WaitUntil(copiesAtSize));
+    EXPECT_EQ(sizeOnDevice(items.front()), QSize(104, 78));
+    EXPECT_EQ(framesWithoutAPicture, 0);
+}
+
 // A board whose tab came back drew its pictures from what memory still held of them, and where other boards had pushed
 // them out meanwhile, evicted copies and all, they stayed dark until they were moved out of view and back.
 TEST_F(ImageItemTest, APictureShownAgainAsksForWhatMemoryLetGoWhileItWasHidden)
