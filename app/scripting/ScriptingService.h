@@ -213,6 +213,10 @@ public:
     /// progress that may write on the canvas's stack, once per stack. So a run that changes nothing leaves the
     /// stack, its redo and its clean state alone.
     void PrepareSceneChange(Canvas* canvas);
+    /// Whether a run or callback in progress composes a step on `stack` that an undo or a redo there would break into:
+    /// its step "Script: %1" holds a change there, or its `tessary.undo.begin` group is open there or, with no change
+    /// yet, not open on any board, as it would open on the board changed next.
+    bool ComposesUndoStepOn(const QUndoStack& stack) const;
     /// `tessary.undo.begin`: nested begins count, but make one group. Like the run's step, the group opens at the
     /// first change, on the stack of the board changed, so a group that changes nothing leaves no step. Without a run
     /// or callback in progress nothing opens, since nothing would close it.

@@ -90,6 +90,19 @@ void ScriptingService::PrepareSceneChange(Canvas* canvas)
     }
 }
 
+bool ScriptingService::ComposesUndoStepOn(const QUndoStack& stack) const
+{
+    const auto isStack = [&stack](const QPointer<QUndoStack>& open) { return open.data() == &stack; };
+    for (const ScriptRunContext* frame : std::as_const(m_self->runStack)) {
+        if (frame->undoGroupDepth > 0 && (!frame->undoGroupOpen || frame->undoGroupStack.data() == &stack))
+            return true;
+        if (undosteps::IsComposing(stack) &&
+            std::any_of(frame->macroStacks.cbegin(), frame->macroStacks.cend(), isStack))
+            return true;
+    }
+    return false;
+}
+
 void ScriptingService::BeginUndoGroup(const QString& name)
 {
     ScriptRunContext* frame = CurrentRun();

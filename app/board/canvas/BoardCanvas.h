@@ -189,8 +189,10 @@ public:
     /// have the undo land under it and its step then land on a changed board. Undo then takes back that gesture alone,
     /// if it made a step; Redo redoes only when it made none, as its step takes away the steps to redo. `history` is
     /// the one to act on: the board's when null, or one that a tool keeps meanwhile, as a drawing's while it is drawn.
-    void UndoEndingGestures(QUndoStack* history = nullptr);
-    void RedoEndingGestures(QUndoStack* history = nullptr);
+    /// False when the stack refused, as it does while a step other than the gesture's is still being composed on it
+    /// (a script's, around the call): nothing was undone or redone, though there may have been something to.
+    bool UndoEndingGestures(QUndoStack* history = nullptr);
+    bool RedoEndingGestures(QUndoStack* history = nullptr);
     /// Ends the gesture under way, with its step on `history` (the board's when null); whether it was a drag, or one
     /// whose step was held off the stack, such as a slider dragged or a wheel turned. For a step of another's that is
     /// to come after it, not under it.

@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
@@ -108,24 +109,33 @@ bool BoardCanvas::EndGestures(QUndoStack* history)
     return dragged;
 }
 
-void BoardCanvas::UndoEndingGestures(QUndoStack* history)
+bool BoardCanvas::UndoEndingGestures(QUndoStack* history)
 {
     // A drag of copies holds its step open, and the stack refuses to undo inside it; a drag that ends with no step, or
     // is given up, leaves the steps before it alone.
     const QPointer<QUndoStack> stack = history ? history : GetUndoStack();
     const int index = stack->index();
     if (EndGestures(stack) && stack && stack->index() == index)
-        return;
-    if (stack)
-        stack->undo();
+        return true;
+    if (!stack)
+        return true;
+    if (UndoMacro::IsComposing(*stack))
+        return false;
+    stack->undo();
+    return true;
 }
 
-void BoardCanvas::RedoEndingGestures(QUndoStack* history)
+bool BoardCanvas::RedoEndingGestures(QUndoStack* history)
 {
     const QPointer<QUndoStack> stack = history ? history : GetUndoStack();
     EndGestures(stack);
-    if (stack && stack->canRedo() && !hx::input::HoldsGestureStep(*stack))
+    if (!stack)
+        return true;
+    if (UndoMacro::IsComposing(*stack))
+        return false;
+    if (stack->canRedo() && !hx::input::HoldsGestureStep(*stack))
         stack->redo();
+    return true;
 }
 
 void BoardCanvas::CommitAllTextItemsEditing(bool spareUnderMouse)

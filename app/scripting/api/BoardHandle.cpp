@@ -100,16 +100,14 @@ int BoardSaveAs(lua_State* L)
 int BoardUndo(lua_State* L)
 {
     const Board board = ResolveBoard(L);
-    CheckSceneWritable(L, board.service, board.canvas);
-    board.canvas->UndoEndingGestures();
+    UndoOnBoard(L, board.service, board.canvas);
     return 0;
 }
 
 int BoardRedo(lua_State* L)
 {
     const Board board = ResolveBoard(L);
-    CheckSceneWritable(L, board.service, board.canvas);
-    board.canvas->RedoEndingGestures();
+    RedoOnBoard(L, board.service, board.canvas);
     return 0;
 }
 

@@ -168,30 +168,31 @@ int UndoCancel(lua_State* L)
 int UndoUndo(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
-    BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    CheckSceneWritable(L, service, canvas);
-    canvas->UndoEndingGestures();
+    UndoOnBoard(L, service, RequireActiveCanvas(L, service));
     return 0;
 }
 
 int UndoRedo(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
-    BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    CheckSceneWritable(L, service, canvas);
-    canvas->RedoEndingGestures();
+    RedoOnBoard(L, service, RequireActiveCanvas(L, service));
     return 0;
 }
 
+// What undo and redo would refuse is not there to undo or redo.
 int UndoCanUndo(lua_State* L)
 {
-    lua_pushboolean(L, ActiveUndoStack(L, ServiceUp(L))->canUndo());
+    ScriptingService* service = ServiceUp(L);
+    const QUndoStack* stack = ActiveUndoStack(L, service);
+    lua_pushboolean(L, !service->ComposesUndoStepOn(*stack) && stack->canUndo());
     return 1;
 }
 
 int UndoCanRedo(lua_State* L)
 {
-    lua_pushboolean(L, ActiveUndoStack(L, ServiceUp(L))->canRedo());
+    ScriptingService* service = ServiceUp(L);
+    const QUndoStack* stack = ActiveUndoStack(L, service);
+    lua_pushboolean(L, !service->ComposesUndoStepOn(*stack) && stack->canRedo());
     return 1;
 }
 
@@ -227,7 +228,29 @@ int ClipboardPaste(lua_State* L)
     return 1;
 }
 
+/// Raises, without touching the board, inside the script's own step on it; then raises when the stack refused all the
+/// same, as it does inside a step that someone else composes around the script, such as an action's.
+void ActOnHistory(lua_State* L, ScriptingService* service, BoardCanvas* canvas, bool undo)
+{
+    const char* what = undo ? "undo" : "redo";
+    CheckSceneWritable(L, service, canvas);
+    if (service->ComposesUndoStepOn(*canvas->GetUndoStack()))
+        luaL_error(L, "Cannot %s while the script's own undo step is open", what);
+    if (!(undo ? canvas->UndoEndingGestures() : canvas->RedoEndingGestures()))
+        luaL_error(L, "Cannot %s while an undo step is open on the board", what);
+}
+
 } // namespace
+
+void UndoOnBoard(lua_State* L, ScriptingService* service, BoardCanvas* canvas)
+{
+    ActOnHistory(L, service, canvas, true);
+}
+
+void RedoOnBoard(lua_State* L, ScriptingService* service, BoardCanvas* canvas)
+{
+    ActOnHistory(L, service, canvas, false);
+}
 
 void FillActions(lua_State* L, ScriptingService* service)
 {

@@ -96,6 +96,12 @@ void CheckSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* ca
 /// The write check, and then the run's undo step opens on the board: call it right before a change, so that a call
 /// that turns out to change nothing leaves the undo stack alone.
 void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* canvas);
+/// A script's Undo and Redo of the board's history (`tessary.undo`, the board handle), after the write check. Inside
+/// the step that the run or a `tessary.undo.begin` group composes they raise "Cannot undo while the script's own undo
+/// step is open" (or redo): the stack would refuse, or move the history under a group that is to be one step, and
+/// the script would go on as if it had been done.
+void UndoOnBoard(lua_State* L, ScriptingService* service, BoardCanvas* canvas);
+void RedoOnBoard(lua_State* L, ScriptingService* service, BoardCanvas* canvas);
 /// Raises for an item that the user may not delete or change, such as the card of work in progress: a script may not
 /// either. `deleting` chooses the message.
 void RequireUserItem(lua_State* L, const BaseRectItem& item, bool deleting);

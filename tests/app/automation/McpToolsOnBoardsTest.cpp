@@ -150,6 +150,20 @@ TEST_F(McpToolsOnBoards, AScriptWhoseResultIsTooLargeToReturnHasStillRun)
                   .arg(100'000 - (logs.size() - 1)));
 }
 
+// A script's undo after it had changed the board did nothing, the stack refusing inside the run's step, and the client
+// was told that the script had run.
+TEST_F(McpToolsOnBoards, AScriptsUndoInsideItsOwnStepFails)
+{
+    BaseRectItem* box = AddBox();
+    const ToolAnswer answer =
+        Call("run_script",
+             {{"source", QString("tessary.items.get('%1').label = 'written'\ntessary.undo.undo()").arg(Uid(box))}});
+    EXPECT_TRUE(answer.isError);
+    EXPECT_TRUE(answer.Text().contains("Cannot undo while the script's own undo step is open"))
+        << qPrintable(answer.Text());
+    EXPECT_EQ(box->GetLabel(), "written");
+}
+
 TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
 {
     ActiveCanvas().AddItemFromlocalFile(MakeImage("wide.png", {3000, 1000}, QColor(0, 160, 0)), {});

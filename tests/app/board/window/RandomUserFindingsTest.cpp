@@ -1838,8 +1838,8 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
         }
     }
     // A script that changes the board in the middle of a drag ends the drag before its run's step begins, so that the
-    // drag's step is not part of the run's. The script's Undo inside its own step does nothing, as the stack refuses
-    // it there.
+    // drag's step is not part of the run's. The script's Undo inside its own step is refused, and the script told so:
+    // what it changed stays.
     mouse.Click(image->sceneBoundingRect().center());
     Settle();
     const int index = UndoStack().index();
@@ -1848,8 +1848,11 @@ TEST_F(RandomUserFindings, AnUndoOrRedoInTheMiddleOfADragEndsTheDragFirst)
     mouse.Press(from);
     mouse.MoveTo(from + QPointF(40, 30));
     mouse.MoveTo(from + QPointF(150, 80));
-    scripting.RunSource("for _, item in tessary.selection.items() do item.y = item.y + 25 end tessary.undo.undo()",
-                        {.showConsoleOnError = false});
+    const tessary::scripting::ScriptRunOutcome outcome =
+        scripting.RunSource("for _, item in tessary.selection.items() do item.y = item.y + 25 end tessary.undo.undo()",
+                            {.showConsoleOnError = false});
+    EXPECT_TRUE(outcome.error.contains("Cannot undo while the script's own undo step is open"))
+        << qPrintable(outcome.traceback);
     mouse.MoveTo(from + QPointF(270, -10));
     mouse.Release(from + QPointF(270, -10));
     Settle();

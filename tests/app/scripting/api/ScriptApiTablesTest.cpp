@@ -368,6 +368,65 @@ TEST_F(ScriptApi, GroupsUndoStepsOnTheBoardThatChanged)
     EXPECT_EQ(firstStack->count(), 1);
 }
 
+// An undo or a redo inside the step that a script's run had opened, after a change or within `tessary.undo.begin`, did
+// nothing, as the stack refuses while a step is composed, and the script went on as if it had been done; within a
+// group that had no change yet it undid the user's step, and `canUndo` said so.
+TEST_F(ScriptApi, RefusesAnUndoOrRedoInsideTheScriptsOwnStep)
+{
+    const struct {
+        const char* call;
+        const char* can;
+        const char* word;
+        double done; // where the box is once the call has acted
+    } calls[] = {
+        {"tessary.undo.undo()", "tessary.undo.canUndo()", "undo", 0},
+        {"tessary.undo.redo()", "tessary.undo.canRedo()", "redo", 20},
+        {"tessary.boards.active():undo()", "tessary.undo.canUndo()", "undo", 0},
+        {"tessary.boards.active():redo()", "tessary.undo.canRedo()", "redo", 20},
+    };
+    const struct {
+        const char* name;
+        const char* before;
+    } steps[] = {
+        {"outside any step", ""},
+        {"after a change", "box.y = 5"},
+        {"in a group", "tessary.undo.begin('Group')"},
+    };
+    for (const auto& call : calls) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(call.call) + " " + step.name);
+            UndoStack().clear();
+            BaseRectItem* box = AddBox();
+            Eval(QString("%1.x = 10").arg(HandleOf(box)));
+            Eval(QString("%1.x = 20").arg(HandleOf(box)));
+            UndoStack().undo();
+            const QJsonObject result = Eval(QString("local box = %1\n%2\nlocal can = %3\n"
+                                                    "local ok, err = pcall(function() %4 end)\n"
+                                                    "return {can = can, ok = ok, err = err}")
+                                                .arg(HandleOf(box), step.before, call.can, call.call))
+                                           .toObject();
+            const bool outside = *step.before == 0;
+            EXPECT_EQ(result["can"].toBool(), outside);
+            EXPECT_EQ(result["ok"].toBool(), outside);
+            if (!outside) {
+                EXPECT_TRUE(result["err"].toString().endsWith(
+                    QString("Cannot %1 while the script's own undo step is open").arg(call.word)))
+                    << qPrintable(result["err"].toString());
+            }
+            EXPECT_EQ(box->scenePos().x(), outside ? call.done : 10);
+        }
+    }
+
+    // A step that the program composes around the run, as an action may, refuses as well.
+    UndoStack().clear();
+    UndoStack().beginMacro("Around");
+    UndoStack().push(new QUndoCommand("Inside"));
+    EXPECT_EQ(ErrorOf("tessary.undo.undo()"), "Cannot undo while an undo step is open on the board");
+    EXPECT_EQ(ErrorOf("tessary.boards.active():redo()"), "Cannot redo while an undo step is open on the board");
+    UndoStack().endMacro();
+    EXPECT_EQ(UndoStack().count(), 1);
+}
+
 TEST_F(ScriptApi, ClosesACallbacksUndoGroupWhenItReturns)
 {
     // A group begun in a callback used to stay open for good, and take every later change of the board into it.
