@@ -2032,6 +2032,14 @@ const QList<Exception>& Exceptions()
          {},
          {},
          1e-12},
+        {ChangeRecorded,
+         "rounding back to the saved state",
+         "as for an undo that gives back a rounding off: an undo back to the state saved ends the board's mark of a "
+         "change, and the places it put back may differ from the saved ones in their last bits",
+         {},
+         {},
+         {},
+         1e-12},
         {QuestionsDestroyNothing,
          "a tool ended by the close",
          "a close ends the tool at work on each board before it asks about the board, so that the question covers "

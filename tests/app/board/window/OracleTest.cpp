@@ -468,6 +468,12 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
         // Where a place goes through other coordinates and back, its last bit may differ.
         {"undo a move that comes back a rounding off",
          [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-13)); }},
+        // Undone back to the state saved, the board is no longer marked modified, though its record is the saved one
+        // but for the last bits of the item's place (some 1e5 out here): told as a board that differs from its saved
+        // state unmarked.
+        {"save", [&] { ASSERT_TRUE(SaveAndWait()); }},
+        {"move", [&] { ActiveCanvas().PushCommand(new OffByUndoMove(SomeItem(), 1e-10)); }},
+        {"undo the move back to the saved state a rounding off", [&] { ActiveCanvas().GetUndoStack()->undo(); }},
         // Far out, a line's end kept relative to the line's place there comes back off by the rounding of that place:
         // the oracle measured it against the end's own value, and told it as an undo that does not give back.
         {"undo a move of the end of a line far out that comes back a rounding of its place off",
