@@ -2165,4 +2165,26 @@ TEST_F(RandomUserFindings, ACloseOfSeveralBoardsStoppedByALaterAnswerLeavesEvery
     }
 }
 
+// The same for the close of one board in the background, cancelled: the empty board shown for its question is looked
+// at where it was.
+TEST_F(RandomUserFindings, ACancelledCloseOfAnEmptyBoardInTheBackgroundKeepsItsView)
+{
+    const QUuid added = Edit();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{added});
+    Action(ACTION_DELETE)->trigger();
+    ActiveCanvas().ZoomCentered(40);
+    BoardCanvas* empty = &ActiveCanvas();
+    const float zoom = empty->ViewScale();
+    const QRectF place = empty->sceneRect();
+    OpenNewProject("other");
+    Settle();
+
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.CloseTab(0, /*ask=*/true));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    ASSERT_EQ(window.GetOpenTabCount(), 2);
+    EXPECT_EQ(empty->ViewScale(), zoom);
+    EXPECT_EQ(empty->sceneRect(), place);
+}
+
 } // namespace
