@@ -20,9 +20,12 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QRectF>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <optional>
@@ -37,6 +40,27 @@ QSet<QString> PictureFilesOf(const BoardCanvas& canvas)
     for (const ImageItem* item : canvas.GetCanvasItems<ImageItem>(false))
         files.insert(item->GetFilePath());
     return files;
+}
+
+/// Where a board was looked at before it was shown for its question: an empty board opens at its first zoom whenever
+/// it is shown, and a close that stops short leaves it where it was.
+struct ViewBeforeQuestion {
+    QPointer<BoardCanvas> canvas;
+    QTransform transform;
+    QRectF sceneRect;
+};
+
+ViewBeforeQuestion ViewOf(BoardCanvas* canvas)
+{
+    return {canvas, canvas->transform(), canvas->sceneRect()};
+}
+
+void PutBack(const QList<ViewBeforeQuestion>& views)
+{
+    for (const ViewBeforeQuestion& view : views) {
+        if (view.canvas && (view.canvas->transform() != view.transform || view.canvas->sceneRect() != view.sceneRect))
+            view.canvas->SetView(view.transform, view.sceneRect);
+    }
 }
 
 } // namespace
@@ -114,8 +138,11 @@ bool BoardWindow::CloseTab(int index, bool ask)
     // and the board in view stays in view. The editors close only once the board does, and only those of this board:
     // a Cancel keeps them with their histories and what they hold unsaved.
     const bool asks = ask && HasUnsavedWork(*tab);
-    if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges()))
+    const ViewBeforeQuestion view = ViewOf(tab->canvas);
+    if (asks && (!ActivateTab(index) || !ResolveUnsavedChanges())) {
+        PutBack({view});
         return false;
+    }
     if (const BoardTab* closing = TabForId(id)) {
         // A Yes saved what the annotation editor held; what it still holds goes with the board's other changes.
         if (!closing->readOnly)
@@ -192,17 +219,27 @@ bool BoardWindow::AskAboutEveryTab()
     QList<QUuid> ids;
     for (const BoardTab* tab : std::as_const(m_self->tabs))
         ids.append(tab->id);
+    QList<ViewBeforeQuestion> views;
+    auto putBackViews = qScopeGuard([&] { PutBack(views); });
     // The tabs may change while a question is open, and under a script's hands.
     for (const QUuid& id : std::as_const(ids)) {
         const BoardTab* tab = TabForId(id);
         if (!tab)
             continue;
         tab->CommitOpenEdits();
-        if (!HasUnsavedWork(*tab))
+        if (!HasUnsavedWork(*tab)) {
+            // A board that asks nothing (a read-only one) may still have a drawing in the annotation editor, which
+            // its close would save; one that cannot be saved keeps the board open, and so stops the close here,
+            // before any board has gone with what its answer let go.
+            if (!AnnotationEditorWindow::SaveFor(tab->canvas))
+                return false;
             continue;
+        }
+        views.append(ViewOf(tab->canvas));
         if (!ActivateTab(int(m_self->tabs.indexOf(tab))) || !ResolveUnsavedChanges())
             return false;
     }
+    putBackViews.dismiss();
     return true;
 }
 

@@ -2063,4 +2063,128 @@ TEST_F(RandomUserFindings, SaveProjectAsWhileThePenContinuesADrawingTakesItsStro
     EXPECT_EQ(drawings.first()->ReadStrokes().size(), 2) << "the stroke drawn before the save is in the new board";
 }
 
+// Several questions destroy nothing until the last answer, for Close All and for the quit: an empty board opens at its
+// first zoom whenever it is shown, as it was for its question, and a later question cancelled left it there; and the
+// annotation editor of a read-only board, which cannot save what it holds, stopped the close only once the boards
+// before it had closed, with the changes that their answers had let go. The editor stops the close while it asks, and
+// a board shown for its question is looked at again where it was.
+TEST_F(RandomUserFindings, ACloseOfSeveralBoardsStoppedByALaterAnswerLeavesEveryBoardAsItWas)
+{
+    enum class Board { EmptyZoomedIn, Unsaved, ReadOnlyWithUnsavedDrawing };
+    const struct {
+        const char* name;
+        QList<Board> boards; ///< In the order of the tabs; the last one is in view.
+        QStringList answers; ///< The questions, in the order that they come, with their answers; none is Escape.
+    } cases[] = {
+        {"an empty board, then a board cancelled",
+         {Board::EmptyZoomedIn, Board::Unsaved},
+         {"Unsaved changes:No", "Unsaved changes:Cancel"}},
+        {"a board, then a read-only board's drawing",
+         {Board::Unsaved, Board::ReadOnlyWithUnsavedDrawing, Board::Unsaved},
+         {"Unsaved changes:No", "Annotation:"}},
+        {"an empty board, then a read-only board's drawing",
+         {Board::EmptyZoomedIn, Board::ReadOnlyWithUnsavedDrawing},
+         {"Unsaved changes:No", "Annotation:"}},
+        {"a read-only board's drawing first", {Board::ReadOnlyWithUnsavedDrawing, Board::Unsaved}, {"Annotation:"}},
+    };
+    for (const bool quit : {false, true}) {
+        for (const auto& [name, boards, answers] : cases) {
+            SCOPED_TRACE(testing::Message() << name << (quit ? ", quit" : ", Close All"));
+            std::vector<std::unique_ptr<AnnotationEditorWindow>> editors;
+            for (qsizetype index = 0; index < boards.size(); ++index) {
+                // The first row starts on the fixture's board.
+                if (window.GetOpenTabCount() <= index)
+                    OpenNewProject(QStringLiteral("%1%2%3").arg(name).arg(quit).arg(index));
+                switch (boards[index]) {
+                case Board::EmptyZoomedIn: {
+                    const QUuid added = Edit();
+                    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{added});
+                    Action(ACTION_DELETE)->trigger();
+                    ASSERT_TRUE(ActiveCanvas().GetCanvasItems<BaseRectItem>(false).isEmpty());
+                    ActiveCanvas().ZoomCentered(40);
+                    break;
+                }
+                case Board::Unsaved:
+                    Edit();
+                    break;
+                case Board::ReadOnlyWithUnsavedDrawing: {
+                    const QDir content = window.ActiveTab()->project.GetContentFolder();
+                    const QString picture = test::MakeImage(content.absoluteFilePath("still.png"));
+                    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(picture, Middle());
+                    auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+                    ASSERT_TRUE(image);
+                    ASSERT_TRUE(SaveAndWait());
+                    editors.emplace_back(AnnotationEditorWindow::Open(image, &ActiveCanvas(), &window));
+                    AnnotationEditorWindow* editor = editors.back().get();
+                    ASSERT_TRUE(editor);
+                    QImage ink(editor->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+                    ink.fill(Qt::red);
+                    editor->Canvas()->PasteKeyUndoable(editor->AnnotationLayer(), 0, ink, {}, false, 0);
+                    window.SetReadOnlyMode(true);
+                    break;
+                }
+                }
+            }
+            Settle();
+            ASSERT_EQ(window.GetOpenTabCount(), boards.size());
+
+            QList<float> views;
+            for (const BoardCanvas* canvas : window.GetCanvases())
+                views << canvas->ViewScale();
+            test::Oracle oracle(window);
+            const qsizetype shownBefore = boxes.Titles().size();
+            for (const QString& answer : answers) {
+                if (!answer.section(':', 1).isEmpty())
+                    boxes.Answer(answer.section(':', 1));
+            }
+            const QList<test::Finding> findings = oracle.Check(quit ? "quit" : "menu entry Close All Tabs", [&] {
+                if (quit)
+                    window.close();
+                else
+                    Action(ACTION_CLOSE_ALL_TABS)->trigger();
+            });
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+            QStringList asked;
+            for (const QString& answer : answers)
+                asked << answer.section(':', 0, 0);
+            EXPECT_EQ(boxes.Titles().mid(shownBefore), asked);
+            EXPECT_EQ(window.GetOpenTabCount(), boards.size()) << "a board closed before the last answer";
+            QList<float> viewsAfter;
+            for (const BoardCanvas* canvas : window.GetCanvases())
+                viewsAfter << canvas->ViewScale();
+            EXPECT_EQ(viewsAfter, views) << "where the boards are looked at";
+
+            // Out of the way of the next row.
+            for (int index = 0; index < window.GetOpenTabCount(); ++index) {
+                ASSERT_TRUE(window.ActivateTab(index));
+                window.SetReadOnlyMode(false);
+            }
+            ASSERT_TRUE(window.CloseAllTabs(/*ask=*/false));
+            boxes.ForgetAnswers();
+        }
+    }
+}
+
+// The same for the close of one board in the background, cancelled: the empty board shown for its question is looked
+// at where it was.
+TEST_F(RandomUserFindings, ACancelledCloseOfAnEmptyBoardInTheBackgroundKeepsItsView)
+{
+    const QUuid added = Edit();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{added});
+    Action(ACTION_DELETE)->trigger();
+    ActiveCanvas().ZoomCentered(40);
+    BoardCanvas* empty = &ActiveCanvas();
+    const float zoom = empty->ViewScale();
+    const QRectF place = empty->sceneRect();
+    OpenNewProject("other");
+    Settle();
+
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.CloseTab(0, /*ask=*/true));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    ASSERT_EQ(window.GetOpenTabCount(), 2);
+    EXPECT_EQ(empty->ViewScale(), zoom);
+    EXPECT_EQ(empty->sceneRect(), place);
+}
+
 } // namespace

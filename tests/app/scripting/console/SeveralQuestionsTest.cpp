@@ -1,14 +1,23 @@
+#include "app/annotation/AnnotationEditorWindow.h"
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QTextDocument>
+
+#include <memory>
 
 // A close or a quit that asks about several unsaved things (boards, console tabs) destroys nothing until the last
 // answer: answering the first and cancelling a later one leaves every board open with its changes, and every tab with
@@ -44,6 +53,9 @@ struct Close {
     std::function<void(BoardWindow&, ScriptConsoleWindow*)> close;
     /// Empty for a close that holds; else the fault that it shows, which the one who mends it removes.
     const char* knownFault = "";
+    /// A read-only board after the others, whose drawing in the annotation editor cannot be saved, which stops the
+    /// close.
+    bool readOnlyDrawing = false;
 };
 
 void PrintTo(const Close& close, std::ostream* out)
@@ -115,6 +127,26 @@ protected:
         Edit();
     }
 
+    /// A read-only board of a project of its own, whose picture has unsaved strokes in the annotation editor.
+    std::unique_ptr<AnnotationEditorWindow> ReadOnlyBoardWithAnUnsavedDrawing()
+    {
+        OpenNewProject("ReadOnly");
+        const QString picture = MakeImage(Project::GetCurrent()->GetContentFolder().absoluteFilePath("still.png"));
+        BoardCanvas& canvas = *window.GetActiveBoardCanvas();
+        const QUuid uid = canvas.AddItemFromlocalFile(picture, {});
+        auto* image = qobject_cast<ImageItem*>(canvas.GetItemByUuid(uid).lock().data());
+        EXPECT_TRUE(image && SaveAndWait());
+        std::unique_ptr<AnnotationEditorWindow> editor(AnnotationEditorWindow::Open(image, &canvas, &window));
+        EXPECT_TRUE(editor);
+        if (!editor)
+            return nullptr;
+        QImage ink(editor->AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::red);
+        editor->Canvas()->PasteKeyUndoable(editor->AnnotationLayer(), 0, ink, {}, false, 0);
+        window.SetReadOnlyMode(true);
+        return editor;
+    }
+
     /// A console of the service, as the application makes it, with two unsaved scripts, each in a file.
     ScriptConsoleWindow* ConsoleWithTwoUnsavedScripts()
     {
@@ -168,6 +200,8 @@ TEST_P(SeveralQuestions, AnsweringTheFirstAndCancellingALaterOneDestroysNothing)
     const Close& close = GetParam();
     if (close.boards)
         TwoModifiedBoards();
+    const std::unique_ptr<AnnotationEditorWindow> editor =
+        close.readOnlyDrawing ? ReadOnlyBoardWithAnUnsavedDrawing() : nullptr;
     ScriptConsoleWindow* shown = close.scripts ? ConsoleWithTwoUnsavedScripts() : nullptr;
     const Unsaved before = Take(shown);
     for (const QString& answer : close.answers)
@@ -179,19 +213,37 @@ TEST_P(SeveralQuestions, AnsweringTheFirstAndCancellingALaterOneDestroysNothing)
         EXPECT_FALSE(lost.isEmpty()) << "the known fault \"" << close.knownFault << "\" no longer shows: remove it";
     else
         EXPECT_TRUE(lost.isEmpty()) << lost.join('\n').toStdString();
+    if (editor) {
+        EXPECT_TRUE(editor->IsDirty()) << "the drawing is kept";
+        // Out of the fixture's way.
+        window.SetReadOnlyMode(false);
+        boxes.Answer("No");
+        EXPECT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Closes, SeveralQuestions,
-    ::testing::Values(Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
-                      // The console threw a discarded script's changes away at once, before the next script's Cancel.
-                      Close{"ConsoleDiscardThenCancel", false, true, {"Discard", "Cancel"}, CloseConsole},
-                      // A quit and a close of every tab closed each board as soon as it was answered.
-                      Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit},
-                      Close{"QuitYesThenCancel", true, false, {"Yes", "Cancel"}, Quit},
-                      Close{"CloseAllTabsNoThenCancel", true, false, {"No", "Cancel"}, CloseAllTabs},
-                      // A quit closed the console, its scripts discarded, before it asked about the boards.
-                      Close{"QuitWithScriptsDiscardThenCancel", true, true, {"Discard", "Discard", "Cancel"}, Quit}),
+    ::testing::Values(
+        Close{"ConsoleSaveThenCancel", false, true, {"Save", "Cancel"}, CloseConsole},
+        // The console threw a discarded script's changes away at once, before the next script's Cancel.
+        Close{"ConsoleDiscardThenCancel", false, true, {"Discard", "Cancel"}, CloseConsole},
+        // A quit and a close of every tab closed each board as soon as it was answered.
+        Close{"QuitNoThenCancel", true, false, {"No", "Cancel"}, Quit},
+        Close{"QuitYesThenCancel", true, false, {"Yes", "Cancel"}, Quit},
+        Close{"CloseAllTabsNoThenCancel", true, false, {"No", "Cancel"}, CloseAllTabs},
+        // A quit closed the console, its scripts discarded, before it asked about the boards.
+        Close{"QuitWithScriptsDiscardThenCancel", true, true, {"Discard", "Discard", "Cancel"}, Quit},
+        // A read-only board's drawing that could not be saved stopped the quit only once the console had
+        // closed, its scripts discarded, and the boards before had closed, their changes discarded.
+        Close{"QuitWithScriptsDiscardThenAReadOnlyDrawing",
+              true,
+              true,
+              {"Discard", "Discard", "No", "No", "OK"},
+              Quit,
+              "",
+              true},
+        Close{"CloseAllTabsNoThenAReadOnlyDrawing", true, false, {"No", "No", "OK"}, CloseAllTabs, "", true}),
     [](const ::testing::TestParamInfo<Close>& info) { return std::string(info.param.name); });
 
 } // namespace
