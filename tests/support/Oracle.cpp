@@ -564,6 +564,20 @@ bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invar
     return differ;
 }
 
+/// Whether a board not marked modified differs from the state it was saved at, in what invariant b compares: an undo or
+/// redo back there may put places back off in their last bits, as the rounding row of invariant a allows.
+bool DiffersFromSaved(const QJsonObject& saved, const QJsonObject& now)
+{
+    if (!Differ(saved, now, Invariant::ChangeRecorded))
+        return false;
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant == Invariant::UndoGivesBack && row.tolerance > 0 &&
+            Near(Kept(saved, Invariant::ChangeRecorded), Kept(now, Invariant::ChangeRecorded), row.tolerance))
+            return false;
+    }
+    return true;
+}
+
 /// Whether a row of `invariant` leaves the content file out.
 bool LeftOut(const QString& file, Invariant invariant)
 {
@@ -1008,7 +1022,7 @@ QList<Finding> CheckChangeRecorded(const StepRecord& step)
                                           QStringLiteral(": changed nothing, and took away %1 step(s) to redo")
                                               .arg(before->undoCount - after.undoCount)};
         const auto saved = step.saved.constFind(after.tab);
-        if (!after.modified && saved != step.saved.cend() && Differ(*saved, after.record, kind))
+        if (!after.modified && saved != step.saved.cend() && DiffersFromSaved(*saved, after.record))
             findings << Finding{kind, Named(after, step) +
                                           ": the board differs from its saved state, but is not marked modified:\n" +
                                           KeptDifference(*saved, after.record, kind)};
@@ -2027,15 +2041,9 @@ const QList<Exception>& Exceptions()
          "an undo puts back the places it stored, which are the board's: an item's own place is kept relative to the "
          "group that holds it, and a line's ends relative to the line, and the way there and back can end in the last "
          "bits of that place (0 → 1e-13 near the origin, 1e-9 some 1e5 out); each number is measured against the "
-         "place of the item that holds it; nothing that a user sets or sees differs at that size",
-         {},
-         {},
-         {},
-         1e-12},
-        {ChangeRecorded,
-         "rounding back to the saved state",
-         "as for an undo that gives back a rounding off: an undo back to the state saved ends the board's mark of a "
-         "change, and the places it put back may differ from the saved ones in their last bits",
+         "place of the item that holds it; nothing that a user sets or sees differs at that size. So may an undo or "
+         "redo back to the state saved, which ends the board's mark of a change (invariant b compares the board with "
+         "its saved state under this row too)",
          {},
          {},
          {},
