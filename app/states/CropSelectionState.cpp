@@ -38,7 +38,9 @@ float StraighteningAngle(const QTransform& transform)
 constexpr QColor kCropDimColor(0, 0, 0, 200);
 
 /// The picture as it was before the state stood it upright, with what changed meanwhile kept: a property that is no
-/// longer as the state left it holds a change that came from elsewhere, an answer that came or a download.
+/// longer as the state left it holds a change that came from elsewhere, an answer that came or a download. An entry
+/// that standing upright took away, and that nothing gave again, comes back too: a new video standing whole at its
+/// file's size no longer says that it will take that size.
 QJsonObject PutBack(const QJsonObject& saved, const QJsonObject& upright, const QJsonObject& now)
 {
     const auto byName = [](const QJsonObject& record) {
@@ -49,10 +51,16 @@ QJsonObject PutBack(const QJsonObject& saved, const QJsonObject& upright, const 
     };
     const QHash<QString, QJsonValue> before = byName(saved);
     const QHash<QString, QJsonValue> left = byName(upright);
+    const QHash<QString, QJsonValue> current = byName(now);
     QJsonArray entries;
     for (const QJsonValue entry : now.value(itemrecord::kProperties).toArray()) {
         const QString name = entry[itemrecord::kName].toString();
         entries.append(entry == left.value(name) && before.contains(name) ? before.value(name) : entry);
+    }
+    for (const QJsonValue entry : saved.value(itemrecord::kProperties).toArray()) {
+        const QString name = entry[itemrecord::kName].toString();
+        if (!left.contains(name) && !current.contains(name))
+            entries.append(entry);
     }
     QJsonObject record = saved;
     record.insert(itemrecord::kProperties, entries);

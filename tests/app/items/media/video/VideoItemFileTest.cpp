@@ -1,4 +1,5 @@
 #include "app/canvas/statemachine/CanvasState.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/media/audio/AudioItem.h"
@@ -9,7 +10,9 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Toasts.h"
 
+#include <QJsonArray>
 #include <QMenu>
+#include <QTest>
 #include <QThreadPool>
 
 class VideoFile : public VideoFixture
@@ -138,6 +141,47 @@ TEST_F(VideoFile, ANewVideoResizedBeforeItsFileToldItsSizeRecordsItsOwnSize)
     video->Crop({0, 0, 50, 50});
     video->SetHeight(100);
     EXPECT_EQ(takesSize(video->Serialize(false)), !video->IsCropped());
+}
+
+// A new video still to take its file's size stands whole in the crop tool, at that size, and so no longer said in its
+// record that it would take it: leaving the tool put the earlier size back but not that entry, so that the board
+// differed from its file with no change to save, and an undo of a crop did not give back the record either.
+TEST_F(VideoFile, TheCropToolGivesBackANewVideosWayOfTakingItsFilesSize)
+{
+    const auto takesSize = [](const QJsonObject& record) {
+        const QJsonArray entries = record.value("properties").toArray();
+        return std::ranges::any_of(entries, [](const QJsonValue& entry) { return entry["name"] == "takesVideoSize"; });
+    };
+    const QString clip = test::MakeVideo("clip.mp4", {.size = {320, 240}, .frames = 5});
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    const QJsonObject fresh = video->Serialize(false);
+    ASSERT_TRUE(takesSize(fresh));
+    // Read back as an undo reads it once the file has told its size and gone, so that nothing tells the size again: the
+    // video knows its file's size and is still to take it.
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && !video->GetFrame().isNull(); }));
+    ASSERT_TRUE(WaitForRelease(video));
+    ASSERT_TRUE(QFile::remove(clip));
+    video->Deserialize(fresh);
+    test::FlushEvents();
+    const QJsonObject before = video->Serialize(false);
+    ASSERT_TRUE(takesSize(before));
+    ASSERT_EQ(video->rect().size(), QSizeF(100, 100));
+    Select({video});
+
+    canvas.ActivateSelectionCropping();
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::CROP_SELECTION);
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(takesSize(video->Serialize(false)));
+    EXPECT_EQ(video->Serialize(false), before);
+
+    canvas.ActivateSelectionCropping();
+    mouse.Drag(video->ToScene({0.25, 0.25}), video->ToScene({0.75, 0.75}));
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    ASSERT_TRUE(video->IsCropped());
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(video->Serialize(false), before);
 }
 
 TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
