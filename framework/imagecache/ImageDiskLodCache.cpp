@@ -373,6 +373,16 @@ void ImageDiskLodCache::ReleaseLevel(const LodKeyDigest& key)
     self->memory.Release(key);
 }
 
+quint64 ImageDiskLodCache::LevelLastUse(const LodKeyDigest& key) const
+{
+    return self->memory.LastUse(key);
+}
+
+void ImageDiskLodCache::ReleaseLevelUnusedSince(const LodKeyDigest& key, quint64 lastUse)
+{
+    self->memory.ReleaseUnusedSince(key, lastUse);
+}
+
 bool ImageDiskLodCache::HasFailed(const QString& key) const
 {
     return self->failures.contains(key);
