@@ -368,11 +368,6 @@ void ImageDiskLodCache::StartScaledCopies()
     }
 }
 
-void ImageDiskLodCache::ReleaseLevel(const LodKeyDigest& key)
-{
-    self->memory.Release(key);
-}
-
 quint64 ImageDiskLodCache::LevelLastUse(const LodKeyDigest& key) const
 {
     return self->memory.LastUse(key);

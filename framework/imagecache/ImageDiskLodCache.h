@@ -95,8 +95,6 @@ public:
     /// is given a null pixmap.
     void RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size, std::function<bool()> stillWanted,
                            std::function<void(QPixmap)> onReady);
-    /// Lets the entry of `key` go from memory; its file stays. As a release, it changes MemoryReleases().
-    void ReleaseLevel(const LodKeyDigest& key);
     /// When memory last gave out the entry of `key`, on a clock that every find moves on; 0 when memory does not hold
     /// it. Not counted as a use.
     quint64 LevelLastUse(const LodKeyDigest& key) const;
