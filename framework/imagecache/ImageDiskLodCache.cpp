@@ -368,9 +368,14 @@ void ImageDiskLodCache::StartScaledCopies()
     }
 }
 
-void ImageDiskLodCache::ReleaseLevel(const LodKeyDigest& key)
+quint64 ImageDiskLodCache::LevelLastUse(const LodKeyDigest& key) const
 {
-    self->memory.Release(key);
+    return self->memory.LastUse(key);
+}
+
+void ImageDiskLodCache::ReleaseLevelUnusedSince(const LodKeyDigest& key, quint64 lastUse)
+{
+    self->memory.ReleaseUnusedSince(key, lastUse);
 }
 
 bool ImageDiskLodCache::HasFailed(const QString& key) const

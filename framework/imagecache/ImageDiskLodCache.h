@@ -95,8 +95,12 @@ public:
     /// is given a null pixmap.
     void RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size, std::function<bool()> stillWanted,
                            std::function<void(QPixmap)> onReady);
-    /// Lets the entry of `key` go from memory; its file stays. As a release, it changes MemoryReleases().
-    void ReleaseLevel(const LodKeyDigest& key);
+    /// When memory last gave out the entry of `key`, on a clock that every find moves on; 0 when memory does not hold
+    /// it. Not counted as a use.
+    quint64 LevelLastUse(const LodKeyDigest& key) const;
+    /// Lets the entry of `key` go from memory unless it has been found since LevelLastUse() gave `lastUse`: whoever
+    /// found it since may still draw it. Its file stays; as a release, it changes MemoryReleases().
+    void ReleaseLevelUnusedSince(const LodKeyDigest& key, quint64 lastUse);
     /// Changes whenever memory lets entries go on request rather than to make room for others, as when it is emptied or
     /// a finer level of a picture is released: whoever held back from asking for a level that memory let go must then
     /// ask again.

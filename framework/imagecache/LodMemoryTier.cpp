@@ -45,6 +45,7 @@ QSharedPointer<QPixmap> LodMemoryTier::Find(const LodKeyDigest& key, LodMemoryHi
     if (found == m_index.cend())
         return {};
     m_entries.splice(m_entries.begin(), m_entries, *found);
+    m_entries.front().lastUse = ++m_useClock;
     if (hint)
         *hint = {m_stamp, &m_entries.front()};
     return m_entries.front().pixmap;
@@ -57,7 +58,14 @@ QSharedPointer<QPixmap> LodMemoryTier::FindAgain(const LodMemoryHint& hint)
         return {};
     const Position position = static_cast<const Entry*>(hint.entry)->position;
     m_entries.splice(m_entries.begin(), m_entries, position);
+    position->lastUse = ++m_useClock;
     return position->pixmap;
+}
+
+quint64 LodMemoryTier::LastUse(const LodKeyDigest& key) const
+{
+    const auto found = m_index.constFind(key);
+    return found != m_index.cend() ? (*found)->lastUse : 0;
 }
 
 QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const LodKeyDigest& key) const
@@ -84,7 +92,8 @@ void LodMemoryTier::Insert(const LodKeyDigest& key, const QSharedPointer<QPixmap
         return;
 
     Drop(key);
-    m_entries.push_front({key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs), {}});
+    m_entries.push_front(
+        {key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), ++m_useClock, QDeadlineTimer(kMinEvictAgeMs), {}});
     m_entries.front().position = m_entries.begin();
     m_index.insert(key, m_entries.begin());
     ++m_stamp;
@@ -108,6 +117,14 @@ void LodMemoryTier::Release(const LodKeyDigest& key)
 {
     if (Drop(key))
         ++m_releases;
+}
+
+void LodMemoryTier::ReleaseUnusedSince(const LodKeyDigest& key, quint64 lastUse)
+{
+    if (const auto found = m_index.constFind(key); found != m_index.cend() && (*found)->lastUse == lastUse) {
+        Take(*found);
+        ++m_releases;
+    }
 }
 
 void LodMemoryTier::ReleaseSources(const QSet<QString>& sourcePaths)

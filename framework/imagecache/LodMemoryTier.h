@@ -51,6 +51,9 @@ public:
     /// Counts as a use, like Find(). Null once an entry has come into the tier or left it since the hint was taken.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
     QSharedPointer<QPixmap> FindGhost(const LodKeyDigest& key) const;
+    /// When the entry of `key` was last found, on a clock of the tier's own that every find and every insertion moves
+    /// on; 0 without an entry. Not a use.
+    quint64 LastUse(const LodKeyDigest& key) const;
     /// Whether an entry or a ghost of this source is held: without one, no key of the source is found.
     bool HoldsSource(const QString& sourcePath) const;
     /// Whether the entry of `key`, of this source, is all that is held of the source, ghosts included: there is then
@@ -61,6 +64,8 @@ public:
     void Insert(const LodKeyDigest& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
     /// Drops the entry and its ghost.
     void Release(const LodKeyDigest& key);
+    /// Drops the entry, as Release() does, unless it has been found since LastUse() gave `lastUse`.
+    void ReleaseUnusedSince(const LodKeyDigest& key, quint64 lastUse);
     /// Drops every entry and ghost of these sources.
     void ReleaseSources(const QSet<QString>& sourcePaths);
     void Clear();
@@ -85,6 +90,8 @@ private:
         QString sourcePath;
         QSharedPointer<QPixmap> pixmap;
         qint64 bytes = 0;
+        /// On m_useClock.
+        quint64 lastUse = 0;
         /// Until then, other entries are evicted first.
         QDeadlineTimer young;
         /// Where the entry is in the list, for a hint.
@@ -108,6 +115,7 @@ private:
     /// Changes whenever an entry comes or goes, which is what a hint must not have missed. No hint holds 0.
     quint64 m_stamp = 1;
     quint64 m_releases = 0;
+    quint64 m_useClock = 0;
 };
 
 } // namespace hx

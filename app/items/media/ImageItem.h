@@ -241,8 +241,9 @@ private:
 
     /// A copy of the level drawn at rest, at the picture's size on the device, which is then copied onto it rather than
     /// scaled at every frame while neither the view's scale nor the item's size or turn changes, as in a pan. Once it
-    /// shows, memory lets the larger level go; the level's file stays. Drawn in place of the level still loading, it
-    /// stands in while a zoom brings the level that the new scale needs.
+    /// shows, memory lets the larger level go unless another picture of the file still draws it; the level's file
+    /// stays. Drawn in place of the level still loading, it stands in while a zoom brings the level that the new scale
+    /// needs.
     struct ScreenCopy {
         /// Null while it is being made.
         QPixmap pixels;
@@ -253,6 +254,9 @@ private:
         double deviceScaleY = 0;
         QSizeF frame;
         hx::LodKeyDigest level;
+        /// When memory last gave out the level, as of the picture's last paint in the view before the copy showed
+        /// there; 0 once the copy has shown.
+        quint64 levelUse = 0;
         /// Tells this copy from a later one of the item.
         quint64 ticket = 0;
         /// When it was last drawn, counted in copies drawn: the least recently drawn go first past the budget.

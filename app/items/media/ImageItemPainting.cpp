@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,9 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
             DrawPendingFill(painter);
         if (wanted)
             OfferScreenCopy(*painter, *pixmap);
+        // The level as this picture last found it, which the copy's first paint in the view lets go by.
+        if (m_screenCopy && s_filePixelScopes == 0 && GetViewPaintingFrame() != 0)
+            m_screenCopy->levelUse = hx::ImageDiskLodCache::Get().LevelLastUse(m_screenCopy->level);
     }
     ClearFrameDirty();
     DrawDecorations(painter);
@@ -141,6 +145,11 @@ bool ImageItem::DrawScreenCopy(QPainter* painter)
     if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), copy.pixels, copy.pixels.rect()))
         hx::ui::DrawPicture(*painter, rect(), copy.pixels, copy.pixels.rect());
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    // Other pictures of the file, as duplicates are, may draw the same level: cropped or turned, or while their own
+    // copies are made. Since this picture last drew the level, the view has painted every picture in it, and each of
+    // those that draws the level has found it in memory meanwhile: then it stays.
+    if (copy.levelUse != 0 && GetViewPaintingFrame() != 0)
+        hx::ImageDiskLodCache::Get().ReleaseLevelUnusedSince(copy.level, std::exchange(copy.levelUse, 0));
     return true;
 }
 
@@ -222,8 +231,7 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
         }
         oldest->DropScreenCopy();
     }
-    // The copy shows from the next paint on, and the larger level need not be held for it.
-    hx::ImageDiskLodCache::Get().ReleaseLevel(m_screenCopy->level);
+    // The copy shows from the next paint on, which lets the larger level go.
     m_paintedLevel.reset();
     update();
 }

@@ -368,6 +368,31 @@ TEST_F(ImageCache, MakesTheLatestCopyOfALevelThatEachRequesterAskedFor)
     EXPECT_EQ(cache.GetStats().inFlight, 0);
 }
 
+// A picture that draws a copy of its level at its size on screen lets the level go, which other pictures of the file
+// may still draw: it goes only when nobody has found it since the picture last did, and a level loaded again since is
+// another.
+TEST_F(ImageCache, LetsALevelGoOnlyWhenNobodyFoundItSince)
+{
+    const hx::LodKeyDigest key = cache.MakeCacheKey(At(1));
+    ASSERT_EQ(Load(At(1)), QSize(500, 300));
+    const quint64 drawn = cache.LevelLastUse(key);
+    ASSERT_NE(drawn, 0u);
+    EXPECT_EQ(cache.LevelLastUse(key), drawn) << "asking is no use";
+    const quint64 releases = cache.MemoryReleases();
+    ASSERT_TRUE(cache.FindInMemory(key));
+    cache.ReleaseLevelUnusedSince(key, drawn);
+    EXPECT_EQ(cache.MemoryReleases(), releases);
+
+    cache.ReleaseLevelUnusedSince(key, cache.LevelLastUse(key));
+    EXPECT_EQ(cache.LevelLastUse(key), 0u);
+    EXPECT_FALSE(cache.FindInMemory(key));
+    EXPECT_NE(cache.MemoryReleases(), releases);
+
+    ASSERT_EQ(Load(At(1)), QSize(500, 300));
+    cache.ReleaseLevelUnusedSince(key, drawn);
+    EXPECT_TRUE(cache.FindInMemory(key));
+}
+
 // The index of the files on disk gave each file's name a block of its own beside its entry: on a board of 50,000
 // pictures, some 3 MB more, left among the loaders' decodes.
 TEST(ImageCacheFiles, TheIndexHoldsAFileInLittleMoreThanItsEntry)

@@ -15,6 +15,7 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -52,6 +53,40 @@ protected:
         window.fill(Qt::black);
         canvas.viewport()->render(&window, place);
         return window.copy(QRect(place, canvas.viewport()->size()));
+    }
+
+    /// A board of `side` by `side` pictures of 400 x 300, red, each of the file that `pathOf` gives for its index.
+    QList<ImageItem*> AddRedPictures(int side, const std::function<QString(int)>& pathOf)
+    {
+        QList<ImageItem*> items;
+        for (int i = 0; i < side * side; ++i)
+            items.append(AddFile<ImageItem>(pathOf(i), {i % side * 420.0, i / side * 320.0}));
+        return items;
+    }
+
+    /// What the view draws `item` at, in whole device pixels.
+    QSize SizeOnDevice(const ImageItem* item) const
+    {
+        const QRectF onDevice = canvas.viewportTransform().mapRect(item->mapRectToScene(item->rect()));
+        return {qRound(onDevice.right()) - qRound(onDevice.left()), qRound(onDevice.bottom()) - qRound(onDevice.top())};
+    }
+
+    /// Whether every one of `items` draws a copy at its size on the device.
+    bool DrawCopiesAtSize(const QList<ImageItem*>& items) const
+    {
+        return std::ranges::all_of(
+            items, [&](const ImageItem* item) { return item->GetScreenCopySize() == SizeOnDevice(item); });
+    }
+
+    /// Whether the view, grabbed now, shows red at the middle of each of `items`: neither the fill of a picture still
+    /// loading nor anything else.
+    bool ShowRed(const QList<ImageItem*>& items)
+    {
+        const QImage screen = canvas.viewport()->grab().toImage();
+        return std::ranges::all_of(items, [&](const ImageItem* item) {
+            const QColor color = screen.pixelColor(canvas.mapFromScene(item->sceneBoundingRect().center()));
+            return color.red() > 200 && color.green() < 60 && color.blue() < 60;
+        });
     }
 
     /// Over the picture's left quarter, a green stripe.
@@ -307,30 +342,15 @@ TEST_F(ImageItemTest, MorePicturesInViewThanTheCacheHoldsComeToRest)
 TEST_F(ImageItemTest, PicturesAtRestDrawCopiesAtTheirSizeOnScreenAndAZoomDropsThem)
 {
     constexpr int kSide = 6;
-    constexpr QSize kSource(400, 300);
-    QList<ImageItem*> items;
-    for (int i = 0; i < kSide * kSide; ++i) {
-        const QString path = test::MakeImage(QString("picture%1.jpg").arg(i), kSource, Qt::red);
-        items.append(AddFile<ImageItem>(path, {i % kSide * 420.0, i / kSide * 320.0}));
-    }
+    const QList<ImageItem*> items = AddRedPictures(kSide, [](int i) {
+        return test::MakeImage(QString("picture%1.jpg").arg(i), {400, 300}, Qt::red);
+    });
     const QPointF middle(kSide * 210.0, kSide * 160.0);
-    // What the view draws each picture at, in whole device pixels.
-    const auto sizeOnDevice = [&](const ImageItem* item) {
-        const QRectF onDevice = canvas.viewportTransform().mapRect(item->mapRectToScene(item->rect()));
-        return QSize(qRound(onDevice.right()) - qRound(onDevice.left()),
-                     qRound(onDevice.bottom()) - qRound(onDevice.top()));
-    };
-    // Every picture shows at every frame, neither the fill of one still loading nor anything else.
+    // Every picture shows at every frame.
     int framesWithoutAPicture = 0;
     const auto copiesAtSize = [&] {
-        const QImage screen = canvas.viewport()->grab().toImage();
-        const bool allShown = std::ranges::all_of(items, [&](const ImageItem* item) {
-            const QColor color = screen.pixelColor(canvas.mapFromScene(item->sceneBoundingRect().center()));
-            return color.red() > 200 && color.green() < 60 && color.blue() < 60;
-        });
-        framesWithoutAPicture += allShown ? 0 : 1;
-        return std::ranges::all_of(
-            items, [&](const ImageItem* item) { return item->GetScreenCopySize() == sizeOnDevice(item); });
+        framesWithoutAPicture += ShowRed(items) ? 0 : 1;
+        return DrawCopiesAtSize(items);
     };
 
     // Each picture some 52 pixels wide, from a level of 100.
@@ -338,7 +358,7 @@ TEST_F(ImageItemTest, PicturesAtRestDrawCopiesAtTheirSizeOnScreenAndAZoomDropsTh
     ASSERT_TRUE(SettlesWithoutLoads());
     ASSERT_EQ(items.front()->GetCurrentLOD(), 2);
     ASSERT_TRUE(test::WaitUntil(copiesAtSize));
-    EXPECT_EQ(sizeOnDevice(items.front()), QSize(52, 39));
+    EXPECT_EQ(SizeOnDevice(items.front()), QSize(52, 39));
     EXPECT_TRUE(SettlesWithoutLoads());
     EXPECT_EQ(CacheStats().memoryEntries, 0) << "the levels are let go";
     framesWithoutAPicture = 0;
@@ -349,8 +369,71 @@ TEST_F(ImageItemTest, PicturesAtRestDrawCopiesAtTheirSizeOnScreenAndAZoomDropsTh
     canvas.viewport()->repaint();
     EXPECT_EQ(items.front()->GetScreenCopySize(), QSize(52, 39)) << "standing in";
     ASSERT_TRUE(test::WaitUntil(copiesAtSize));
-    EXPECT_EQ(sizeOnDevice(items.front()), QSize(104, 78));
+    EXPECT_EQ(SizeOnDevice(items.front()), QSize(104, 78));
     EXPECT_EQ(framesWithoutAPicture, 0);
+}
+
+// Pictures of one file, as a duplicate or a paste makes them, draw one level of it. The first whose copy at its size
+// on screen came let that level go of memory while the others still drew it, waiting for their own copies, and those
+// showed grey until the level was read again from disk: after every zoom of a board with duplicates, pictures flashed.
+TEST_F(ImageItemTest, PicturesOfOneFileShowAtEveryFrameWhileTheirCopiesCome)
+{
+    constexpr int kSide = 6;
+    const QString shared = test::MakeImage("shared.jpg", {400, 300}, Qt::red);
+    // Every other picture is of the one file.
+    const QList<ImageItem*> items = AddRedPictures(kSide, [&](int i) {
+        return i % 2 == 0 ? shared : test::MakeImage(QString("picture%1.jpg").arg(i), {400, 300}, Qt::red);
+    });
+    const QPointF middle(kSide * 210.0, kSide * 160.0);
+    int framesWithoutAPicture = 0;
+    const auto copiesAtSize = [&] {
+        framesWithoutAPicture += ShowRed(items) ? 0 : 1;
+        return DrawCopiesAtSize(items);
+    };
+
+    // Whether a picture went grey depended on which copies came before the view painted again: a few zooms.
+    for (const float scale : {0.13f, 0.26f, 0.13f, 0.26f}) {
+        ZoomTo(scale, middle);
+        // From the frame on which every picture first shows, framed whole, or at once after a zoom, from its copy.
+        ASSERT_TRUE(test::WaitUntil([&] { return ShowRed(items); })) << scale;
+        framesWithoutAPicture = 0;
+        ASSERT_TRUE(test::WaitUntil(copiesAtSize)) << scale;
+        EXPECT_TRUE(SettlesWithoutLoads()) << scale;
+        EXPECT_TRUE(copiesAtSize()) << scale;
+        EXPECT_EQ(framesWithoutAPicture, 0) << scale;
+        EXPECT_EQ(CacheStats().memoryEntries, 0) << scale << ": memory holds no level that no picture draws";
+    }
+}
+
+// A cropped picture draws its level itself, where a copy at its size on screen would show the whole picture. Beside
+// another picture of its file that drew a copy, it lost the level that both drew as the copy came, and went grey until
+// the level was read again from disk.
+TEST_F(ImageItemTest, ACroppedPictureKeepsTheLevelThatAnotherOfItsFileMadeACopyFrom)
+{
+    constexpr int kSide = 6;
+    QStringList paths;
+    for (int i = 0; i < kSide * kSide; ++i)
+        paths.append(test::MakeImage(QString("picture%1.jpg").arg(i), {400, 300}, Qt::red));
+    // Beside the first picture, another of its file, cropped to its left half.
+    QList<ImageItem*> items = AddRedPictures(kSide, [&](int i) { return paths[i == 1 ? 0 : i]; });
+    ImageItem* cropped = items[1];
+    cropped->Crop(cropped->mapRectToScene(QRectF(0, 0, 200, 300)));
+    QList<ImageItem*> copying = items;
+    copying.removeOne(cropped);
+    int framesWithoutAPicture = 0;
+    const auto copiesAtSize = [&] {
+        framesWithoutAPicture += ShowRed(items) ? 0 : 1;
+        return DrawCopiesAtSize(copying);
+    };
+
+    ZoomTo(0.13f, {kSide * 210.0, kSide * 160.0});
+    ASSERT_TRUE(test::WaitUntil([&] { return ShowRed(items); }));
+    framesWithoutAPicture = 0;
+    ASSERT_TRUE(test::WaitUntil(copiesAtSize));
+    EXPECT_TRUE(SettlesWithoutLoads());
+    EXPECT_EQ(framesWithoutAPicture, 0);
+    EXPECT_FALSE(cropped->GetScreenCopySize().isValid());
+    EXPECT_TRUE(KeepsOnly({100, 75})) << "the level that the cropped picture draws";
 }
 
 // A board whose tab came back drew its pictures from what memory still held of them, and where other boards had pushed
