@@ -161,6 +161,10 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
         return refuse(tr("Board is read-only"));
     if (!ActiveTab() || ActiveTab()->loading)
         return refuse(tr("There is no board that can be saved as a project."));
+    // Only a script asks meanwhile. The items of an import are on the board before any step holds them, and the board
+    // would open again from its new folder in the middle of it.
+    if (ActiveTab()->canvas->IsImporting())
+        return refuse(tr("This board cannot be saved now."));
     // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
     // cannot be saved, stops it before anything is made.
     if (!CloseEditorsOf(*ActiveTab()))
