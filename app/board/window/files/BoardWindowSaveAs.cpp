@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
+#include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
@@ -81,6 +82,20 @@ bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& 
     return true;
 }
 
+/// The content files that only the board's history names, as those of items cut or deleted. The board opens again from
+/// its new folder with a history of its own, from which no step could bring them back; they stay in the old folder,
+/// where a paste of what was cut finds them.
+QSet<QString> NamedOnlyByHistory(const BoardTab& tab)
+{
+    const QList<QString> stored = FilesNamedByBoard(tab, BoardReferences::Stored);
+    QSet<QString> onlyHistory;
+    for (const QString& path : FilesNamedByBoard(tab, BoardReferences::AlsoWhatMayReturn)) {
+        if (!stored.contains(path))
+            onlyHistory.insert(path);
+    }
+    return onlyHistory;
+}
+
 bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
 {
     QString reason;
@@ -146,6 +161,10 @@ bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles, QStrin
         return refuse(tr("Board is read-only"));
     if (!ActiveTab() || ActiveTab()->loading)
         return refuse(tr("There is no board that can be saved as a project."));
+    // Only a script asks meanwhile. The items of an import are on the board before any step holds them, and the board
+    // would open again from its new folder in the middle of it.
+    if (ActiveTab()->canvas->IsImporting())
+        return refuse(tr("This board cannot be saved now."));
     // They work on the files that the board is about to leave behind; one that refuses to close, for a drawing that
     // cannot be saved, stops it before anything is made.
     if (!CloseEditorsOf(*ActiveTab()))
@@ -190,7 +209,9 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QL
     const QTemporaryDir standIn;
     const QDir source(project.IsValid() ? project.GetContentFolder().absolutePath() : standIn.path());
     const QDir target(folder.absoluteFilePath(projectlayout::kContentFolderName));
-    const QSet<QString> skipped = skipUnusedFiles ? FindUnusedProjectContentFiles() : QSet<QString>();
+    QSet<QString> skipped = skipUnusedFiles ? FindUnusedProjectContentFiles() : QSet<QString>();
+    if (project.IsValid())
+        skipped += NamedOnlyByHistory(*ActiveTab());
     const QStringList files = project.IsValid() ? ContentFilesToCopy(source, skipped) : QStringList();
 
     ProgressDialog progress(this);

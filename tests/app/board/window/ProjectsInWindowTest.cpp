@@ -2,6 +2,7 @@
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteItem.h"
@@ -12,9 +13,11 @@
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationTray.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAbstractButton>
@@ -23,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QSettings>
 #include <QTimer>
 
@@ -317,4 +321,47 @@ TEST_F(ProjectsInWindow, KeysTypedAsTheNewBoardsDialogClosesReachTheBoard)
     EXPECT_EQ(ItemCount(), 1);
 }
 
+// Save Project As, asked by a script, went ahead while a drop was still bringing in its items, which no step held yet:
+// the board was written and opened again in the middle of the import. It is refused, as a save is, until the import
+// is done.
+TEST_F(ProjectsInWindow, SaveProjectAsIsRefusedWhileItemsAreStillBeingImported)
+{
+    const QDir project = OpenNewProject("importing");
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QList<QUrl> files = test::ManyTinyPictures("many", 3000);
+    const QString target = test::ScratchPath("importing-copy");
+    std::optional<bool> saved;
+    QString failure;
+    const test::EachTurn watch([&] {
+        if (saved || ActiveCanvas().GetCanvasItems<ImageItem>(false).isEmpty())
+            return;
+        saved = window.SaveAsProject(QDir(target), false, &failure);
+    });
+    QMimeData data;
+    data.setUrls(files);
+    const QPoint position = ActiveCanvas().viewport()->rect().center();
+    QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ActiveCanvas().viewport(), &enter);
+    QDragMoveEvent move(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ActiveCanvas().viewport(), &move);
+    QDropEvent drop(position, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ActiveCanvas().viewport(), &drop);
+
+    ASSERT_TRUE(saved) << "the import ended before Save Project As was asked";
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(failure, "This board cannot be saved now.");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(window.CurrentBoardPath(), BoardPath(project));
+    // The tray keeps what it was told for the rest of the run.
+    auto* tray = hx::ui::widgets::NotificationTray::Instance();
+    EXPECT_TRUE(tray->Contains("project_save_as"));
+    tray->Remove("project_save_as");
+
+    // Once it is done, the copy takes every picture along.
+    ASSERT_TRUE(window.SaveAsProject(QDir(target), false, &failure)) << failure.toStdString();
+    const QList<ImageItem*> images = ActiveCanvas().GetCanvasItems<ImageItem>(false);
+    EXPECT_EQ(images.size(), files.size());
+    for (const ImageItem* image : images)
+        ASSERT_TRUE(image->GetFilePath().startsWith(target + "/content/")) << image->GetFilePath().toStdString();
+}
 } // namespace

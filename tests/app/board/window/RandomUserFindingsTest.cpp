@@ -2187,4 +2187,95 @@ TEST_F(RandomUserFindings, ACancelledCloseOfAnEmptyBoardInTheBackgroundKeepsItsV
     EXPECT_EQ(empty->sceneRect(), place);
 }
 
+// Nothing left behind: Save Project As copied every file of the content folder, also those that only the board's
+// history named, the files of items cut or deleted and of a drawing before the pen went on with it. The board opens
+// again from its new folder with a history of its own, so nothing there named them. A cut item is still on the
+// clipboard, and a paste finds its file where it was.
+TEST_F(RandomUserFindings, SaveProjectAsBringsAlongOnlyTheFilesThatTheSavedBoardNames)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        /// What was cut is on the clipboard.
+        bool pastes = false;
+    } cases[] = {
+        {"cut", [] { Action(ACTION_CUT)->trigger(); }, true},
+        {"delete", [] { Action(ACTION_DELETE)->trigger(); }},
+        // The pasted copy shares its original's file until the pen goes on with it.
+        {"a pasted drawing continued, its original deleted",
+         [this] {
+             hx::drawing::DrawStroke stroke{QPainterPath(Middle())};
+             stroke.path.lineTo(Middle() + QPointF(40, 20));
+             const QSharedPointer<SvgItem> drawing =
+                 SvgItem::CreateDrawing(&ActiveCanvas(), QUuid::createUuid(), {stroke});
+             ASSERT_TRUE(drawing);
+             Add(drawing->Serialize(false));
+             ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{drawing->GetUID()});
+             Action(ACTION_COPY)->trigger();
+             Action(ACTION_PASTE)->trigger();
+             const QList<SvgItem*> copies = ActiveCanvas().GetCanvasItems<SvgItem>(true);
+             ASSERT_EQ(copies.size(), 1);
+             const QPointer<SvgItem> copy = copies.first();
+             ASSERT_EQ(copy->GetFilePath(), drawing->GetFilePath());
+             ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{drawing->GetUID()});
+             Action(ACTION_DELETE)->trigger();
+             ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{copy->GetUID()});
+             ActiveCanvas().TransitionToState(stateids::DRAW);
+             ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+             const QPointF at = copy->sceneBoundingRect().center();
+             test::CanvasDriver(ActiveCanvas()).Drag(at, at + QPointF(30, 30));
+             ActiveCanvas().CommitAndExitCurrentState();
+             ASSERT_TRUE(copy);
+             EXPECT_NE(copy->GetFilePath(), drawing->GetFilePath());
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const QDir content(OpenNewProject(each.what).filePath("content"));
+        const auto addFile = [&](const QString& path, const QPointF& at) {
+            const QUuid uid = ActiveCanvas().AddItemFromlocalFile(path, at);
+            EXPECT_FALSE(uid.isNull()) << path.toStdString();
+            return uid;
+        };
+        addFile(test::MakeImage(content.absoluteFilePath("kept.png"), {64, 48}, Qt::blue), Middle() - QPointF(200, 0));
+        const QList<QUuid> media{
+            addFile(test::MakeImage(content.absoluteFilePath("still.png"), {64, 48}, Qt::red), Middle()),
+            addFile(test::MakeGif(content.absoluteFilePath("moving.gif"), 6), Middle() + QPointF(200, 0))};
+        Settle();
+        ActiveCanvas().ReplaceSelectionWith(media);
+        each.leave();
+        const QStringList before = test::ListFiles(content.absolutePath());
+
+        const QString folder = test::ScratchPath(QStringLiteral("saved as %1").arg(each.what));
+        test::Oracle oracle(window);
+        const QList<test::Finding> findings = oracle.Check("menu entry action_save_as_file", [&] {
+            QString failure;
+            EXPECT_TRUE(window.SaveAsProject(QDir(folder), false, &failure)) << failure.toStdString();
+        });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        ASSERT_EQ(window.CurrentBoardPath(), BoardPath(QDir(folder)));
+        QStringList shown;
+        for (const BaseRectItem* item : ActiveCanvas().GetCanvasItems<BaseRectItem>(false)) {
+            if (const auto* file = dynamic_cast<const IFileItem*>(item)) {
+                EXPECT_TRUE(QFileInfo::exists(file->GetFilePath())) << file->GetFilePath().toStdString();
+                shown << QDir(folder + "/content").relativeFilePath(file->GetFilePath());
+            }
+        }
+        shown.sort();
+        EXPECT_EQ(test::ListFiles(folder + "/content"), shown);
+        EXPECT_EQ(test::ListFiles(content.absolutePath()), before) << "the old project keeps its files";
+        EXPECT_EQ(UndoStack().count(), 0) << "the board opened again from its new folder";
+
+        if (!each.pastes)
+            continue;
+        Action(ACTION_PASTE)->trigger();
+        const QList<ImageItem*> pasted = ActiveCanvas().GetCanvasItems<ImageItem>(true);
+        ASSERT_EQ(pasted.size(), 2);
+        for (const ImageItem* image : pasted) {
+            EXPECT_TRUE(QFileInfo::exists(image->GetFilePath())) << image->GetFilePath().toStdString();
+            EXPECT_TRUE(image->GetFilePath().startsWith(folder + "/content/")) << image->GetFilePath().toStdString();
+        }
+    }
+}
+
 } // namespace
