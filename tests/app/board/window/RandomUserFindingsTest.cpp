@@ -2278,4 +2278,42 @@ TEST_F(RandomUserFindings, SaveProjectAsBringsAlongOnlyTheFilesThatTheSavedBoard
     }
 }
 
+// A read-only board does not change, and nothing is left behind: the pen's strokes on a board of no project, which a
+// Close All ends before its questions, were written into the folder of the project shown then, a read-only board's,
+// where nothing named the drawing.
+class LooseBoardFindings : public test::BoardWindowFixture
+{
+};
+
+TEST_F(LooseBoardFindings, ACloseAllEndingThePenOnABoardOfNoProjectLeavesTheReadOnlyProjectShownAlone)
+{
+    BoardCanvas* loose = &ActiveCanvas();
+    ASSERT_FALSE(window.ActiveTab()->project.IsValid());
+    const QUuid square = QUuid::createUuid();
+    loose->PushCommand(new AddItemToCanvasCommand(
+        loose, square, ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), QPointF(0, 0)), false));
+    OpenNewProject("board");
+    BoardCanvas* project = &ActiveCanvas();
+    ASSERT_NE(project, loose);
+    window.ActivateCanvas(loose);
+    const QPointF middle = loose->mapToScene(loose->viewport()->rect().center());
+    loose->TransitionToState(stateids::DRAW);
+    ASSERT_EQ(loose->GetCurrentStateId(), stateids::DRAW);
+    test::CanvasDriver(*loose).Drag(middle, middle + QPointF(40, 30));
+    window.ActivateCanvas(project);
+    window.SetReadOnlyMode(true);
+    ASSERT_TRUE(window.IsReadOnlyMode());
+
+    test::Oracle oracle(window);
+    boxes.Answer("Cancel");
+    const QList<test::Finding> findings = oracle.Check("menu entry Close All Tabs", [] {
+        hx::input::InputManager::Get()->GetAction(ACTION_CLOSE_ALL_TABS)->trigger();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(window.GetCanvases().size(), 2);
+    const QList<SvgItem*> drawings = loose->GetCanvasItems<SvgItem>(false);
+    ASSERT_EQ(drawings.size(), 1) << "the pen's strokes are a drawing of their own board";
+    EXPECT_FALSE(drawings.first()->GetFilePath().startsWith(project->GetContentFolder().absolutePath()));
+}
+
 } // namespace
