@@ -153,7 +153,7 @@ void Canvas::AlignItems(const ItemList& items, Qt::Alignment alignment)
 
 void Canvas::DistributeItems(const ItemList& items, Qt::Orientation orientation, double spacing)
 {
-    const SharedItems spread = FilterOutCarriedMembers(FilterOutLockedItems(items));
+    const SharedItems spread = ItemsToLayOut(items);
     if (spread.size() >= 2)
         MoveItemsTo(this, spread, alignment::Distribute(SceneRectsOf(spread), orientation, spacing));
 }

@@ -10,7 +10,8 @@ class PropertyChanges
 public:
     /// The old value is the one that the item has now.
     void Set(const BaseRectItem& item, const char* property, const QVariant& value);
-    /// Shifts the item, and with a group its members, by `offset` scene units.
+    /// Shifts the item, and with a group its members, by `offset` scene units. An offset that only rounds the item's
+    /// place leaves it out.
     void Move(const BaseRectItem& item, const QPointF& offset);
 
     bool IsEmpty() const { return m_newValues.isEmpty(); }

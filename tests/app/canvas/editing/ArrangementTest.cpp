@@ -2,6 +2,7 @@
 #include "app/canvas/arrange/Packing.h"
 #include "app/identifiers/Settings.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <QMetaEnum>
 #include <QRandomGenerator>
@@ -141,4 +142,76 @@ TEST_F(Arranging, AGroupAndItsSelectedMemberMoveOnceAndComeBackAtAnyZoom)
     group->FitToChildren();
     undoStack.undo();
     EXPECT_EQ(Bounds(member), QRect(0, 0, 100, 100));
+}
+
+// An item in place was given its scene transform moved by the offset the layout found, which the round trip through
+// the mirrored rectangles leaves a rounding off zero: the step changed no place and was still pushed.
+TEST_F(Arranging, ItemsAlreadyInPlaceMakeNoStepAndKeepTheirRecords)
+{
+    BaseRectItem* loose = AddBox({10.1, 20.3, 33.3, 47.7});
+    BaseRectItem* other = AddBox({150.7, 90.9, 61.1, 29.3});
+    BaseRectItem* first = AddBox({300.3, 10.7, 41.9, 55.1});
+    BaseRectItem* second = AddBox({370.9, 130.1, 23.7, 71.3});
+    ItemGroup* group = AddGroup({first, second});
+    EdgeItem* edge = Connect(loose, other);
+    // One line pinned to items that move follows them as the board settles, so another that is free is laid out.
+    PinLine(other, first);
+    auto* line = Add<LineItem>({500.3, 300.7, 80.1, 40.9});
+    undoStack.clear();
+
+    const struct {
+        const char* name;
+        QList<BaseRectItem*> selected;
+    } selections[] = {
+        {"loose items", {loose, other}},
+        {"a group and a loose item", {group, loose}},
+        {"members of a group", {first, second}},
+        {"with an edge and a line", {loose, other, group, edge, line}},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } actions[] = {
+        {"left", [&] { canvas.AlignItems(Selection(), Qt::AlignLeft); }},
+        {"right", [&] { canvas.AlignItems(Selection(), Qt::AlignRight); }},
+        {"top", [&] { canvas.AlignItems(Selection(), Qt::AlignTop); }},
+        {"bottom", [&] { canvas.AlignItems(Selection(), Qt::AlignBottom); }},
+        {"centre", [&] { canvas.AlignItems(Selection(), Qt::AlignHCenter); }},
+        {"middle", [&] { canvas.AlignItems(Selection(), Qt::AlignVCenter); }},
+        {"spread", [&] { canvas.DistributeItems(Selection(), Qt::Horizontal, 10); }},
+        {"spread down", [&] { canvas.DistributeItems(Selection(), Qt::Vertical, 10); }},
+        {"arrange", [&] { canvas.ArrangeSelectedItems(boardtypes::EArrangementType::BFDW); }},
+        {"centre at", [&] { canvas.CenterItemsAtScenePos(Selection(), canvas.GetSelectionRect().center().toPoint()); }},
+    };
+    for (const auto& [selection, items] : selections) {
+        for (const auto& [name, act] : actions) {
+            SCOPED_TRACE(std::string(selection) + ", " + name);
+            Select(items);
+            act();
+            test::FlushEvents();
+            const int steps = undoStack.count();
+            const QJsonValue placed = Records();
+            act();
+            test::FlushEvents();
+            EXPECT_EQ(undoStack.count(), steps);
+            EXPECT_EQ(Records(), placed);
+            while (undoStack.canUndo())
+                undoStack.undo();
+        }
+    }
+}
+
+TEST_F(Arranging, AMemberThatMovesIsOneStepThatUndoesExactly)
+{
+    BaseRectItem* member = AddBox({200.3, 50.7, 41.9, 55.1});
+    AddGroup({member, AddBox({300.9, 130.1, 23.7, 71.3})});
+    BaseRectItem* loose = AddBox({10.1, 20.3, 33.3, 47.7});
+    undoStack.clear();
+    const QJsonValue before = Records();
+    Select({member, loose});
+    canvas.AlignItems(Selection(), Qt::AlignBottom);
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_DOUBLE_EQ(member->sceneBoundingRect().bottom(), loose->sceneBoundingRect().bottom());
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
 }
