@@ -119,8 +119,12 @@ void NoteEditorWindow::OpenNote(const QUuid& id, NoteStorage* storage)
         return;
     m_editor->LoadFromDocument(storage->LoadNote(id));
     m_placeholder.reset();
+    m_written = {};
+    m_writtenPath.clear();
     if (storage->IsNoteUnreadable(id))
         m_placeholder = m_editor->SaveToDocument().Serialize();
+    else if (QFileInfo::exists(storage->NoteFilePath(id)))
+        RememberWritten(m_editor->SaveToDocument().Serialize(), storage->NoteFilePath(id));
     m_saveTimer->stop();
     setWindowTitle(m_editor->SaveToDocument().GetTitle());
     // Without a focus widget of its own, keys typed into the window would reach the board's shortcuts.
@@ -162,15 +166,29 @@ void NoteEditorWindow::TellCopyFailed(const QString& path, const QString& reason
                            });
 }
 
+void NoteEditorWindow::RememberWritten(const QJsonObject& document, const QString& path)
+{
+    m_written = document;
+    m_writtenPath = path;
+    m_writtenTime = QFileInfo(path).lastModified();
+}
+
 bool NoteEditorWindow::Save(QString* error)
 {
     const hx::ui::widgets::NoteDocument document = m_editor->SaveToDocument();
     // An unreadable file stays as it is until the user has written something of their own in its place.
-    if (m_placeholder && document.Serialize() == *m_placeholder)
+    const QJsonObject serialized = document.Serialize();
+    if (m_placeholder && serialized == *m_placeholder)
+        return true;
+    // Opening, closing or moving the keyboard between blocks is no change of the note: its file stays as it is.
+    const QString path = m_storage->NoteFilePath(m_noteId);
+    if (const QFileInfo file(path); !m_placeholder && serialized == m_written && path == m_writtenPath &&
+                                    file.exists() && file.lastModified() == m_writtenTime)
         return true;
     if (!m_storage->SaveNote(m_noteId, document, error))
         return false;
     m_placeholder.reset();
+    RememberWritten(serialized, path);
     setWindowTitle(document.GetTitle());
     emit noteSaved(m_noteId);
     return true;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/windows/ModernMainWindow.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QUuid>
@@ -56,6 +57,7 @@ protected:
 
 private:
     bool Save(QString* error);
+    void RememberWritten(const QJsonObject& document, const QString& path);
     bool ConfirmDiscarding(const QString& error);
     /// The user asked for a copy in the project, and the note would otherwise rely on the file where it was without a
     /// word.
@@ -69,6 +71,11 @@ private:
     QUuid m_noteId;
     /// What the editor showed in place of a file that could not be read; saving that would destroy the file.
     std::optional<QJsonObject> m_placeholder;
+    /// The note as its file holds it, once opened or written here, where and when: a save of the same note into the
+    /// same file, which nothing else wrote since, writes nothing, since each write also stamps the file with its time.
+    QJsonObject m_written;
+    QString m_writtenPath;
+    QDateTime m_writtenTime;
     bool m_closed = false;
     /// Set once a failed write in the background has been shown, so that typing on does not raise it again and again.
     bool m_failureShown = false;

@@ -16,6 +16,7 @@
 #include "framework/settings/SettingsFile.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Toasts.h"
@@ -152,6 +153,37 @@ TEST_F(NoteEditorWindowTest, NeverOverwritesAnUnreadableNoteThatWasNotEdited)
     }
     EXPECT_EQ(notes.GetNoteTitle(id), "Rescued");
     EXPECT_FALSE(QFileInfo::exists(path + ".tmp"));
+}
+
+// Each write stamps the note's file with its time. A window that was opened and closed, with the keyboard moved
+// between the title and the text meanwhile, rewrote the file of a note that it did not change, as on a read-only
+// board; an edit is still written.
+TEST_F(NoteEditorWindowTest, WritesTheNoteOnlyWhenItChanged)
+{
+    const QUuid id = notes.CreateNote("Plan");
+    const QString path = notes.NoteFilePath(id);
+    QJsonObject stamped = QJsonDocument::fromJson(test::ReadFile(path)).object();
+    stamped["modified_at"] = "2001-01-01T00:00:00Z";
+    const QByteArray file = QJsonDocument(stamped).toJson();
+    test::WriteFile(path, file);
+
+    for (const bool edit : {false, true}) {
+        AddCard(id)->OpenNote(&notes);
+        QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(id, notes);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        NoteEditorWidget* editor = EditorOf(window);
+        editor->GetTitleField()->setFocus();
+        auto* text = qobject_cast<MarkdownBlock*>(editor->GetBlockAt(0));
+        ASSERT_TRUE(text);
+        text->GetEditor()->setFocus();
+        if (edit)
+            QTest::keyClicks(text->GetEditor(), "milk");
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }));
+        EXPECT_EQ(test::ReadFile(path) == file, !edit) << edit;
+    }
+    EXPECT_TRUE(QJsonDocument(notes.LoadNote(id).GetBlocks().value(0).data).toJson().contains("milk"));
 }
 
 TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAndUndo)

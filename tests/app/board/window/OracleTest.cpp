@@ -1284,6 +1284,31 @@ TEST_F(Oracle, ANoteThatItsWindowWritesDuringABoardsStepIsNoFindingButAnotherWri
         notes->SaveNote(card->GetNoteId(), hx::ui::widgets::NoteDocument());
     });
     EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
+
+    // Typed in while the board could be changed, the note is written once the board has turned read-only: so may it
+    // be, but no other write of its file.
+    const int spared = oracle.Spared().value("a note written by its window");
+    for (int attempt = 0;; ++attempt) {
+        saves.clear();
+        QTest::keyClicks(text->GetEditor(), " and jam");
+        this->window.SetReadOnlyMode(true);
+        // Unless the window wrote before the step began, as it may on a loaded machine: then once more.
+        bool early = false;
+        findings = oracle.Check("the note's window writes what was typed before", [&] {
+            early = !saves.isEmpty();
+            EXPECT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); })) << "the note's window never saved";
+        });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        if (!early)
+            break;
+        ASSERT_LT(attempt, 5) << "the note's window always wrote before the step";
+        this->window.SetReadOnlyMode(false);
+    }
+    EXPECT_GT(oracle.Spared().value("a note written by its window"), spared);
+    findings = oracle.Check("a note's file written over on a read-only board",
+                            [&] { notes->SaveNote(card->GetNoteId(), hx::ui::widgets::NoteDocument()); });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
+    this->window.SetReadOnlyMode(false);
     window->close();
 }
 
