@@ -2155,4 +2155,9 @@ const QList<Exception>& Exceptions()
     return rows;
 }
 
+QJsonObject WithoutSizesTakenBetween(const QJsonObject& record, const QJsonObject& earlier, const QJsonObject& later)
+{
+    return WithoutTakenSizes(record, VideosThatTookTheirSize(earlier, later));
+}
+
 } // namespace test

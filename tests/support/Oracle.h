@@ -149,6 +149,10 @@ QList<Finding> CheckReadOnlyStays(const StepRecord& step);
 QList<Finding> CheckNothingLeftBehind(const StepRecord& step);
 QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step);
 
+/// `record` without what the new videos that took their file's size between `earlier` and `later` took, and without
+/// the places and sizes of what follows them: by design that comes whenever the file first tells it, whatever the step.
+QJsonObject WithoutSizesTakenBetween(const QJsonObject& record, const QJsonObject& earlier, const QJsonObject& later);
+
 /// Checks the invariants around each step that a driver takes on a window:
 ///
 ///     test::Oracle oracle(window);

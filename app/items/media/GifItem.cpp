@@ -43,9 +43,17 @@ void GifItem::ReloadFile()
     // Takes note of the file's new time and size.
     ImageItem::SetFilePath(GetFilePath());
     if (IsFileMissing())
-        UnloadMovie();
-    else
-        LoadMovie();
+        return UnloadMovie();
+    // The file is read anew, and the animation goes on as it was: a paused one stays on its frame.
+    const bool hadMovie = HasFrames();
+    const bool playing = IsPlaying();
+    const int frame = GetCurrentFrame();
+    LoadMovie();
+    if (!hadMovie || !HasFrames())
+        return;
+    if (!playing)
+        Pause();
+    JumpToFrame(std::min(frame, GetNumFrames() - 1));
 }
 
 bool GifItem::NeedsRelink() const
@@ -70,6 +78,8 @@ void GifItem::LoadMovie()
     // A pipe would hold the board until a writer came.
     if (!QFileInfo(GetFilePath()).isFile())
         return;
+    // What the animation shows is of the file as it is now, also when it comes from a board's file.
+    TakeFileTime();
     m_movie = new QMovie(GetFilePath());
     m_movie->setCacheMode(hx::ui::widgets::MovieCacheModeFor(GetFilePath()));
     m_frameCount = std::max(0, m_movie->frameCount());

@@ -135,6 +135,11 @@ qint64 ImageItem::GetFileMtimeUtcSecs() const
     return *m_mtimeSecs;
 }
 
+void ImageItem::TakeFileTime()
+{
+    m_mtimeSecs = ModificationTimeSecs(QFileInfo(m_filePath));
+}
+
 bool ImageItem::IsFileMissing() const
 {
     if (m_missingCheckExpiry.hasExpired()) {

@@ -53,6 +53,9 @@ public:
     void SetFilePath(const QString& path) override;
     /// As of the last `SetFilePath` or `ReloadFile`; 0 for a missing file.
     qint64 GetFileMtimeUtcSecs() const;
+    /// Whether the item took its file's time as it read the file. One read from a board's file takes it when it is
+    /// first shown, or asked, and until then tells no change of the file by it.
+    bool IsFileTimeKnown() const { return m_mtimeSecs.has_value(); }
     /// The answer may be up to a second old.
     bool IsFileMissing() const override;
     bool IsFileModified() const override;
@@ -180,6 +183,9 @@ protected:
     void PlaceNewItem(const QString& path, const QPointF& scenePos);
     /// Forgets the path, without a signal or a repaint.
     void ClearFilePath();
+    /// For a subclass that reads its file at once, also for a board read from its file: what it shows is of the file
+    /// as it is now.
+    void TakeFileTime();
     void ClearFrameDirty() { m_frameDirty = false; }
     /// Where the file of the download URL is kept.
     QString GetDownloadTargetPath() const;

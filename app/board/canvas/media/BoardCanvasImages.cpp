@@ -78,17 +78,21 @@ void BoardCanvas::OnReloadModifiedImages()
 {
     using Detector = hx::fileutils::FileChangeDetector;
     const QSet<Detector::Change> changes = GetFileChangeDetector()->Run();
-    // The detector watches only the board's folder; a linked file, as a dropped one is, tells by its own time.
-    const auto reloadChanged = [&changes](auto* item) {
-        const QString path = item->GetFilePath();
-        if (changes.contains({path, Detector::Modified}) || changes.contains({path, Detector::Added}) ||
-            item->IsFileModified())
-            item->ReloadFile();
+    const auto detected = [&changes](const QString& path) {
+        return changes.contains({path, Detector::Modified}) || changes.contains({path, Detector::Added});
     };
-    for (ImageItem* item : GetCanvasItems<ImageItem>(false))
-        reloadChanged(item);
-    for (SvgItem* item : GetCanvasItems<SvgItem>(false))
-        reloadChanged(item);
+    // A picture that knows the time of the file it shows tells a change by that alone: the detector also reports a
+    // file that came into the folder since it last looked, as a saved or re-encoded copy does, which the item may
+    // show already. Reloading that would start a video's player anew for nothing.
+    for (ImageItem* item : GetCanvasItems<ImageItem>(false)) {
+        if (item->IsFileTimeKnown() ? item->IsFileModified() : detected(item->GetFilePath()))
+            item->ReloadFile();
+    }
+    // The detector watches only the board's folder; a linked file, as a dropped one is, tells by its own time.
+    for (SvgItem* item : GetCanvasItems<SvgItem>(false)) {
+        if (detected(item->GetFilePath()) || item->IsFileModified())
+            item->ReloadFile();
+    }
 }
 
 void BoardCanvas::StartSelectingPdfPageOnSelection()

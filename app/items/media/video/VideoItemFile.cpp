@@ -53,6 +53,8 @@ void VideoItem::SetFilePath(const QString& path)
     ForgetMedia();
     ImageItem::SetFilePath(resolved);
     if (exists) {
+        // The player and the decoder read the file from now on, also for a board read from its file.
+        TakeFileTime();
         if (!IsDeserializing())
             RequestFirstFrame();
         RequestVideoInfo();

@@ -542,6 +542,31 @@ TEST_F(Oracle, FindsNothingInASoundStepOnTwoBoards)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// A failed script that ran while a new video took its file's size changed nothing: the size is spared, as it is for a
+// change, and only it.
+TEST(OracleRecords, WithoutSizesTakenBetweenSparesOnlyWhatANewVideoTookFromItsFile)
+{
+    const auto record = [](bool takes, int width, const QString& name) {
+        const auto property = [](const QString& key, const QJsonValue& value) {
+            return QJsonObject{{"name", key}, {"value", value}};
+        };
+        const QJsonArray video = {property("uid", "{video}"), property("takesVideoSize", takes),
+                                  property("width", width), property("name", name)};
+        return QJsonObject{{"items", QJsonArray{QJsonObject{{"properties", video}}}}};
+    };
+    const QJsonObject before = record(true, 100, "clip");
+    const auto same = [&](const QJsonObject& after) {
+        return test::WithoutSizesTakenBetween(before, before, after) ==
+               test::WithoutSizesTakenBetween(after, before, after);
+    };
+    EXPECT_TRUE(same(record(false, 160, "clip")));
+    EXPECT_FALSE(same(record(false, 160, "renamed")));
+    // A video that had taken its size before keeps it: another size is a change.
+    const QJsonObject sized = record(false, 160, "clip");
+    EXPECT_NE(test::WithoutSizesTakenBetween(sized, sized, record(false, 200, "clip")),
+              test::WithoutSizesTakenBetween(record(false, 200, "clip"), sized, record(false, 200, "clip")));
+}
+
 // A new video takes its file's size once, when the file first tells it, with no step, which may come late, as for a
 // file that was missing: the walks told it as a change without a step. Any other change beside it is still one.
 TEST_F(Oracle, ANewVideoThatTakesItsFilesSizeLateIsNoFinding)

@@ -36,6 +36,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "framework/compare/ComparisonController.h"
 #include "framework/drawing/StrokeFiles.h"
+#include "framework/fileutils/FileChangeDetector.h"
 #include "framework/input/GestureStep.h"
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
@@ -428,6 +429,63 @@ TEST_F(RandomUserFindings, AReloadedVideoTellsWhereItWasUntilItsNewTimingIsKnown
     findings = oracle.Check("settle", [] {});
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(video->GetCurrentFrame(), 10);
+}
+
+// A change is recorded: Reload Modified Images reloaded the videos and animations whose files had come into the
+// board's folder since the folder was last looked at, as a saved or re-encoded copy comes, though they showed those
+// very files; a video's player started anew, and changed the board in the step after. A reloaded animation played
+// from its start, whether its file had changed or not: a paused one lost its place with no step.
+TEST_F(RandomUserFindings, ReloadModifiedImagesLeavesPausedVideosAndAnimationsWhereTheyWere)
+{
+    const QString folder = test::ScratchPath("content");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ActiveCanvas().GetFileChangeDetector()->SetRootDir(folder);
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(
+        QUuid::createUuid(), test::MakeVideo(folder + "/came.mp4", {.frames = 40}), Middle())));
+    auto* gif = qobject_cast<GifItem*>(Add(GifItem::CreateJsonFromLocalFile(
+        QUuid::createUuid(), test::MakeGif(folder + "/came.gif", 10), Middle() + QPointF(300, 0))));
+    ASSERT_TRUE(video && gif);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 40 && gif->GetNumFrames() == 10; }));
+    video->JumpToFrame(10);
+    gif->Pause();
+    gif->JumpToFrame(4);
+    Settle();
+    test::Oracle oracle(window);
+    oracle.Check("settle", [] {});
+
+    QList<test::Finding> findings = oracle.Check(
+        "reload",
+        [&] {
+            Action(ACTION_RELOAD_MODIFIED_IMAGES)->trigger();
+            // Not read anew: the video knows its timing still, with no player or decoder to start for it.
+            EXPECT_EQ(video->GetNumFrames(), 40);
+        },
+        ACTION_RELOAD_MODIFIED_IMAGES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    const auto expectWhereTheyWere = [&] {
+        for (IMediaPlayback* item : std::initializer_list<IMediaPlayback*>{video, gif})
+            EXPECT_FALSE(item->IsPlaying());
+        EXPECT_EQ(video->GetCurrentFrame(), 10);
+        EXPECT_EQ(gif->GetCurrentFrame(), 4);
+    };
+    expectWhereTheyWere();
+
+    // Files that another program did change are read anew, and still leave the two paused where they were.
+    for (const QString& path : {video->GetFilePath(), gif->GetFilePath()}) {
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    findings = oracle.Check(
+        "reload the changed", [] { Action(ACTION_RELOAD_MODIFIED_IMAGES)->trigger(); }, ACTION_RELOAD_MODIFIED_IMAGES);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(video->IsFileModified() || gif->IsFileModified());
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 40; }));
+    findings = oracle.Check("settle", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    expectWhereTheyWere();
 }
 
 // Go to Time is asked on the board that was active when its box opened, and showed that board's video's time; the

@@ -751,9 +751,14 @@ protected:
         // By design a run that may change the boards first ends a tool at work (a crop), which puts back what the tool
         // showed; that is the tool's end, not the call's change, whether the call then fails or not.
         const bool toolEnded = before && after && before->state != after->state;
+        // A new video takes its file's size when the file first tells it, by design whatever the step; a failed call
+        // that ran meanwhile did not change it.
+        const auto keptOf = [&](const test::BoardPicture& board) {
+            return Kept(test::WithoutSizesTakenBetween(board.record, before->record, after->record));
+        };
         const bool changed = before && !toolEnded &&
-                             (!after || Kept(after->record) != Kept(before->record) ||
-                              after->content != before->content || after->undoCount != before->undoCount);
+                             (!after || keptOf(*after) != keptOf(*before) || after->content != before->content ||
+                              after->undoCount != before->undoCount);
         if (call.failed && changed)
             told << "it failed (" + call.answer.left(200) + ") but changed the board";
         if (call.modals > 0)
