@@ -1,7 +1,6 @@
 #include "app/projects/Project.h"
 
 #include "app/identifiers/Settings.h"
-#include "app/items/ItemHost.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
@@ -332,17 +331,7 @@ QDir GetWritableCacheFolder()
 {
     if (const QDir content = GetCacheFolder(); contentfileutils::HasContentFolder(content))
         return content;
-    return GetProgramCacheFolder();
-}
-
-QDir GetProgramCacheFolder()
-{
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     cache.mkpath(".");
     return cache;
-}
-
-QDir GetWritableCacheFolder(const ItemHost* board)
-{
-    return board ? board->GetWritableContentFolder() : GetWritableCacheFolder();
 }

@@ -18,11 +18,9 @@
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
-#include "app/projects/Project.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/settings/UserPreferences.h"
 
-#include <QDir>
 #include <QMetaMethod>
 #include <QTimer>
 #include <QUndoStack>
@@ -117,12 +115,7 @@ QDir BoardCanvas::WritableContentFolder() const
 {
     const QDir folder = EffectiveContentFolder();
     return contentfileutils::HasContentFolder(folder) && folder.mkpath(QStringLiteral(".")) ? folder
-                                                                                            : GetProgramCacheFolder();
-}
-
-QDir BoardCanvas::GetWritableContentFolder() const
-{
-    return WritableContentFolder();
+                                                                                            : GetWritableCacheFolder();
 }
 
 QSet<QString> BoardCanvas::ContentFileNamesInUse() const

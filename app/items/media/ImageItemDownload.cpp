@@ -36,7 +36,7 @@ QString ImageItem::GetDownloadTargetPath() const
     QString name = FastHash(GetDownloadUrl());
     if (const QString suffix = imageurl::FileSuffixForUrl(QUrl(GetDownloadUrl())); !suffix.isEmpty())
         name += u'.' + suffix;
-    return GetWritableCacheFolder(GetOwningCanvas()).absoluteFilePath(name);
+    return GetWritableCacheFolder().absoluteFilePath(name);
 }
 
 void ImageItem::Download(bool force)
