@@ -1,6 +1,7 @@
 #include "app/projects/Project.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
@@ -331,7 +332,17 @@ QDir GetWritableCacheFolder()
 {
     if (const QDir content = GetCacheFolder(); contentfileutils::HasContentFolder(content))
         return content;
+    return GetProgramCacheFolder();
+}
+
+QDir GetProgramCacheFolder()
+{
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     cache.mkpath(".");
     return cache;
+}
+
+QDir GetWritableCacheFolder(const ItemHost* board)
+{
+    return board ? board->GetWritableContentFolder() : GetWritableCacheFolder();
 }

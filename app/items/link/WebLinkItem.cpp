@@ -257,8 +257,9 @@ void WebLinkItem::StartFetch()
         qCWarning(lcLinkPreview) << "preview fetch failed for" << GetSourceURL() << ":" << message;
         Change(m_fetchFailed, true);
     };
-    // The folder is fixed now: another board's project may be the current one by the time the images arrive.
-    m_fetcher->Fetch(url, onResult, onError, GetWritableCacheFolder());
+    // The folder is the link's own board's, fixed now: another board's project may be the current one, now or by the
+    // time the images arrive.
+    m_fetcher->Fetch(url, onResult, onError, GetWritableCacheFolder(GetOwningCanvas()));
 }
 
 void WebLinkItem::AbortFetch()

@@ -36,7 +36,7 @@ QString ImageItem::GetDownloadTargetPath() const
     QString name = FastHash(GetDownloadUrl());
     if (const QString suffix = imageurl::FileSuffixForUrl(QUrl(GetDownloadUrl())); !suffix.isEmpty())
         name += u'.' + suffix;
-    return GetWritableCacheFolder().absoluteFilePath(name);
+    return GetWritableCacheFolder(GetOwningCanvas()).absoluteFilePath(name);
 }
 
 void ImageItem::Download(bool force)
