@@ -18,6 +18,13 @@ ItemHost* ItemHost::FromItem(const QGraphicsItem* item)
 QDir ItemHost::GetWritableContentFolder() const
 {
     const QDir folder = GetContentFolder();
-    return contentfileutils::HasContentFolder(folder) && folder.mkpath(QStringLiteral(".")) ? folder
-                                                                                            : GetWritableCacheFolder();
+    if (!contentfileutils::HasContentFolder(folder))
+        return GetProgramCacheFolder();
+    folder.mkpath(QStringLiteral("."));
+    return folder;
+}
+
+QDir WritableFolderFor(const ItemHost* board)
+{
+    return board ? board->GetWritableContentFolder() : GetWritableCacheFolder();
 }

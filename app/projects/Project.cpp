@@ -1,7 +1,6 @@
 #include "app/projects/Project.h"
 
 #include "app/identifiers/Settings.h"
-#include "app/items/ItemHost.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
@@ -340,9 +339,4 @@ QDir GetProgramCacheFolder()
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     cache.mkpath(".");
     return cache;
-}
-
-QDir GetWritableCacheFolder(const ItemHost* board)
-{
-    return board ? board->GetWritableContentFolder() : GetWritableCacheFolder();
 }

@@ -138,10 +138,5 @@ QDir GetCacheFolder();
 /// created when missing.
 QDir GetWritableCacheFolder();
 
-class ItemHost;
-/// Where a new file of `board` goes: its ItemHost::GetWritableContentFolder(), never the folder of the project shown
-/// at the time, which may be another board's. Without a board, GetWritableCacheFolder().
-QDir GetWritableCacheFolder(const ItemHost* board);
-
 /// The application's cache location, created when missing: where the files of a board of no project go.
 QDir GetProgramCacheFolder();

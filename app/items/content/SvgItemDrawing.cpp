@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -56,7 +57,10 @@ QString SvgItem::OwnFilePath(const ItemHost* canvas, const QUuid& uid)
 {
     // A board of no project keeps its drawings in the program's cache, never in the folder of the project shown at the
     // time: that may be another board's, a read-only one's, whose folder nothing of it would name.
-    const QDir folder = GetWritableCacheFolder(canvas);
+    QDir folder = canvas ? canvas->GetContentFolder() : GetWritableCacheFolder();
+    if (canvas && !contentfileutils::HasContentFolder(folder))
+        folder.setPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    folder.mkpath(folder.absolutePath());
     return folder.absoluteFilePath(OwnFileName(uid));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/link/LinkPreviewFetcher.h"
 #include "app/items/link/LinkPreviewNetwork.h"
 #include "app/projects/ContentFileUtils.h"
@@ -259,7 +260,7 @@ void WebLinkItem::StartFetch()
     };
     // The folder is the link's own board's, fixed now: another board's project may be the current one, now or by the
     // time the images arrive.
-    m_fetcher->Fetch(url, onResult, onError, GetWritableCacheFolder(GetOwningCanvas()));
+    m_fetcher->Fetch(url, onResult, onError, WritableFolderFor(GetOwningCanvas()));
 }
 
 void WebLinkItem::AbortFetch()

@@ -130,8 +130,8 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
     const auto succeed = [run](const FileDownloadResult&) { run->FinishLink(); };
     const auto tryNext = [run, link, candidates](const ErrorResult&) { StartCandidate(run, link, candidates); };
     // A later candidate starts when another board may be in view: the folder is the placeholder's board's.
-    auto* downloader = new FileDownloader(candidate, GetWritableCacheFolder(item->GetOwningCanvas()), succeed, tryNext,
-                                          {}, GetCommonHeaders(), item);
+    auto* downloader = new FileDownloader(candidate, WritableFolderFor(item->GetOwningCanvas()), succeed, tryNext, {},
+                                          GetCommonHeaders(), item);
     downloader->SetOutFileNameOverride(item->m_self->urlsToLocalFileMap.value(link));
     downloader->SetLimits(kWebFileLimits);
     item->m_self->downloaders.append(downloader);
@@ -169,7 +169,7 @@ void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
         run->item->OnProgressChanged(link, percent);
     };
     // The placeholder's own board's folder, as for a file: the board in view may be another's.
-    const QDir folder = GetWritableCacheFolder(run->item ? run->item->GetOwningCanvas() : nullptr);
+    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
     DownloadMediaWithYtDlpAsync(link, folder, succeed, fail, showProgress, [run] { return run->cancelled; });
 }
 
