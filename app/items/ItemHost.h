@@ -76,6 +76,9 @@ public:
     /// Turns the board's own keys off while an item's text is being edited.
     virtual void SetUIActionsDisabled(bool disabled) = 0;
     virtual QDir GetContentFolder() const = 0;
+    /// Where a new file of the board goes, created when missing: its content folder, or for a board of no project the
+    /// application's cache; never the folder of the project in view, which may be another board's.
+    virtual QDir GetWritableContentFolder() const;
     /// Removes what cut-off saves left beside `path`, before an item reads it. Of files whose names end in `suffix`, of
     /// which the items read many, each folder is looked through once from one load of the board to the next.
     virtual void RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix) = 0;
@@ -136,3 +139,7 @@ protected:
         return matches;
     }
 };
+
+/// Where a new file for the items of `board` goes: its ItemHost::GetWritableContentFolder(). Without a board (an item
+/// not yet on one), GetWritableCacheFolder().
+QDir WritableFolderFor(const ItemHost* board);

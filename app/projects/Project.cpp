@@ -331,6 +331,11 @@ QDir GetWritableCacheFolder()
 {
     if (const QDir content = GetCacheFolder(); contentfileutils::HasContentFolder(content))
         return content;
+    return GetProgramCacheFolder();
+}
+
+QDir GetProgramCacheFolder()
+{
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     cache.mkpath(".");
     return cache;

@@ -137,3 +137,6 @@ QDir GetCacheFolder();
 /// Where downloaded and generated files go: GetCacheFolder(), or without a project the application's cache location,
 /// created when missing.
 QDir GetWritableCacheFolder();
+
+/// The application's cache location, created when missing: where the files of a board of no project go.
+QDir GetProgramCacheFolder();

@@ -18,9 +18,11 @@
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QDir>
 #include <QMetaMethod>
 #include <QTimer>
 #include <QUndoStack>
@@ -115,7 +117,12 @@ QDir BoardCanvas::WritableContentFolder() const
 {
     const QDir folder = EffectiveContentFolder();
     return contentfileutils::HasContentFolder(folder) && folder.mkpath(QStringLiteral(".")) ? folder
-                                                                                            : GetWritableCacheFolder();
+                                                                                            : GetProgramCacheFolder();
+}
+
+QDir BoardCanvas::GetWritableContentFolder() const
+{
+    return WritableContentFolder();
 }
 
 QSet<QString> BoardCanvas::ContentFileNamesInUse() const

@@ -39,8 +39,10 @@ public:
     const Project* EffectiveProject() const;
     /// Where the board keeps its files. Without a project it has no path: see contentfileutils::HasContentFolder().
     QDir EffectiveContentFolder() const;
-    /// Where to write a new file: EffectiveContentFolder(), or without one GetWritableCacheFolder(). It exists.
+    /// Where to write a new file: EffectiveContentFolder(), or without one the application's cache, never the folder of
+    /// the project in view, which may be another board's. It exists.
     QDir WritableContentFolder() const;
+    QDir GetWritableContentFolder() const override;
     /// The names of the files that the items and the records kept as they are name, and those that an undo or redo
     /// would bring back, whether or not the files are there, in lower case. A new file must not take one of them. By
     /// name alone, which errs on the side of keeping.

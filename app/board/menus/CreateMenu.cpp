@@ -217,6 +217,6 @@ void BoardWindow::OnDownloadWithYtdlp()
     };
     // The job takes web addresses only and ends the tool's options before the address, so text typed here can never
     // reach the tool as an option.
-    DownloadMediaWithYtDlpAsync(QUrl(text, QUrl::TolerantMode), GetWritableCacheFolder(), onFinished, onError,
+    DownloadMediaWithYtDlpAsync(QUrl(text, QUrl::TolerantMode), canvas->WritableContentFolder(), onFinished, onError,
                                 onProgress, [cancelled] { return *cancelled; });
 }

@@ -2,6 +2,7 @@
 
 #include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/link/LinkPreviewFetcher.h"
 #include "app/items/link/LinkPreviewNetwork.h"
 #include "app/projects/ContentFileUtils.h"
@@ -257,8 +258,9 @@ void WebLinkItem::StartFetch()
         qCWarning(lcLinkPreview) << "preview fetch failed for" << GetSourceURL() << ":" << message;
         Change(m_fetchFailed, true);
     };
-    // The folder is fixed now: another board's project may be the current one by the time the images arrive.
-    m_fetcher->Fetch(url, onResult, onError, GetWritableCacheFolder());
+    // The folder is the link's own board's, fixed now: another board's project may be the current one, now or by the
+    // time the images arrive.
+    m_fetcher->Fetch(url, onResult, onError, WritableFolderFor(GetOwningCanvas()));
 }
 
 void WebLinkItem::AbortFetch()

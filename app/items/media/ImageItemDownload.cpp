@@ -1,3 +1,4 @@
+#include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/ContentFileUtils.h"
@@ -36,7 +37,7 @@ QString ImageItem::GetDownloadTargetPath() const
     QString name = FastHash(GetDownloadUrl());
     if (const QString suffix = imageurl::FileSuffixForUrl(QUrl(GetDownloadUrl())); !suffix.isEmpty())
         name += u'.' + suffix;
-    return GetWritableCacheFolder().absoluteFilePath(name);
+    return WritableFolderFor(GetOwningCanvas()).absoluteFilePath(name);
 }
 
 void ImageItem::Download(bool force)

@@ -30,10 +30,11 @@ namespace {
 const QString kMaxDownloadSize = QStringLiteral("8G");
 constexpr std::chrono::milliseconds kDownloadTimeLimit = 3h;
 
-QString FindEarlierDownload(const QString& key)
+QString FindEarlierDownload(const QDir& destination, const QString& key)
 {
-    // The unfinished output of a re-encode of an earlier download is hidden, and so not listed.
-    const QFileInfoList files = GetWritableCacheFolder().entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
+    // The unfinished output of a re-encode of an earlier download is hidden, and so not listed. Only the destination
+    // counts: a file of another board's folder is not one that the board asking names.
+    const QFileInfoList files = destination.entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
     return files.isEmpty() ? QString() : files.first().absoluteFilePath();
 }
 
@@ -122,7 +123,7 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
                                 QCoreApplication::translate("QObject", "Only http and https links can be downloaded"));
 
     const QString key = FastHash(url.toString());
-    if (const QString earlier = FindEarlierDownload(key); !earlier.isEmpty())
+    if (const QString earlier = FindEarlierDownload(destination, key); !earlier.isEmpty())
         return mediajob::Notify(onDone, earlier);
 
     const QString program = YTDLPath();

@@ -68,10 +68,14 @@ TEST(YtDlp, DownloadsAClipOnceAndNamesItAfterTheLink)
     EXPECT_FALSE(report.progress.isEmpty());
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{name});
 
-    const QString cached = test::WriteFile(GetWritableCacheFolder().filePath(name), clip);
+    // The earlier download is the one in the folder asked for; a copy in the folder of the project shown, which may be
+    // another board's, is not one that the asking board would name.
+    test::WriteFile(GetWritableCacheFolder().filePath(name), clip);
+    const int requests = server.RequestCount("/clip.mp4");
     JobReport again;
     StartDownload(url, folder, again);
-    EXPECT_EQ(again.files, QStringList{cached});
+    EXPECT_EQ(again.files, QStringList{folder.filePath(name)});
+    EXPECT_EQ(server.RequestCount("/clip.mp4"), requests);
 }
 
 TEST(YtDlp, AFailedOrCancelledDownloadLeavesNothing)

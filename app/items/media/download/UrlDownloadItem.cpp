@@ -10,6 +10,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTimer>
@@ -128,8 +129,9 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
     const QUrl candidate = candidates.takeFirst();
     const auto succeed = [run](const FileDownloadResult&) { run->FinishLink(); };
     const auto tryNext = [run, link, candidates](const ErrorResult&) { StartCandidate(run, link, candidates); };
-    auto* downloader =
-        new FileDownloader(candidate, GetWritableCacheFolder(), succeed, tryNext, {}, GetCommonHeaders(), item);
+    // A later candidate starts when another board may be in view: the folder is the placeholder's board's.
+    auto* downloader = new FileDownloader(candidate, WritableFolderFor(item->GetOwningCanvas()), succeed, tryNext, {},
+                                          GetCommonHeaders(), item);
     downloader->SetOutFileNameOverride(item->m_self->urlsToLocalFileMap.value(link));
     downloader->SetLimits(kWebFileLimits);
     item->m_self->downloaders.append(downloader);
@@ -166,8 +168,9 @@ void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
         run->item->m_self->statusText = text;
         run->item->OnProgressChanged(link, percent);
     };
-    DownloadMediaWithYtDlpAsync(link, GetWritableCacheFolder(), succeed, fail, showProgress,
-                                [run] { return run->cancelled; });
+    // The placeholder's own board's folder, as for a file: the board in view may be another's.
+    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
+    DownloadMediaWithYtDlpAsync(link, folder, succeed, fail, showProgress, [run] { return run->cancelled; });
 }
 
 UrlDownloadItem::UrlDownloadItem(const QUuid& uid, QGraphicsItem* parent)

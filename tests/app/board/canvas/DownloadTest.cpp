@@ -1,6 +1,7 @@
 #include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Toasts.h"
@@ -128,6 +129,25 @@ TEST_F(BoardDownload, AnItemFromAWebAddressFetchesItsOwnFile)
 
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(image->GetFilePath()); }));
+}
+
+// A picture fetched from its address for a board that is not the one in view, as a script may add it to a board in the
+// background, landed in the folder of the project in view: its own board named a file of another project, lost when
+// that one moved, and the other project held a file that nothing of it named.
+TEST_F(BoardDownload, APictureFetchedForABoardNotInViewGoesToThatBoardsFolder)
+{
+    const QDir shown(test::ScratchPath("Shown"));
+    ASSERT_TRUE(Project::CreateEmptyProjectStructureAt(shown));
+    const Project other(shown);
+    test::WriteFile(other.GetMainBoardFilePath(), "{}");
+    ASSERT_TRUE(other.IsValid());
+    Project::SetCurrentProject(other);
+
+    const auto* image = qobject_cast<ImageItem*>(Find(board.AddItemFromWebUrl(server.Url("/a.png"), {}, {})));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(image->GetFilePath()); }));
+    EXPECT_EQ(QFileInfo(image->GetFilePath()).absolutePath(), project.GetContentFolder().absolutePath());
+    EXPECT_TRUE(test::ListFiles(other.GetContentFolder().absolutePath()).isEmpty());
 }
 
 } // namespace

@@ -124,6 +124,8 @@ TEST_F(Redownload, EveryFileGoesToTheProjectItWasAskedFor)
     };
     const Project first = makeProject("First");
     const Project second = makeProject("Second");
+    // The board is the first project's, shown when the run starts.
+    canvas.SetContentFolder(first.GetContentFolder());
     Project::SetCurrentProject(first);
 
     QList<ImageItem*> items;
