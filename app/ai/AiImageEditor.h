@@ -125,6 +125,8 @@ private:
     QJsonObject m_input;
     QString m_idempotencyKey;
     QPointer<ProgressItem> m_progressItem;
+    /// The board the run began on, where its result goes: the board in view may be another by the time it comes.
+    QPointer<BoardCanvas> m_runCanvas;
     /// Set while the run's placeholder should be on its board.
     bool m_progressPlaced = false;
     QString m_jobId;

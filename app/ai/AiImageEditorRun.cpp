@@ -3,8 +3,8 @@
 #include "app/ai/AiInferenceClient.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/ProgressItem.h"
-#include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
 #include "app/shell/ServiceAddresses.h"
 #include "app/shell/services/FileDownloader.h"
@@ -232,8 +232,8 @@ void AiImageEditor::StopJobPolling()
 
 void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
 {
-    const Project* project = Project::GetCurrent();
-    const QDir folder = project && project->IsValid() ? project->GetContentFolder() : GetWritableCacheFolder();
+    // The run's own board's folder: a file in the folder of the project in view would be named by no board of it.
+    const QDir folder = WritableFolderFor(m_runCanvas.data());
     QString extension = QFileInfo(QUrl(url).path(QUrl::FullyDecoded)).suffix().toLower();
     const bool isVideo = key.compare(QLatin1StringView("video"), Qt::CaseInsensitive) == 0;
     if (!isVideo && !KnownImageExtensions().contains(extension))
@@ -256,7 +256,8 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
                 FailIfRunBoardClosed();
                 return;
             }
-            if (m_canvas && m_canvas->IsReadOnly()) {
+            BoardCanvas* canvas = m_runCanvas.data();
+            if (canvas && canvas->IsReadOnly()) {
                 // Made read-only while the job ran: the board stays as the user left it.
                 QFile::remove(result.filePath);
                 FinishJobFailure(tr("The board is read-only."));
@@ -265,17 +266,17 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
             RemoveProgressItem();
             EndRun();
             m_running = false;
-            const QUuid uid = m_canvas ? m_canvas->AddItemFromlocalFile(result.filePath,
-                                                                        m_canvas->GetViewportCenterSceneSpace(), false)
-                                       : QUuid();
+            const QUuid uid =
+                canvas ? canvas->AddItemFromlocalFile(result.filePath, canvas->GetViewportCenterSceneSpace(), false)
+                       : QUuid();
             if (uid.isNull()) {
                 // Such as a result of a kind that no item shows: no board would name the file.
                 QFile::remove(result.filePath);
                 ReportError(tr("The result could not be added to the board."));
                 return;
             }
-            m_canvas->ReplaceSelectionWith(QList<QUuid>{uid});
-            m_canvas->BringSelectionToFront();
+            canvas->ReplaceSelectionWith(QList<QUuid>{uid});
+            canvas->BringSelectionToFront();
             ShowResultNotification(uid, isVideo);
         },
         [this, run](const ErrorResult& error) {
@@ -293,6 +294,7 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
 
 void AiImageEditor::ShowProgressItem()
 {
+    m_runCanvas = m_canvas;
     if (!m_canvas)
         return;
     auto item = QSharedPointer<ProgressItem>::create(QUuid::createUuid());
@@ -346,7 +348,7 @@ void AiImageEditor::ShowResultNotification(const QUuid& uid, bool isVideo)
     notification.group = Settings::Notifications::AI_EDITING;
     notification.addToTray = false;
     notification.actions << hx::ui::NotificationAction{tr("Show result"),
-                                                       [canvas = QPointer<BoardCanvas>(m_canvas), uid] {
+                                                       [canvas = m_runCanvas, uid] {
                                                            if (!canvas)
                                                                return;
                                                            const QWeakPointer<BaseRectItem> item =

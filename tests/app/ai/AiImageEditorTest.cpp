@@ -3,10 +3,12 @@
 #include "app/ai/AiEditorPanel.h"
 #include "app/ai/AiInferenceClient.h"
 #include "app/ai/AuthManager.h"
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/media/ImageItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/CredentialStore.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/notifications/ToastManager.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -433,6 +436,32 @@ TEST_F(AiEditor, AResultWhoseBoardWasClosedLandsOnNoOtherBoard)
     })) << ToastTitles().join('\n').toStdString();
     EXPECT_TRUE(ItemsOf<BaseRectItem>().isEmpty());
     EXPECT_FALSE(ToastTitles().contains("AI edit complete: The generated image was added to your board."));
+}
+
+// A result that came while another board was in view went onto that board, and its file into that board's project,
+// while the run's own board kept its placeholder until it was taken away.
+TEST_F(AiEditor, AResultGoesToTheBoardItWasAskedForWhicheverBoardIsInView)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAnEditWhoseResultIsHeld());
+
+    // Another tab comes into view, as the window shows it: its board and project become the current ones.
+    BoardCanvas other(hx::ui::UserPreferences::Get(), &undoGroup);
+    const QDir otherFolder(test::ScratchPath("Other"));
+    ASSERT_TRUE(Project::CreateEmptyProjectStructureAt(otherFolder));
+    const Project otherProject(otherFolder);
+    test::WriteFile(otherProject.GetMainBoardFilePath(), "{}");
+    other.SetProject(otherProject);
+    Project::SetCurrentProject(otherProject);
+    editor->SetCanvas(&other);
+
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
+    const QList<ImageItem*> results = Results();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(QFileInfo(results[0]->GetFilePath()).absolutePath(), project.GetContentFolder().absolutePath());
+    EXPECT_TRUE(ItemsOf<ProgressItem>().isEmpty());
+    EXPECT_TRUE(other.GetCanvasItems<BaseRectItem>(false).isEmpty());
+    EXPECT_EQ(otherProject.GetContentFolder().entryList(QDir::Files), QStringList());
 }
 
 // A result that came after the board was made read-only was added to it all the same.
