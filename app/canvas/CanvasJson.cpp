@@ -9,10 +9,11 @@
 #include "app/items/ItemType.h"
 #include "app/shell/PointConstraintInfo.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -37,8 +38,33 @@ void ListTiesBottomFirst(QList<BaseRectItem*>& topmostFirst)
         slot = piles[pileOf(slot)].takeLast();
 }
 
-/// What is to be written, in the order of the file: the groups come last, when all their members exist. `boardItems`
-/// are the scene's board items, topmost first; `wanted` the registered items asked for.
+/// Lists each group after its members, as a group's record takes in only the members read before it, and keeps the
+/// order of the items of one parent. Moving a group to the end instead would read it in above every item of its depth
+/// that lay above it.
+QList<BaseRectItem*> ListMembersBeforeTheirGroups(const QList<BaseRectItem*>& items)
+{
+    QSet<const QGraphicsItem*> listed;
+    for (const BaseRectItem* item : items)
+        listed.insert(item);
+    QHash<const QGraphicsItem*, QList<BaseRectItem*>> members;
+    QList<BaseRectItem*> outermost;
+    for (BaseRectItem* item : items)
+        (listed.contains(item->parentItem()) ? members[item->parentItem()] : outermost).append(item);
+
+    QList<BaseRectItem*> ordered;
+    ordered.reserve(items.size());
+    const std::function<void(BaseRectItem*)> list = [&](BaseRectItem* item) {
+        for (BaseRectItem* member : members.value(item))
+            list(member);
+        ordered.append(item);
+    };
+    for (BaseRectItem* item : std::as_const(outermost))
+        list(item);
+    return ordered;
+}
+
+/// What is to be written, in the order of the file. `boardItems` are the scene's board items, topmost first; `wanted`
+/// the registered items asked for.
 QList<BaseRectItem*> ItemsToWrite(QList<BaseRectItem*> boardItems, const Canvas& canvas, Canvas::ItemList wanted,
                                   bool selectedOnly)
 {
@@ -52,8 +78,7 @@ QList<BaseRectItem*> ItemsToWrite(QList<BaseRectItem*> boardItems, const Canvas&
 
     boardItems.removeIf([&](const BaseRectItem* item) { return !written.contains(item); });
     ListTiesBottomFirst(boardItems);
-    std::stable_partition(boardItems.begin(), boardItems.end(), std::not_fn(IsGroupItem));
-    return boardItems;
+    return ListMembersBeforeTheirGroups(boardItems);
 }
 
 QJsonArray WriteRecords(const QList<BaseRectItem*>& items)

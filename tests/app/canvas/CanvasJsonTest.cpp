@@ -8,7 +8,10 @@
 #include "app/shell/PointConstraintInfo.h"
 #include "tests/support/CanvasFixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include <functional>
 
 using CanvasJson = test::CanvasFixture;
 
@@ -26,7 +29,7 @@ QList<ItemJsonHelper> RecordsOf(const QJsonObject& board, const QString& type = 
 
 } // namespace
 
-TEST_F(CanvasJson, WritesTopmostFirstAndGroupsLastWithoutPlaceholders)
+TEST_F(CanvasJson, WritesTopmostFirstAndEachGroupAfterItsMembersWithoutPlaceholders)
 {
     BaseRectItem* member = AddBox({0, 0, 100, 100});
     BaseRectItem* low = AddBox({200, 0, 100, 100});
@@ -41,7 +44,7 @@ TEST_F(CanvasJson, WritesTopmostFirstAndGroupsLastWithoutPlaceholders)
     QList<QUuid> written;
     for (const ItemJsonHelper& record : RecordsOf(board))
         written << record.GetUID();
-    EXPECT_EQ(written, QList({member->GetUID(), high->GetUID(), low->GetUID(), group->GetUID()}));
+    EXPECT_EQ(written, QList({member->GetUID(), group->GetUID(), high->GetUID(), low->GetUID()}));
     EXPECT_EQ(board["items_center"].toObject(), QJsonObject({{"x", 150}, {"y", 100}}));
     EXPECT_EQ(board["viewport"].toObject(), QJsonDocument::fromJson(R"({"name": "viewport", "x": 399.5, "y": 299.5,
         "m11": 1, "m12": 0, "m21": 0, "m22": 1, "dx": 0, "dy": 0})")
@@ -104,6 +107,101 @@ TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)
 
     EXPECT_EQ(StackedUids(), stacked);
     EXPECT_EQ(canvas.GetViewportSceneRect(), view);
+}
+
+// Groups lie at a depth of their own, but a script or a file may give one the depth of other items, and then they are
+// stacked by the order they came to the board. The records listed every group after all other items, so an item above
+// such a group came back under it, reopened or pasted.
+TEST_F(CanvasJson, GroupsAndTheItemsBesideThemKeepTheirOrderThroughEveryWayTheirRecordsGo)
+{
+    // Widths tell the items, and the copies of them, apart: a group's follows its members'.
+    const auto addBox = [&](int width) { return AddBox({0, 0, qreal(width), 100}); };
+    const auto widthsOf = [&](const QList<QUuid>& uids) {
+        QList<int> widths;
+        for (const QUuid& uid : uids)
+            widths << qRound(Find(uid)->rect().width());
+        return widths;
+    };
+    const auto selectedStack = [this] {
+        QList<QUuid> stack = StackedUids();
+        const QSet<QUuid> selected = SelectedUids();
+        stack.removeIf([&](const QUuid& uid) { return !selected.contains(uid); });
+        return stack;
+    };
+    const struct {
+        const char* way;
+        std::function<QList<QUuid>()> restack; ///< The uids of what it brings, topmost first.
+    } ways[] = {
+        {"save and reopen",
+         [this] {
+             Load(canvas.Serialize(false, false));
+             return StackedUids();
+         }},
+        {"copy and paste",
+         [&] {
+             canvas.CopySelectionToClipboard(false);
+             canvas.PasteFromClipboard({});
+             return selectedStack();
+         }},
+        {"cut and paste",
+         [this] {
+             canvas.CopySelectionToClipboard(true);
+             canvas.PasteFromClipboard({});
+             return StackedUids();
+         }},
+        {"paste, undo and redo",
+         [&] {
+             canvas.CopySelectionToClipboard(false);
+             canvas.PasteFromClipboard({});
+             const QList<QUuid> pasted = selectedStack();
+             undoStack.undo();
+             undoStack.redo();
+             QList<QUuid> stack = StackedUids();
+             stack.removeIf([&](const QUuid& uid) { return !pasted.contains(uid); });
+             return stack;
+         }},
+        {"duplicate",
+         [&] {
+             canvas.DuplicateSelection({});
+             return selectedStack();
+         }},
+        {"undo of a delete",
+         [this] {
+             canvas.DeleteSelectedItems();
+             undoStack.undo();
+             return StackedUids();
+         }},
+    };
+    const auto makeBoard = [&] {
+        canvas.ClearBoard(false);
+        BaseRectItem* lowMember = addBox(10);
+        AddGroup({lowMember})->SetZ(lowMember->GetZ());
+        addBox(20);
+        BaseRectItem* member = addBox(30);
+        BaseRectItem* otherMember = addBox(40);
+        AddGroup({member, otherMember})->SetZ(member->GetZ());
+        addBox(50);
+        addBox(60)->SetZ(5);
+    };
+    const QList<int> shown = {50, 40, 30, 160, 20, 10, 130, 60};
+    for (const auto& [way, restack] : ways) {
+        makeBoard();
+        ASSERT_EQ(widthsOf(StackedUids()), shown);
+        canvas.SelectAllItems();
+
+        EXPECT_EQ(widthsOf(restack()), shown) << way;
+    }
+
+    // A file that lists its groups last, as files did, opens as it did: each group above the items of its depth.
+    makeBoard();
+    QJsonArray records;
+    QJsonArray groups;
+    for (const QJsonValue& record : canvas.Serialize(false, false)["items"].toArray())
+        (record["type"] == "ItemGroup" ? groups : records).append(record);
+    for (const QJsonValue& group : std::as_const(groups))
+        records.append(group);
+    Load({{"items", records}});
+    EXPECT_EQ(widthsOf(StackedUids()), QList({40, 30, 160, 10, 130, 50, 20, 60}));
 }
 
 TEST_F(CanvasJson, AViewportThatCannotBeShownGivesTheDefaultView)
