@@ -36,6 +36,7 @@ BaseRectItem::BaseRectItem(const QUuid& uid, QGraphicsItem* parent)
     : QGraphicsRectItem(0, 0, kInitialItemSize, kInitialItemSize, parent)
     , m_uid(uid.isNull() ? QUuid::createUuid() : uid)
     , m_createdAtMs(QDateTime::currentMSecsSinceEpoch())
+    , m_defaultStyle(PlainDefaultStyle())
 {
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemIgnoresParentOpacity);
     setZValue(kInitialItemZ);
@@ -77,6 +78,26 @@ void BaseRectItem::SetCenterHTML(const QString& text)
     hx::ui::widgets::BoundedTextDocument document;
     document.setHtml(text);
     SetLabel(hx::ui::widgets::PlainTextOf(document));
+}
+
+BaseRectItem::RareState& BaseRectItem::Rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<RareState>();
+    return *m_rare;
+}
+
+const BaseRectItem::DefaultStyle* BaseRectItem::PlainDefaultStyle()
+{
+    static const DefaultStyle* const plain = SharedDefaultStyle({});
+    return plain;
+}
+
+void BaseRectItem::SetDownloadUrl(const QString& url)
+{
+    // Every record of a picture names the address, empty for nearly all.
+    if (m_rare || !url.isEmpty())
+        Rare().downloadUrl = url;
 }
 
 void BaseRectItem::OpenSourceUrlWithDefaultBrowser() const

@@ -99,12 +99,13 @@ void BaseRectItem::DrawLabel(QPainter* painter) const
 
 void BaseRectItem::DrawCompositionOverlays(QPainter* painter) const
 {
-    if (!painter || m_overlays.isEmpty())
+    if (!painter || !m_rare || m_rare->overlays.isEmpty())
         return;
+    const QList<hx::overlay::CompositionOverlayConfig>& overlays = m_rare->overlays;
     // The overlays set their own pens and brushes, which must not reach what the item draws next.
     painter->save();
     for (const hx::overlay::CompositionOverlayConfig& overlay :
-         m_overlays.first(std::min(m_overlays.size(), kMaxDrawnOverlays)))
+         overlays.first(std::min(overlays.size(), kMaxDrawnOverlays)))
         hx::overlay::RenderCompositionOverlay(*painter, rect(), overlay);
     painter->restore();
 }
