@@ -170,10 +170,8 @@ public:
     /// Degrees and uniform scale of the last transform given to `SetItemTransform`.
     float GetAngle() const { return m_angleDegrees; }
     float GetScale() const { return m_scale; }
-    /// Set in units of the bounding rectangle's size, read in item coordinates.
-    void SetPivot(const QPointF& pivot) { m_pivot = pivot; }
+    /// Half the bounding rectangle's size, in item coordinates.
     QPointF GetPivot() const;
-    void RecenterPivot() { m_pivot = {0.5, 0.5}; }
     /// Normalized coordinates run from -1 to 1 across the bounding rectangle.
     QPointF ToNDC(const QPointF& scenePoint) const;
     QPointF ToScene(const QPointF& ndc) const;
@@ -435,7 +433,6 @@ private:
 
     float m_angleDegrees = 0;
     float m_scale = 1;
-    QPointF m_pivot{0.5, 0.5};
     int m_zLayer = 0;
     float m_cornerRadius = 0;
     int m_lastLODLevel = 1;

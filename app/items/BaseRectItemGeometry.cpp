@@ -15,14 +15,12 @@ constexpr char kCenterItemProperty[] = "center_item";
 void BaseRectItem::SetWidth(float width)
 {
     setRect(QRectF(0, 0, width, rect().height()).normalized());
-    RecenterPivot();
     MarkPreviewDirty();
 }
 
 void BaseRectItem::SetHeight(float height)
 {
     setRect(QRectF(0, 0, rect().width(), height).normalized());
-    RecenterPivot();
     MarkPreviewDirty();
 }
 
@@ -54,7 +52,7 @@ void BaseRectItem::AddTransform(const QTransform& delta)
 QPointF BaseRectItem::GetPivot() const
 {
     const QSizeF size = boundingRect().size();
-    return {m_pivot.x() * size.width(), m_pivot.y() * size.height()};
+    return {size.width() / 2, size.height() / 2};
 }
 
 QPointF BaseRectItem::ToNDC(const QPointF& scenePoint) const
