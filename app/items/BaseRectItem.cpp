@@ -59,9 +59,9 @@ void BaseRectItem::SetUID(const QUuid& uid)
 
 void BaseRectItem::SetLabel(const QString& text)
 {
-    if (m_label == text)
+    if (GetLabel() == text)
         return;
-    m_label = text;
+    Rare().label = text;
     MarkPreviewDirty();
     update();
 }
@@ -69,7 +69,7 @@ void BaseRectItem::SetLabel(const QString& text)
 void BaseRectItem::SetCenterHTML(const QString& text)
 {
     // A record holds the label twice; a plain label with angle brackets must survive the second entry.
-    if (text == m_label)
+    if (text == GetLabel())
         return;
     if (!text.contains(u'<') || !text.contains(u'>')) {
         SetLabel(text);
@@ -93,16 +93,29 @@ const BaseRectItem::DefaultStyle* BaseRectItem::PlainDefaultStyle()
     return plain;
 }
 
+// Every record names these, empty for nearly all items.
+
+void BaseRectItem::SetTags(const QStringList& tags)
+{
+    if (m_rare || !tags.isEmpty())
+        Rare().tags = tags;
+}
+
+void BaseRectItem::SetSourceUrl(const QString& url)
+{
+    if (m_rare || !url.isEmpty())
+        Rare().sourceUrl = url;
+}
+
 void BaseRectItem::SetDownloadUrl(const QString& url)
 {
-    // Every record of a picture names the address, empty for nearly all.
     if (m_rare || !url.isEmpty())
         Rare().downloadUrl = url;
 }
 
 void BaseRectItem::OpenSourceUrlWithDefaultBrowser() const
 {
-    hx::platform::OpenWebUrl(QUrl(m_sourceUrl, QUrl::TolerantMode));
+    hx::platform::OpenWebUrl(QUrl(GetSourceURL(), QUrl::TolerantMode));
 }
 
 QStringList BaseRectItem::GetExposedPropertyNames() const

@@ -108,22 +108,22 @@ public:
     quint64 GetSelectionStamp() const { return m_selectionStamp; }
     /// A scene's selection has changed: the items selected after this are selected after those before it.
     static void EndSelectionChange();
-    QString GetLabel() const { return m_label; }
+    QString GetLabel() const { return m_rare ? m_rare->label : QString(); }
     void SetLabel(const QString& text);
     /// The label under its older name; markup is reduced to plain text.
-    QString GetCenterHTML() const { return m_label; }
+    QString GetCenterHTML() const { return GetLabel(); }
     void SetCenterHTML(const QString& text);
     int GetRating() const { return m_rating; }
     void SetRating(int rating) { m_rating = rating; }
     void ResetRating() { m_rating = 0; }
-    QStringList GetTags() const { return m_tags; }
-    void SetTags(const QStringList& tags) { m_tags = tags; }
+    QStringList GetTags() const { return m_rare ? m_rare->tags : QStringList(); }
+    void SetTags(const QStringList& tags);
 
     // ---- Where the content comes from (BaseRectItem.cpp) ----
 
     /// Where the content was found.
-    QString GetSourceURL() const { return m_sourceUrl; }
-    void SetSourceUrl(const QString& url) { m_sourceUrl = url; }
+    QString GetSourceURL() const { return m_rare ? m_rare->sourceUrl : QString(); }
+    void SetSourceUrl(const QString& url);
     /// Opens http and https addresses only: the text comes from a board file.
     void OpenSourceUrlWithDefaultBrowser() const;
     /// Where the item's file can be fetched again.
@@ -414,6 +414,9 @@ private:
 
     /// What few items hold, made only for those that do: a board of thousands of items keeps no room for it.
     struct RareState {
+        QString label;
+        QStringList tags;
+        QString sourceUrl;
         QString downloadUrl;
         QPointF cropOffset;
         QList<hx::overlay::CompositionOverlayConfig> overlays;
@@ -427,9 +430,6 @@ private:
     QUuid m_uid;
     qint64 m_createdAtMs = 0;
     quint64 m_selectionStamp = 0;
-    QString m_label;
-    QStringList m_tags;
-    QString m_sourceUrl;
 
     float m_angleDegrees = 0;
     float m_scale = 1;
