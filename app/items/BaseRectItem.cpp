@@ -36,6 +36,7 @@ BaseRectItem::BaseRectItem(const QUuid& uid, QGraphicsItem* parent)
     : QGraphicsRectItem(0, 0, kInitialItemSize, kInitialItemSize, parent)
     , m_uid(uid.isNull() ? QUuid::createUuid() : uid)
     , m_createdAtMs(QDateTime::currentMSecsSinceEpoch())
+    , m_defaultStyle(PlainDefaultStyle())
 {
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemIgnoresParentOpacity);
     setZValue(kInitialItemZ);
@@ -58,9 +59,9 @@ void BaseRectItem::SetUID(const QUuid& uid)
 
 void BaseRectItem::SetLabel(const QString& text)
 {
-    if (m_label == text)
+    if (GetLabel() == text)
         return;
-    m_label = text;
+    Rare().label = text;
     MarkPreviewDirty();
     update();
 }
@@ -68,7 +69,7 @@ void BaseRectItem::SetLabel(const QString& text)
 void BaseRectItem::SetCenterHTML(const QString& text)
 {
     // A record holds the label twice; a plain label with angle brackets must survive the second entry.
-    if (text == m_label)
+    if (text == GetLabel())
         return;
     if (!text.contains(u'<') || !text.contains(u'>')) {
         SetLabel(text);
@@ -79,9 +80,42 @@ void BaseRectItem::SetCenterHTML(const QString& text)
     SetLabel(hx::ui::widgets::PlainTextOf(document));
 }
 
+BaseRectItem::RareState& BaseRectItem::Rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<RareState>();
+    return *m_rare;
+}
+
+const BaseRectItem::DefaultStyle* BaseRectItem::PlainDefaultStyle()
+{
+    static const DefaultStyle* const plain = SharedDefaultStyle({});
+    return plain;
+}
+
+// Every record names these, empty for nearly all items.
+
+void BaseRectItem::SetTags(const QStringList& tags)
+{
+    if (m_rare || !tags.isEmpty())
+        Rare().tags = tags;
+}
+
+void BaseRectItem::SetSourceUrl(const QString& url)
+{
+    if (m_rare || !url.isEmpty())
+        Rare().sourceUrl = url;
+}
+
+void BaseRectItem::SetDownloadUrl(const QString& url)
+{
+    if (m_rare || !url.isEmpty())
+        Rare().downloadUrl = url;
+}
+
 void BaseRectItem::OpenSourceUrlWithDefaultBrowser() const
 {
-    hx::platform::OpenWebUrl(QUrl(m_sourceUrl, QUrl::TolerantMode));
+    hx::platform::OpenWebUrl(QUrl(GetSourceURL(), QUrl::TolerantMode));
 }
 
 QStringList BaseRectItem::GetExposedPropertyNames() const

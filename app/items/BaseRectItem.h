@@ -108,27 +108,27 @@ public:
     quint64 GetSelectionStamp() const { return m_selectionStamp; }
     /// A scene's selection has changed: the items selected after this are selected after those before it.
     static void EndSelectionChange();
-    QString GetLabel() const { return m_label; }
+    QString GetLabel() const { return m_rare ? m_rare->label : QString(); }
     void SetLabel(const QString& text);
     /// The label under its older name; markup is reduced to plain text.
-    QString GetCenterHTML() const { return m_label; }
+    QString GetCenterHTML() const { return GetLabel(); }
     void SetCenterHTML(const QString& text);
     int GetRating() const { return m_rating; }
     void SetRating(int rating) { m_rating = rating; }
     void ResetRating() { m_rating = 0; }
-    QStringList GetTags() const { return m_tags; }
-    void SetTags(const QStringList& tags) { m_tags = tags; }
+    QStringList GetTags() const { return m_rare ? m_rare->tags : QStringList(); }
+    void SetTags(const QStringList& tags);
 
     // ---- Where the content comes from (BaseRectItem.cpp) ----
 
     /// Where the content was found.
-    QString GetSourceURL() const { return m_sourceUrl; }
-    void SetSourceUrl(const QString& url) { m_sourceUrl = url; }
+    QString GetSourceURL() const { return m_rare ? m_rare->sourceUrl : QString(); }
+    void SetSourceUrl(const QString& url);
     /// Opens http and https addresses only: the text comes from a board file.
     void OpenSourceUrlWithDefaultBrowser() const;
     /// Where the item's file can be fetched again.
-    QString GetDownloadUrl() const { return m_downloadUrl; }
-    void SetDownloadUrl(const QString& url) { m_downloadUrl = url; }
+    QString GetDownloadUrl() const { return m_rare ? m_rare->downloadUrl : QString(); }
+    void SetDownloadUrl(const QString& url);
     bool IsDownloading() const { return m_downloading; }
     virtual void Download(bool /*force*/) {}
     /// Pixel size of the source media; invalid for items without any.
@@ -170,10 +170,8 @@ public:
     /// Degrees and uniform scale of the last transform given to `SetItemTransform`.
     float GetAngle() const { return m_angleDegrees; }
     float GetScale() const { return m_scale; }
-    /// Set in units of the bounding rectangle's size, read in item coordinates.
-    void SetPivot(const QPointF& pivot) { m_pivot = pivot; }
+    /// Half the bounding rectangle's size, in item coordinates.
     QPointF GetPivot() const;
-    void RecenterPivot() { m_pivot = {0.5, 0.5}; }
     /// Normalized coordinates run from -1 to 1 across the bounding rectangle.
     QPointF ToNDC(const QPointF& scenePoint) const;
     QPointF ToScene(const QPointF& ndc) const;
@@ -198,11 +196,14 @@ public:
     virtual void Crop(const QRectF& /*sceneRect*/) {}
     virtual void ApplyCropInfo(const ItemCropInfo& /*info*/) {}
     virtual void ResetCrop() {}
-    ItemCropInfo GetLastCropInfo() const { return m_lastCropInfo ? *m_lastCropInfo : ItemCropInfo(); }
-    void ResetLastCropInfo() { m_lastCropInfo.reset(); }
-    QPointF GetCropOffset() const { return m_cropOffset; }
-    void SetCropOffset(const QPointF& offset) { m_cropOffset = offset; }
-    bool IsCropped() const { return m_lastCropInfo && m_lastCropInfo->IsCropped(); }
+    ItemCropInfo GetLastCropInfo() const
+    {
+        return m_rare && m_rare->lastCropInfo ? *m_rare->lastCropInfo : ItemCropInfo();
+    }
+    void ResetLastCropInfo();
+    QPointF GetCropOffset() const { return m_rare ? m_rare->cropOffset : QPointF(); }
+    void SetCropOffset(const QPointF& offset);
+    bool IsCropped() const { return m_rare && m_rare->lastCropInfo && m_rare->lastCropInfo->IsCropped(); }
     /// False forgets the whole last crop, its region included.
     void SetIsCropped(bool cropped);
     QRectF GetNormalizedCropRegion() const { return GetLastCropInfo().GetNormalizedCropRegion(); }
@@ -230,7 +231,10 @@ public:
     void SetDrawGrayscale(bool grayscale);
     bool GetForceHighResRender() const { return m_forceHighResRender; }
     void SetForceHighResRender(bool force);
-    QList<hx::overlay::CompositionOverlayConfig> GetCompositionOverlayConfigs() const { return m_overlays; }
+    QList<hx::overlay::CompositionOverlayConfig> GetCompositionOverlayConfigs() const
+    {
+        return m_rare ? m_rare->overlays : QList<hx::overlay::CompositionOverlayConfig>();
+    }
     void SetCompositionOverlayConfigs(const QList<hx::overlay::CompositionOverlayConfig>& configs);
     QJsonArray GetCompositionOverlays() const;
     void SetCompositionOverlays(const QJsonArray& overlays);
@@ -239,16 +243,16 @@ public:
 
     // ---- The item type's default style (BaseRectItemStyle.cpp) ----
 
-    QColor GetDefaultBorderColor() const { return m_defaultBorderColor; }
-    void SetDefaultBorderColor(const QColor& color) { m_defaultBorderColor = color; }
-    int GetDefaultBorderWidth() const { return m_defaultBorderWidth; }
-    void SetDefaultBorderWidth(int width) { m_defaultBorderWidth = width; }
-    Qt::PenStyle GetDefaultBorderStyle() const { return m_defaultBorderStyle; }
-    void SetDefaultBorderStyle(Qt::PenStyle style) { m_defaultBorderStyle = style; }
-    float GetDefaultCornerRadius() const { return m_defaultCornerRadius; }
-    void SetDefaultCornerRadius(float radius) { m_defaultCornerRadius = radius; }
-    QColor GetDefaultBackgroundColor() const { return m_defaultBackgroundColor; }
-    void SetDefaultBackgroundColor(const QColor& color) { m_defaultBackgroundColor = color; }
+    QColor GetDefaultBorderColor() const { return m_defaultStyle->borderColor; }
+    void SetDefaultBorderColor(const QColor& color);
+    int GetDefaultBorderWidth() const { return m_defaultStyle->borderWidth; }
+    void SetDefaultBorderWidth(int width);
+    Qt::PenStyle GetDefaultBorderStyle() const { return m_defaultStyle->borderStyle; }
+    void SetDefaultBorderStyle(Qt::PenStyle style);
+    float GetDefaultCornerRadius() const { return m_defaultStyle->cornerRadius; }
+    void SetDefaultCornerRadius(float radius);
+    QColor GetDefaultBackgroundColor() const { return m_defaultStyle->backgroundColor; }
+    void SetDefaultBackgroundColor(const QColor& color);
     void ResetBorderAndBackgroundStyle();
 
     // ---- Painting and previews (BaseRectItemPainting.cpp) ----
@@ -282,7 +286,10 @@ public:
 
     /// Does nothing while another is attached.
     void SetCenterItem(const QWeakPointer<BaseRectItem>& item);
-    QWeakPointer<BaseRectItem> GetCenterItem() const { return m_centerItem; }
+    QWeakPointer<BaseRectItem> GetCenterItem() const
+    {
+        return m_rare ? m_rare->centerItem : QWeakPointer<BaseRectItem>();
+    }
     QWeakPointer<BaseRectItem> RemoveCenterItem();
     virtual void UpdateCenterItemPosition();
     /// Whether this item is another's centre item, which its dynamic property "center_item" says.
@@ -389,34 +396,50 @@ protected:
     void SetLocalTransform(const QTransform& transform);
 
 private:
+    /// A type's default style. Items of one type hold one shared copy of it between them.
+    struct DefaultStyle {
+        QColor borderColor{0, 0, 0, 0};
+        int borderWidth = 0;
+        Qt::PenStyle borderStyle = Qt::SolidLine;
+        float cornerRadius = 0;
+        QColor backgroundColor{0, 0, 0, 0};
+
+        bool operator==(const DefaultStyle&) const = default;
+    };
+    /// The shared copy equal to `style`, which lives as long as the program.
+    static const DefaultStyle* SharedDefaultStyle(const DefaultStyle& style);
+    static const DefaultStyle* PlainDefaultStyle();
+    template <typename Change>
+    void ChangeDefaultStyle(const Change& change);
+
+    /// What few items hold, made only for those that do: a board of thousands of items keeps no room for it.
+    struct RareState {
+        QString label;
+        QStringList tags;
+        QString sourceUrl;
+        QString downloadUrl;
+        QPointF cropOffset;
+        QList<hx::overlay::CompositionOverlayConfig> overlays;
+        QWeakPointer<BaseRectItem> centerItem;
+        /// Of items that are cropped, or panned and zoomed inside their frame.
+        std::unique_ptr<ItemCropInfo> lastCropInfo;
+        std::unique_ptr<QTransform> localTransform;
+    };
+    RareState& Rare();
+
     QUuid m_uid;
     qint64 m_createdAtMs = 0;
     quint64 m_selectionStamp = 0;
-    QString m_label;
-    QStringList m_tags;
-    int m_rating = 0;
-    QString m_sourceUrl;
-    QString m_downloadUrl;
 
     float m_angleDegrees = 0;
     float m_scale = 1;
-    QPointF m_pivot{0.5, 0.5};
     int m_zLayer = 0;
-    QPointF m_cropOffset;
-    // Made only for the few items that are cropped, or panned and zoomed inside their frame: some 350 bytes an item.
-    std::unique_ptr<ItemCropInfo> m_lastCropInfo;
-    std::unique_ptr<QTransform> m_localTransform;
-
     float m_cornerRadius = 0;
-    QColor m_defaultBorderColor{0, 0, 0, 0};
-    int m_defaultBorderWidth = 0;
-    Qt::PenStyle m_defaultBorderStyle = Qt::SolidLine;
-    float m_defaultCornerRadius = 0;
-    QColor m_defaultBackgroundColor{0, 0, 0, 0};
-    QList<hx::overlay::CompositionOverlayConfig> m_overlays;
     int m_lastLODLevel = 1;
+    int m_rating = 0;
+    const DefaultStyle* m_defaultStyle;
+    std::unique_ptr<RareState> m_rare;
 
-    QWeakPointer<BaseRectItem> m_centerItem;
     // The host is cached for as long as its view lives.
     mutable QPointer<QObject> m_hostView;
     mutable ItemHost* m_host = nullptr;

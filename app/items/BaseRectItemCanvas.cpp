@@ -85,7 +85,7 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
     if (!canvas)
         return;
 
-    const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
+    const QSharedPointer<BaseRectItem> centerItem = GetCenterItem().toStrongRef();
     std::optional<float> top;
     for (const BaseRectItem* other : GetIntersectingItems()) {
         // The value orders an item among those of the same parent only: passing any other would change nothing seen.

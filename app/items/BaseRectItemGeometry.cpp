@@ -15,14 +15,12 @@ constexpr char kCenterItemProperty[] = "center_item";
 void BaseRectItem::SetWidth(float width)
 {
     setRect(QRectF(0, 0, width, rect().height()).normalized());
-    RecenterPivot();
     MarkPreviewDirty();
 }
 
 void BaseRectItem::SetHeight(float height)
 {
     setRect(QRectF(0, 0, rect().width(), height).normalized());
-    RecenterPivot();
     MarkPreviewDirty();
 }
 
@@ -54,7 +52,7 @@ void BaseRectItem::AddTransform(const QTransform& delta)
 QPointF BaseRectItem::GetPivot() const
 {
     const QSizeF size = boundingRect().size();
-    return {m_pivot.x() * size.width(), m_pivot.y() * size.height()};
+    return {size.width() / 2, size.height() / 2};
 }
 
 QPointF BaseRectItem::ToNDC(const QPointF& scenePoint) const
@@ -110,71 +108,92 @@ void BaseRectItem::SetIsCropped(bool cropped)
         ResetLastCropInfo();
         return;
     }
-    if (!m_lastCropInfo)
-        m_lastCropInfo = std::make_unique<ItemCropInfo>();
-    m_lastCropInfo->MarkAsCropped();
+    std::unique_ptr<ItemCropInfo>& info = Rare().lastCropInfo;
+    if (!info)
+        info = std::make_unique<ItemCropInfo>();
+    info->MarkAsCropped();
+}
+
+void BaseRectItem::ResetLastCropInfo()
+{
+    if (m_rare)
+        m_rare->lastCropInfo.reset();
+}
+
+void BaseRectItem::SetCropOffset(const QPointF& offset)
+{
+    // Every record names the offset, none for nearly all.
+    if (m_rare || !offset.isNull())
+        Rare().cropOffset = offset;
 }
 
 void BaseRectItem::SetNormalizedCropRegion(const QRectF& region)
 {
     // Every record names the region, the whole picture for an item never cropped.
-    if (!m_lastCropInfo && region == ItemCropInfo().GetNormalizedCropRegion())
+    if ((!m_rare || !m_rare->lastCropInfo) && region == ItemCropInfo().GetNormalizedCropRegion())
         return;
-    if (!m_lastCropInfo)
-        m_lastCropInfo = std::make_unique<ItemCropInfo>();
-    m_lastCropInfo->SetNormalizedCropRegion(region);
+    std::unique_ptr<ItemCropInfo>& info = Rare().lastCropInfo;
+    if (!info)
+        info = std::make_unique<ItemCropInfo>();
+    info->SetNormalizedCropRegion(region);
 }
 
 void BaseRectItem::SetLastCropInfo(const ItemCropInfo& info)
 {
     if (info == ItemCropInfo())
-        m_lastCropInfo.reset();
-    else if (m_lastCropInfo)
-        *m_lastCropInfo = info;
+        ResetLastCropInfo();
+    else if (std::unique_ptr<ItemCropInfo>& last = Rare().lastCropInfo)
+        *last = info;
     else
-        m_lastCropInfo = std::make_unique<ItemCropInfo>(info);
+        last = std::make_unique<ItemCropInfo>(info);
 }
 
 const QTransform& BaseRectItem::GetLocalTransform() const
 {
     static const QTransform identity;
-    return m_localTransform ? *m_localTransform : identity;
+    return m_rare && m_rare->localTransform ? *m_rare->localTransform : identity;
 }
 
 void BaseRectItem::SetLocalTransform(const QTransform& transform)
 {
-    if (transform.isIdentity())
-        m_localTransform.reset();
-    else if (m_localTransform)
-        *m_localTransform = transform;
-    else
-        m_localTransform = std::make_unique<QTransform>(transform);
+    if (transform.isIdentity()) {
+        if (m_rare)
+            m_rare->localTransform.reset();
+    } else if (std::unique_ptr<QTransform>& local = Rare().localTransform) {
+        *local = transform;
+    } else {
+        local = std::make_unique<QTransform>(transform);
+    }
 }
 
 void BaseRectItem::SetCenterItem(const QWeakPointer<BaseRectItem>& item)
 {
     const QSharedPointer<BaseRectItem> centerItem = item.toStrongRef();
-    if (m_centerItem || !centerItem || centerItem == this)
+    if (GetCenterItem() || !centerItem || centerItem == this)
         return;
-    m_centerItem = item;
+    Rare().centerItem = item;
     centerItem->setProperty(kCenterItemProperty, true);
     UpdateCenterItemPosition();
 }
 
 QWeakPointer<BaseRectItem> BaseRectItem::RemoveCenterItem()
 {
-    if (const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef()) {
+    if (!m_rare)
+        return {};
+    if (const QSharedPointer<BaseRectItem> centerItem = m_rare->centerItem.toStrongRef()) {
         const QTransform placement = centerItem->sceneTransform();
         centerItem->setParentItem(nullptr);
         centerItem->SetSceneTransform(placement);
         centerItem->setProperty(kCenterItemProperty, QVariant());
     }
-    return std::exchange(m_centerItem, {});
+    return std::exchange(m_rare->centerItem, {});
 }
 
 void BaseRectItem::UpdateCenterItemPosition()
 {
-    const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
+    if (!m_rare)
+        return;
+    const QSharedPointer<BaseRectItem> centerItem = m_rare->centerItem.toStrongRef();
     if (!centerItem)
         return;
     const QPointF ownCenter = centerItem->boundingRect().center();

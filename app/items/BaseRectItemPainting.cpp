@@ -66,8 +66,9 @@ void BaseRectItem::ApplyClipping(QPainter* painter) const
 
 void BaseRectItem::DrawLabel(QPainter* painter) const
 {
-    if (m_label.isEmpty())
+    if (!m_rare || m_rare->label.isEmpty())
         return;
+    const QString& label = m_rare->label;
     const labeldefs::ELabelPosition position = labeldefs::PositionForType(type());
     if (position == labeldefs::ELabelPosition::None)
         return;
@@ -77,7 +78,7 @@ void BaseRectItem::DrawLabel(QPainter* painter) const
         return 1 / (length < kMinViewScale ? GetViewScale() : length);
     };
     const QTransform world = painter->worldTransform();
-    const QSize size = labeldefs::BadgeSize(m_label);
+    const QSize size = labeldefs::BadgeSize(label);
     const bool centered = position == labeldefs::ELabelPosition::Centered;
 
     painter->save();
@@ -93,18 +94,19 @@ void BaseRectItem::DrawLabel(QPainter* painter) const
         painter->translate(acrossTheWidth ? size.width() : 0, acrossTheWidth ? 0 : size.height());
         painter->scale(acrossTheWidth ? -1 : 1, acrossTheWidth ? 1 : -1);
     }
-    labeldefs::DrawBadge(painter, size, m_label, hx::ui::ThemeColor(hx::ui::PRIMARY));
+    labeldefs::DrawBadge(painter, size, label, hx::ui::ThemeColor(hx::ui::PRIMARY));
     painter->restore();
 }
 
 void BaseRectItem::DrawCompositionOverlays(QPainter* painter) const
 {
-    if (!painter || m_overlays.isEmpty())
+    if (!painter || !m_rare || m_rare->overlays.isEmpty())
         return;
+    const QList<hx::overlay::CompositionOverlayConfig>& overlays = m_rare->overlays;
     // The overlays set their own pens and brushes, which must not reach what the item draws next.
     painter->save();
     for (const hx::overlay::CompositionOverlayConfig& overlay :
-         m_overlays.first(std::min(m_overlays.size(), kMaxDrawnOverlays)))
+         overlays.first(std::min(overlays.size(), kMaxDrawnOverlays)))
         hx::overlay::RenderCompositionOverlay(*painter, rect(), overlay);
     painter->restore();
 }

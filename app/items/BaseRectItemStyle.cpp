@@ -4,6 +4,8 @@
 #include <QPen>
 
 #include <algorithm>
+#include <list>
+#include <mutex>
 
 namespace {
 
@@ -141,16 +143,16 @@ void BaseRectItem::SetForceHighResRender(bool force)
 
 void BaseRectItem::SetCompositionOverlayConfigs(const QList<hx::overlay::CompositionOverlayConfig>& configs)
 {
-    if (m_overlays == configs)
+    if (GetCompositionOverlayConfigs() == configs)
         return;
-    m_overlays = configs;
+    Rare().overlays = configs;
     MarkPreviewDirty();
     update();
 }
 
 QJsonArray BaseRectItem::GetCompositionOverlays() const
 {
-    return hx::overlay::CompositionOverlayConfig::ListToJson(m_overlays);
+    return hx::overlay::CompositionOverlayConfig::ListToJson(GetCompositionOverlayConfigs());
 }
 
 void BaseRectItem::SetCompositionOverlays(const QJsonArray& overlays)
@@ -158,12 +160,56 @@ void BaseRectItem::SetCompositionOverlays(const QJsonArray& overlays)
     SetCompositionOverlayConfigs(hx::overlay::CompositionOverlayConfig::ListFromJson(overlays));
 }
 
+const BaseRectItem::DefaultStyle* BaseRectItem::SharedDefaultStyle(const DefaultStyle& style)
+{
+    // A list, whose elements stay where they are as it grows; locked, as items are made on more than one thread.
+    static std::mutex lock;
+    static std::list<DefaultStyle> styles;
+    const std::scoped_lock locked(lock);
+    if (const auto found = std::ranges::find(styles, style); found != styles.cend())
+        return &*found;
+    return &styles.emplace_back(style);
+}
+
+template <typename Change>
+void BaseRectItem::ChangeDefaultStyle(const Change& change)
+{
+    DefaultStyle style = *m_defaultStyle;
+    change(style);
+    m_defaultStyle = SharedDefaultStyle(style);
+}
+
+void BaseRectItem::SetDefaultBorderColor(const QColor& color)
+{
+    ChangeDefaultStyle([&](DefaultStyle& style) { style.borderColor = color; });
+}
+
+void BaseRectItem::SetDefaultBorderWidth(int width)
+{
+    ChangeDefaultStyle([&](DefaultStyle& style) { style.borderWidth = width; });
+}
+
+void BaseRectItem::SetDefaultBorderStyle(Qt::PenStyle penStyle)
+{
+    ChangeDefaultStyle([&](DefaultStyle& style) { style.borderStyle = penStyle; });
+}
+
+void BaseRectItem::SetDefaultCornerRadius(float radius)
+{
+    ChangeDefaultStyle([&](DefaultStyle& style) { style.cornerRadius = radius; });
+}
+
+void BaseRectItem::SetDefaultBackgroundColor(const QColor& color)
+{
+    ChangeDefaultStyle([&](DefaultStyle& style) { style.backgroundColor = color; });
+}
+
 void BaseRectItem::ResetBorderAndBackgroundStyle()
 {
-    setPen(SharedPen(
-        QPen(m_defaultBorderColor, m_defaultBorderWidth, m_defaultBorderStyle, Qt::SquareCap, Qt::BevelJoin)));
-    SetCornerRadius(m_defaultCornerRadius);
-    setBrush(SharedBrush(m_defaultBackgroundColor));
+    const DefaultStyle& style = *m_defaultStyle;
+    setPen(SharedPen(QPen(style.borderColor, style.borderWidth, style.borderStyle, Qt::SquareCap, Qt::BevelJoin)));
+    SetCornerRadius(style.cornerRadius);
+    setBrush(SharedBrush(style.backgroundColor));
     MarkPreviewDirty();
     OnBackgroundColorWasSet();
 }

@@ -96,7 +96,6 @@ void Gizmo::ReleaseItems()
     while (!m_items.isEmpty()) {
         BaseRectItem* item = m_items.takeFirst();
         m_starts.remove(item);
-        item->RecenterPivot();
         item->OnGizmoEnd();
     }
 }

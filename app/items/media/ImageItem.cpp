@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ void ImageItem::SetFilePath(const QString& path)
     }
     m_mtimeSecs = mtimeSecs;
     m_fileMissing = !file.exists();
-    m_missingCheckExpiry.setRemainingTime(kMissingCheckLifetimeMs);
+    m_missingCheckExpiry.Set(kMissingCheckLifetimeMs);
     if (scene())
         ProbeSourceSizeAsync();
 }
@@ -123,16 +124,26 @@ void ImageItem::ClearFilePath()
 
 void ImageItem::ForgetFileState()
 {
-    m_mtimeSecs.reset();
+    m_mtimeSecs = kTimeUnknown;
     m_fileMissing = false;
-    m_missingCheckExpiry = {};
+    m_missingCheckExpiry.Clear();
+}
+
+bool ImageItem::Deadline::HasPassed() const
+{
+    return QDeadlineTimer::current().deadline() >= m_atMs;
+}
+
+void ImageItem::Deadline::Set(qint64 fromNowMs)
+{
+    m_atMs = QDeadlineTimer(fromNowMs).deadline();
 }
 
 qint64 ImageItem::GetFileMtimeUtcSecs() const
 {
-    if (!m_mtimeSecs)
+    if (m_mtimeSecs == kTimeUnknown)
         m_mtimeSecs = ModificationTimeSecs(QFileInfo(m_filePath));
-    return *m_mtimeSecs;
+    return m_mtimeSecs;
 }
 
 void ImageItem::TakeFileTime()
@@ -142,9 +153,9 @@ void ImageItem::TakeFileTime()
 
 bool ImageItem::IsFileMissing() const
 {
-    if (m_missingCheckExpiry.hasExpired()) {
+    if (m_missingCheckExpiry.HasPassed()) {
         m_fileMissing = !QFileInfo::exists(m_filePath);
-        m_missingCheckExpiry.setRemainingTime(kMissingCheckLifetimeMs);
+        m_missingCheckExpiry.Set(kMissingCheckLifetimeMs);
     }
     return m_fileMissing;
 }

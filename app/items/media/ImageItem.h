@@ -9,12 +9,12 @@
 #include "framework/imagecache/LodMemoryTier.h"
 #include "framework/paint/AnimationTag.h"
 
-#include <QDeadlineTimer>
 #include <QPen>
 #include <QPixmap>
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -55,7 +55,7 @@ public:
     qint64 GetFileMtimeUtcSecs() const;
     /// Whether the item took its file's time as it read the file. One read from a board's file takes it when it is
     /// first shown, or asked, and until then tells no change of the file by it.
-    bool IsFileTimeKnown() const { return m_mtimeSecs.has_value(); }
+    bool IsFileTimeKnown() const { return m_mtimeSecs != kTimeUnknown; }
     /// The answer may be up to a second old.
     bool IsFileMissing() const override;
     bool IsFileModified() const override;
@@ -211,6 +211,22 @@ protected:
     void DrawDecorations(QPainter* painter) const;
 
 private:
+    /// In place of a file's time that has not been taken.
+    static constexpr qint64 kTimeUnknown = std::numeric_limits<qint64>::min();
+
+    /// A moment on the steady clock: half the size of a QDeadlineTimer, of which each picture keeps two.
+    class Deadline
+    {
+    public:
+        /// True until the first Set().
+        bool HasPassed() const;
+        void Set(qint64 fromNowMs);
+        void Clear() { m_atMs = 0; }
+
+    private:
+        qint64 m_atMs = 0;
+    };
+
     /// The digests of the cache keys of one state of the file, of the last two levels asked for: a picture shows one
     /// level, and another while it changes. A place for each of the nine levels took more than a picture of a few
     /// pixels. Of the file's state only its time and the grey are kept: the item forgets the digests when its path
@@ -234,7 +250,7 @@ private:
         /// The item's scale times the view's; NaN away from a canvas.
         double scale = 0;
         qint64 probeGeneration = -1;
-        std::optional<qint64> mtimeSecs;
+        qint64 mtimeSecs = kTimeUnknown;
         /// Once the file's size is known: what the scale, the frame and the part of the file that it shows come to.
         double drawnPerPixel = 0;
         std::optional<QSize> sourceSize;
@@ -300,13 +316,15 @@ private:
     void StandFrameUpright();
 
     QString m_filePath;
-    mutable std::optional<qint64> m_mtimeSecs;
-    mutable QDeadlineTimer m_missingCheckExpiry;
+    mutable qint64 m_mtimeSecs = kTimeUnknown;
+    mutable Deadline m_missingCheckExpiry;
 
     /// Holds an invalid size for a file that cannot be read.
     mutable std::optional<QSize> m_sourceSize;
     mutable bool m_probeInFlight = false;
     mutable bool m_fileMissing = false;
+    bool m_frameDirty = true;
+    bool m_drawMediaBorder = false;
     qint64 m_probeGeneration = 0;
     LodKeys m_lodKeys;
     QSharedPointer<QPixmap> m_heldFullResolution;
@@ -314,7 +332,7 @@ private:
     std::optional<PaintedLevel> m_paintedLevel;
     hx::LodMemoryHint m_paintedLevelHint;
     levelofdetail::ShownLevel m_shownLevel;
-    QDeadlineTimer m_nextCacheRelease;
+    Deadline m_nextCacheRelease;
 
     std::unique_ptr<ScreenCopy> m_screenCopy;
 
@@ -328,8 +346,6 @@ private:
     };
     mutable std::unique_ptr<Annotation> m_annotation;
 
-    bool m_frameDirty = true;
-    bool m_drawMediaBorder = false;
     /// Cosmetic, so that it keeps its width in pixels at any zoom.
     QPen m_mediaBorderPen;
 };

@@ -337,7 +337,7 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
         return true;
     // Until the file's size is known, the level is a guess from the scale alone, a quarter of the sides at most: asked
     // for, every picture of a board just framed whole would decode and store a level many times finer than it is shown.
-    if (!m_sourceSize || !m_nextCacheRelease.hasExpired())
+    if (!m_sourceSize || !m_nextCacheRelease.HasPassed())
         return false;
 
     auto& cache = hx::ImageDiskLodCache::Get();
@@ -347,7 +347,7 @@ bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
         if (!pixmap || !levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
             return false;
     }
-    m_nextCacheRelease.setRemainingTime(levelofdetail::kReleaseIntervalMs);
+    m_nextCacheRelease.Set(levelofdetail::kReleaseIntervalMs);
     // Nearly every picture of a board framed whole holds nothing of its file but the level it shows: the keys of the
     // finer levels, each naming the file, were built for each of them up to four times a second while the board loaded.
     if (!cache.HoldsOnly(m_filePath, GetLodKeyDigest(lod)))

@@ -4,6 +4,7 @@
 #include "app/items/media/ImageItem.h"
 #include "framework/pdf/PdfDocument.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 
