@@ -265,6 +265,8 @@ TEST_F(NoteEditorWindowTest, ANoteWindowFollowsItsBoardIntoAndOutOfReadOnlyMode)
     const QMap<QString, QByteArray> before = ContentFiles();
     TryToChange(window, outside);
     EXPECT_EQ(ContentFiles(), before);
+    test::FlushEvents();
+    test::SaveScreenshot(window, "note-read-only");
 
     canvas.SetReadOnly(false);
     EXPECT_EQ(window->windowTitle(), "Plan");
