@@ -91,6 +91,15 @@ protected:
         QCoreApplication::sendEvent(container, &enter);
         QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
         QCoreApplication::sendEvent(container, &drop);
+        // And words dropped onto its text.
+        QMimeData words;
+        words.setText(" jam");
+        QWidget* viewport = text->GetEditor()->viewport();
+        const QPoint inside = viewport->rect().center();
+        QDragEnterEvent wordsEnter(inside, Qt::CopyAction, &words, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &wordsEnter);
+        QDropEvent wordsDrop(inside, Qt::CopyAction, &words, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &wordsDrop);
     }
 
     NoteStorage notes{test::ScratchPath("window/content/notes")};
