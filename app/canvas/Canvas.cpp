@@ -269,6 +269,7 @@ void Canvas::SetReadOnly(bool readOnly)
     UpdateGizmoRect();
     TryFillPropertiesOnSelection();
     viewport()->update();
+    emit readOnlyChanged(readOnly);
 }
 
 bool Canvas::IsReadOnly() const

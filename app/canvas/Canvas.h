@@ -514,6 +514,8 @@ signals:
     /// An item is about to leave the board in a step that undo can reverse; it is still there. Receivers must not run
     /// events nor remove items.
     void itemLeaving(const QUuid& uid);
+    /// The board has entered or left read-only mode.
+    void readOnlyChanged(bool readOnly);
 
 protected:
     // clipboard/CanvasClipboard.cpp

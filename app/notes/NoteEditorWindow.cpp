@@ -1,5 +1,6 @@
 #include "app/notes/NoteEditorWindow.h"
 
+#include "app/canvas/Canvas.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/shell/Notifications.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -75,9 +77,12 @@ void NoteEditorWindow::CloseAll(const NoteStorage* storage)
             continue;
         window->SetSavesStateOnClose(window == lastOpen);
         window->close();
-        // One that stays open, for a note that could not be saved, saves its state when it closes later.
-        if (s_instances.contains(window))
+        // One that stays open, for a note that could not be saved, saves its state when it closes later. Its board
+        // may be cleared for another.
+        if (s_instances.contains(window)) {
             window->SetSavesStateOnClose(true);
+            window->FollowBoard(nullptr);
+        }
         // The user kept it open to rescue the note: it must not go on using a store that is about to go.
         if (s_instances.contains(window) && window->m_storage && window->m_storage != window->m_ownStorage.get()) {
             window->m_ownStorage = std::make_unique<NoteStorage>(window->m_storage->GetNotesDir());
@@ -126,9 +131,43 @@ void NoteEditorWindow::OpenNote(const QUuid& id, NoteStorage* storage)
     else if (QFileInfo::exists(storage->NoteFilePath(id)))
         RememberWritten(m_editor->SaveToDocument().Serialize(), storage->NoteFilePath(id));
     m_saveTimer->stop();
-    setWindowTitle(m_editor->SaveToDocument().GetTitle());
+    ShowTitle(m_editor->SaveToDocument().GetTitle());
     // Without a focus widget of its own, keys typed into the window would reach the board's shortcuts.
     m_editor->FocusLastBlock();
+}
+
+void NoteEditorWindow::FollowBoard(Canvas* board)
+{
+    disconnect(m_boardLink);
+    m_boardLink = {};
+    if (board)
+        m_boardLink = connect(board, &Canvas::readOnlyChanged, this, &NoteEditorWindow::SetReadOnly);
+    SetReadOnly(board && board->IsReadOnly());
+}
+
+void NoteEditorWindow::SetReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    // Typed while the board could still change, and so the user's.
+    if (readOnly && !m_closed)
+        OnContentChanged();
+    m_readOnly = readOnly;
+    m_saveTimer->stop();
+    m_editor->SetReadOnly(readOnly);
+    ActivateHistory();
+    ShowTitle(m_editor->GetTitleField()->text());
+}
+
+void NoteEditorWindow::ShowTitle(const QString& title)
+{
+    setWindowTitle(m_readOnly ? tr("%1 (Read-only)").arg(title) : title);
+}
+
+void NoteEditorWindow::ActivateHistory()
+{
+    if (!m_closed)
+        m_editor->GetUndoStack()->setActive(isActiveWindow() && !m_readOnly);
 }
 
 void NoteEditorWindow::CreateNewNote(NoteStorage* storage)
@@ -175,6 +214,8 @@ void NoteEditorWindow::RememberWritten(const QJsonObject& document, const QStrin
 
 bool NoteEditorWindow::Save(QString* error)
 {
+    if (m_readOnly)
+        return true;
     const hx::ui::widgets::NoteDocument document = m_editor->SaveToDocument();
     // An unreadable file stays as it is until the user has written something of their own in its place.
     const QJsonObject serialized = document.Serialize();
@@ -189,14 +230,14 @@ bool NoteEditorWindow::Save(QString* error)
         return false;
     m_placeholder.reset();
     RememberWritten(serialized, path);
-    setWindowTitle(document.GetTitle());
+    ShowTitle(document.GetTitle());
     emit noteSaved(m_noteId);
     return true;
 }
 
 void NoteEditorWindow::OnContentChanged()
 {
-    if (!m_storage || m_noteId.isNull())
+    if (!m_storage || m_noteId.isNull() || m_readOnly)
         return;
     QString error;
     if (Save(&error)) {
@@ -238,12 +279,12 @@ void NoteEditorWindow::changeEvent(QEvent* event)
     ModernMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !m_closed) {
         qDebug() << "isActiveWindow:" << isActiveWindow();
-        m_editor->GetUndoStack()->setActive(isActiveWindow());
+        ActivateHistory();
     }
 }
 
 void NoteEditorWindow::showEvent(QShowEvent* event)
 {
     ModernMainWindow::showEvent(event);
-    m_editor->GetUndoStack()->setActive(true);
+    m_editor->GetUndoStack()->setActive(!m_readOnly);
 }

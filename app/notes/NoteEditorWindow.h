@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class Canvas;
 class NoteStorage;
 class QTimer;
 class QUndoGroup;
@@ -18,7 +19,8 @@ namespace hx::ui::widgets {
 class NoteEditorWidget;
 }
 
-/// The window in which one note is edited. It saves shortly after each change and when it closes.
+/// The window in which one note is edited. It saves shortly after each change and when it closes, except while its
+/// board is read-only: then it shows the note and writes nothing.
 class NoteEditorWindow : public ModernMainWindow
 {
     Q_OBJECT
@@ -41,6 +43,12 @@ public:
     /// The content folder into which dropped files are imported.
     void SetContentBaseDir(const QString& dir);
     NoteStorage* GetNoteStorage() const { return m_storage; }
+    /// Read-only while `board` is, from now on; null for none. Call it before OpenNote(): a board that is read-only
+    /// already gets nothing written, not even a note whose file is missing.
+    void FollowBoard(Canvas* board);
+    /// Turning it on first writes what was typed before; turning it off lets the note be edited again.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_readOnly; }
 
 public slots:
     /// Saves the note. A failure is only logged; closing tries again and tells the user.
@@ -57,6 +65,9 @@ protected:
 
 private:
     bool Save(QString* error);
+    void ShowTitle(const QString& title);
+    /// The editor's history takes the board's undo and redo while the window is active and the note can change.
+    void ActivateHistory();
     void RememberWritten(const QJsonObject& document, const QString& path);
     bool ConfirmDiscarding(const QString& error);
     /// The user asked for a copy in the project, and the note would otherwise rely on the file where it was without a
@@ -77,6 +88,8 @@ private:
     QString m_writtenPath;
     QDateTime m_writtenTime;
     bool m_closed = false;
+    bool m_readOnly = false;
+    QMetaObject::Connection m_boardLink;
     /// Set once a failed write in the background has been shown, so that typing on does not raise it again and again.
     bool m_failureShown = false;
 

@@ -212,11 +212,13 @@ void NoteItem::OpenNote(NoteStorage* storage)
     // One window for each note: two would each write their own copy, and the last one closed would win.
     NoteEditorWindow* window = NoteEditorWindow::Find(m_noteId, *storage);
     if (!window) {
-        const Canvas* canvas = Canvas::FromItem(this);
+        Canvas* canvas = Canvas::FromItem(this);
         window = new NoteEditorWindow(canvas ? canvas->GetUndoGroup() : nullptr, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (const Project* project = Project::GetCurrent(); project && project->IsValid())
             window->SetContentBaseDir(project->GetContentFolder().absolutePath());
+        // A read-only board's note is shown, never written.
+        window->FollowBoard(canvas);
         window->OpenNote(m_noteId, storage);
         // With no place of its own the window would open in a corner of the screen, away from its board.
         if (!window->HasSavedGeometry())

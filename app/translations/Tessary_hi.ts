@@ -3611,6 +3611,10 @@ Do you want to skip copying them?</source>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (केवल-पठन)</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>शीर्षकहीन नोट</translation>
     </message>

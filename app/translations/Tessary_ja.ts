@@ -3593,6 +3593,10 @@ Do you want to skip copying them?</source>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (読み取り専用)</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>無題のノート</translation>
     </message>

@@ -3611,6 +3611,10 @@ Deseja pular a cópia deles?</numerusform>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (somente leitura)</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>Nota sem título</translation>
     </message>

@@ -3629,6 +3629,10 @@ Do you want to skip copying them?</source>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (только чтение)</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>Заметка без названия</translation>
     </message>

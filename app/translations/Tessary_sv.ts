@@ -3611,6 +3611,10 @@ Vill du hoppa över att kopiera dem?</numerusform>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1 (skrivskyddad)</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>Namnlös anteckning</translation>
     </message>

@@ -3593,6 +3593,10 @@ Do you want to skip copying them?</source>
 <context>
     <name>NoteEditorWindow</name>
     <message>
+        <source>%1 (Read-only)</source>
+        <translation>%1（唯讀）</translation>
+    </message>
+    <message>
         <source>Untitled Note</source>
         <translation>未命名筆記</translation>
     </message>

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QUndoGroup>
@@ -160,6 +161,10 @@ void NoteEditorWidget::SetupUI()
 
     m_blocksContainer = new QWidget;
     m_blocksContainer->setAutoFillBackground(true);
+    // Blocks that take no input while the note is read-only are still there to be read, not greyed out.
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        background.setColor(QPalette::Disabled, QPalette::ColorRole(role),
+                            background.color(QPalette::Active, QPalette::ColorRole(role)));
     m_blocksContainer->setPalette(background);
     m_blocksContainer->setAcceptDrops(true);
     m_blocksContainer->installEventFilter(this);
@@ -187,6 +192,27 @@ void NoteEditorWidget::SetupUI()
     connect(m_undoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::undo);
     m_redoShortcut = new QShortcut(QKeySequence::Redo, this);
     connect(m_redoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::redo);
+}
+
+void NoteEditorWidget::SetReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInBlocks = m_blocksContainer->isAncestorOf(focus) || m_blockToolbar->isAncestorOf(focus);
+    m_titleEdit->setReadOnly(readOnly);
+    m_blockToolbar->setEnabled(!readOnly);
+    m_blocksContainer->setEnabled(!readOnly);
+    m_undoButton->setEnabled(!readOnly);
+    m_redoButton->setEnabled(!readOnly);
+    for (QShortcut* shortcut : {m_deleteShortcut, m_undoShortcut, m_redoShortcut})
+        shortcut->setEnabled(!readOnly);
+    // The keyboard stays in the note, where it changes nothing, rather than passing to whatever comes next.
+    if (readOnly && focusInBlocks)
+        m_titleEdit->setFocus();
+    else if (!readOnly && focus == m_titleEdit)
+        FocusLastBlock();
 }
 
 void NoteEditorWidget::ShowTexts()
@@ -412,6 +438,11 @@ void NoteEditorWidget::FocusBlock(AbstractBlock* block, bool atEnd)
 
 void NoteEditorWidget::FocusLastBlock()
 {
+    // The blocks of a read-only note take no keyboard; the title does, and changes nothing.
+    if (m_readOnly) {
+        m_titleEdit->setFocus();
+        return;
+    }
     FocusBlock(GetBlockAt(GetBlockCount() - 1), true);
 }
 
@@ -430,6 +461,8 @@ void NoteEditorWidget::OnBlockFocusChanged()
 
 void NoteEditorWidget::OnCtrlEnterPressed(AbstractBlock* block)
 {
+    if (m_readOnly)
+        return;
     if (!block)
         return;
     const int index = GetBlockIndex(block) + 1;
@@ -440,6 +473,8 @@ void NoteEditorWidget::OnCtrlEnterPressed(AbstractBlock* block)
 
 void NoteEditorWidget::OnAutocompleteBlockSelected(BlockType type)
 {
+    if (m_readOnly)
+        return;
     const int index = GetBlockIndex(m_activeBlock);
     if (index < 0)
         return;
@@ -450,6 +485,8 @@ void NoteEditorWidget::OnAutocompleteBlockSelected(BlockType type)
 
 void NoteEditorWidget::OnBlockMenuRequested(AbstractBlock* block, QWidget* source)
 {
+    if (m_readOnly)
+        return;
     if (!block)
         return;
     QMenu menu;
@@ -468,6 +505,8 @@ void NoteEditorWidget::OnBlockMenuRequested(AbstractBlock* block, QWidget* sourc
 
 void NoteEditorWidget::OnDeleteBlock(AbstractBlock* block)
 {
+    if (m_readOnly)
+        return;
     const int index = GetBlockIndex(block);
     if (index < 0)
         return;
@@ -483,18 +522,24 @@ void NoteEditorWidget::OnDeleteBlock(AbstractBlock* block)
 
 void NoteEditorWidget::OnMoveBlockUp(AbstractBlock* block)
 {
+    if (m_readOnly)
+        return;
     if (const int index = GetBlockIndex(block); index > 0)
         m_undoStack->push(new MoveBlockCommand(this, index, index - 1));
 }
 
 void NoteEditorWidget::OnMoveBlockDown(AbstractBlock* block)
 {
+    if (m_readOnly)
+        return;
     if (const int index = GetBlockIndex(block); index >= 0 && index < GetBlockCount() - 1)
         m_undoStack->push(new MoveBlockCommand(this, index, index + 1));
 }
 
 void NoteEditorWidget::OnMoveToPreviousBlock(AbstractBlock* block)
 {
+    if (m_readOnly)
+        return;
     const int index = GetBlockIndex(block);
     if (index <= 0)
         return;
@@ -538,6 +583,8 @@ int NoteEditorWidget::DraggedBlockIndex(const QMimeData* data) const
 
 void NoteEditorWidget::OnDragStarted(AbstractBlock* block, const QPoint& dragStartPos)
 {
+    if (m_readOnly)
+        return;
     if (!block)
         return;
     m_draggedBlock = block;
@@ -584,6 +631,8 @@ void NoteEditorWidget::HideDropIndicator()
 
 void NoteEditorWidget::HandleExternalDrop(const QMimeData* mimeData, int index)
 {
+    if (m_readOnly)
+        return;
     if (!mimeData || !mimeData->hasUrls())
         return;
     for (const QUrl& url : mimeData->urls()) {
@@ -606,6 +655,8 @@ void NoteEditorWidget::HandleExternalDrop(const QMimeData* mimeData, int index)
 
 void NoteEditorWidget::ShowBlockTypeMenu(const QPoint& globalPos)
 {
+    if (m_readOnly)
+        return;
     QMenu menu;
     for (const BlockType type : {BlockType::Markdown, BlockType::Checklist})
         menu.addAction(BlockRegistry::Get().GetDisplayName(type))->setData(int(type));
@@ -637,6 +688,20 @@ bool NoteEditorWidget::eventFilter(QObject* watched, QEvent* event)
 
 bool NoteEditorWidget::HandleContainerEvent(QEvent* event)
 {
+    if (m_readOnly) {
+        // Nothing is dropped onto a note that cannot change, nor copied into its folder.
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        case QEvent::MouseButtonPress:
+            return true;
+        default:
+            return false;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         setFocus();
@@ -702,6 +767,8 @@ bool NoteEditorWidget::HandleContainerEvent(QEvent* event)
 
 bool NoteEditorWidget::HandlePointerEvent(QWidget* widget, QEvent* event)
 {
+    if (m_readOnly)
+        return false;
     AbstractBlock* block = nullptr;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

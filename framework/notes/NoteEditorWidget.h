@@ -78,6 +78,10 @@ public:
     QString GetContentBaseDir() const { return m_contentBaseDir; }
     /// Replaces ImportNoteDropFile() for dropped files.
     void SetDroppedFileImporter(FileImporter importer) { m_importer = std::move(importer); }
+    /// Shows the note without letting it change: the title, the blocks and the history take no input, and nothing can
+    /// be dropped. The text reads as it does while it can be edited.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_readOnly; }
     QUndoStack* GetUndoStack() const { return m_undoStack; }
     QLineEdit* GetTitleField() const { return m_titleEdit; }
     BlockToolbar* GetBlockToolbar() const { return m_blockToolbar; }
@@ -147,6 +151,7 @@ private:
     QPointer<QUndoGroup> m_undoGroup;
     components::IconButton* m_undoButton = nullptr;
     components::IconButton* m_redoButton = nullptr;
+    bool m_readOnly = false;
     const QUuid m_editorId = QUuid::createUuid();
 };
 

@@ -752,20 +752,6 @@ bool WrittenByItsNoteWindow(const StepRecord& step, const BoardPicture& now, con
     return written != step.notesWritten->cend() && *written == now.content.value(file);
 }
 
-/// The record stayed, and each content file that changed is a note's that holds what its window wrote during the step
-/// or its check.
-bool OnlyNotesWrittenByTheirWindows(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
-{
-    if (before.content == after.content ||
-        Kept(before.record, Invariant::ReadOnlyStays) != Kept(after.record, Invariant::ReadOnlyStays))
-        return false;
-    QSet<QString> files(before.content.keyBegin(), before.content.keyEnd());
-    files.unite(QSet<QString>(after.content.keyBegin(), after.content.keyEnd()));
-    return std::ranges::all_of(files, [&](const QString& file) {
-        return before.content.value(file) == after.content.value(file) || WrittenByItsNoteWindow(step, after, file);
-    });
-}
-
 /// The step was a Delete with File, and the file is one that it took away with an item that it deleted: a value of
 /// that item's record names it, in the content folder.
 bool DeletedWithItsItem(const StepRecord&, const BoardPicture& before, const BoardPicture& after, const QString& file)
@@ -2097,14 +2083,6 @@ const QList<Exception>& Exceptions()
          {},
          {},
          WrittenByItsNoteWindow},
-        {ReadOnlyStays,
-         "a note written by its window",
-         "as for an undo: the window of a note writes the note's file on its own, shortly after each change, so a note "
-         "typed into while its board could be changed may be written once the board has turned read-only. Only a "
-         "note's file that holds what its window wrote during the step or its check may differ",
-         {},
-         {},
-         OnlyNotesWrittenByTheirWindows},
         {UndoGivesBack,
          "a drawing kept as its item leaves",
          "a step that takes away an item while the annotation editor holds an unsaved drawing of it, as a Delete or "

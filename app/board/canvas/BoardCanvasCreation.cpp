@@ -80,6 +80,9 @@ QSharedPointer<BaseRectItem> CreateTextForView(Canvas& canvas, const QUuid& uid,
 
 void BoardCanvas::OnCreateNoteItem()
 {
+    // Refused before the card's note is written into the board's notes folder, not only once the card is.
+    if (IsReadOnly())
+        return;
     const QUuid uid = QUuid::createUuid();
     AddSelectedItem(uid, NoteItem::CreateJsonData(uid, GetViewportCenterSceneSpace()));
 }

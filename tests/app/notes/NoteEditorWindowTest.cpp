@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QMovie>
 #include <QPointer>
@@ -59,6 +60,47 @@ protected:
     }
 
     static NoteEditorWidget* EditorOf(NoteEditorWindow* window) { return window->findChild<NoteEditorWidget*>(); }
+
+    /// Every file of the folder that holds the notes and the files dropped onto them, with its bytes.
+    static QMap<QString, QByteArray> ContentFiles()
+    {
+        QMap<QString, QByteArray> files;
+        const QString folder = test::ScratchPath("window/content");
+        for (const QString& file : test::ListFiles(folder))
+            files.insert(file, test::ReadFile(folder + "/" + file));
+        return files;
+    }
+
+    /// What a user can do to change a note: type wherever the keyboard is and into its text, add a block, retitle
+    /// it and drop a file onto it.
+    static void TryToChange(NoteEditorWindow* window, const QString& file)
+    {
+        NoteEditorWidget* editor = EditorOf(window);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, " jam");
+        auto* text = qobject_cast<MarkdownBlock*>(editor->GetBlockAt(0));
+        ASSERT_TRUE(text);
+        QTest::keyClicks(text->GetEditor(), " jam");
+        QTest::keyClick(text->GetEditor(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(editor->GetTitleField(), "Jam");
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(file)});
+        QWidget* container = editor->GetBlockAt(0)->parentWidget();
+        const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
+        QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(container, &enter);
+        QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(container, &drop);
+        // And words dropped onto its text.
+        QMimeData words;
+        words.setText(" jam");
+        QWidget* viewport = text->GetEditor()->viewport();
+        const QPoint inside = viewport->rect().center();
+        QDragEnterEvent wordsEnter(inside, Qt::CopyAction, &words, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &wordsEnter);
+        QDropEvent wordsDrop(inside, Qt::CopyAction, &words, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &wordsDrop);
+    }
 
     NoteStorage notes{test::ScratchPath("window/content/notes")};
 };
@@ -184,6 +226,67 @@ TEST_F(NoteEditorWindowTest, WritesTheNoteOnlyWhenItChanged)
         EXPECT_EQ(test::ReadFile(path) == file, !edit) << edit;
     }
     EXPECT_TRUE(QJsonDocument(notes.LoadNote(id).GetBlocks().value(0).data).toJson().contains("milk"));
+}
+
+// The window of a note of a read-only board took typing and wrote it into the board's notes folder, shortly after each
+// change and when it closed. It shows the note and writes nothing, not even a note whose file is missing.
+TEST_F(NoteEditorWindowTest, ANoteOfAReadOnlyBoardIsShownAndNeverWritten)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString outside = test::MakeImage("outside/dropped.png");
+    const QUuid kept = notes.CreateNote("Plan");
+    canvas.SetReadOnly(true);
+    const QMap<QString, QByteArray> before = ContentFiles();
+    for (const QUuid& id : {kept, QUuid::createUuid()}) {
+        AddCard(id)->OpenNote(&notes);
+        QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(id, notes);
+        ASSERT_TRUE(window);
+        window->SetContentBaseDir(test::ScratchPath("window/content"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(window->windowTitle().endsWith(" (Read-only)")) << window->windowTitle().toStdString();
+        TryToChange(window, outside);
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }));
+        EXPECT_EQ(ContentFiles(), before) << id.toString().toStdString();
+    }
+    EXPECT_EQ(notes.GetNoteTitle(kept), "Plan");
+}
+
+// The same once the board turns read-only with the window open: what was typed before is written at once, and nothing
+// after, until the board can be changed again.
+TEST_F(NoteEditorWindowTest, ANoteWindowFollowsItsBoardIntoAndOutOfReadOnlyMode)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString outside = test::MakeImage("outside/dropped.png");
+    const QUuid id = notes.CreateNote("Plan");
+    AddCard(id)->OpenNote(&notes);
+    QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(id, notes);
+    ASSERT_TRUE(window);
+    window->SetContentBaseDir(test::ScratchPath("window/content"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* text = qobject_cast<MarkdownBlock*>(EditorOf(window)->GetBlockAt(0));
+    ASSERT_TRUE(text);
+    QTest::keyClicks(text->GetEditor(), "milk");
+
+    canvas.SetReadOnly(true);
+    EXPECT_TRUE(test::ReadFile(notes.NoteFilePath(id)).contains("milk"));
+    EXPECT_EQ(window->windowTitle(), "Plan (Read-only)");
+    const QMap<QString, QByteArray> before = ContentFiles();
+    TryToChange(window, outside);
+    EXPECT_EQ(ContentFiles(), before);
+    test::FlushEvents();
+    test::SaveScreenshot(window, "note-read-only");
+
+    canvas.SetReadOnly(false);
+    EXPECT_EQ(window->windowTitle(), "Plan");
+    QTest::keyClicks(text->GetEditor(), " and eggs");
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }));
+    const QByteArray file = test::ReadFile(notes.NoteFilePath(id));
+    EXPECT_TRUE(file.contains("milk and eggs")) << file.toStdString();
+    EXPECT_FALSE(file.contains("jam")) << file.toStdString();
+    EXPECT_EQ(notes.GetNoteTitle(id), "Plan");
+    EXPECT_EQ(notes.LoadNote(id).GetBlocks().size(), 1);
 }
 
 TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAndUndo)

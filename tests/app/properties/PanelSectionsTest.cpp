@@ -204,6 +204,17 @@ TEST_F(PanelSections, EditingACardWithoutANoteGivesItOneAsAnUndoStep)
     EXPECT_EQ(card->GetNoteId(), id);
     EXPECT_EQ(storage.ListNoteIds(), QList{id});
     EXPECT_EQ(undoStack.count(), 1);
+
+    // On a board that must not change, the note shows and cannot be changed, whether its window was open then or not.
+    canvas.SetReadOnly(true);
+    EXPECT_TRUE(NoteEditorWindow::Find(id, storage)->IsReadOnly());
+    NoteEditorWindow::CloseAll();
+    test::FlushEvents();
+    emit editor->editClicked();
+    ASSERT_NE(NoteEditorWindow::Find(id, storage), nullptr);
+    EXPECT_TRUE(NoteEditorWindow::Find(id, storage)->IsReadOnly());
+    canvas.SetReadOnly(false);
+    EXPECT_FALSE(NoteEditorWindow::Find(id, storage)->IsReadOnly());
 }
 
 // Where pictures are to be copied into the project, the panel still kept the path of the chosen file, which a picture

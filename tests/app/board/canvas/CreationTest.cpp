@@ -6,10 +6,14 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -156,6 +160,38 @@ TEST_F(BoardCreation, AShapeATextAndAChecklistTakeTheDraggedRectangle)
         EXPECT_EQ(ItemsOf().first()->GetUID(), uid);
         board.RemoveItem(uid);
         undoStack.clear();
+    }
+}
+
+// A note card made at the centre of a read-only board wrote its note into the board's notes folder, and only then
+// was the card refused.
+TEST_F(BoardCreation, NothingIsMadeOnAReadOnlyBoardNotEvenANoteFile)
+{
+    const QString folder = test::ScratchPath("creation/notes");
+    NoteStorage notes(folder);
+    NoteItem::SetNoteStorage(&notes);
+    const auto noStore = qScopeGuard([] { NoteItem::SetNoteStorage(nullptr); });
+    board.SetReadOnly(true);
+    const struct {
+        const char* name;
+        std::function<void()> create;
+    } commands[] = {
+        {"a note at the centre", [this] { board.OnCreateNoteItem(); }},
+        {"a note drawn",
+         [this] {
+             board.OnStartCreatingNoteItemWithMouseDrag();
+             mouse.Drag({100, 100}, {300, 200});
+         }},
+        {"a to-do list", [this] { board.OnCreateTodoItem(); }},
+        {"a swatch", [this] { board.OnCreateColorSwatchItem(); }},
+    };
+    for (const auto& [name, create] : commands) {
+        SCOPED_TRACE(name);
+        create();
+        test::FlushEvents();
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        EXPECT_EQ(undoStack.count(), 0);
+        EXPECT_EQ(test::ListFiles(folder), QStringList());
     }
 }
 

@@ -1310,31 +1310,24 @@ TEST_F(Oracle, ANoteThatItsWindowWritesDuringABoardsStepIsNoFindingButAnotherWri
     });
     EXPECT_TRUE(Caught(findings).contains(Invariant::UndoGivesBack)) << test::Describe(findings).toStdString();
 
-    // Typed in while the board could be changed, the note is written once the board has turned read-only: so may it
-    // be, but no other write of its file.
-    const int spared = oracle.Spared().value("a note written by its window");
-    for (int attempt = 0;; ++attempt) {
-        saves.clear();
-        QTest::keyClicks(text->GetEditor(), " and jam");
-        this->window.SetReadOnlyMode(true);
-        // Unless the window wrote before the step began, as it may on a loaded machine: then once more.
-        bool early = false;
-        findings = oracle.Check("the note's window writes what was typed before", [&] {
-            early = !saves.isEmpty();
-            EXPECT_TRUE(test::WaitUntil([&] { return !saves.isEmpty(); })) << "the note's window never saved";
-        });
-        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
-        if (!early)
-            break;
-        ASSERT_LT(attempt, 5) << "the note's window always wrote before the step";
-        this->window.SetReadOnlyMode(false);
-    }
-    EXPECT_GT(oracle.Spared().value("a note written by its window"), spared);
+    // Typed in while the board could be changed, the note is written as the board turns read-only, in that step; on the
+    // read-only board its window writes nothing, and so any write of its file is a change.
+    saves.clear();
+    QTest::keyClicks(text->GetEditor(), " and jam");
+    findings =
+        oracle.Check("read-only mode on with the note's window open", [&] { this->window.SetReadOnlyMode(true); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(saves.size(), 1);
+    EXPECT_TRUE(test::ReadFile(notes->NoteFilePath(card->GetNoteId())).contains("and jam"));
     findings = oracle.Check("a note's file written over on a read-only board",
                             [&] { notes->SaveNote(card->GetNoteId(), hx::ui::widgets::NoteDocument()); });
     EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
+    findings = oracle.Check("type into the note on the read-only board and close its window", [&] {
+        QTest::keyClicks(text->GetEditor(), " and honey");
+        window->close();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     this->window.SetReadOnlyMode(false);
-    window->close();
 }
 
 // As an item leaves the board, the annotation editor that holds an unsaved drawing of it writes the drawing into it, so
