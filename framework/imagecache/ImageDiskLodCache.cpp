@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace hx {
@@ -29,7 +30,6 @@ constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
 /// Even for a small level, a photograph's whole file goes through the decoder: 135 ms for one of 24 megapixels, so a
 /// board of thousands of them waits on how many decode at once.
 constexpr int kMaxLoaderThreads = 8;
-constexpr int kMaxPendingLoads = 256;
 constexpr qint64 kMaxMemoryLimitBytes = qint64{10} << 30;
 constexpr int kPhysicalMemoryShareDivisor = 4;
 constexpr qint64 kFirstRetryDelayMs = 1000;
@@ -208,9 +208,9 @@ struct ImageDiskLodCache::Self {
         waiters.append({request.requester, request.stillWanted, std::move(onReady)});
     }
 
-    /// Takes the dropped entries that the queue has `room` for, and those who wait for them, oldest first. An entry
-    /// whose waiters all decline takes no room.
-    QList<Waiter> TakeDropped(qsizetype room);
+    /// Takes the dropped loads that the queue has room for, oldest first, back into flight, and returns them. A load
+    /// whose waiters all decline is forgotten and takes no room.
+    QList<PendingLoad> TakeDropped();
 
     LodMemoryTier memory;
     std::shared_ptr<LodDiskTier> disk = std::make_shared<LodDiskTier>();
@@ -218,12 +218,17 @@ struct ImageDiskLodCache::Self {
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
-    /// The entries whose load a full queue dropped, with those who wait for them. They are told as the queue gets room
-    /// again, as many as it has room for and the longest waiting first, and until then asking again queues nothing: a
-    /// board of thousands of pictures asks for each at every paint, and each load queued again pushed out another.
-    /// Told at once, a waiter that asks again from its callback would drop the next load, whose waiter asks again in
-    /// turn, one call deeper each time.
-    QHash<QString, QList<Waiter>> dropped;
+    struct DroppedLoad {
+        PendingLoad load;
+        QList<Waiter> waiters;
+    };
+    /// The entries whose load a full queue dropped, with those who wait for them. They go back into the queue as it
+    /// gets room again, as many as it has room for and the longest waiting first, unless all who wait for them decline
+    /// by then, and until then asking again queues nothing: a board of thousands of pictures asks for each at every
+    /// paint, and each load queued again pushed out another. Their waiters are called once the load has ended, as
+    /// those of any other load: told of the room instead, each asked again only at its next paint, and on a board of
+    /// 50,000 pictures framed whole each few hundred loads waited for a paint of the whole board.
+    QHash<QString, DroppedLoad> dropped;
     /// The keys of `dropped`, oldest first.
     QList<QString> droppedOrder;
     QHash<QString, Failure> failures;
@@ -398,7 +403,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     // A dropped load waits for room in the queue: queued again now, it would push out another.
     if (const auto waiting = self->dropped.find(key); waiting != self->dropped.end()) {
         if (onReady)
-            Self::AddWaiter(*waiting, request, std::move(onReady));
+            Self::AddWaiter(waiting->waiters, request, std::move(onReady));
         return;
     }
 
@@ -410,7 +415,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
         return;
 
     Self::PendingLoad load{request, key, DiskCacheDir()};
-    QString dropped;
+    std::optional<Self::PendingLoad> dropped;
     {
         const QMutexLocker lock(&self->queueMutex);
         if (self->HasRoomForLoad()) {
@@ -419,23 +424,30 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
             return;
         }
         self->pending.append(std::move(load));
-        if (self->pending.size() > kMaxPendingLoads)
-            dropped = self->pending.takeFirst().key;
+        if (self->pending.size() > kMaxQueuedLoads)
+            dropped = self->pending.takeFirst();
     }
-    if (!dropped.isEmpty()) {
-        self->dropped.insert(dropped, self->inFlight.take(dropped));
-        self->droppedOrder.append(dropped);
+    if (dropped) {
+        const QString droppedKey = dropped->key;
+        self->dropped.insert(droppedKey, {std::move(*dropped), self->inFlight.take(droppedKey)});
+        self->droppedOrder.append(droppedKey);
     }
 }
 
-QList<ImageDiskLodCache::Self::Waiter> ImageDiskLodCache::Self::TakeDropped(qsizetype room)
+QList<ImageDiskLodCache::Self::PendingLoad> ImageDiskLodCache::Self::TakeDropped()
 {
-    QList<Waiter> taken;
+    qsizetype room = 0;
+    {
+        const QMutexLocker lock(&queueMutex);
+        room = kMaxQueuedLoads - pending.size();
+    }
+    QList<PendingLoad> taken;
     while (room > 0 && !droppedOrder.isEmpty()) {
-        QList<Waiter> waiters = dropped.take(droppedOrder.takeFirst());
-        if (std::ranges::all_of(waiters, &Waiter::Declines))
+        DroppedLoad load = dropped.take(droppedOrder.takeFirst());
+        if (std::ranges::all_of(load.waiters, &Waiter::Declines))
             continue;
-        taken.append(std::move(waiters));
+        inFlight.insert(load.load.key, std::move(load.waiters));
+        taken.append(std::move(load.load));
         --room;
     }
     // A hash keeps the buckets of its largest size once it is empty.
@@ -514,18 +526,17 @@ void ImageDiskLodCache::TakeArrivals()
             FinishLoadOnGui(arrival.key, arrival.image, arrival.sourcePath);
     }
     // Now that loads have ended there is room in the queue again, for as many of those dropped as it has room for; the
-    // rest wait for the next arrivals. Where no load runs to bring any, as when those told ask for nothing (a picture
-    // out of view does not), the rest are told a moment later, so that none is left waiting.
-    qsizetype room = 0;
-    {
-        const QMutexLocker lock(&self->queueMutex);
-        room = kMaxPendingLoads - self->pending.size();
-    }
-    Self::CallBack(self->TakeDropped(room));
-    if (self->dropped.isEmpty() || self->arrivalTimer.isActive())
-        return;
+    // rest wait for the next arrivals. Where no load runs to bring any, the rest are looked at a moment later, so that
+    // none is left waiting.
+    QList<Self::PendingLoad> requeued = self->TakeDropped();
     const QMutexLocker lock(&self->queueMutex);
-    if (self->activeLoads == 0)
+    for (Self::PendingLoad& load : requeued)
+        self->pending.append(std::move(load));
+    for (Self::PendingLoad load; self->HasRoomForLoad() && self->TakeNextPendingLoad(load);) {
+        ++self->activeLoads;
+        self->StartWorker(std::move(load), self->generation);
+    }
+    if (!self->dropped.isEmpty() && !self->arrivalTimer.isActive() && self->activeLoads == 0)
         self->arrivalTimer.start();
 }
 
