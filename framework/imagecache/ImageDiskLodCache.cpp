@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -170,6 +171,61 @@ struct ImageDiskLodCache::Self {
         /// Read on the GUI thread when the load is asked for; the file's path in it is made by the worker, as a full
         /// queue drops many loads before they start.
         QString cacheDir;
+        /// When it was queued, for the oldest to be found.
+        quint64 order = 0;
+    };
+
+    /// The loads that wait for a loader, by level, each level's oldest first: the next is found without looking at
+    /// the others, where a scan of the whole queue for each load started held every loader back.
+    class PendingLoads
+    {
+    public:
+        qsizetype Size() const { return m_size; }
+        void Append(PendingLoad load)
+        {
+            load.order = m_nextOrder++;
+            m_byLevel[ClampLod(load.request.level)].append(std::move(load));
+            ++m_size;
+        }
+        /// Not empty.
+        PendingLoad TakeOldest()
+        {
+            QList<PendingLoad>* oldest = nullptr;
+            for (QList<PendingLoad>& level : m_byLevel) {
+                ++m_examined;
+                if (!level.isEmpty() && (!oldest || level.constFirst().order < oldest->constFirst().order))
+                    oldest = &level;
+            }
+            --m_size;
+            return oldest->takeFirst();
+        }
+        /// The coarsest first, as it is quick and gives a picture something to show, and of those the latest asked
+        /// for, as what the view has come to.
+        bool TakeNext(PendingLoad& load)
+        {
+            for (auto level = m_byLevel.rbegin(); level != m_byLevel.rend(); ++level) {
+                ++m_examined;
+                if (!level->isEmpty()) {
+                    load = level->takeLast();
+                    --m_size;
+                    return true;
+                }
+            }
+            return false;
+        }
+        void Clear()
+        {
+            for (QList<PendingLoad>& level : m_byLevel)
+                level = {};
+            m_size = 0;
+        }
+        quint64 Examined() const { return m_examined; }
+
+    private:
+        std::array<QList<PendingLoad>, kMaxLod + 1> m_byLevel;
+        qsizetype m_size = 0;
+        quint64 m_nextOrder = 0;
+        quint64 m_examined = 0;
     };
 
     struct Arrival {
@@ -245,8 +301,7 @@ struct ImageDiskLodCache::Self {
     // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
     // painting; what it loaded waits in `arrived` for the next batch.
     QMutex queueMutex;
-    /// Oldest first.
-    QList<PendingLoad> pending;
+    PendingLoads pending;
     QList<Arrival> arrived;
     qint64 arrivedBytes = 0;
     int activeLoads = 0;
@@ -423,9 +478,9 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
             self->StartWorker(std::move(load), self->generation);
             return;
         }
-        self->pending.append(std::move(load));
-        if (self->pending.size() > kMaxQueuedLoads)
-            dropped = self->pending.takeFirst();
+        self->pending.Append(std::move(load));
+        if (self->pending.Size() > kMaxQueuedLoads)
+            dropped = self->pending.TakeOldest();
     }
     if (dropped) {
         const QString droppedKey = dropped->key;
@@ -439,7 +494,7 @@ QList<ImageDiskLodCache::Self::PendingLoad> ImageDiskLodCache::Self::TakeDropped
     qsizetype room = 0;
     {
         const QMutexLocker lock(&queueMutex);
-        room = kMaxQueuedLoads - pending.size();
+        room = kMaxQueuedLoads - pending.Size();
     }
     QList<PendingLoad> taken;
     while (room > 0 && !droppedOrder.isEmpty()) {
@@ -458,16 +513,7 @@ QList<ImageDiskLodCache::Self::PendingLoad> ImageDiskLodCache::Self::TakeDropped
 
 bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
 {
-    if (pending.isEmpty())
-        return false;
-    // Coarse levels first: they are quick, and give every item something to show.
-    qsizetype next = pending.size() - 1;
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        if (ClampLod(pending[i].request.level) > ClampLod(pending[next].request.level))
-            next = i;
-    }
-    load = pending.takeAt(next);
-    return true;
+    return pending.TakeNext(load);
 }
 
 void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGeneration)
@@ -531,7 +577,7 @@ void ImageDiskLodCache::TakeArrivals()
     QList<Self::PendingLoad> requeued = self->TakeDropped();
     const QMutexLocker lock(&self->queueMutex);
     for (Self::PendingLoad& load : requeued)
-        self->pending.append(std::move(load));
+        self->pending.Append(std::move(load));
     for (Self::PendingLoad load; self->HasRoomForLoad() && self->TakeNextPendingLoad(load);) {
         ++self->activeLoads;
         self->StartWorker(std::move(load), self->generation);
@@ -608,7 +654,7 @@ void ImageDiskLodCache::ClearMemoryCache()
         // The running loads go on to their end, and are then dropped; their workers stay counted until then.
         const QMutexLocker lock(&self->queueMutex);
         ++self->generation;
-        self->pending.clear();
+        self->pending.Clear();
         self->arrived.clear();
         self->arrivedBytes = 0;
     }
@@ -692,6 +738,11 @@ QString ImageDiskLodCache::DiskCacheDir() const
 
 ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
 {
+    quint64 queuedLoadsExamined = 0;
+    {
+        const QMutexLocker lock(&self->queueMutex);
+        queuedLoadsExamined = self->pending.Examined();
+    }
     const auto waitedFor = std::count_if(self->inFlight.cbegin(), self->inFlight.cend(),
                                          [](const QList<Self::Waiter>& waiters) { return !waiters.isEmpty(); });
     return {
@@ -703,6 +754,7 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
         .workers = self->pool.maxThreadCount(),
         .waitingForRoom = static_cast<int>(self->dropped.size()),
         .defaultDirLookups = self->defaultDirLookups,
+        .queuedLoadsExamined = queuedLoadsExamined,
     };
 }
 

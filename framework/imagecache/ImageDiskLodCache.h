@@ -65,6 +65,9 @@ public:
         int waitingForRoom = 0;
         /// How often the default folder was asked of the system: once for each name that the program has had.
         int defaultDirLookups = 0;
+        /// How often the queue has looked at a level of its loads to choose the next load or the oldest, all told:
+        /// a few times for each load, however many wait.
+        quint64 queuedLoadsExamined = 0;
     };
 
     /// The cache that the whole process shares.

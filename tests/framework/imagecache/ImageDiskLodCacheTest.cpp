@@ -723,7 +723,8 @@ TEST_F(ImageCache, DeclinedAndStaleResultsAreNotKept)
 }
 
 // A picture whose load the full queue dropped asks again at every paint: its load went back into the queue each time,
-// and pushed out another's.
+// and pushed out another's. And the whole queue was looked through to choose each load that a loader started, with
+// thousands of pictures waiting thousands of entries for each, while every other loader waited for the queue.
 TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
 {
     constexpr int kQueued = hx::ImageDiskLodCache::kMaxQueuedLoads;
@@ -760,6 +761,7 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
     EXPECT_TRUE(called.isEmpty());
 
     // The oldest goes back into the queue once it has room, and is called once, when its load has ended.
+    const quint64 examined = cache.GetStats().queuedLoadsExamined;
     gate->release();
     ASSERT_TRUE(test::WaitUntil([&] { return called.size() == kQueued + 2; })) << called.size();
     EXPECT_TRUE(calledBeforeLoad.isEmpty()) << calledBeforeLoad.constFirst();
@@ -767,7 +769,10 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
     EXPECT_EQ(cache.GetStats().waitingForRoom, 0);
     QList<int> loaded = called;
     loaded.removeIf([](int index) { return index <= 0; });
-    EXPECT_EQ(loaded.mid(0, 3), (QList{5, 9, kQueued}));
+    // The coarsest first, and of a level the latest asked for, as what the view has come to.
+    EXPECT_EQ(loaded.mid(0, 3), (QList{9, 5, kQueued}));
+    constexpr quint64 kLevels = hx::ImageDiskLodCache::kMaxLod + 1;
+    EXPECT_LE(cache.GetStats().queuedLoadsExamined - examined, 2 * kLevels * (kQueued + 1)) << "the queue was scanned";
     cache.ClearMemoryCache();
 }
 
