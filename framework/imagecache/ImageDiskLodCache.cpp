@@ -197,7 +197,9 @@ struct ImageDiskLodCache::Self {
                     oldest = &level;
             }
             --m_size;
-            return oldest->takeFirst();
+            PendingLoad load = oldest->takeFirst();
+            ForgetIfEmpty(*oldest);
+            return load;
         }
         /// The coarsest first, as it is quick and gives a picture something to show, and of those the latest asked
         /// for, as what the view has come to.
@@ -207,6 +209,7 @@ struct ImageDiskLodCache::Self {
                 ++m_examined;
                 if (!level->isEmpty()) {
                     load = level->takeLast();
+                    ForgetIfEmpty(*level);
                     --m_size;
                     return true;
                 }
@@ -222,6 +225,13 @@ struct ImageDiskLodCache::Self {
         quint64 Examined() const { return m_examined; }
 
     private:
+        /// A list keeps the room of its largest size once it is empty: that of a whole board's pictures queued at once.
+        static void ForgetIfEmpty(QList<PendingLoad>& level)
+        {
+            if (level.isEmpty())
+                level = {};
+        }
+
         std::array<QList<PendingLoad>, kMaxLod + 1> m_byLevel;
         qsizetype m_size = 0;
         quint64 m_nextOrder = 0;
@@ -470,6 +480,9 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
         return;
 
     Self::PendingLoad load{request, key, DiskCacheDir()};
+    // Its waiters ask, each with its own; held by each load waiting in the queue, it cost each of a board's pictures a
+    // block of its own in the GUI thread's heap.
+    load.request.stillWanted = {};
     std::optional<Self::PendingLoad> dropped;
     {
         const QMutexLocker lock(&self->queueMutex);
@@ -505,9 +518,11 @@ QList<ImageDiskLodCache::Self::PendingLoad> ImageDiskLodCache::Self::TakeDropped
         taken.append(std::move(load.load));
         --room;
     }
-    // A hash keeps the buckets of its largest size once it is empty.
-    if (dropped.isEmpty())
+    // A hash keeps the buckets of its largest size once it is empty, and a list its room.
+    if (dropped.isEmpty()) {
         dropped = {};
+        droppedOrder = {};
+    }
     return taken;
 }
 
