@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace hx {
@@ -29,7 +31,6 @@ constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
 /// Even for a small level, a photograph's whole file goes through the decoder: 135 ms for one of 24 megapixels, so a
 /// board of thousands of them waits on how many decode at once.
 constexpr int kMaxLoaderThreads = 8;
-constexpr int kMaxPendingLoads = 256;
 constexpr qint64 kMaxMemoryLimitBytes = qint64{10} << 30;
 constexpr int kPhysicalMemoryShareDivisor = 4;
 constexpr qint64 kFirstRetryDelayMs = 1000;
@@ -170,6 +171,71 @@ struct ImageDiskLodCache::Self {
         /// Read on the GUI thread when the load is asked for; the file's path in it is made by the worker, as a full
         /// queue drops many loads before they start.
         QString cacheDir;
+        /// When it was queued, for the oldest to be found.
+        quint64 order = 0;
+    };
+
+    /// The loads that wait for a loader, by level, each level's oldest first: the next is found without looking at
+    /// the others, where a scan of the whole queue for each load started held every loader back.
+    class PendingLoads
+    {
+    public:
+        qsizetype Size() const { return m_size; }
+        void Append(PendingLoad load)
+        {
+            load.order = m_nextOrder++;
+            m_byLevel[ClampLod(load.request.level)].append(std::move(load));
+            ++m_size;
+        }
+        /// Not empty.
+        PendingLoad TakeOldest()
+        {
+            QList<PendingLoad>* oldest = nullptr;
+            for (QList<PendingLoad>& level : m_byLevel) {
+                ++m_examined;
+                if (!level.isEmpty() && (!oldest || level.constFirst().order < oldest->constFirst().order))
+                    oldest = &level;
+            }
+            --m_size;
+            PendingLoad load = oldest->takeFirst();
+            ForgetIfEmpty(*oldest);
+            return load;
+        }
+        /// The coarsest first, as it is quick and gives a picture something to show, and of those the latest asked
+        /// for, as what the view has come to.
+        bool TakeNext(PendingLoad& load)
+        {
+            for (auto level = m_byLevel.rbegin(); level != m_byLevel.rend(); ++level) {
+                ++m_examined;
+                if (!level->isEmpty()) {
+                    load = level->takeLast();
+                    ForgetIfEmpty(*level);
+                    --m_size;
+                    return true;
+                }
+            }
+            return false;
+        }
+        void Clear()
+        {
+            for (QList<PendingLoad>& level : m_byLevel)
+                level = {};
+            m_size = 0;
+        }
+        quint64 Examined() const { return m_examined; }
+
+    private:
+        /// A list keeps the room of its largest size once it is empty: that of a whole board's pictures queued at once.
+        static void ForgetIfEmpty(QList<PendingLoad>& level)
+        {
+            if (level.isEmpty())
+                level = {};
+        }
+
+        std::array<QList<PendingLoad>, kMaxLod + 1> m_byLevel;
+        qsizetype m_size = 0;
+        quint64 m_nextOrder = 0;
+        quint64 m_examined = 0;
     };
 
     struct Arrival {
@@ -208,9 +274,9 @@ struct ImageDiskLodCache::Self {
         waiters.append({request.requester, request.stillWanted, std::move(onReady)});
     }
 
-    /// Takes the dropped entries that the queue has `room` for, and those who wait for them, oldest first. An entry
-    /// whose waiters all decline takes no room.
-    QList<Waiter> TakeDropped(qsizetype room);
+    /// Takes the dropped loads that the queue has room for, oldest first, back into flight, and returns them. A load
+    /// whose waiters all decline is forgotten and takes no room.
+    QList<PendingLoad> TakeDropped();
 
     LodMemoryTier memory;
     std::shared_ptr<LodDiskTier> disk = std::make_shared<LodDiskTier>();
@@ -218,12 +284,17 @@ struct ImageDiskLodCache::Self {
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
-    /// The entries whose load a full queue dropped, with those who wait for them. They are told as the queue gets room
-    /// again, as many as it has room for and the longest waiting first, and until then asking again queues nothing: a
-    /// board of thousands of pictures asks for each at every paint, and each load queued again pushed out another.
-    /// Told at once, a waiter that asks again from its callback would drop the next load, whose waiter asks again in
-    /// turn, one call deeper each time.
-    QHash<QString, QList<Waiter>> dropped;
+    struct DroppedLoad {
+        PendingLoad load;
+        QList<Waiter> waiters;
+    };
+    /// The entries whose load a full queue dropped, with those who wait for them. They go back into the queue as it
+    /// gets room again, as many as it has room for and the longest waiting first, unless all who wait for them decline
+    /// by then, and until then asking again queues nothing: a board of thousands of pictures asks for each at every
+    /// paint, and each load queued again pushed out another. Their waiters are called once the load has ended, as
+    /// those of any other load: told of the room instead, each asked again only at its next paint, and on a board of
+    /// 50,000 pictures framed whole each few hundred loads waited for a paint of the whole board.
+    QHash<QString, DroppedLoad> dropped;
     /// The keys of `dropped`, oldest first.
     QList<QString> droppedOrder;
     QHash<QString, Failure> failures;
@@ -240,8 +311,7 @@ struct ImageDiskLodCache::Self {
     // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
     // painting; what it loaded waits in `arrived` for the next batch.
     QMutex queueMutex;
-    /// Oldest first.
-    QList<PendingLoad> pending;
+    PendingLoads pending;
     QList<Arrival> arrived;
     qint64 arrivedBytes = 0;
     int activeLoads = 0;
@@ -398,7 +468,7 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     // A dropped load waits for room in the queue: queued again now, it would push out another.
     if (const auto waiting = self->dropped.find(key); waiting != self->dropped.end()) {
         if (onReady)
-            Self::AddWaiter(*waiting, request, std::move(onReady));
+            Self::AddWaiter(waiting->waiters, request, std::move(onReady));
         return;
     }
 
@@ -410,7 +480,10 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
         return;
 
     Self::PendingLoad load{request, key, DiskCacheDir()};
-    QString dropped;
+    // Its waiters ask, each with its own; held by each load waiting in the queue, it cost each of a board's pictures a
+    // block of its own in the GUI thread's heap.
+    load.request.stillWanted = {};
+    std::optional<Self::PendingLoad> dropped;
     {
         const QMutexLocker lock(&self->queueMutex);
         if (self->HasRoomForLoad()) {
@@ -418,44 +491,44 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
             self->StartWorker(std::move(load), self->generation);
             return;
         }
-        self->pending.append(std::move(load));
-        if (self->pending.size() > kMaxPendingLoads)
-            dropped = self->pending.takeFirst().key;
+        self->pending.Append(std::move(load));
+        if (self->pending.Size() > kMaxQueuedLoads)
+            dropped = self->pending.TakeOldest();
     }
-    if (!dropped.isEmpty()) {
-        self->dropped.insert(dropped, self->inFlight.take(dropped));
-        self->droppedOrder.append(dropped);
+    if (dropped) {
+        const QString droppedKey = dropped->key;
+        self->dropped.insert(droppedKey, {std::move(*dropped), self->inFlight.take(droppedKey)});
+        self->droppedOrder.append(droppedKey);
     }
 }
 
-QList<ImageDiskLodCache::Self::Waiter> ImageDiskLodCache::Self::TakeDropped(qsizetype room)
+QList<ImageDiskLodCache::Self::PendingLoad> ImageDiskLodCache::Self::TakeDropped()
 {
-    QList<Waiter> taken;
+    qsizetype room = 0;
+    {
+        const QMutexLocker lock(&queueMutex);
+        room = kMaxQueuedLoads - pending.Size();
+    }
+    QList<PendingLoad> taken;
     while (room > 0 && !droppedOrder.isEmpty()) {
-        QList<Waiter> waiters = dropped.take(droppedOrder.takeFirst());
-        if (std::ranges::all_of(waiters, &Waiter::Declines))
+        DroppedLoad load = dropped.take(droppedOrder.takeFirst());
+        if (std::ranges::all_of(load.waiters, &Waiter::Declines))
             continue;
-        taken.append(std::move(waiters));
+        inFlight.insert(load.load.key, std::move(load.waiters));
+        taken.append(std::move(load.load));
         --room;
     }
-    // A hash keeps the buckets of its largest size once it is empty.
-    if (dropped.isEmpty())
+    // A hash keeps the buckets of its largest size once it is empty, and a list its room.
+    if (dropped.isEmpty()) {
         dropped = {};
+        droppedOrder = {};
+    }
     return taken;
 }
 
 bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
 {
-    if (pending.isEmpty())
-        return false;
-    // Coarse levels first: they are quick, and give every item something to show.
-    qsizetype next = pending.size() - 1;
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        if (ClampLod(pending[i].request.level) > ClampLod(pending[next].request.level))
-            next = i;
-    }
-    load = pending.takeAt(next);
-    return true;
+    return pending.TakeNext(load);
 }
 
 void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGeneration)
@@ -514,18 +587,17 @@ void ImageDiskLodCache::TakeArrivals()
             FinishLoadOnGui(arrival.key, arrival.image, arrival.sourcePath);
     }
     // Now that loads have ended there is room in the queue again, for as many of those dropped as it has room for; the
-    // rest wait for the next arrivals. Where no load runs to bring any, as when those told ask for nothing (a picture
-    // out of view does not), the rest are told a moment later, so that none is left waiting.
-    qsizetype room = 0;
-    {
-        const QMutexLocker lock(&self->queueMutex);
-        room = kMaxPendingLoads - self->pending.size();
-    }
-    Self::CallBack(self->TakeDropped(room));
-    if (self->dropped.isEmpty() || self->arrivalTimer.isActive())
-        return;
+    // rest wait for the next arrivals. Where no load runs to bring any, the rest are looked at a moment later, so that
+    // none is left waiting.
+    QList<Self::PendingLoad> requeued = self->TakeDropped();
     const QMutexLocker lock(&self->queueMutex);
-    if (self->activeLoads == 0)
+    for (Self::PendingLoad& load : requeued)
+        self->pending.Append(std::move(load));
+    for (Self::PendingLoad load; self->HasRoomForLoad() && self->TakeNextPendingLoad(load);) {
+        ++self->activeLoads;
+        self->StartWorker(std::move(load), self->generation);
+    }
+    if (!self->dropped.isEmpty() && !self->arrivalTimer.isActive() && self->activeLoads == 0)
         self->arrivalTimer.start();
 }
 
@@ -597,7 +669,7 @@ void ImageDiskLodCache::ClearMemoryCache()
         // The running loads go on to their end, and are then dropped; their workers stay counted until then.
         const QMutexLocker lock(&self->queueMutex);
         ++self->generation;
-        self->pending.clear();
+        self->pending.Clear();
         self->arrived.clear();
         self->arrivedBytes = 0;
     }
@@ -681,6 +753,11 @@ QString ImageDiskLodCache::DiskCacheDir() const
 
 ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
 {
+    quint64 queuedLoadsExamined = 0;
+    {
+        const QMutexLocker lock(&self->queueMutex);
+        queuedLoadsExamined = self->pending.Examined();
+    }
     const auto waitedFor = std::count_if(self->inFlight.cbegin(), self->inFlight.cend(),
                                          [](const QList<Self::Waiter>& waiters) { return !waiters.isEmpty(); });
     return {
@@ -692,6 +769,7 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
         .workers = self->pool.maxThreadCount(),
         .waitingForRoom = static_cast<int>(self->dropped.size()),
         .defaultDirLookups = self->defaultDirLookups,
+        .queuedLoadsExamined = queuedLoadsExamined,
     };
 }
 

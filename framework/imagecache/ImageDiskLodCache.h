@@ -23,6 +23,10 @@ class ImageDiskLodCache
 {
 public:
     static constexpr int kMaxLod = 8;
+    /// Loads that wait for a loader at most: past it the oldest waits for room, out of the queue. The queue holds
+    /// what loaders do while the GUI thread paints a frame, which on a board of 50,000 pictures framed whole takes
+    /// half a second, and the loads dropped go back into it only between frames.
+    static constexpr int kMaxQueuedLoads = 4096;
     using LevelKeys = std::array<QString, kMaxLod + 1>;
 
     /// One wanted level of one source.
@@ -61,6 +65,9 @@ public:
         int waitingForRoom = 0;
         /// How often the default folder was asked of the system: once for each name that the program has had.
         int defaultDirLookups = 0;
+        /// How often the queue has looked at a level of its loads to choose the next load or the oldest, all told:
+        /// a few times for each load, however many wait.
+        quint64 queuedLoadsExamined = 0;
     };
 
     /// The cache that the whole process shares.
@@ -72,8 +79,9 @@ public:
 
     /// The wanted level when it is in memory. Otherwise the nearest level that is, or null, while the wanted one
     /// loads; `onReady` is called when that has finished or failed. A load that a full queue dropped waits for room in
-    /// it, and asking again meanwhile queues nothing: `onReady` is called once the queue has room, and the caller asks
-    /// again then. After a failure the entry is left alone for a while, and requests for it are not called back.
+    /// it, and asking again meanwhile queues nothing: it goes back into the queue once there is room, unless all who
+    /// wait for it decline by then, and `onReady` is called when it has finished, as for any other. After a failure
+    /// the entry is left alone for a while, and requests for it are not called back.
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
     /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
     /// ask at every paint, which build a request only when this misses. `hint` tells FindAgain() where it was.

@@ -723,17 +723,19 @@ TEST_F(ImageCache, DeclinedAndStaleResultsAreNotKept)
 }
 
 // A picture whose load the full queue dropped asks again at every paint: its load went back into the queue each time,
-// and pushed out another's.
+// and pushed out another's. And the whole queue was looked through to choose each load that a loader started, with
+// thousands of pictures waiting thousands of entries for each, while every other loader waited for the queue.
 TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
 {
+    constexpr int kQueued = hx::ImageDiskLodCache::kMaxQueuedLoads;
     // Each worker is held by a load of its own. Only one is let go, so the queue drains one load at a time.
     const int workers = cache.GetStats().workers;
     ASSERT_GE(workers, 1);
     const auto gate = std::make_shared<QSemaphore>();
     const auto openGate = qScopeGuard([&] { gate->release(workers); });
     QList<int> called;
-    // Those told before their load ended, which fails.
-    QList<int> toldOfRoom;
+    // Those called before their load ended, which fails.
+    QList<int> calledBeforeLoad;
     const auto ask = [&](int index, int level, bool held) {
         Request request = At(level, index + workers);
         request.requester = quintptr(index + workers + 1);
@@ -744,12 +746,12 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
         cache.AcquireOrRequest(request, [&, index, key = hx::ImageDiskLodCache::MakeCacheKey(request)] {
             called << index;
             if (!cache.HasFailed(key))
-                toldOfRoom << index;
+                calledBeforeLoad << index;
         });
     };
     for (int i = 0; i < workers; ++i)
         ask(i - workers, 0, true);
-    for (int i = 0; i < 257; ++i)
+    for (int i = 0; i < kQueued + 1; ++i)
         ask(i, i == 5 || i == 9 ? 3 : 1, false);
     // Asked again, the oldest waits for room and pushes out none of the others.
     for (int again = 0; again < 10; ++again)
@@ -758,57 +760,75 @@ TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
     test::FlushEvents();
     EXPECT_TRUE(called.isEmpty());
 
-    // The oldest is told with the first arrivals, once the queue has room again.
+    // The oldest goes back into the queue once it has room, and is called once, when its load has ended.
+    const quint64 examined = cache.GetStats().queuedLoadsExamined;
     gate->release();
-    ASSERT_TRUE(test::WaitUntil([&] { return called.size() == 258; })) << called.size();
-    EXPECT_EQ(toldOfRoom, QList{0});
+    ASSERT_TRUE(test::WaitUntil([&] { return called.size() == kQueued + 2; })) << called.size();
+    EXPECT_TRUE(calledBeforeLoad.isEmpty()) << calledBeforeLoad.constFirst();
     EXPECT_EQ(called.count(0), 1);
+    EXPECT_EQ(cache.GetStats().waitingForRoom, 0);
     QList<int> loaded = called;
     loaded.removeIf([](int index) { return index <= 0; });
-    EXPECT_EQ(loaded.mid(0, 3), (QList{5, 9, 256}));
+    // The coarsest first, and of a level the latest asked for, as what the view has come to.
+    EXPECT_EQ(loaded.mid(0, 3), (QList{9, 5, kQueued}));
+    constexpr quint64 kLevels = hx::ImageDiskLodCache::kMaxLod + 1;
+    EXPECT_LE(cache.GetStats().queuedLoadsExamined - examined, 2 * kLevels * (kQueued + 1)) << "the queue was scanned";
     cache.ClearMemoryCache();
 }
 
-// Of those whose load a full queue dropped, as many are told as it has room for. Those told may not ask again, as
-// pictures that left the view do not: the rest were left waiting, as no load came to tell them, and stayed grey.
-TEST_F(ImageCache, EveryWaiterWhoseLoadWasDroppedIsToldOnce)
+// A load that a full queue dropped goes back into the queue as it gets room, and its waiter is called once it has
+// loaded. Its waiter was told of the room instead, and asked again only at its next paint: on a board of 50,000
+// pictures framed whole, each few hundred loads waited for a paint of the whole board, and a picture that was not
+// painted again never loaded. A dropped load whose waiters all decline by the time there is room is not loaded.
+TEST_F(ImageCache, ALoadThatAFullQueueDroppedLoadsWithoutBeingAskedAgain)
 {
-    constexpr int kWaiters = 600;
+    constexpr int kDropped = 300;
+    // Keys of their own, in a folder of their own, which holds no level of an earlier run: each load renders.
+    cache.SetCustomCacheDir(test::ScratchPath("dropped-loads"));
+    cache.ClearDiskCache();
     const int workers = cache.GetStats().workers;
+    const int waiters = workers + hx::ImageDiskLodCache::kMaxQueuedLoads + kDropped;
     const auto gate = std::make_shared<QSemaphore>();
-    const auto loaded = std::make_shared<QSemaphore>();
     const auto openGate = qScopeGuard([&] { gate->release(); });
-    QList<int> told(kWaiters, 0);
-    int waitingAtFirstTold = -1;
-    for (int page = 0; page < kWaiters; ++page) {
-        Request request = At(1, page);
-        // Keys of their own, which no other test has stored a level for: each load renders.
+    const auto renders = std::make_shared<QAtomicInt>(0);
+    QList<int> calls(waiters, 0);
+    QList<bool> declines(waiters, false);
+    QList<int> calledWithoutLevel;
+    for (int page = 0; page < waiters; ++page) {
+        Request request = At(hx::ImageDiskLodCache::kMaxLod, page);
         request.scaleKey = 7;
         request.requester = quintptr(page + 1);
-        request.renderFn = [gate, loaded](QSize) {
+        request.stillWanted = [&declines, page] { return !declines[page]; };
+        request.renderFn = [gate, renders](QSize size) {
+            // Held until every page has asked, so that the queue is full.
             gate->acquire();
             gate->release();
-            loaded->release();
-            return QImage();
+            renders->ref();
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            return image;
         };
         cache.AcquireOrRequest(request, [&, page, key = hx::ImageDiskLodCache::MakeCacheKey(request)] {
-            ++told[page];
-            if (!cache.HasFailed(key) && waitingAtFirstTold < 0)
-                waitingAtFirstTold = cache.GetStats().waitingForRoom;
+            ++calls[page];
+            if (!cache.FindInMemory(key))
+                calledWithoutLevel << page;
         });
     }
-    const int dropped = cache.GetStats().waitingForRoom;
-    EXPECT_EQ(dropped, kWaiters - workers - 256);
+    ASSERT_EQ(cache.GetStats().waitingForRoom, kDropped);
+    // The oldest queued are dropped: those after the pages that the workers took at once. Every other one of them is
+    // no longer wanted by the time there is room.
+    int declined = 0;
+    for (int page = workers; page < workers + kDropped; page += 2, ++declined)
+        declines[page] = true;
 
-    // Every load ends before the GUI thread takes any, so that all are handed over at once.
     gate->release();
-    loaded->acquire(kWaiters - dropped);
-    EXPECT_TRUE(test::WaitUntil([&] { return !told.contains(0); })) << told.count(0) << " not told";
-    // Told all at once, each that asked again would drop another's load.
-    EXPECT_EQ(waitingAtFirstTold, dropped - 256) << "no more are told at once than the queue has room for";
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return cache.GetStats().inFlight == 0 && cache.GetStats().waitingForRoom == 0; }));
     test::FlushEvents();
-    EXPECT_EQ(told.count(1), kWaiters);
-    EXPECT_EQ(cache.GetStats().waitingForRoom, 0);
+    EXPECT_TRUE(calledWithoutLevel.isEmpty()) << calledWithoutLevel.size() << " called before their level had loaded";
+    for (int page = 0; page < waiters; ++page)
+        EXPECT_EQ(calls[page], declines[page] ? 0 : 1) << page;
+    EXPECT_EQ(renders->loadRelaxed(), waiters - declined);
     cache.ClearMemoryCache();
 }
 
