@@ -6,6 +6,7 @@
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
@@ -101,6 +102,30 @@ TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
         undoStack.undo();
         undoStack.clear();
     }
+}
+
+// A video that an undo brings back is read from its record, and waits for its file to tell its timing before it can go
+// to the time that the record gives. The undo and the redo of a change of frame in that while lost the fraction of the
+// video that its record told.
+TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsForItsTiming)
+{
+    VideoItem* video = AddVideo();
+    video->JumpToFrame(5);
+    Select({video});
+    board.OnGoToEnd();
+    const QUuid uid = video->GetUID();
+    board.DeleteSelectedItems();
+    undoStack.undo();
+    video = qobject_cast<VideoItem*>(Find(uid));
+    ASSERT_TRUE(video);
+    ASSERT_EQ(video->GetNumFrames(), 1) << "the timing came at once";
+    const QJsonObject waiting = video->Serialize();
+
+    undoStack.undo();
+    undoStack.redo();
+    EXPECT_EQ(test::Difference(waiting, video->Serialize()), "");
+    EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
+    EXPECT_EQ(video->GetCurrentFrame(), 89);
 }
 
 TEST_F(BoardPlayback, GoesToATime)
