@@ -104,6 +104,39 @@ TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
     }
 }
 
+// The redo of a change of frame went to the frame that the change had chosen, also when the item had played on from
+// there before the undo: the redo of Go to end took a video or an animation to its end, away from where the undo had
+// found it paused.
+TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackWhereTheItemHadPlayedTo)
+{
+    auto* gif = AddFile<GifItem>(test::MakeGif("clip.gif", 20, 10));
+    BaseRectItem* items[] = {AddVideo(), gif};
+    for (BaseRectItem* item : items) {
+        SCOPED_TRACE(item->metaObject()->className());
+        auto* media = dynamic_cast<IMediaPlayback*>(item);
+        media->Pause();
+        media->JumpToFrame(5);
+        Select({item});
+        undoStack.clear();
+        board.OnGoToEnd();
+        const int end = media->GetNumFrames() - 1;
+        ASSERT_EQ(media->GetCurrentFrame(), end);
+        board.OnTogglePlayPause();
+        ASSERT_TRUE(test::WaitUntil([&] { return media->GetCurrentFrame() > 5 && media->GetCurrentFrame() < end; }));
+        // The undo of the play pauses the item where it has got to.
+        undoStack.undo();
+        ASSERT_FALSE(media->IsPlaying());
+        const QJsonObject paused = item->Serialize();
+
+        undoStack.undo();
+        EXPECT_EQ(media->GetCurrentFrame(), 5);
+        undoStack.redo();
+        EXPECT_EQ(test::Difference(paused, item->Serialize()), "");
+        undoStack.undo();
+        EXPECT_EQ(media->GetCurrentFrame(), 5);
+    }
+}
+
 // A video that an undo brings back is read from its record, and waits for its file to tell its timing before it can go
 // to the time that the record gives. The undo and the redo of a change of frame in that while lost the fraction of the
 // video that its record told.
