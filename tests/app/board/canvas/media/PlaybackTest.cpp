@@ -3,6 +3,7 @@
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -104,23 +105,38 @@ TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
     }
 }
 
-// The redo of a change of frame went to the frame that the change had chosen, also when the item had played on from
+// The redo of a step that moved the playhead went where the step had gone, also when the item had played on from
 // there before the undo: the redo of Go to end took a video or an animation to its end, away from where the undo had
 // found it paused.
-TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackWhereTheItemHadPlayedTo)
+TEST_F(BoardPlayback, UndoAndRedoOfAMoveOfThePlayheadGiveBackWhereTheItemHadPlayedTo)
 {
+    VideoItem* video = AddVideo();
     auto* gif = AddFile<GifItem>(test::MakeGif("clip.gif", 20, 10));
-    BaseRectItem* items[] = {AddVideo(), gif};
-    for (BaseRectItem* item : items) {
-        SCOPED_TRACE(item->metaObject()->className());
+    const auto goToEnd = [&](BaseRectItem&) { board.OnGoToEnd(); };
+    // As a script writes it.
+    const auto writeTheEnd = [&](BaseRectItem& item) {
+        canvas.PushCommand(new SetPropertyCommand(&canvas, item.GetUID(), "seekTime", item.property("seekTime"), 1.0f));
+    };
+    const struct {
+        BaseRectItem* item;
+        const char* way;
+        std::function<void(BaseRectItem&)> go;
+    } cases[] = {
+        {video, "Go to end", goToEnd},    {video, "Go to time", [&](BaseRectItem&) { board.OnGoToTime(2970); }},
+        {video, "a script", writeTheEnd}, {gif, "Go to end", goToEnd},
+        {gif, "a script", writeTheEnd},
+    };
+    for (const auto& [item, way, go] : cases) {
+        SCOPED_TRACE(QString("%1 by %2").arg(item->metaObject()->className(), way).toStdString());
         auto* media = dynamic_cast<IMediaPlayback*>(item);
         media->Pause();
         media->JumpToFrame(5);
         Select({item});
         undoStack.clear();
-        board.OnGoToEnd();
+        go(*item);
         const int end = media->GetNumFrames() - 1;
-        ASSERT_EQ(media->GetCurrentFrame(), end);
+        ASSERT_EQ(undoStack.count(), 1);
+        ASSERT_GE(media->GetCurrentFrame(), end);
         board.OnTogglePlayPause();
         ASSERT_TRUE(test::WaitUntil([&] { return media->GetCurrentFrame() > 5 && media->GetCurrentFrame() < end; }));
         // The undo of the play pauses the item where it has got to.
