@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,32 +59,40 @@ bool BatchSetCurrentFrameCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-void BatchSetCurrentFrameCommand::undo()
+void BatchSetCurrentFrameCommand::TakePlaces(Frames& frames, Views& views) const
 {
-    for (const auto& [uid, frame] : m_oldFrames.asKeyValueRange()) {
+    for (const QUuid& uid : frames.keys()) {
+        const IMediaPlayback* media = MediaOf(FindItem(uid));
+        if (!media)
+            continue;
+        frames.insert(uid, media->GetCurrentFrame());
+        views.insert(uid, media->SaveFrameView());
+    }
+}
+
+void BatchSetCurrentFrameCommand::Apply(const Frames& frames, const Views& views)
+{
+    for (const auto& [uid, frame] : frames.asKeyValueRange()) {
         IMediaPlayback* media = MediaOf(RequireItem(uid));
         if (!media)
             continue;
-        if (const QVariant view = m_oldViews.value(uid); view.isValid())
+        if (const QVariant view = views.value(uid); view.isValid())
             media->RestoreFrameView(view);
         else
             media->JumpToFrame(frame);
     }
 }
 
+void BatchSetCurrentFrameCommand::undo()
+{
+    // An item that has played on since the change is given back by the redo where it had got to.
+    TakePlaces(m_newFrames, m_newViews);
+    Apply(m_oldFrames, m_oldViews);
+}
+
 void BatchSetCurrentFrameCommand::redo()
 {
-    const bool first = m_newViews.isEmpty();
-    for (const auto& [uid, frame] : m_newFrames.asKeyValueRange()) {
-        IMediaPlayback* media = MediaOf(RequireItem(uid));
-        if (!media)
-            continue;
-        if (const QVariant view = m_newViews.value(uid); view.isValid()) {
-            media->RestoreFrameView(view);
-            continue;
-        }
-        media->JumpToFrame(frame);
-        if (first)
-            m_newViews.insert(uid, media->SaveFrameView());
-    }
+    if (std::exchange(m_done, true))
+        TakePlaces(m_oldFrames, m_oldViews);
+    Apply(m_newFrames, m_newViews);
 }

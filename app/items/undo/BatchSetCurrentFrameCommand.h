@@ -6,8 +6,9 @@
 #include <QHash>
 
 /// Takes several media items to other frames in one step, the one way in which a change of frame is recorded. An undo
-/// gives back what the change took along, as the crop and size of a PDF's page. A run of steps on the same items
-/// within one gesture merges (a held arrow key); two clicks of Next page are two steps.
+/// gives back what the change took along, as the crop and size of a PDF's page. Each undo and redo gives back exactly
+/// where the items were before the one that it reverses, also where they have played on since. A run of steps on the
+/// same items within one gesture merges (a held arrow key); two clicks of Next page are two steps.
 class BatchSetCurrentFrameCommand : public ItemUndoCommand
 {
 public:
@@ -30,11 +31,17 @@ public:
 private:
     using Views = QHash<QUuid, QVariant>;
 
+    /// Notes where the items of `frames` are now, for the undo or redo that reverses the next move.
+    void TakePlaces(Frames& frames, Views& views) const;
+    void Apply(const Frames& frames, const Views& views);
+
+    // Where the undo and the redo take the items: each notes where they are before it moves them, for the one that
+    // reverses it.
     Frames m_oldFrames;
     Frames m_newFrames;
     Views m_oldViews;
-    /// Taken at the first redo.
     Views m_newViews;
     /// See hx::input::GestureCount().
     quint64 m_gesture;
+    bool m_done = false;
 };

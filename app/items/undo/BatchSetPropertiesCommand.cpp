@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,7 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
 
 bool BatchSetPropertiesCommand::ChangesNothing() const
 {
-    return m_newValues == m_oldValues && m_newStates == m_oldStates;
+    return !m_tookPlayheads && m_newValues == m_oldValues && m_newStates == m_oldStates;
 }
 
 void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)
@@ -123,6 +124,7 @@ void BatchSetPropertiesCommand::undo()
     // An undone step stays as it was: what comes of its series later is a step of its own.
     if (m_series)
         m_series->open = false;
+    TakePlayheads(m_newValues);
     Apply(m_oldValues, m_oldStates);
     for (const auto& [uid, sideEffects] : m_oldSideEffects.asKeyValueRange()) {
         if (BaseRectItem* item = FindItem(uid))
@@ -132,8 +134,21 @@ void BatchSetPropertiesCommand::undo()
 
 void BatchSetPropertiesCommand::redo()
 {
+    if (std::exchange(m_done, true))
+        TakePlayheads(m_oldValues);
     Apply(m_newValues, m_newStates);
     DropIfUnchanged();
+}
+
+void BatchSetPropertiesCommand::TakePlayheads(Values& values)
+{
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+        const QByteArray name = entry->first.toUtf8();
+        if (const BaseRectItem* item = FindItem(entry.key()); item && MovesByItself(*item, name)) {
+            entry->second = item->property(name.constData());
+            m_tookPlayheads = true;
+        }
+    }
 }
 
 void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)

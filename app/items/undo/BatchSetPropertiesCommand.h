@@ -47,6 +47,8 @@ private:
     using TransformStates = QHash<QUuid, QVariant>;
 
     void Apply(const Values& values, const TransformStates& states);
+    /// Writes into `values` where the playheads among them have got to: see MovesByItself().
+    void TakePlayheads(Values& values);
 
     Values m_oldValues;
     Values m_newValues;
@@ -57,6 +59,9 @@ private:
     /// The user's gesture that made the change: see hx::input::GestureCount().
     quint64 m_gesture;
     std::shared_ptr<Series> m_series;
+    bool m_done = false;
+    /// Where values were taken from playheads, the step reverses its undo or redo also when they equal the others.
+    bool m_tookPlayheads = false;
 
     /// Takes in the values of `newer`, a later change of the same series.
     void Join(const BatchSetPropertiesCommand& newer);

@@ -3,6 +3,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemHost.h"
 #include "app/items/ItemRecordKeys.h"
+#include "app/items/interfaces/IMediaPlayback.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +42,11 @@ void ItemUndoCommand::Restore(BaseRectItem& item, const PropertyValues& values)
 {
     for (const auto& [property, value] : values)
         item.setProperty(property.constData(), value);
+}
+
+bool ItemUndoCommand::MovesByItself(const BaseRectItem& item, QByteArrayView property)
+{
+    return dynamic_cast<const IMediaPlayback*>(&item) && (property == "seekTime" || property == "positionMs");
 }
 
 BaseRectItem* ItemUndoCommand::RequireItem(const QUuid& uid)

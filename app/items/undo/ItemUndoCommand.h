@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QUndoCommand>
@@ -64,6 +65,10 @@ protected:
     /// (BaseRectItem::PropertiesChangedWith), for an undo to put back after it has written the old values.
     static PropertyValues SideEffectsOf(const BaseRectItem& item, const QList<QByteArray>& written);
     static void Restore(BaseRectItem& item, const PropertyValues& values);
+    /// Whether `property` of the item moves by itself, as the playhead of a video or an animation does while it plays.
+    /// A step that writes it may find it elsewhere at its undo or redo: each notes where it has got to then, for the
+    /// one that reverses it.
+    static bool MovesByItself(const BaseRectItem& item, QByteArrayView property);
 
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);

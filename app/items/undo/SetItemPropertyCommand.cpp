@@ -1,7 +1,10 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 
 #include "app/items/BaseRectItem.h"
+
 #include <QCoreApplication>
+
+#include <utility>
 
 SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid, const QString& name,
                                                const QVariant& oldValue, const QVariant& newValue, QUndoCommand* parent)
@@ -15,9 +18,30 @@ SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid,
 
 void SetItemPropertyCommand::undo()
 {
+    TakePlayhead(m_newValue);
     ItemValueCommand::undo();
     if (BaseRectItem* item = FindItem(m_uid))
         Restore(*item, m_oldSideEffects);
+}
+
+void SetItemPropertyCommand::redo()
+{
+    if (std::exchange(m_done, true))
+        TakePlayhead(m_oldValue);
+    ItemValueCommand::redo();
+}
+
+bool SetItemPropertyCommand::ChangesNothing() const
+{
+    return !m_tookPlayhead && ItemValueCommand::ChangesNothing();
+}
+
+void SetItemPropertyCommand::TakePlayhead(QVariant& value)
+{
+    if (const BaseRectItem* item = FindItem(m_uid); item && MovesByItself(*item, m_name)) {
+        value = item->property(m_name.constData());
+        m_tookPlayhead = true;
+    }
 }
 
 bool SetItemPropertyCommand::mergeWith(const QUndoCommand* other)

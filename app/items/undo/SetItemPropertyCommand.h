@@ -16,14 +16,21 @@ public:
 
     int id() const override { return commandids::kSetItemProperty; }
     void undo() override;
+    void redo() override;
     bool mergeWith(const QUndoCommand* other) override;
+    bool ChangesNothing() const override;
     QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
     void RewriteRestorablePaths(const PathRewrite& rewrite) override;
 
 private:
     void Apply(BaseRectItem& item, const QVariant& value) override;
+    /// Writes into `value` where the property has got to, when it is a playhead: see MovesByItself().
+    void TakePlayhead(QVariant& value);
 
     QByteArray m_name;
     /// What the new value changes besides the property, as it was before: see SideEffectsOf().
     PropertyValues m_oldSideEffects;
+    bool m_done = false;
+    /// Where a value was taken from the playhead, the step reverses its undo or redo also when it equals the other.
+    bool m_tookPlayhead = false;
 };

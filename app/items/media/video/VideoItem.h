@@ -114,6 +114,10 @@ public:
     int LongJumpNumFrames() const override;
     int WheelJumpNumFrames() const override;
     void StorePausePosition() override;
+    /// Where the video is, as its record tells it: also a time or a fraction that waits for the video's timing, which
+    /// the current frame does not tell yet.
+    QVariant SaveFrameView() const override;
+    void RestoreFrameView(const QVariant& view) override;
 
     // ---- Playing an animation tag (VideoItemTags.cpp) ----
 

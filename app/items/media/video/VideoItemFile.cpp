@@ -10,9 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -70,18 +69,10 @@ void VideoItem::ReloadFile()
 {
     if (IsFileMissing())
         return;
-    Self& self = *m_self;
-    const std::optional<double> pendingFraction = self.PendingFraction();
-    const qint64 positionMs = GetPositionMs();
-    const float fraction = GetNormalizedSeekPosition();
+    // The same time of the new file, or the same fraction where that still waits for the timing.
+    const QVariant place = SaveFrameView();
     SetFilePath(GetFilePath());
-    // A fraction still waiting for the timing waits on for the new file's: it has no time that could be gone to.
-    if (pendingFraction)
-        return Seek(*pendingFraction);
-    GoToTime(positionMs);
-    // Until the file tells its timing again, the time has no fraction of its own: the one it had is told meanwhile.
-    if (self.pendingPositionMs)
-        self.pendingPositionFraction = fraction;
+    RestoreFrameView(place);
 }
 
 void VideoItem::AdoptDownloadedFile(const QString& path)

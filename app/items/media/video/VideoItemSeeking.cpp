@@ -11,9 +11,18 @@
 
 #include <QDebug>
 
+#include <optional>
+
 namespace {
 
 constexpr double kDefaultVideoLongJumpSecs = 5;
+
+struct Place {
+    qint64 positionMs = 0;
+    double fraction = 0;
+    /// A seek to a fraction that waits for the timing, which has no time yet.
+    bool fractionOnly = false;
+};
 
 } // namespace
 
@@ -139,6 +148,28 @@ void VideoItem::JumpToFrame(int frame)
     else if (self.player.IsLoaded())
         SeekPlayerToCurrentFrame();
     emit NormalizedPositionChanged(GetNormalizedSeekPosition());
+}
+
+QVariant VideoItem::SaveFrameView() const
+{
+    const std::optional<double> pendingFraction = m_self->PendingFraction();
+    return QVariant::fromValue(Place{.positionMs = GetPositionMs(),
+                                     .fraction = pendingFraction.value_or(GetNormalizedSeekPosition()),
+                                     .fractionOnly = pendingFraction.has_value()});
+}
+
+void VideoItem::RestoreFrameView(const QVariant& view)
+{
+    if (!view.canConvert<Place>())
+        return;
+    const Place place = view.value<Place>();
+    // A fraction that waits for the timing has no time that could be gone to.
+    if (place.fractionOnly)
+        return Seek(place.fraction);
+    GoToTime(place.positionMs);
+    // Until the video tells its timing, the time has no fraction of its own: the one it had is told meanwhile.
+    if (m_self->pendingPositionMs)
+        m_self->pendingPositionFraction = place.fraction;
 }
 
 void VideoItem::SetCurrentFrame(int frame)

@@ -3,9 +3,11 @@
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
@@ -101,6 +103,78 @@ TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
         undoStack.undo();
         undoStack.clear();
     }
+}
+
+// The redo of a step that moved the playhead went where the step had gone, also when the item had played on from
+// there before the undo: the redo of Go to end took a video or an animation to its end, away from where the undo had
+// found it paused.
+TEST_F(BoardPlayback, UndoAndRedoOfAMoveOfThePlayheadGiveBackWhereTheItemHadPlayedTo)
+{
+    VideoItem* video = AddVideo();
+    auto* gif = AddFile<GifItem>(test::MakeGif("clip.gif", 20, 10));
+    const auto goToEnd = [&](BaseRectItem&) { board.OnGoToEnd(); };
+    // As a script writes it.
+    const auto writeTheEnd = [&](BaseRectItem& item) {
+        canvas.PushCommand(new SetPropertyCommand(&canvas, item.GetUID(), "seekTime", item.property("seekTime"), 1.0f));
+    };
+    const struct {
+        BaseRectItem* item;
+        const char* way;
+        std::function<void(BaseRectItem&)> go;
+    } cases[] = {
+        {video, "Go to end", goToEnd},    {video, "Go to time", [&](BaseRectItem&) { board.OnGoToTime(2970); }},
+        {video, "a script", writeTheEnd}, {gif, "Go to end", goToEnd},
+        {gif, "a script", writeTheEnd},
+    };
+    for (const auto& [item, way, go] : cases) {
+        SCOPED_TRACE(QString("%1 by %2").arg(item->metaObject()->className(), way).toStdString());
+        auto* media = dynamic_cast<IMediaPlayback*>(item);
+        media->Pause();
+        media->JumpToFrame(5);
+        Select({item});
+        undoStack.clear();
+        go(*item);
+        const int end = media->GetNumFrames() - 1;
+        ASSERT_EQ(undoStack.count(), 1);
+        ASSERT_GE(media->GetCurrentFrame(), end);
+        board.OnTogglePlayPause();
+        ASSERT_TRUE(test::WaitUntil([&] { return media->GetCurrentFrame() > 5 && media->GetCurrentFrame() < end; }));
+        // The undo of the play pauses the item where it has got to.
+        undoStack.undo();
+        ASSERT_FALSE(media->IsPlaying());
+        const QJsonObject paused = item->Serialize();
+
+        undoStack.undo();
+        EXPECT_EQ(media->GetCurrentFrame(), 5);
+        undoStack.redo();
+        EXPECT_EQ(test::Difference(paused, item->Serialize()), "");
+        undoStack.undo();
+        EXPECT_EQ(media->GetCurrentFrame(), 5);
+    }
+}
+
+// A video that an undo brings back is read from its record, and waits for its file to tell its timing before it can go
+// to the time that the record gives. The undo and the redo of a change of frame in that while lost the fraction of the
+// video that its record told.
+TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsForItsTiming)
+{
+    VideoItem* video = AddVideo();
+    video->JumpToFrame(5);
+    Select({video});
+    board.OnGoToEnd();
+    const QUuid uid = video->GetUID();
+    board.DeleteSelectedItems();
+    undoStack.undo();
+    video = qobject_cast<VideoItem*>(Find(uid));
+    ASSERT_TRUE(video);
+    ASSERT_EQ(video->GetNumFrames(), 1) << "the timing came at once";
+    const QJsonObject waiting = video->Serialize();
+
+    undoStack.undo();
+    undoStack.redo();
+    EXPECT_EQ(test::Difference(waiting, video->Serialize()), "");
+    EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
+    EXPECT_EQ(video->GetCurrentFrame(), 89);
 }
 
 TEST_F(BoardPlayback, GoesToATime)
