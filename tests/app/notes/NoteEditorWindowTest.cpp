@@ -61,6 +61,22 @@ protected:
 
     static NoteEditorWidget* EditorOf(NoteEditorWindow* window) { return window->findChild<NoteEditorWidget*>(); }
 
+    /// Drops the files onto the editor just below its block `below`.
+    static void DropFiles(NoteEditorWidget* editor, const QStringList& paths, int below = 0)
+    {
+        QMimeData files;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        files.setUrls(urls);
+        QWidget* container = editor->GetBlockAt(0)->parentWidget();
+        const QPoint at(20, editor->GetBlockAt(below)->geometry().bottom() + 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(container, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(container, &drop);
+    }
+
     /// Every file of the folder that holds the notes and the files dropped onto them, with its bytes.
     static QMap<QString, QByteArray> ContentFiles()
     {
@@ -83,14 +99,7 @@ protected:
         QTest::keyClicks(text->GetEditor(), " jam");
         QTest::keyClick(text->GetEditor(), Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(editor->GetTitleField(), "Jam");
-        QMimeData files;
-        files.setUrls({QUrl::fromLocalFile(file)});
-        QWidget* container = editor->GetBlockAt(0)->parentWidget();
-        const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
-        QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(container, &enter);
-        QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(container, &drop);
+        DropFiles(editor, {file});
         // And words dropped onto its text.
         QMimeData words;
         words.setText(" jam");
@@ -354,14 +363,7 @@ TEST_F(NoteEditorWindowTest, ADroppedFileIsSavedWhileTheNoteStaysOpen)
     const auto savedBlocks = [&] { return int(notes.LoadNote(id).GetBlocks().size()); };
     const int before = editor->GetBlockCount();
 
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(test::MakeImage("dropped.png"))});
-    QWidget* container = editor->GetBlockAt(0)->parentWidget();
-    const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
-    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &enter);
-    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &drop);
+    DropFiles(editor, {test::MakeImage("dropped.png")});
     ASSERT_EQ(editor->GetBlockCount(), before + 1);
     EXPECT_TRUE(test::WaitUntil([&] { return savedBlocks() == before + 1; }));
 
@@ -386,14 +388,7 @@ TEST_F(NoteEditorWindowTest, AFileThatCannotBeCopiedInIsShownFromWhereItIsAndTol
     window->show();
     NoteEditorWidget* editor = EditorOf(window);
 
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(outside)});
-    QWidget* container = editor->GetBlockAt(0)->parentWidget();
-    const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
-    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &enter);
-    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &drop);
+    DropFiles(editor, {outside});
     EXPECT_TRUE(test::WaitUntil([&] {
         const auto blocks = notes.LoadNote(id).GetBlocks();
         return !blocks.isEmpty() && blocks.last().data.value("file").toString() == outside;
@@ -444,14 +439,7 @@ TEST_F(NoteEditorWindowTest, EveryKindOfBlockStillLoadsAfterTheProjectMoves)
     QTest::keyClicks(checklist->GetRow(3)->GetEditor(), "Render");
     checklist->GetRow(1)->GetCheckBox()->setChecked(true);
 
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(audio), QUrl::fromLocalFile(image), QUrl::fromLocalFile(gif)});
-    QWidget* container = editor->GetBlockAt(0)->parentWidget();
-    const QPoint below(20, editor->GetBlockAt(1)->geometry().bottom() + 2);
-    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &enter);
-    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(container, &drop);
+    DropFiles(editor, {audio, image, gif}, 1);
     ASSERT_EQ(editor->GetBlockCount(), 5);
     window->close();
     test::FlushEvents();
