@@ -4,6 +4,7 @@
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/view/ItemTypeHints.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/BoardScene.h"
 #include "app/items/ItemType.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/media/video/VideoItem.h"
@@ -138,7 +139,10 @@ void Canvas::paintEvent(QPaintEvent* event)
     // The rectangle reaches past the viewport by the pixels of an antialiased edge; the painter clips it anyway.
     const QRectF items =
         mapToScene(exposed.adjusted(-kItemMarginPx, -kItemMarginPx, kItemMarginPx, kItemMarginPx)).boundingRect();
-    scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
+    if (auto* board = qobject_cast<BoardScene*>(scene()))
+        board->RenderInPlace(&painter, items);
+    else
+        scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
     drawForeground(&painter, mapToScene(exposed).boundingRect());
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
