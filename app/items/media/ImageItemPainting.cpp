@@ -89,9 +89,13 @@ bool IsUprightOnScreen(const QPainter* painter)
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    BaseRectItem::paint(painter, option, widget);
     if (const quint64 frame = GetViewPaintingFrame())
         InFrame().Count(frame);
+    if (s_filePixelScopes == 0 && PaintOpaqueScreenCopy(painter)) {
+        ClearFrameDirty();
+        return;
+    }
+    BaseRectItem::paint(painter, option, widget);
     // At rest, the copy at the picture's size on the device is copied onto it; it holds no level to look up.
     if (s_filePixelScopes > 0 || !DrawScreenCopy(painter)) {
         const QSharedPointer<QPixmap> pixmap =
@@ -125,32 +129,71 @@ QSize ImageItem::GetScreenCopySize() const
     return m_screenCopy && !m_screenCopy->pixels.isNull() ? m_screenCopy->pixels.size() : QSize();
 }
 
-bool ImageItem::DrawScreenCopy(QPainter* painter)
+bool ImageItem::ScreenCopyFits(const QTransform& toDevice) const
 {
-    if (!m_screenCopy || m_screenCopy->pixels.isNull())
-        return false;
-    const QTransform toDevice = painter->deviceTransform();
-    ScreenCopy& copy = *m_screenCopy;
+    const ScreenCopy& copy = *m_screenCopy;
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() != copy.deviceScaleX ||
         toDevice.m22() != copy.deviceScaleY || rect().size() != copy.frame)
         return false;
     PaintedLevel conditions = PaintingConditions();
     conditions.lod = copy.conditions.lod;
-    if (conditions != copy.conditions)
+    return conditions == copy.conditions;
+}
+
+bool ImageItem::DrawScreenCopy(QPainter* painter)
+{
+    if (!m_screenCopy || m_screenCopy->pixels.isNull() || !ScreenCopyFits(painter->deviceTransform()))
         return false;
-    copy.lastDrawn = ++Copies().draws;
+    const QPixmap& pixels = m_screenCopy->pixels;
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
     // Off by a part of a pixel from where it was made, as after a pan by part of one, it is scaled by all but 1.
-    if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), copy.pixels, copy.pixels.rect()))
-        hx::ui::DrawPicture(*painter, rect(), copy.pixels, copy.pixels.rect());
+    if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), pixels, pixels.rect()))
+        hx::ui::DrawPicture(*painter, rect(), pixels, pixels.rect());
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    NoteScreenCopyDrawn();
+    return true;
+}
+
+bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
+{
+    // Through a translucent copy, or at less than full opacity, the fill under the picture shows.
+    if (!m_screenCopy || m_screenCopy->pixels.isNull() || m_screenCopy->pixels.hasAlphaChannel() || HasAnnotation() ||
+        painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPixmap& pixels = m_screenCopy->pixels;
+    const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
+    const int borderPx = bordered ? hx::ui::CrispOutlineWidth(m_mediaBorderPen) : 0;
+    if (bordered && borderPx == 0)
+        return false;
+    const std::optional<hx::ui::PixelForPixelPlace> place =
+        hx::ui::PlacePixelForPixel(*painter, rect(), pixels, pixels.rect());
+    if (!place || !ScreenCopyFits(painter->deviceTransform()) || !PaintCoveredFrame(painter))
+        return false;
+    // As the frame's fill, the copy, and the border drawn one after the other would leave them, in one stay in the
+    // device's pixels.
+    const QPainter::RenderHints hints = painter->renderHints();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(place->devicePixels);
+    painter->drawPixmap(place->topLeft, pixels);
+    if (borderPx > 0)
+        hx::ui::FillCrispOutline(painter, place->onDevice, borderPx, m_mediaBorderPen.color());
+    painter->setWorldTransform(world);
+    painter->setRenderHints(hints);
+    NoteScreenCopyDrawn();
+    return true;
+}
+
+void ImageItem::NoteScreenCopyDrawn()
+{
+    ScreenCopy& copy = *m_screenCopy;
+    copy.lastDrawn = ++Copies().draws;
     // Other pictures of the file, as duplicates are, may draw the same level: cropped or turned, or while their own
     // copies are made. Since this picture last drew the level, the view has painted every picture in it, and each of
     // those that draws the level has found it in memory meanwhile: then it stays.
     if (copy.levelUse != 0 && GetViewPaintingFrame() != 0)
         hx::ImageDiskLodCache::Get().ReleaseLevelUnusedSince(copy.level, std::exchange(copy.levelUse, 0));
-    return true;
 }
 
 void ImageItem::OfferScreenCopy(const QPainter& painter, const QPixmap& level)

@@ -101,26 +101,21 @@ void DrawOutlinedRect(QPainter* painter, const QRectF& rect)
         painter->setClipping(false);
 }
 
-bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
+int CrispOutlineWidth(const QPen& pen)
 {
     const qreal widthPx = pen.widthF() == 0 ? 1 : pen.widthF();
     if (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
-        widthPx != std::floor(widthPx) || widthPx > kFarthestEdgePx || !painter->paintEngine() ||
-        painter->paintEngine()->type() != QPaintEngine::Raster)
-        return false;
-    // A cosmetic pen's width is in pixels of the device, as on a screen of twice the pixels.
-    const QTransform toDevice = painter->deviceTransform();
-    if (toDevice.type() > QTransform::TxScale)
-        return false;
-    const std::optional<QTransform> devicePixels = DevicePixelWorld(*painter);
-    if (!devicePixels)
-        return false;
-    const int lineWidth = int(widthPx);
+        widthPx != std::floor(widthPx) || widthPx > kFarthestEdgePx)
+        return 0;
+    return int(widthPx);
+}
+
+void FillCrispOutline(QPainter* painter, const QRectF& onDevice, int lineWidth, const QColor& color)
+{
     // The stroke covers half its width on either side of an edge; its line starts at the nearest whole pixel.
     const auto lineStart = [lineWidth](qreal edge) {
         return int(std::floor(std::clamp(edge, -kFarthestEdgePx, kFarthestEdgePx) - lineWidth / 2.0 + 0.5));
     };
-    const QRectF onDevice = toDevice.mapRect(rect);
     const int left = lineStart(onDevice.left());
     const int right = std::max(left, lineStart(onDevice.right()));
     const int top = lineStart(onDevice.top());
@@ -130,11 +125,6 @@ bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
 
     // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
     // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(*devicePixels);
-    const QColor color = pen.color();
     const auto fill = [&](const QRect& pixels) { painter->fillRect(pixels, color); };
     if (inner.isEmpty()) {
         fill(outer);
@@ -144,6 +134,25 @@ bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
         fill(QRect(outer.left(), inner.top(), lineWidth, inner.height()));
         fill(QRect(right, inner.top(), lineWidth, inner.height()));
     }
+}
+
+bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
+{
+    const int lineWidth = CrispOutlineWidth(pen);
+    if (lineWidth == 0 || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    // A cosmetic pen's width is in pixels of the device, as on a screen of twice the pixels.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const std::optional<QTransform> devicePixels = DevicePixelWorld(*painter);
+    if (!devicePixels)
+        return false;
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(*devicePixels);
+    FillCrispOutline(painter, toDevice.mapRect(rect), lineWidth, pen.color());
     painter->setWorldTransform(world);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
     return true;

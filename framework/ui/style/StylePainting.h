@@ -56,4 +56,12 @@ void DrawOutlinedRect(QPainter* painter, const QRectF& rect);
 /// does not apply, as for a painter that turns or shears `rect`.
 bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen);
 
+/// The width in pixels of the device of the outline that DrawCrispOutline() draws with `pen`, or 0 where it does not
+/// apply to the pen. The painter is not looked at.
+int CrispOutlineWidth(const QPen& pen);
+
+/// What DrawCrispOutline() fills, around `onDevice` in the device's pixels, onto a painter whose world is already those
+/// pixels and that does not antialias: for a caller that has drawn there just before.
+void FillCrispOutline(QPainter* painter, const QRectF& onDevice, int lineWidth, const QColor& color);
+
 } // namespace hx::ui
