@@ -288,9 +288,9 @@ private:
     bool ScreenCopyFits(const QTransform& toDevice) const;
     /// Draws the copy when it was made for the way `painter` draws the item now.
     bool DrawScreenCopy(QPainter* painter);
-    /// The whole paint of a picture at rest whose copy is opaque and falls pixel for pixel on the device, with nothing
-    /// over it but the border: the copy hides the frame's fill, which is left out, and the border is filled in the
-    /// device's pixels that the copy was drawn in. False, drawing nothing, for any other.
+    /// The whole paint, in the view's, of a picture at rest whose copy is opaque and falls pixel for pixel on the
+    /// device, with nothing over it but the border: the copy hides the frame's fill, which is left out, and the border
+    /// is filled in the device's pixels that the copy was drawn in. False, drawing nothing, for any other.
     bool PaintOpaqueScreenCopy(QPainter* painter);
     /// Marks the copy drawn, and lets the level that it was made from go once it has shown in the view.
     void NoteScreenCopyDrawn();

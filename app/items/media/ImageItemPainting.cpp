@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -159,7 +160,8 @@ bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
 {
     // Through a translucent copy, or at less than full opacity, the fill under the picture shows.
     if (!m_screenCopy || m_screenCopy->pixels.isNull() || m_screenCopy->pixels.hasAlphaChannel() || HasAnnotation() ||
-        painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        GetViewPaintingFrame() == 0 || painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QPixmap& pixels = m_screenCopy->pixels;
     const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
@@ -168,19 +170,22 @@ bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
         return false;
     const std::optional<hx::ui::PixelForPixelPlace> place =
         hx::ui::PlacePixelForPixel(*painter, rect(), pixels, pixels.rect());
-    if (!place || !ScreenCopyFits(painter->deviceTransform()) || !PaintCoveredFrame(painter))
+    if (!place || !ScreenCopyFits(painter->deviceTransform()) || !IsFrameCoveredBy(*painter))
         return false;
-    // As the frame's fill, the copy, and the border drawn one after the other would leave them, in one stay in the
-    // device's pixels.
-    const QPainter::RenderHints hints = painter->renderHints();
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    // As the frame's fill, the copy and the border drawn one after the other would leave the pixels, in one stay in the
+    // device's pixels. In the view's paint the scene saves the painter's state before each item and restores it
+    // after, so the render hints are not put back: a change of antialiasing alone replays the painter's clip.
+    if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(place->devicePixels);
     painter->drawPixmap(place->topLeft, pixels);
-    if (borderPx > 0)
-        hx::ui::FillCrispOutline(painter, place->onDevice, borderPx, m_mediaBorderPen.color());
+    if (borderPx > 0) {
+        const QColor color = m_mediaBorderPen.color();
+        for (const QRect& pixels : hx::ui::CrispOutlineRects(place->onDevice, borderPx))
+            painter->fillRect(pixels, color);
+    }
     painter->setWorldTransform(world);
-    painter->setRenderHints(hints);
     NoteScreenCopyDrawn();
     return true;
 }

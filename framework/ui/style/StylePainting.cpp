@@ -110,7 +110,7 @@ int CrispOutlineWidth(const QPen& pen)
     return int(widthPx);
 }
 
-void FillCrispOutline(QPainter* painter, const QRectF& onDevice, int lineWidth, const QColor& color)
+QVarLengthArray<QRect, 4> CrispOutlineRects(const QRectF& onDevice, int lineWidth)
 {
     // The stroke covers half its width on either side of an edge; its line starts at the nearest whole pixel.
     const auto lineStart = [lineWidth](qreal edge) {
@@ -122,18 +122,12 @@ void FillCrispOutline(QPainter* painter, const QRectF& onDevice, int lineWidth, 
     const int bottom = std::max(top, lineStart(onDevice.bottom()));
     const QRect outer(left, top, right - left + lineWidth, bottom - top + lineWidth);
     const QRect inner(left + lineWidth, top + lineWidth, right - left - lineWidth, bottom - top - lineWidth);
-
-    // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
-    // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
-    const auto fill = [&](const QRect& pixels) { painter->fillRect(pixels, color); };
-    if (inner.isEmpty()) {
-        fill(outer);
-    } else {
-        fill(QRect(outer.left(), outer.top(), outer.width(), lineWidth));
-        fill(QRect(outer.left(), bottom, outer.width(), lineWidth));
-        fill(QRect(outer.left(), inner.top(), lineWidth, inner.height()));
-        fill(QRect(right, inner.top(), lineWidth, inner.height()));
-    }
+    if (inner.isEmpty())
+        return {outer};
+    return {QRect(outer.left(), outer.top(), outer.width(), lineWidth),
+            QRect(outer.left(), bottom, outer.width(), lineWidth),
+            QRect(outer.left(), inner.top(), lineWidth, inner.height()),
+            QRect(right, inner.top(), lineWidth, inner.height())};
 }
 
 bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
@@ -152,7 +146,11 @@ bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(*devicePixels);
-    FillCrispOutline(painter, toDevice.mapRect(rect), lineWidth, pen.color());
+    // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
+    // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
+    const QColor color = pen.color();
+    for (const QRect& pixels : CrispOutlineRects(toDevice.mapRect(rect), lineWidth))
+        painter->fillRect(pixels, color);
     painter->setWorldTransform(world);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
     return true;

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QRectF>
+#include <QVarLengthArray>
 
 class QPainter;
 class QPen;
@@ -60,8 +61,8 @@ bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen);
 /// apply to the pen. The painter is not looked at.
 int CrispOutlineWidth(const QPen& pen);
 
-/// What DrawCrispOutline() fills, around `onDevice` in the device's pixels, onto a painter whose world is already those
-/// pixels and that does not antialias: for a caller that has drawn there just before.
-void FillCrispOutline(QPainter* painter, const QRectF& onDevice, int lineWidth, const QColor& color);
+/// The whole pixels that DrawCrispOutline() fills around `onDevice`, in the device's pixels: one rectangle, or four
+/// that do not overlap.
+QVarLengthArray<QRect, 4> CrispOutlineRects(const QRectF& onDevice, int lineWidth);
 
 } // namespace hx::ui
