@@ -405,6 +405,60 @@ TEST_F(ImageItemTest, PicturesOfOneFileShowAtEveryFrameWhileTheirCopiesCome)
     }
 }
 
+// A picture at rest whose copy at its size on screen is opaque leaves out the fill of its frame, which the copy hides,
+// and draws its border in the same stay in the device's pixels. The view draws the board as the scene drawn outside
+// the view, where every picture draws its fill, its copy and its border one after the other: through a translucent
+// copy, at half opacity, under a label and across a border that overlaps the picture, the fill shows as it did.
+TEST_F(ImageItemTest, APictureAtRestDrawsTheSameFromItsCopyInTheViewAsOutsideIt)
+{
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 3);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(255, 255, 0, 160));
+    QImage translucent(400, 300, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    const QString translucentPath = test::ScratchPath("translucent.png");
+    ASSERT_TRUE(translucent.save(translucentPath));
+    constexpr int kSide = 6;
+    const QList<ImageItem*> items = AddRedPictures(kSide, [&](int i) {
+        return i == 0 ? translucentPath
+                      : test::MakeImage(QString("picture%1.png").arg(i), {400, 300}, QColor::fromHsv(i * 10, 200, 220));
+    });
+    // A frame's fill that shows where the picture does not hide it.
+    for (ImageItem* item : items)
+        item->SetBackgroundColor(QColor(20, 200, 20));
+    items[1]->setOpacity(0.5);
+    items[2]->SetLabel("Label");
+    // A fill that tells the frame's from the view's.
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.13f, {kSide * 210.0, kSide * 160.0});
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return DrawCopiesAtSize(items);
+    }));
+
+    const QImage inView = canvas.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage outside(canvas.viewport()->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&outside);
+        painter.setRenderHints(canvas.renderHints());
+        painter.setWorldTransform(canvas.viewportTransform());
+        const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+        painter.fillRect(shown, canvas.backgroundBrush());
+        canvas.scene()->render(&painter, shown, shown, Qt::IgnoreAspectRatio);
+    }
+    ASSERT_EQ(inView.size(), outside.size());
+    for (const ImageItem* item : items) {
+        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-4, -4, 4, 4);
+        int unlike = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+                unlike += inView.pixel(x, y) != outside.pixel(x, y);
+        }
+        EXPECT_EQ(unlike, 0) << "picture " << items.indexOf(item);
+    }
+}
+
 // A cropped picture draws its level itself, where a copy at its size on screen would show the whole picture. Beside
 // another picture of its file that drew a copy, it lost the level that both drew as the copy came, and went grey until
 // the level was read again from disk.
