@@ -101,6 +101,11 @@ quint64 Canvas::GetPaintingFrame() const
     return m_self->paintingFrame;
 }
 
+qreal Canvas::GetViewPixelRatio() const
+{
+    return m_self->paintingPixelRatio > 0 ? m_self->paintingPixelRatio : devicePixelRatioF();
+}
+
 bool Canvas::IsPaintingView() const
 {
     return m_self->paintingView;
@@ -119,6 +124,7 @@ void Canvas::paintEvent(QPaintEvent* event)
         ++m_self->framesPainted;
     const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
     const QScopedValueRollback painting(m_self->paintingView, true);
+    const QScopedValueRollback pixelRatio(m_self->paintingPixelRatio, devicePixelRatioF());
     SettleDependentBounds();
 
     // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the

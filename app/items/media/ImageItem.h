@@ -269,6 +269,8 @@ private:
     struct ScreenCopy {
         /// Null while it is being made.
         QPixmap pixels;
+        /// Made, and without transparency: it hides whatever lies under it.
+        bool opaque = false;
         /// What the level it was made from was chosen for.
         PaintedLevel conditions;
         /// Device pixels to the item's unit along each side, and the frame, that it was made for.

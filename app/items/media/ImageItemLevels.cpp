@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QImageReader>
 #include <QRectF>
 #include <QThreadPool>
@@ -149,8 +148,7 @@ double ImageItem::GetOnScreenScale() const
 {
     // In the screen's own pixels: where a point holds two of them, a picture needs a level twice as fine to look sharp.
     const ItemHost* canvas = GetOwningCanvas();
-    const QGraphicsView* view = canvas ? canvas->GetView() : nullptr;
-    return double(GetScale()) * GetViewScale() * (view ? view->devicePixelRatioF() : 1.0);
+    return double(GetScale()) * GetViewScale() * (canvas ? canvas->GetViewPixelRatio() : 1.0);
 }
 
 int ImageItem::GetCurrentLOD() const

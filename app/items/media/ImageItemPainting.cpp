@@ -159,9 +159,8 @@ bool ImageItem::DrawScreenCopy(QPainter* painter)
 bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
 {
     // Through a translucent copy, or at less than full opacity, the fill under the picture shows.
-    if (!m_screenCopy || m_screenCopy->pixels.isNull() || m_screenCopy->pixels.hasAlphaChannel() || HasAnnotation() ||
-        GetViewPaintingFrame() == 0 || painter->opacity() != 1 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!m_screenCopy || !m_screenCopy->opaque || HasAnnotation() || GetViewPaintingFrame() == 0 ||
+        painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QPixmap& pixels = m_screenCopy->pixels;
     const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
@@ -265,6 +264,7 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
     }
     ScreenCopies& copies = Copies();
     m_screenCopy->pixels = pixels;
+    m_screenCopy->opaque = !pixels.hasAlphaChannel();
     m_screenCopy->lastDrawn = ++copies.draws;
     copies.holders.insert(this);
     copies.bytes += PixelBytes(pixels);
