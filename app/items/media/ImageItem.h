@@ -288,12 +288,16 @@ private:
     };
     /// Whether the copy was made for the way a painter of `toDevice` draws the item now.
     bool ScreenCopyFits(const QTransform& toDevice) const;
-    /// Draws the copy when it was made for the way `painter` draws the item now.
-    bool DrawScreenCopy(QPainter* painter);
+    /// Draws the copy, made for the way `painter` draws the item now.
+    void DrawScreenCopy(QPainter* painter);
     /// The whole paint, in the view's, of a picture at rest whose copy is opaque and falls pixel for pixel on the
-    /// device, with nothing over it but the border: the copy hides the frame's fill, which is left out, and the border
-    /// is filled in the device's pixels that the copy was drawn in. False, drawing nothing, for any other.
+    /// device, with nothing over it but the border, as PaintOpaquePixels() draws it. False, drawing nothing, for any
+    /// other.
     bool PaintOpaqueScreenCopy(QPainter* painter);
+    /// The whole paint, in the view's, of a picture that `pixels`, opaque and whole, cover pixel for pixel on the
+    /// device, with nothing over them but the border: they hide the frame's fill, which is left out, and the border is
+    /// filled in the device's pixels that they were copied in. False, drawing nothing, where any of that does not hold.
+    bool PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const;
     /// Marks the copy drawn, and lets the level that it was made from go once it has shown in the view.
     void NoteScreenCopyDrawn();
     /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when that

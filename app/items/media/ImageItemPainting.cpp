@@ -96,33 +96,44 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         ClearFrameDirty();
         return;
     }
-    BaseRectItem::paint(painter, option, widget);
     // At rest, the copy at the picture's size on the device is copied onto it; it holds no level to look up.
-    if (s_filePixelScopes > 0 || !DrawScreenCopy(painter)) {
-        const QSharedPointer<QPixmap> pixmap =
-            s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
-        const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
-        // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
-        const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
-                                         (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
-                                     ? &m_screenCopy->pixels
-                                     : nullptr;
-        if (standIn)
-            DrawPicture(painter, *standIn);
-        else if (pixmap && !pixmap->isNull())
-            DrawPicture(painter, *pixmap);
+    if (s_filePixelScopes == 0 && m_screenCopy && !m_screenCopy->pixels.isNull() &&
+        ScreenCopyFits(painter->deviceTransform())) {
+        BaseRectItem::paint(painter, option, widget);
+        DrawScreenCopy(painter);
+        ClearFrameDirty();
+        DrawDecorations(painter);
+        return;
+    }
+    const QSharedPointer<QPixmap> pixmap =
+        s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
+    const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
+    // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
+    const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
+                                     (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
+                                 ? &m_screenCopy->pixels
+                                 : nullptr;
+    const QPixmap* shown = standIn ? standIn : pixmap && !pixmap->isNull() ? pixmap.get() : nullptr;
+    const bool whole = s_filePixelScopes == 0 && shown && !shown->hasAlphaChannel() &&
+                       CalculateCropSourceRect(shown->width(), shown->height()) == QRectF(shown->rect()) &&
+                       PaintOpaquePixels(painter, *shown);
+    if (!whole) {
+        BaseRectItem::paint(painter, option, widget);
+        if (shown)
+            DrawPicture(painter, *shown);
         else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
             DrawMissingFilePlaceholder(painter);
         else
             DrawPendingFill(painter);
-        if (wanted)
-            OfferScreenCopy(*painter, *pixmap);
-        // The level as this picture last found it, which the copy's first paint in the view lets go by.
-        if (m_screenCopy && s_filePixelScopes == 0 && GetViewPaintingFrame() != 0)
-            m_screenCopy->levelUse = hx::ImageDiskLodCache::Get().LevelLastUse(m_screenCopy->level);
     }
+    if (wanted)
+        OfferScreenCopy(*painter, *pixmap);
+    // The level as this picture last found it, which the copy's first paint in the view lets go by.
+    if (m_screenCopy && s_filePixelScopes == 0 && GetViewPaintingFrame() != 0)
+        m_screenCopy->levelUse = hx::ImageDiskLodCache::Get().LevelLastUse(m_screenCopy->level);
     ClearFrameDirty();
-    DrawDecorations(painter);
+    if (!whole)
+        DrawDecorations(painter);
 }
 
 QSize ImageItem::GetScreenCopySize() const
@@ -141,10 +152,8 @@ bool ImageItem::ScreenCopyFits(const QTransform& toDevice) const
     return conditions == copy.conditions;
 }
 
-bool ImageItem::DrawScreenCopy(QPainter* painter)
+void ImageItem::DrawScreenCopy(QPainter* painter)
 {
-    if (!m_screenCopy || m_screenCopy->pixels.isNull() || !ScreenCopyFits(painter->deviceTransform()))
-        return false;
     const QPixmap& pixels = m_screenCopy->pixels;
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -153,25 +162,32 @@ bool ImageItem::DrawScreenCopy(QPainter* painter)
         hx::ui::DrawPicture(*painter, rect(), pixels, pixels.rect());
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
     NoteScreenCopyDrawn();
-    return true;
 }
 
 bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
 {
-    // Through a translucent copy, or at less than full opacity, the fill under the picture shows.
-    if (!m_screenCopy || !m_screenCopy->opaque || HasAnnotation() || GetViewPaintingFrame() == 0 ||
-        painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!m_screenCopy || !m_screenCopy->opaque || !ScreenCopyFits(painter->deviceTransform()) ||
+        !PaintOpaquePixels(painter, m_screenCopy->pixels))
         return false;
-    const QPixmap& pixels = m_screenCopy->pixels;
+    NoteScreenCopyDrawn();
+    return true;
+}
+
+bool ImageItem::PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const
+{
+    // At less than full opacity, the fill under the picture shows.
+    if (HasAnnotation() || GetViewPaintingFrame() == 0 || painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
     const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
     const int borderPx = bordered ? hx::ui::CrispOutlineWidth(m_mediaBorderPen) : 0;
     if (bordered && borderPx == 0)
         return false;
     const std::optional<hx::ui::PixelForPixelPlace> place =
         hx::ui::PlacePixelForPixel(*painter, rect(), pixels, pixels.rect());
-    if (!place || !ScreenCopyFits(painter->deviceTransform()) || !IsFrameCoveredBy(*painter))
+    if (!place || !IsFrameCoveredBy(*painter))
         return false;
-    // As the frame's fill, the copy and the border drawn one after the other would leave the pixels, in one stay in the
+    // As the frame's fill, the pixels and the border drawn one after the other would leave them, in one stay in the
     // device's pixels. In the view's paint the scene saves the painter's state before each item and restores it
     // after, so the render hints are not put back: a change of antialiasing alone replays the painter's clip.
     if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
@@ -181,11 +197,10 @@ bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
     painter->drawPixmap(place->topLeft, pixels);
     if (borderPx > 0) {
         const QColor color = m_mediaBorderPen.color();
-        for (const QRect& pixels : hx::ui::CrispOutlineRects(place->onDevice, borderPx))
-            painter->fillRect(pixels, color);
+        for (const QRect& strip : hx::ui::CrispOutlineRects(place->onDevice, borderPx))
+            painter->fillRect(strip, color);
     }
     painter->setWorldTransform(world);
-    NoteScreenCopyDrawn();
     return true;
 }
 

@@ -89,6 +89,32 @@ protected:
         });
     }
 
+    /// The pixels about `item` that the view, grabbed now, draws otherwise than the scene drawn outside the view at the
+    /// same place and scale over the view's background.
+    int UnlikeOutsideTheView(const ImageItem* item)
+    {
+        const QImage inView = canvas.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage outside(canvas.viewport()->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&outside);
+            painter.setRenderHints(canvas.renderHints());
+            painter.setWorldTransform(canvas.viewportTransform());
+            const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+            painter.fillRect(shown, canvas.backgroundBrush());
+            canvas.scene()->render(&painter, shown, shown, Qt::IgnoreAspectRatio);
+        }
+        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect())
+                                   .boundingRect()
+                                   .adjusted(-4, -4, 4, 4)
+                                   .intersected(inView.rect());
+        int unlike = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+                unlike += inView.pixel(x, y) != outside.pixel(x, y);
+        }
+        return unlike;
+    }
+
     /// Over the picture's left quarter, a green stripe.
     static AnnotationFileData StripeAnnotation()
     {
@@ -437,26 +463,33 @@ TEST_F(ImageItemTest, APictureAtRestDrawsTheSameFromItsCopyInTheViewAsOutsideIt)
         return DrawCopiesAtSize(items);
     }));
 
-    const QImage inView = canvas.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage outside(canvas.viewport()->size(), QImage::Format_RGB32);
-    {
-        QPainter painter(&outside);
-        painter.setRenderHints(canvas.renderHints());
-        painter.setWorldTransform(canvas.viewportTransform());
-        const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
-        painter.fillRect(shown, canvas.backgroundBrush());
-        canvas.scene()->render(&painter, shown, shown, Qt::IgnoreAspectRatio);
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "picture " << items.indexOf(item);
+}
+
+// The same of a picture whose level falls pixel for pixel on the screen, as one at half its size does: beside it, one
+// translucent and one at half opacity, over the fills of their frames.
+TEST_F(ImageItemTest, APictureWhoseLevelFallsPixelForPixelDrawsTheSameInTheViewAsOutsideIt)
+{
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    QImage translucent(400, 240, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    const QString translucentPath = test::ScratchPath("translucent.png");
+    ASSERT_TRUE(translucent.save(translucentPath));
+    QList<ImageItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        const QString path =
+            i == 0 ? translucentPath : test::MakeImage(QString("picture%1.png").arg(i), {400, 240}, Qt::blue);
+        items.append(AddFile<ImageItem>(path, {i * 420.0, 0}));
+        items.back()->SetBackgroundColor(QColor(20, 200, 20));
     }
-    ASSERT_EQ(inView.size(), outside.size());
-    for (const ImageItem* item : items) {
-        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-4, -4, 4, 4);
-        int unlike = 0;
-        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
-            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
-                unlike += inView.pixel(x, y) != outside.pixel(x, y);
-        }
-        EXPECT_EQ(unlike, 0) << "picture " << items.indexOf(item);
-    }
+    items[1]->setOpacity(0.5);
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.499f, {630, 120});
+    for (ImageItem* item : items)
+        ASSERT_TRUE(HoldsLevel(item, 1, {200, 120}));
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "picture " << items.indexOf(item);
 }
 
 // A cropped picture draws its level itself, where a copy at its size on screen would show the whole picture. Beside
