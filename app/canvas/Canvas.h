@@ -486,6 +486,7 @@ public:
     void SetHighlightItemsUnderCursor(bool highlight);
     void SetDrawItemTypeHintsEnabled(bool enabled);
     quint64 GetPaintingFrame() const override;
+    qreal GetViewPixelRatio() const override;
     /// True while the canvas paints its view, false while the scene is rendered into an image. Items learn it here,
     /// since the view draws them without handing them a widget.
     bool IsPaintingView() const;

@@ -102,9 +102,10 @@ struct Canvas::Self {
     PixmapBuilder* backgroundPattern = nullptr; ///< Null for a plain colour.
     bool highlightItemsUnderCursor = false;
     bool drawItemTypeHints = false;
-    quint64 framesPainted = 0; ///< Of the whole viewport.
-    quint64 paintingFrame = 0; ///< 0 outside paintEvent().
-    bool paintingView = false; ///< Within paintEvent().
+    quint64 framesPainted = 0;    ///< Of the whole viewport.
+    quint64 paintingFrame = 0;    ///< 0 outside paintEvent().
+    bool paintingView = false;    ///< Within paintEvent().
+    qreal paintingPixelRatio = 0; ///< The device pixel ratio as paintEvent() began; 0 outside it.
 
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;

@@ -258,6 +258,10 @@ public:
     // ---- Painting and previews (BaseRectItemPainting.cpp) ----
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    /// For a subclass that is about to cover its whole frame with opaque pixels and draw nothing else, in place of
+    /// paint(): whether paint() would draw nothing that shows through them, that is nothing but the fill of a plain
+    /// frame, and the item draws no label, overlay or centred item of its own over them.
+    bool IsFrameCoveredBy(const QPainter& painter) const;
     /// Item types that cache what they draw override this.
     virtual void Redraw() { update(); }
     /// Clips to the frame while the content is panned or zoomed inside it.

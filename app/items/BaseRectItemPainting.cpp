@@ -51,6 +51,18 @@ void BaseRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     UpdateCenterItemPosition();
 }
 
+bool BaseRectItem::IsFrameCoveredBy(const QPainter& painter) const
+{
+    // What paint() draws beside the fill, and what DrawLabel() and DrawCompositionOverlays() draw over the content.
+    if (m_cornerRadius != 0 || !GetLocalTransform().isIdentity() ||
+        painter.worldTransform().type() > QTransform::TxScale)
+        return false;
+    if (m_rare && (!m_rare->label.isEmpty() || !m_rare->overlays.isEmpty() || !m_rare->centerItem.isNull()))
+        return false;
+    const QPen border = pen();
+    return border.width() == 0 || border.style() == Qt::NoPen;
+}
+
 void BaseRectItem::ApplyClipping(QPainter* painter) const
 {
     if (GetLocalTransform().isIdentity())

@@ -1,5 +1,7 @@
 #include "app/items/BoardScene.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -48,4 +50,17 @@ void BoardScene::Cover(const QRectF& itemSceneRect)
     const QRectF extent = sceneRect();
     if (const QRectF grown = boardscene::Grown(extent, itemSceneRect); grown != extent)
         setSceneRect(grown);
+}
+
+void BoardScene::RenderInPlace(QPainter* painter, const QRectF& sceneRect)
+{
+    // Lowest first, as they are drawn.
+    QList<QGraphicsItem*> found = items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    painter->save();
+    painter->setClipRect(sceneRect, Qt::IntersectClip);
+    drawBackground(painter, sceneRect);
+    // Each item is given a style option of its own as it is drawn.
+    drawItems(painter, int(found.size()), found.data(), nullptr);
+    drawForeground(painter, sceneRect);
+    painter->restore();
 }

@@ -2,6 +2,8 @@
 
 #include <QGraphicsScene>
 
+class QPainter;
+
 /// The scene of a board. Its rectangle, which the index divides into parts, covers every item and grows in large
 /// steps: left to Qt, it grows to the items' bounds at each change, and each growth rebuilds the index over every item
 /// on the board, tens of milliseconds for each frame of a drag past the board's edge at 50,000 items.
@@ -15,6 +17,11 @@ public:
     /// Grows the rectangle, when it does not yet cover `itemSceneRect`, by half of what it then covers, on each side
     /// that it must move.
     void Cover(const QRectF& itemSceneRect);
+
+    /// Draws the part `sceneRect` of the scene as render() does onto a painter that maps the scene onto its device, at
+    /// the same place and scale, but without the style option that render() builds for every item in that part and
+    /// that the items' drawing then never reads: with hundreds of pictures in view, a tenth of a frame.
+    void RenderInPlace(QPainter* painter, const QRectF& sceneRect);
 };
 
 namespace boardscene {

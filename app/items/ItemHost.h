@@ -99,6 +99,9 @@ public:
     /// paint of a part of the view, as under a widget over it, keeps the number of the frame it touches up; a view that
     /// has been hidden skips a number.
     virtual quint64 GetPaintingFrame() const = 0;
+    /// The view's device pixel ratio; while the view paints, as the paint began, which each item in view asks at every
+    /// frame and which the view otherwise looks up through its screen.
+    virtual qreal GetViewPixelRatio() const = 0;
     /// Calls `slot` after each change of the view's scale, until `context` is destroyed or the connection is broken.
     virtual QMetaObject::Connection ConnectViewScaleChanged(const QObject* context, std::function<void()> slot) = 0;
     /// Remembers the view from before the first of a run of framings, for RestoreTempBookmark().

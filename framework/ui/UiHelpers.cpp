@@ -124,35 +124,43 @@ std::optional<QTransform> DevicePixelWorld(const QPainter& painter)
     return undone;
 }
 
-bool DrawPicturePixelForPixel(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source)
+std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
+                                                     const QPixmap& picture, const QRectF& source)
 {
     const QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || picture.devicePixelRatio() != 1)
-        return false;
+        return std::nullopt;
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
-        return false;
+        return std::nullopt;
     const QRect pixels = source.toRect();
     if (QRectF(pixels) != source || !picture.rect().contains(pixels))
-        return false;
+        return std::nullopt;
     const QRectF onDevice = toDevice.mapRect(target);
     constexpr qreal kFarthest = 1 << 24;
     if (!QRectF(-kFarthest, -kFarthest, 2 * kFarthest, 2 * kFarthest).contains(onDevice))
-        return false;
+        return std::nullopt;
     const QPoint topLeft(qRound(onDevice.left()), qRound(onDevice.top()));
     if (qRound(onDevice.right()) - topLeft.x() != pixels.width() ||
         qRound(onDevice.bottom()) - topLeft.y() != pixels.height())
-        return false;
+        return std::nullopt;
     const std::optional<QTransform> devicePixels = DevicePixelWorld(painter);
     if (!devicePixels)
-        return false;
+        return std::nullopt;
+    return PixelForPixelPlace{onDevice, topLeft, *devicePixels};
+}
 
+bool DrawPicturePixelForPixel(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source)
+{
+    const std::optional<PixelForPixelPlace> place = PlacePixelForPixel(painter, target, picture, source);
+    if (!place)
+        return false;
     // Each pixel onto one pixel: no smoothing to do, and Qt copies the rows.
     const QTransform world = painter.worldTransform();
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setWorldTransform(*devicePixels);
-    painter.drawPixmap(topLeft, picture, pixels);
+    painter.setWorldTransform(place->devicePixels);
+    painter.drawPixmap(place->topLeft, picture, source.toRect());
     painter.setWorldTransform(world);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return true;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QTransform>
@@ -59,6 +60,19 @@ std::optional<QTransform> DevicePixelWorld(const QPainter& painter);
 /// smoothed, it blurs every pixel into its neighbours. Returns false, drawing nothing, where the pixels do not fall one
 /// to one.
 bool DrawPicturePixelForPixel(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source);
+
+/// Where DrawPicturePixelForPixel() copies the pixels to.
+struct PixelForPixelPlace {
+    /// `target` on the device.
+    QRectF onDevice;
+    /// The first pixel that the copy covers.
+    QPoint topLeft;
+    /// The world transform under which the painter's coordinates are its device's pixels.
+    QTransform devicePixels;
+};
+/// Where DrawPicturePixelForPixel() would copy `source` of `picture` to; none where it would draw nothing.
+std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
+                                                     const QPixmap& picture, const QRectF& source);
 
 // Style sheets for input fields, from the theme's present colours. `selector` is a class such as "QLineEdit".
 

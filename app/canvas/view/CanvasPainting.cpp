@@ -4,6 +4,7 @@
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/view/ItemTypeHints.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/BoardScene.h"
 #include "app/items/ItemType.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/media/video/VideoItem.h"
@@ -100,6 +101,11 @@ quint64 Canvas::GetPaintingFrame() const
     return m_self->paintingFrame;
 }
 
+qreal Canvas::GetViewPixelRatio() const
+{
+    return m_self->paintingPixelRatio > 0 ? m_self->paintingPixelRatio : devicePixelRatioF();
+}
+
 bool Canvas::IsPaintingView() const
 {
     return m_self->paintingView;
@@ -118,6 +124,7 @@ void Canvas::paintEvent(QPaintEvent* event)
         ++m_self->framesPainted;
     const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
     const QScopedValueRollback painting(m_self->paintingView, true);
+    const QScopedValueRollback pixelRatio(m_self->paintingPixelRatio, devicePixelRatioF());
     SettleDependentBounds();
 
     // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
@@ -138,7 +145,10 @@ void Canvas::paintEvent(QPaintEvent* event)
     // The rectangle reaches past the viewport by the pixels of an antialiased edge; the painter clips it anyway.
     const QRectF items =
         mapToScene(exposed.adjusted(-kItemMarginPx, -kItemMarginPx, kItemMarginPx, kItemMarginPx)).boundingRect();
-    scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
+    if (auto* board = qobject_cast<BoardScene*>(scene()))
+        board->RenderInPlace(&painter, items);
+    else
+        scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
     drawForeground(&painter, mapToScene(exposed).boundingRect());
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;

@@ -269,6 +269,8 @@ private:
     struct ScreenCopy {
         /// Null while it is being made.
         QPixmap pixels;
+        /// Made, and without transparency: it hides whatever lies under it.
+        bool opaque = false;
         /// What the level it was made from was chosen for.
         PaintedLevel conditions;
         /// Device pixels to the item's unit along each side, and the frame, that it was made for.
@@ -284,8 +286,20 @@ private:
         /// When it was last drawn, counted in copies drawn: the least recently drawn go first past the budget.
         quint64 lastDrawn = 0;
     };
-    /// Draws the copy when it was made for the way `painter` draws the item now.
-    bool DrawScreenCopy(QPainter* painter);
+    /// Whether the copy was made for the way a painter of `toDevice` draws the item now.
+    bool ScreenCopyFits(const QTransform& toDevice) const;
+    /// Draws the copy, made for the way `painter` draws the item now.
+    void DrawScreenCopy(QPainter* painter);
+    /// The whole paint, in the view's, of a picture at rest whose copy is opaque and falls pixel for pixel on the
+    /// device, with nothing over it but the border, as PaintOpaquePixels() draws it. False, drawing nothing, for any
+    /// other.
+    bool PaintOpaqueScreenCopy(QPainter* painter);
+    /// The whole paint, in the view's, of a picture that `pixels`, opaque and whole, cover pixel for pixel on the
+    /// device, with nothing over them but the border: they hide the frame's fill, which is left out, and the border is
+    /// filled in the device's pixels that they were copied in. False, drawing nothing, where any of that does not hold.
+    bool PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const;
+    /// Marks the copy drawn, and lets the level that it was made from go once it has shown in the view.
+    void NoteScreenCopyDrawn();
     /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when that
     /// spares enough of its pixels, many pictures are in view, and the picture is drawn upright, uncropped and unzoomed
     /// in its frame.
@@ -309,8 +323,9 @@ private:
     static inline int s_filePixelScopes = 0;
     /// What the paint chooses its level by, just now; the level itself is left out.
     PaintedLevel PaintingConditions() const;
-    /// Device pixels drawn for each pixel of the file, of `size`, along the side that needs more of them.
-    double DrawnPerFilePixel(const QSize& size) const;
+    /// Device pixels drawn for each pixel of the file, of `size`, along the side that needs more of them, at the item's
+    /// scale on screen of `onScreenScale` (GetOnScreenScale()).
+    double DrawnPerFilePixel(const QSize& size, double onScreenScale) const;
     /// Whether no level finer than `lod` is kept in memory for this item: released now, or none was needed.
     bool ReleaseFinerLevels(int lod, bool skipAvailabilityCheck);
     void StandFrameUpright();

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QImageReader>
 #include <QRectF>
 #include <QThreadPool>
@@ -149,8 +148,7 @@ double ImageItem::GetOnScreenScale() const
 {
     // In the screen's own pixels: where a point holds two of them, a picture needs a level twice as fine to look sharp.
     const ItemHost* canvas = GetOwningCanvas();
-    const QGraphicsView* view = canvas ? canvas->GetView() : nullptr;
-    return double(GetScale()) * GetViewScale() * (view ? view->devicePixelRatioF() : 1.0);
+    return double(GetScale()) * GetViewScale() * (canvas ? canvas->GetViewPixelRatio() : 1.0);
 }
 
 int ImageItem::GetCurrentLOD() const
@@ -163,17 +161,17 @@ int ImageItem::GetCurrentLOD() const
         return levelofdetail::ForScale(scale);
     if (IsSmallSource(size))
         return 0;
-    return levelofdetail::ForScreen(size, DrawnPerFilePixel(size));
+    return levelofdetail::ForScreen(size, DrawnPerFilePixel(size, scale));
 }
 
-double ImageItem::DrawnPerFilePixel(const QSize& size) const
+double ImageItem::DrawnPerFilePixel(const QSize& size, double onScreenScale) const
 {
     // A cropped picture spreads the part of the file that it keeps across its frame, and one zoomed inside its frame
     // the whole file larger than the frame, as painting draws them.
     const QRectF shown = CalculateCropSourceRect(size.width(), size.height());
     const QTransform panZoom = GetLocalZoomPanTr();
     const double zoom = IsCropped() ? 1.0 : std::hypot(panZoom.m11(), panZoom.m12());
-    return GetOnScreenScale() * zoom *
+    return onScreenScale * zoom *
            std::max(double(GetWidth()) / std::max<qreal>(1, shown.width()),
                     double(GetHeight()) / std::max<qreal>(1, shown.height()));
 }
@@ -240,14 +238,16 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Req
 ImageItem::PaintedLevel ImageItem::PaintingConditions() const
 {
     PaintedLevel conditions;
-    conditions.scale = GetOwningCanvas() ? GetOnScreenScale() : qQNaN();
+    // The scale asks the view for its pixel ratio, which every item in view does at every frame: once here.
+    const bool onCanvas = GetOwningCanvas() != nullptr;
+    conditions.scale = onCanvas ? GetOnScreenScale() : qQNaN();
     conditions.forceHighRes = GetForceHighResRender();
     conditions.grayscale = GetDrawGrayscale();
     conditions.probeGeneration = m_probeGeneration;
     conditions.mtimeSecs = m_mtimeSecs;
     conditions.sourceSize = m_sourceSize;
-    if (GetOwningCanvas() && m_sourceSize && !m_sourceSize->isEmpty())
-        conditions.drawnPerPixel = DrawnPerFilePixel(*m_sourceSize);
+    if (onCanvas && m_sourceSize && !m_sourceSize->isEmpty())
+        conditions.drawnPerPixel = DrawnPerFilePixel(*m_sourceSize, conditions.scale);
     return conditions;
 }
 

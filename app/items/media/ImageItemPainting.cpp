@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -89,35 +90,50 @@ bool IsUprightOnScreen(const QPainter* painter)
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    BaseRectItem::paint(painter, option, widget);
     if (const quint64 frame = GetViewPaintingFrame())
         InFrame().Count(frame);
+    if (s_filePixelScopes == 0 && PaintOpaqueScreenCopy(painter)) {
+        ClearFrameDirty();
+        return;
+    }
     // At rest, the copy at the picture's size on the device is copied onto it; it holds no level to look up.
-    if (s_filePixelScopes > 0 || !DrawScreenCopy(painter)) {
-        const QSharedPointer<QPixmap> pixmap =
-            s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
-        const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
-        // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
-        const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
-                                         (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
-                                     ? &m_screenCopy->pixels
-                                     : nullptr;
-        if (standIn)
-            DrawPicture(painter, *standIn);
-        else if (pixmap && !pixmap->isNull())
-            DrawPicture(painter, *pixmap);
+    if (s_filePixelScopes == 0 && m_screenCopy && !m_screenCopy->pixels.isNull() &&
+        ScreenCopyFits(painter->deviceTransform())) {
+        BaseRectItem::paint(painter, option, widget);
+        DrawScreenCopy(painter);
+        ClearFrameDirty();
+        DrawDecorations(painter);
+        return;
+    }
+    const QSharedPointer<QPixmap> pixmap =
+        s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
+    const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
+    // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
+    const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
+                                     (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
+                                 ? &m_screenCopy->pixels
+                                 : nullptr;
+    const QPixmap* shown = standIn ? standIn : pixmap && !pixmap->isNull() ? pixmap.get() : nullptr;
+    const bool whole = s_filePixelScopes == 0 && shown && !shown->hasAlphaChannel() &&
+                       CalculateCropSourceRect(shown->width(), shown->height()) == QRectF(shown->rect()) &&
+                       PaintOpaquePixels(painter, *shown);
+    if (!whole) {
+        BaseRectItem::paint(painter, option, widget);
+        if (shown)
+            DrawPicture(painter, *shown);
         else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
             DrawMissingFilePlaceholder(painter);
         else
             DrawPendingFill(painter);
-        if (wanted)
-            OfferScreenCopy(*painter, *pixmap);
-        // The level as this picture last found it, which the copy's first paint in the view lets go by.
-        if (m_screenCopy && s_filePixelScopes == 0 && GetViewPaintingFrame() != 0)
-            m_screenCopy->levelUse = hx::ImageDiskLodCache::Get().LevelLastUse(m_screenCopy->level);
     }
+    if (wanted)
+        OfferScreenCopy(*painter, *pixmap);
+    // The level as this picture last found it, which the copy's first paint in the view lets go by.
+    if (m_screenCopy && s_filePixelScopes == 0 && GetViewPaintingFrame() != 0)
+        m_screenCopy->levelUse = hx::ImageDiskLodCache::Get().LevelLastUse(m_screenCopy->level);
     ClearFrameDirty();
-    DrawDecorations(painter);
+    if (!whole)
+        DrawDecorations(painter);
 }
 
 QSize ImageItem::GetScreenCopySize() const
@@ -125,32 +141,78 @@ QSize ImageItem::GetScreenCopySize() const
     return m_screenCopy && !m_screenCopy->pixels.isNull() ? m_screenCopy->pixels.size() : QSize();
 }
 
-bool ImageItem::DrawScreenCopy(QPainter* painter)
+bool ImageItem::ScreenCopyFits(const QTransform& toDevice) const
 {
-    if (!m_screenCopy || m_screenCopy->pixels.isNull())
-        return false;
-    const QTransform toDevice = painter->deviceTransform();
-    ScreenCopy& copy = *m_screenCopy;
+    const ScreenCopy& copy = *m_screenCopy;
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() != copy.deviceScaleX ||
         toDevice.m22() != copy.deviceScaleY || rect().size() != copy.frame)
         return false;
     PaintedLevel conditions = PaintingConditions();
     conditions.lod = copy.conditions.lod;
-    if (conditions != copy.conditions)
-        return false;
-    copy.lastDrawn = ++Copies().draws;
+    return conditions == copy.conditions;
+}
+
+void ImageItem::DrawScreenCopy(QPainter* painter)
+{
+    const QPixmap& pixels = m_screenCopy->pixels;
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
     // Off by a part of a pixel from where it was made, as after a pan by part of one, it is scaled by all but 1.
-    if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), copy.pixels, copy.pixels.rect()))
-        hx::ui::DrawPicture(*painter, rect(), copy.pixels, copy.pixels.rect());
+    if (!hx::ui::DrawPicturePixelForPixel(*painter, rect(), pixels, pixels.rect()))
+        hx::ui::DrawPicture(*painter, rect(), pixels, pixels.rect());
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    NoteScreenCopyDrawn();
+}
+
+bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
+{
+    if (!m_screenCopy || !m_screenCopy->opaque || !ScreenCopyFits(painter->deviceTransform()) ||
+        !PaintOpaquePixels(painter, m_screenCopy->pixels))
+        return false;
+    NoteScreenCopyDrawn();
+    return true;
+}
+
+bool ImageItem::PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const
+{
+    // At less than full opacity, the fill under the picture shows.
+    if (HasAnnotation() || GetViewPaintingFrame() == 0 || painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
+    const int borderPx = bordered ? hx::ui::CrispOutlineWidth(m_mediaBorderPen) : 0;
+    if (bordered && borderPx == 0)
+        return false;
+    const std::optional<hx::ui::PixelForPixelPlace> place =
+        hx::ui::PlacePixelForPixel(*painter, rect(), pixels, pixels.rect());
+    if (!place || !IsFrameCoveredBy(*painter))
+        return false;
+    // As the frame's fill, the pixels and the border drawn one after the other would leave them, in one stay in the
+    // device's pixels. In the view's paint the scene saves the painter's state before each item and restores it
+    // after, so the render hints are not put back: a change of antialiasing alone replays the painter's clip.
+    if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(place->devicePixels);
+    painter->drawPixmap(place->topLeft, pixels);
+    if (borderPx > 0) {
+        const QColor color = m_mediaBorderPen.color();
+        for (const QRect& strip : hx::ui::CrispOutlineRects(place->onDevice, borderPx))
+            painter->fillRect(strip, color);
+    }
+    painter->setWorldTransform(world);
+    return true;
+}
+
+void ImageItem::NoteScreenCopyDrawn()
+{
+    ScreenCopy& copy = *m_screenCopy;
+    copy.lastDrawn = ++Copies().draws;
     // Other pictures of the file, as duplicates are, may draw the same level: cropped or turned, or while their own
     // copies are made. Since this picture last drew the level, the view has painted every picture in it, and each of
     // those that draws the level has found it in memory meanwhile: then it stays.
     if (copy.levelUse != 0 && GetViewPaintingFrame() != 0)
         hx::ImageDiskLodCache::Get().ReleaseLevelUnusedSince(copy.level, std::exchange(copy.levelUse, 0));
-    return true;
 }
 
 void ImageItem::OfferScreenCopy(const QPainter& painter, const QPixmap& level)
@@ -217,6 +279,7 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
     }
     ScreenCopies& copies = Copies();
     m_screenCopy->pixels = pixels;
+    m_screenCopy->opaque = !pixels.hasAlphaChannel();
     m_screenCopy->lastDrawn = ++copies.draws;
     copies.holders.insert(this);
     copies.bytes += PixelBytes(pixels);

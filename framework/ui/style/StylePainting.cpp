@@ -101,12 +101,39 @@ void DrawOutlinedRect(QPainter* painter, const QRectF& rect)
         painter->setClipping(false);
 }
 
-bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
+int CrispOutlineWidth(const QPen& pen)
 {
     const qreal widthPx = pen.widthF() == 0 ? 1 : pen.widthF();
     if (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern ||
-        widthPx != std::floor(widthPx) || widthPx > kFarthestEdgePx || !painter->paintEngine() ||
-        painter->paintEngine()->type() != QPaintEngine::Raster)
+        widthPx != std::floor(widthPx) || widthPx > kFarthestEdgePx)
+        return 0;
+    return int(widthPx);
+}
+
+QVarLengthArray<QRect, 4> CrispOutlineRects(const QRectF& onDevice, int lineWidth)
+{
+    // The stroke covers half its width on either side of an edge; its line starts at the nearest whole pixel.
+    const auto lineStart = [lineWidth](qreal edge) {
+        return int(std::floor(std::clamp(edge, -kFarthestEdgePx, kFarthestEdgePx) - lineWidth / 2.0 + 0.5));
+    };
+    const int left = lineStart(onDevice.left());
+    const int right = std::max(left, lineStart(onDevice.right()));
+    const int top = lineStart(onDevice.top());
+    const int bottom = std::max(top, lineStart(onDevice.bottom()));
+    const QRect outer(left, top, right - left + lineWidth, bottom - top + lineWidth);
+    const QRect inner(left + lineWidth, top + lineWidth, right - left - lineWidth, bottom - top - lineWidth);
+    if (inner.isEmpty())
+        return {outer};
+    return {QRect(outer.left(), outer.top(), outer.width(), lineWidth),
+            QRect(outer.left(), bottom, outer.width(), lineWidth),
+            QRect(outer.left(), inner.top(), lineWidth, inner.height()),
+            QRect(right, inner.top(), lineWidth, inner.height())};
+}
+
+bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
+{
+    const int lineWidth = CrispOutlineWidth(pen);
+    if (lineWidth == 0 || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return false;
     // A cosmetic pen's width is in pixels of the device, as on a screen of twice the pixels.
     const QTransform toDevice = painter->deviceTransform();
@@ -115,35 +142,15 @@ bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen)
     const std::optional<QTransform> devicePixels = DevicePixelWorld(*painter);
     if (!devicePixels)
         return false;
-    const int lineWidth = int(widthPx);
-    // The stroke covers half its width on either side of an edge; its line starts at the nearest whole pixel.
-    const auto lineStart = [lineWidth](qreal edge) {
-        return int(std::floor(std::clamp(edge, -kFarthestEdgePx, kFarthestEdgePx) - lineWidth / 2.0 + 0.5));
-    };
-    const QRectF onDevice = toDevice.mapRect(rect);
-    const int left = lineStart(onDevice.left());
-    const int right = std::max(left, lineStart(onDevice.right()));
-    const int top = lineStart(onDevice.top());
-    const int bottom = std::max(top, lineStart(onDevice.bottom()));
-    const QRect outer(left, top, right - left + lineWidth, bottom - top + lineWidth);
-    const QRect inner(left + lineWidth, top + lineWidth, right - left - lineWidth, bottom - top - lineWidth);
-
-    // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
-    // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(*devicePixels);
+    // Whole pixels of a plain colour, each filled once, so that a translucent colour blends alike everywhere. Without
+    // antialiasing and with nothing between them and the device's pixels, Qt fills them straight into the pixels.
     const QColor color = pen.color();
-    const auto fill = [&](const QRect& pixels) { painter->fillRect(pixels, color); };
-    if (inner.isEmpty()) {
-        fill(outer);
-    } else {
-        fill(QRect(outer.left(), outer.top(), outer.width(), lineWidth));
-        fill(QRect(outer.left(), bottom, outer.width(), lineWidth));
-        fill(QRect(outer.left(), inner.top(), lineWidth, inner.height()));
-        fill(QRect(right, inner.top(), lineWidth, inner.height()));
-    }
+    for (const QRect& pixels : CrispOutlineRects(toDevice.mapRect(rect), lineWidth))
+        painter->fillRect(pixels, color);
     painter->setWorldTransform(world);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
     return true;

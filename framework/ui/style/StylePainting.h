@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QRectF>
+#include <QVarLengthArray>
 
 class QPainter;
 class QPen;
@@ -55,5 +56,13 @@ void DrawOutlinedRect(QPainter* painter, const QRectF& rect);
 /// to a solid, cosmetic pen of a whole width and a colour, on a raster device; returns false, drawing nothing, where it
 /// does not apply, as for a painter that turns or shears `rect`.
 bool DrawCrispOutline(QPainter* painter, const QRectF& rect, const QPen& pen);
+
+/// The width in pixels of the device of the outline that DrawCrispOutline() draws with `pen`, or 0 where it does not
+/// apply to the pen. The painter is not looked at.
+int CrispOutlineWidth(const QPen& pen);
+
+/// The whole pixels that DrawCrispOutline() fills around `onDevice`, in the device's pixels: one rectangle, or four
+/// that do not overlap.
+QVarLengthArray<QRect, 4> CrispOutlineRects(const QRectF& onDevice, int lineWidth);
 
 } // namespace hx::ui

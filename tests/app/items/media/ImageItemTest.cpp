@@ -89,6 +89,32 @@ protected:
         });
     }
 
+    /// The pixels about `item` that the view, grabbed now, draws otherwise than the scene drawn outside the view at the
+    /// same place and scale over the view's background.
+    int UnlikeOutsideTheView(const ImageItem* item)
+    {
+        const QImage inView = canvas.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage outside(canvas.viewport()->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&outside);
+            painter.setRenderHints(canvas.renderHints());
+            painter.setWorldTransform(canvas.viewportTransform());
+            const QRectF shown = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+            painter.fillRect(shown, canvas.backgroundBrush());
+            canvas.scene()->render(&painter, shown, shown, Qt::IgnoreAspectRatio);
+        }
+        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect())
+                                   .boundingRect()
+                                   .adjusted(-4, -4, 4, 4)
+                                   .intersected(inView.rect());
+        int unlike = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+                unlike += inView.pixel(x, y) != outside.pixel(x, y);
+        }
+        return unlike;
+    }
+
     /// Over the picture's left quarter, a green stripe.
     static AnnotationFileData StripeAnnotation()
     {
@@ -403,6 +429,67 @@ TEST_F(ImageItemTest, PicturesOfOneFileShowAtEveryFrameWhileTheirCopiesCome)
         EXPECT_EQ(framesWithoutAPicture, 0) << scale;
         EXPECT_EQ(CacheStats().memoryEntries, 0) << scale << ": memory holds no level that no picture draws";
     }
+}
+
+// A picture at rest whose copy at its size on screen is opaque leaves out the fill of its frame, which the copy hides,
+// and draws its border in the same stay in the device's pixels. The view draws the board as the scene drawn outside
+// the view, where every picture draws its fill, its copy and its border one after the other: through a translucent
+// copy, at half opacity, under a label and across a border that overlaps the picture, the fill shows as it did.
+TEST_F(ImageItemTest, APictureAtRestDrawsTheSameFromItsCopyInTheViewAsOutsideIt)
+{
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 3);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(255, 255, 0, 160));
+    QImage translucent(400, 300, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    const QString translucentPath = test::ScratchPath("translucent.png");
+    ASSERT_TRUE(translucent.save(translucentPath));
+    constexpr int kSide = 6;
+    const QList<ImageItem*> items = AddRedPictures(kSide, [&](int i) {
+        return i == 0 ? translucentPath
+                      : test::MakeImage(QString("picture%1.png").arg(i), {400, 300}, QColor::fromHsv(i * 10, 200, 220));
+    });
+    // A frame's fill that shows where the picture does not hide it.
+    for (ImageItem* item : items)
+        item->SetBackgroundColor(QColor(20, 200, 20));
+    items[1]->setOpacity(0.5);
+    items[2]->SetLabel("Label");
+    // A fill that tells the frame's from the view's.
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.13f, {kSide * 210.0, kSide * 160.0});
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return DrawCopiesAtSize(items);
+    }));
+
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "picture " << items.indexOf(item);
+}
+
+// The same of a picture whose level falls pixel for pixel on the screen, as one at half its size does: beside it, one
+// translucent and one at half opacity, over the fills of their frames.
+TEST_F(ImageItemTest, APictureWhoseLevelFallsPixelForPixelDrawsTheSameInTheViewAsOutsideIt)
+{
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    QImage translucent(400, 240, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    const QString translucentPath = test::ScratchPath("translucent.png");
+    ASSERT_TRUE(translucent.save(translucentPath));
+    QList<ImageItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        const QString path =
+            i == 0 ? translucentPath : test::MakeImage(QString("picture%1.png").arg(i), {400, 240}, Qt::blue);
+        items.append(AddFile<ImageItem>(path, {i * 420.0, 0}));
+        items.back()->SetBackgroundColor(QColor(20, 200, 20));
+    }
+    items[1]->setOpacity(0.5);
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.499f, {630, 120});
+    for (ImageItem* item : items)
+        ASSERT_TRUE(HoldsLevel(item, 1, {200, 120}));
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "picture " << items.indexOf(item);
 }
 
 // A cropped picture draws its level itself, where a copy at its size on screen would show the whole picture. Beside
