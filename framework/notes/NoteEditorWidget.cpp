@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace hx::ui::widgets {
 
@@ -343,6 +344,9 @@ void NoteEditorWidget::ShowBlockReadOnly(AbstractBlock* block)
                 plain->setTextInteractionFlags(reading);
         }
     }
+    // A checklist's formatting keys are shortcuts of its own, which no key filter of a row sees.
+    for (QShortcut* shortcut : block->findChildren<QShortcut*>())
+        shortcut->setEnabled(!m_readOnly);
     // Gone from a note that cannot change, in the place that they keep, so that the blocks do not shift.
     for (QWidget* handle : {block->GetAddButton(), block->GetDragHandle()}) {
         QSizePolicy policy = handle->sizePolicy();

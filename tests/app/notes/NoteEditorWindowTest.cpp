@@ -326,6 +326,8 @@ TEST_F(NoteEditorWindowTest, AReadOnlyNoteIsStillSelectedCopiedAndPlayed)
     auto* sound = qobject_cast<AudioBlock*>(editor->GetBlockAt(2));
     ASSERT_TRUE(sound);
 
+    const QList<QJsonObject> blocks = {text->Serialize(), checklist->Serialize()};
+
     canvas.SetReadOnly(true);
     const QMap<QString, QByteArray> before = ContentFiles();
     QClipboard* clipboard = QApplication::clipboard();
@@ -361,6 +363,8 @@ TEST_F(NoteEditorWindowTest, AReadOnlyNoteIsStillSelectedCopiedAndPlayed)
     TryToChange(window, audio);
     test::FlushEvents();
     EXPECT_EQ(ContentFiles(), before);
+    EXPECT_EQ(QList<QJsonObject>({text->Serialize(), checklist->Serialize()}), blocks);
+    test::SaveScreenshot(window, "note-read-only-blocks");
 
     canvas.SetReadOnly(false);
     EXPECT_FALSE(text->GetEditor()->isReadOnly());
