@@ -5,13 +5,18 @@
 #include "framework/notes/BlockCommands.h"
 #include "framework/notes/BlockRegistry.h"
 #include "framework/notes/BlockToolbar.h"
+#include "framework/notes/blocks/CheckListItemRow.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/notes/blocks/ResizableContainer.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDrag>
@@ -19,17 +24,23 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace hx::ui::widgets {
 
@@ -50,6 +61,101 @@ BlockType BlockTypeForFile(const QString& path)
     if (suffix == "mp3" || suffix == "wav" || suffix == "ogg" || suffix == "flac")
         return BlockType::Audio;
     return BlockType::Image;
+}
+
+/// The text editor that `object` is, or whose viewport it is; null for any other object.
+QAbstractScrollArea* TextEditorOf(QObject* object)
+{
+    for (QObject* o : {object, object ? object->parent() : nullptr}) {
+        if (qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o))
+            return static_cast<QAbstractScrollArea*>(o);
+    }
+    return nullptr;
+}
+
+/// Keys that move the cursor, select or copy: all that a text takes while it can be read and not changed.
+bool KeyOnlyReads(const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+        return true;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Keeps the blocks of a read-only note as they are while they are still read and used: their texts are selected and
+/// copied, their media played and links followed, and whatever would change a block takes no input. Blocks are not
+/// disabled, which would have greyed them out and taken selection and playing away with the typing.
+class ReadOnlyGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+bool ReadOnlyGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    QAbstractScrollArea* text = TextEditorOf(watched);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        event->ignore();
+        return true;
+    case QEvent::KeyPress:
+        if (text)
+            return !KeyOnlyReads(static_cast<QKeyEvent*>(event));
+        // A checklist's boxes and arrows, and a block's own buttons for adding and moving.
+        return qobject_cast<QCheckBox*>(widget) || qobject_cast<CheckListItemRow*>(widget->parentWidget());
+    case QEvent::InputMethod:
+        return text != nullptr;
+    case QEvent::ContextMenu:
+        if (auto* edit = qobject_cast<QTextEdit*>(text)) {
+            // Only copying and selecting, as for any text that cannot be changed.
+            std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        }
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        if (text)
+            return false;
+        if (qobject_cast<QCheckBox*>(widget) || qobject_cast<CheckListItemRow*>(widget->parentWidget()))
+            return true;
+        const AbstractBlock* block = FindBlockParent(widget);
+        if (block && (widget == block->GetAddButton() || widget == block->GetDragHandle()))
+            return true;
+        for (QWidget* w = widget; w && w != block; w = w->parentWidget()) {
+            if (auto* container = qobject_cast<ResizableContainer*>(w)) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                return container->IsOverGrip(container->mapFromGlobal(mouse->globalPosition().toPoint()));
+            }
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -200,19 +306,54 @@ void NoteEditorWidget::SetReadOnly(bool readOnly)
         return;
     m_readOnly = readOnly;
     const QWidget* focus = QApplication::focusWidget();
-    const bool focusInBlocks = m_blocksContainer->isAncestorOf(focus) || m_blockToolbar->isAncestorOf(focus);
     m_titleEdit->setReadOnly(readOnly);
     m_blockToolbar->setEnabled(!readOnly);
-    m_blocksContainer->setEnabled(!readOnly);
     m_undoButton->setEnabled(!readOnly);
     m_redoButton->setEnabled(!readOnly);
     for (QShortcut* shortcut : {m_deleteShortcut, m_undoShortcut, m_redoShortcut})
         shortcut->setEnabled(!readOnly);
+    for (AbstractBlock* block : m_blocks)
+        ShowBlockReadOnly(block);
     // The keyboard stays in the note, where it changes nothing, rather than passing to whatever comes next.
-    if (readOnly && focusInBlocks)
+    if (readOnly && m_blockToolbar->isAncestorOf(focus))
         m_titleEdit->setFocus();
     else if (!readOnly && focus == m_titleEdit)
         FocusLastBlock();
+}
+
+void NoteEditorWidget::ShowBlockReadOnly(AbstractBlock* block)
+{
+    if (!m_readOnlyGuard)
+        m_readOnlyGuard = new ReadOnlyGuard(this);
+    QList<QWidget*> widgets = block->findChildren<QWidget*>();
+    widgets.prepend(block);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (m_readOnly)
+            widget->installEventFilter(m_readOnlyGuard);
+        else
+            widget->removeEventFilter(m_readOnlyGuard);
+        // Read-only, the text is still selected by mouse and keyboard and its links followed.
+        const Qt::TextInteractionFlags reading = Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard;
+        if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            edit->setReadOnly(m_readOnly);
+            if (m_readOnly)
+                edit->setTextInteractionFlags(reading);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            plain->setReadOnly(m_readOnly);
+            if (m_readOnly)
+                plain->setTextInteractionFlags(reading);
+        }
+    }
+    // A checklist's formatting keys are shortcuts of its own, which no key filter of a row sees.
+    for (QShortcut* shortcut : block->findChildren<QShortcut*>())
+        shortcut->setEnabled(!m_readOnly);
+    // Gone from a note that cannot change, in the place that they keep, so that the blocks do not shift.
+    for (QWidget* handle : {block->GetAddButton(), block->GetDragHandle()}) {
+        QSizePolicy policy = handle->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        handle->setSizePolicy(policy);
+        handle->setVisible(!m_readOnly);
+    }
 }
 
 void NoteEditorWidget::ShowTexts()
@@ -326,6 +467,8 @@ void NoteEditorWidget::PlaceBlock(int index, AbstractBlock* block)
     m_blocks.insert(std::clamp(index, 0, int(m_blocks.size())), block);
 
     ConnectBlock(block);
+    if (m_readOnly)
+        ShowBlockReadOnly(block);
     block->show();
 }
 

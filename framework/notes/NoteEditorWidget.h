@@ -117,6 +117,8 @@ private:
     void SetupUI();
     /// InsertBlock() without making the block active or scrolling to it, each of which lays out every block.
     void PlaceBlock(int index, AbstractBlock* block);
+    /// Makes the block's texts only readable, and what would change it take no input, or the other way round.
+    void ShowBlockReadOnly(AbstractBlock* block);
     void ConnectBlock(AbstractBlock* block);
     void RebuildLayout();
     int DropIndexFromLocalPos(const QPoint& pos) const;
@@ -152,6 +154,7 @@ private:
     components::IconButton* m_undoButton = nullptr;
     components::IconButton* m_redoButton = nullptr;
     bool m_readOnly = false;
+    QObject* m_readOnlyGuard = nullptr;
     const QUuid m_editorId = QUuid::createUuid();
 };
 

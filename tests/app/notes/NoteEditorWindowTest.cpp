@@ -15,14 +15,17 @@
 #include "framework/notes/blocks/MediaPreviewWidgets.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/widgets/media/PlaybackControls.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Toasts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -296,6 +299,85 @@ TEST_F(NoteEditorWindowTest, ANoteWindowFollowsItsBoardIntoAndOutOfReadOnlyMode)
     EXPECT_FALSE(file.contains("jam")) << file.toStdString();
     EXPECT_EQ(notes.GetNoteTitle(id), "Plan");
     EXPECT_EQ(notes.LoadNote(id).GetBlocks().size(), 1);
+}
+
+// Read-only, a note's blocks were disabled as widgets: its text could not be selected nor copied, and its audio not
+// played. Its text is selected and copied, its audio plays and its checklist's boxes stay as they are, with nothing
+// written; once the board can be changed again, every block takes edits again.
+TEST_F(NoteEditorWindowTest, AReadOnlyNoteIsStillSelectedCopiedAndPlayed)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_AUDIO_TO_CONTENT, true);
+    const QString audio = test::MakeAudio("outside/hum.wav", 2);
+    const QUuid id = notes.CreateNote("Plan");
+    AddCard(id)->OpenNote(&notes);
+    QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(id, notes);
+    ASSERT_TRUE(window);
+    window->SetContentBaseDir(test::ScratchPath("window/content"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    NoteEditorWidget* editor = EditorOf(window);
+    auto* text = qobject_cast<MarkdownBlock*>(editor->GetBlockAt(0));
+    ASSERT_TRUE(text);
+    QTest::keyClicks(text->GetEditor(), "milk");
+    editor->OnAutocompleteBlockSelected(BlockType::Checklist);
+    auto* checklist = qobject_cast<CheckListBlock*>(editor->GetBlockAt(1));
+    ASSERT_TRUE(checklist);
+    QTest::keyClicks(checklist->GetRow(0)->GetEditor(), "Sketch");
+    DropFiles(editor, {audio}, 1);
+    auto* sound = qobject_cast<AudioBlock*>(editor->GetBlockAt(2));
+    ASSERT_TRUE(sound);
+
+    const QList<QJsonObject> blocks = {text->Serialize(), checklist->Serialize()};
+
+    canvas.SetReadOnly(true);
+    const QMap<QString, QByteArray> before = ContentFiles();
+    QClipboard* clipboard = QApplication::clipboard();
+    for (QTextEdit* edit : {static_cast<QTextEdit*>(text->GetEditor()), checklist->GetRow(0)->GetEditor()}) {
+        EXPECT_TRUE(edit->isEnabled());
+        EXPECT_TRUE(edit->isReadOnly());
+        const QString words = edit->toPlainText();
+        clipboard->clear();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), words);
+        // Formatting, pasting, deleting and, in a checklist, indenting change nothing either.
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_B, Qt::ControlModifier},
+                                             {Qt::Key_V, Qt::ControlModifier},
+                                             {Qt::Key_Delete, Qt::NoModifier},
+                                             {Qt::Key_Tab, Qt::NoModifier}})
+            QTest::keyClick(edit, key, modifiers);
+        EXPECT_EQ(edit->toPlainText(), words);
+    }
+    QCheckBox* box = checklist->GetRow(0)->GetCheckBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(checklist->GetRowCount(), 1);
+    QAbstractButton* play = nullptr;
+    for (QAbstractButton* button : sound->GetPlaybackControls()->findChildren<QAbstractButton*>())
+        if (button->toolTip() == "Play/Pause")
+            play = button;
+    ASSERT_TRUE(play);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(sound->GetPlaybackControls()->GetPlaybackState(), PlaybackControls::Playing);
+    TryToChange(window, audio);
+    test::FlushEvents();
+    EXPECT_EQ(ContentFiles(), before);
+    EXPECT_EQ(QList<QJsonObject>({text->Serialize(), checklist->Serialize()}), blocks);
+    test::SaveScreenshot(window, "note-read-only-blocks");
+
+    canvas.SetReadOnly(false);
+    EXPECT_FALSE(text->GetEditor()->isReadOnly());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    QTest::keyClick(text->GetEditor(), Qt::Key_End);
+    QTest::keyClicks(text->GetEditor(), " and eggs");
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }));
+    const QByteArray file = test::ReadFile(notes.NoteFilePath(id));
+    EXPECT_TRUE(file.contains("milk and eggs")) << file.toStdString();
+    EXPECT_FALSE(file.contains("jam")) << file.toStdString();
+    EXPECT_EQ(notes.LoadNote(id).GetBlocks().size(), 3);
 }
 
 TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAndUndo)
