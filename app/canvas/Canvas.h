@@ -385,6 +385,7 @@ public:
     /// Whether the pointer is over the board in the active window: only then is what follows it drawn.
     bool IsPointerOverViewport() const;
     QPointF GetMousePressScenePos() const override;
+    bool IsHandlingDoubleClick() const override;
     QWidget* GetRubberBand() const;
     /// While set, mouse events are left to the window.
     void SetMouseOverResizeGrip(bool over);

@@ -83,6 +83,7 @@ struct Canvas::Self {
 
     // Mouse, wheel and touch
     bool primaryButtonHeld = false;
+    bool handlingDoubleClick = false;
     bool dragDuplicateArmed = false;
     bool duplicateMacroOpen = false; ///< Until the release, so that the copies and their move are one step.
     QPointF pressScenePos;

@@ -94,6 +94,9 @@ public:
     virtual QRect GetViewportSceneRect() const = 0;
     virtual QPointF GetSceneMousePosition() const = 0;
     virtual QPointF GetMousePressScenePos() const = 0;
+    /// Whether the press that the scene now handles is the second of a double click, as the window system decided it
+    /// by its own clock; the scene hands an item that missed the first press the second as a plain press.
+    virtual bool IsHandlingDoubleClick() const = 0;
     /// While the view paints, the number of its frame, one more than the last; 0 at other times, as when the scene is
     /// rendered into an image. The view repaints in full, so an item painted in the previous frame was in view then. A
     /// paint of a part of the view, as under a widget over it, keeps the number of the frame it touches up; a view that

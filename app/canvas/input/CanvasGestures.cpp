@@ -5,6 +5,7 @@
 #include "framework/settings/UserPreferences.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -203,8 +204,10 @@ bool Canvas::HandleDoubleClick(QMouseEvent* event)
                                              EDoubleClickAction::FocusOnItem);
     if (action == EDoubleClickAction::None)
         return false;
-    if (action != EDoubleClickAction::RightMouseButton)
+    if (action != EDoubleClickAction::RightMouseButton) {
+        const QScopedValueRollback handling(m_self->handlingDoubleClick, true);
         return QGraphicsView::viewportEvent(event);
+    }
 
     event->ignore();
     QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(), Qt::RightButton,

@@ -242,6 +242,11 @@ QPointF Canvas::GetMousePressScenePos() const
     return m_self->pressScenePos;
 }
 
+bool Canvas::IsHandlingDoubleClick() const
+{
+    return m_self->handlingDoubleClick;
+}
+
 QWidget* Canvas::GetRubberBand() const
 {
     return m_self->rubberBand;

@@ -4,8 +4,9 @@
 #include "app/items/content/todo/TodoRows.h"
 #include "app/items/interfaces/ICanvasInteractiveItem.h"
 
-#include <QElapsedTimer>
 #include <QFont>
+
+#include <optional>
 
 class QKeyEvent;
 class TextEditItem;
@@ -180,8 +181,8 @@ private:
     int m_editingRow = -1;
     QJsonObject m_stateAtEditingStart;
     /// The click on the add-row strip that opened the edit, if it did.
-    QElapsedTimer m_addRowClickTimer;
-    QPointF m_addRowClickScenePos;
+    /// Where the last click on the add-row strip was, until a double click that it began has come.
+    std::optional<QPointF> m_addRowClickScenePos;
 
     float m_gizmoStartWidth = 0; ///< 0 outside a gizmo drag.
     float m_gizmoStartScale = 1;

@@ -33,7 +33,6 @@ bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button
         return true;
     case EHitPart::AddRow:
         AppendRowAndEditIt();
-        m_addRowClickTimer.start();
         m_addRowClickScenePos = scenePos;
         return true;
     default:
@@ -49,11 +48,13 @@ void TodoItem::AppendRowAndEditIt()
 
 bool TodoItem::IsSecondPressOfAddRowDoubleClick(const QPointF& scenePos) const
 {
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const qreal distancePx = QLineF(scenePos, m_addRowClickScenePos).length() * GetViewScale();
-    return IsEditing() && m_addRowClickTimer.isValid() &&
-           m_addRowClickTimer.elapsed() < hints->mouseDoubleClickInterval() &&
-           distancePx <= hints->mouseDoubleClickDistance();
+    // Whether a press is the second of a double click is the window system's call, made by the times of its events;
+    // the time that the board took to handle the first must not turn a later, separate click into one.
+    const ItemHost* canvas = GetOwningCanvas();
+    if (!IsEditing() || !m_addRowClickScenePos || !canvas || !canvas->IsHandlingDoubleClick())
+        return false;
+    const qreal distancePx = QLineF(scenePos, *m_addRowClickScenePos).length() * GetViewScale();
+    return distancePx <= QGuiApplication::styleHints()->mouseDoubleClickDistance();
 }
 
 void TodoItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -61,7 +62,7 @@ void TodoItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // The first click of a double click on the add-row strip never reaches the scene, which therefore hands the second
     // here as a plain press, on the row that the first opened; it would close that edit at once.
     if (IsSecondPressOfAddRowDoubleClick(event->scenePos())) {
-        m_addRowClickTimer.invalidate();
+        m_addRowClickScenePos.reset();
         m_editor->setFocus(Qt::MouseFocusReason);
         event->accept();
         return;

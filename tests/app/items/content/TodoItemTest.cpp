@@ -253,6 +253,24 @@ TEST_F(TodoItemTest, ADoubleClickAnywhereOnTheAddRowStripKeepsTheNewRowOpen)
     }
 }
 
+// A separate click soon after a press on the add-row strip, near it, was taken for the second of a double click when
+// little time had passed, and kept the new row open; on a slower run the same clicks closed it.
+TEST_F(TodoItemTest, AClickAfterAPressOnTheAddRowStripIsNeverADoubleClick)
+{
+    const QRectF strip = todo->ComputeLayout().addRow;
+    const QPointF at = todo->mapToScene(strip.left() + strip.width() * 0.02, strip.center().y());
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "drag" : "click");
+        SetOutline(*todo, "a");
+        Select({todo});
+        dragged ? mouse.Drag(at, at + QPointF(20, -28)) : mouse.Click(at);
+        ASSERT_TRUE(todo->IsEditing());
+        mouse.Click(at + QPointF(1, 1));
+        EXPECT_FALSE(todo->IsEditing());
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+}
+
 TEST_F(TodoItemTest, OnlyWhatAnswersAClickShowsAPointingHand)
 {
     const auto pointsAt = [&](const QRectF& part) {
