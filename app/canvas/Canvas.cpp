@@ -266,6 +266,12 @@ void Canvas::SetReadOnly(bool readOnly)
         CancelAndExitCurrentState();
 
     SetPanelsReadOnly(readOnly);
+    if (!readOnly) {
+        for (const QWeakPointer<BaseRectItem>& item : GetCanvasItems(false)) {
+            if (const QSharedPointer<BaseRectItem> held = item.lock())
+                held->OnBoardWritable();
+        }
+    }
     UpdateGizmoRect();
     TryFillPropertiesOnSelection();
     viewport()->update();

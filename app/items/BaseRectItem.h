@@ -346,6 +346,9 @@ public:
     /// Overrides call the base.
     virtual void OnAboutToBeRemoved();
     virtual void OnClearBoard() {}
+    /// The board has left read-only mode: what the item held back while it was read-only, such as a download into the
+    /// board's folder, it may start now.
+    virtual void OnBoardWritable() {}
     /// A preference changed. The canvas tells each item on its board; an item that is brought back to a board reads
     /// the preferences it follows again, for it heard nothing while it was away.
     virtual void OnSettingChanged(const QString& /*category*/, const QString& /*key*/, const QVariant& /*value*/) {}

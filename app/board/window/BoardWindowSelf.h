@@ -114,6 +114,9 @@ struct BoardWindow::Self {
     bool startupBoardOpened = false;
     /// While set, boards are loaded in the background.
     bool startupOpen = false;
+    /// Set while a board is being opened read-only, so that it is read-only before its items are added: what they
+    /// start on joining it, a link's preview fetch say, would write into its folder.
+    bool openingReadOnly = false;
 
     // Recent files. The File menu creates the actions, hidden, and the separator after them.
     QList<QAction*> recentFileActions;

@@ -218,8 +218,15 @@ bool WebLinkItem::IsFetching() const
     return m_fetcher && m_fetcher->IsRunning();
 }
 
+void WebLinkItem::OnBoardWritable()
+{
+    if (scene())
+        EnsurePreviewFetched();
+}
+
 void WebLinkItem::EnsurePreviewFetched()
 {
+    const ItemHost* board = GetOwningCanvas();
     if (m_fetchAttempted) {
         qCDebug(lcLinkPreview) << "skip fetch (fetching/already attempted)" << GetSourceURL();
     } else if (!IsWebUrl(QUrl(GetSourceURL()))) {
@@ -227,6 +234,9 @@ void WebLinkItem::EnsurePreviewFetched()
     } else if (HasText() || !m_previewImagePath.isEmpty()) {
         qCDebug(lcLinkPreview) << "skip fetch (already has metadata)" << GetSourceURL();
         m_fetchAttempted = true;
+    } else if (board && board->IsReadOnly()) {
+        // A fetch stores its pictures in the board's folder and changes the card: it waits until the board is writable.
+        qCDebug(lcLinkPreview) << "fetch held back (read-only board)" << GetSourceURL();
     } else {
         StartFetch();
     }

@@ -98,6 +98,7 @@ private:
 
     template <typename T>
     void Change(T& field, const T& value);
+    void OnBoardWritable() override;
     void EnsurePreviewFetched();
     void StartFetch();
     void AbortFetch();

@@ -51,6 +51,13 @@ private:
     NoteStorage* m_notes = NoteItem::GetNoteStorage();
 };
 
+/// Before the items are added, whose downloads and fetches on joining the board would change its folder and its record.
+void MakeReadOnlyBeforeItsItems(BoardTab& tab)
+{
+    tab.readOnly = true;
+    tab.canvas->SetReadOnly(true);
+}
+
 } // namespace
 
 QString BoardWindow::UnreadableBoardText(const QString& error)
@@ -176,12 +183,16 @@ void BoardWindow::PrepareActiveTabForLoad(const QString& path)
     BoardTab* tab = ActiveTab();
     tab->filePath = path;
     tab->loading = true;
+    if (m_self->openingReadOnly)
+        MakeReadOnlyBeforeItsItems(*tab);
 }
 
 void BoardWindow::ShowBoardFile(const QJsonObject& board, int fileVersion)
 {
     BoardTab* tab = ActiveTab();
     tab->fileVersion = fileVersion;
+    if (fileVersion > boardfile::CurrentVersion())
+        MakeReadOnlyBeforeItsItems(*tab);
     tab->canvas->Deserialize(board);
     CompleteBoardLoad(*tab);
 }
@@ -216,13 +227,16 @@ void BoardWindow::OnBoardParseFinished(bool ok, const QString& error, const QJso
 void BoardWindow::ProcessBoardLoadChunk()
 {
     // Closing a tab cancels its load, so the tab is there.
-    const BoardTab& tab = *TabForId(m_self->load->tabId);
+    BoardTab& tab = *TabForId(m_self->load->tabId);
     BoardCanvas& canvas = *tab.canvas;
     bool complete = false;
     {
         const ScopedBoardContext context(tab);
-        if (!canvas.IsDeserializing())
+        if (!canvas.IsDeserializing()) {
+            if (tab.fileVersion > boardfile::CurrentVersion())
+                MakeReadOnlyBeforeItsItems(tab);
             canvas.BeginDeserialize(m_self->load->board);
+        }
         complete = canvas.DeserializeNextChunk(kLoadChunkBudgetMs);
 
         const int processed = canvas.GetDeserializeProcessedCount();

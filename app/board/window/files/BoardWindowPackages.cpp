@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -186,7 +187,12 @@ bool BoardWindow::ImportBoardPackage(const QString& path)
     boardfile::SetDialogFolder(target.absolutePath());
     projects_memory::AddKnownProject(target.absoluteFilePath(projectlayout::MainBoardFileName()));
     m_self->projectsPage->UpdateProjectsList();
-    if (!OpenProject(QDir(target.absolutePath())))
+    bool opened = false;
+    {
+        const QScopedValueRollback opening(m_self->openingReadOnly, readOnly);
+        opened = OpenProject(QDir(target.absolutePath()));
+    }
+    if (!opened)
         return false;
     SetReadOnlyMode(readOnly);
     return true;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 using hx::ui::widgets::MessageBoxDialog;
 
@@ -50,8 +51,13 @@ bool BoardWindow::OpenProjectReadOnly(const QDir& folder)
         MessageBoxDialog::Warning(this, tr("Open (Read Only)"), tr("The selected folder is not a valid board."));
         return false;
     }
+    bool opened = false;
+    {
+        const QScopedValueRollback readOnly(m_self->openingReadOnly, true);
+        opened = OpenProject(folder);
+    }
     // The project may be open already, with edits that a read-only board would drop without asking.
-    if (!OpenProject(folder) || !ResolveUnsavedChanges())
+    if (!opened || !ResolveUnsavedChanges())
         return false;
     SetReadOnlyMode(true);
     return true;

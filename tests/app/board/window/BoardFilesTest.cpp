@@ -438,6 +438,53 @@ TEST_F(BoardFiles, ChangesWithoutAnUndoStepMarkTheBoardModified)
     EXPECT_TRUE(saved(cut, "uid").isUndefined());
 }
 
+// A board opened read-only was loaded first and turned read-only after: its links without a preview fetched one while
+// they were added, stored its pictures in the project's folder and changed the board's record. So did a board of a
+// newer version, which opens read-only by itself.
+TEST_F(BoardFiles, ABoardOpenedReadOnlyFetchesNoLinkPreviewUntilItIsWritable)
+{
+    test::HttpServer server;
+    server.Serve("/page", "<title>Page title</title><meta property=og:image content=/preview.png>");
+    server.Serve("/preview.png", test::ReadFile(test::MakeImage("preview.png", {40, 30})));
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "of a newer version" : "opened read-only");
+        const QDir project = MakeProject(newer ? "newer-link" : "read-only-link");
+        QJsonObject file = ReadBoardFile(BoardPath(project));
+        QJsonObject board = file["board"].toObject();
+        const QUuid uid = QUuid::createUuid();
+        board["items"] = QJsonArray{WebLinkItem::CreateJsonData(uid, server.Url("/page"), {0, 0})};
+        file["board"] = board;
+        if (newer)
+            file["file_version"] = 3;
+        test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+        const QStringList files = test::ListFiles(project.absolutePath());
+        const QByteArray bytes = test::ReadFile(BoardPath(project));
+        const int requests = server.RequestCount("/page");
+
+        // Beside the board before, which the fetch has changed.
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(newer ? window.OpenFileOrProject(BoardPath(project)) : window.OpenProjectReadOnly(project));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(window.IsReadOnlyMode());
+        auto* link = qobject_cast<WebLinkItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+        ASSERT_TRUE(link);
+        ASSERT_TRUE(test::WaitUntil([&] { return !link->IsFetching(); }));
+        EXPECT_EQ(server.RequestCount("/page"), requests);
+        EXPECT_TRUE(link->GetLinkTitle().isEmpty());
+        EXPECT_FALSE(window.IsActiveTabDirty());
+        EXPECT_EQ(test::ListFiles(project.absolutePath()), files);
+        EXPECT_TRUE(test::ReadFile(BoardPath(project)) == bytes);
+
+        // Writable, the board fetches what it held back, as one opened so would have at once.
+        window.SetReadOnlyMode(false);
+        ASSERT_TRUE(test::WaitUntil([&] { return !link->GetPreviewImagePath().isEmpty(); }));
+        EXPECT_EQ(link->GetLinkTitle(), "Page title");
+        EXPECT_TRUE(link->GetPreviewImagePath().startsWith(project.absolutePath()))
+            << link->GetPreviewImagePath().toStdString();
+        EXPECT_TRUE(window.IsActiveTabDirty());
+    }
+}
+
 TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
 {
     const QDir other = MakeProject("other", 1);

@@ -1,4 +1,5 @@
 #include "app/board/window/files/ImportFolder.h"
+#include "app/items/link/WebLinkItem.h"
 #include "app/projects/Project.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardUnpacker.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 
 #include <QLineEdit>
@@ -51,6 +53,39 @@ TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
     }
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_FALSE(window.IsReadOnlyMode());
+}
+
+// A package imported read-only was opened first and turned read-only after: a link without a preview fetched one into
+// the new folder and changed the board's record.
+TEST_F(BoardPackages, ABoardImportedReadOnlyFetchesNoLinkPreviewUntilItIsWritable)
+{
+    test::HttpServer server;
+    const QDir project = OpenNewProject("Links");
+    const QUuid uid = QUuid::createUuid();
+    // The page is not there yet: the link is packed without a preview.
+    ActiveCanvas().AddItem(ActiveCanvas().CreateItem(WebLinkItem::CreateJsonData(uid, server.Url("/page"), {0, 0})));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.RequestCount("/page") == 1; }));
+    ASSERT_TRUE(SaveAndWait());
+    desktop.AnswerFileDialog(test::ScratchPath("packages/links"));
+    window.OnPackProjectRequested(project);
+    ASSERT_EQ(boxes.Last().text, "Board packed successfully:\n" + test::ScratchPath("packages/links.tspack"));
+
+    server.Serve("/page", "<title>Page title</title>");
+    boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<hx::ui::components::Toggle*>()->setChecked(true);
+    });
+    ASSERT_TRUE(window.ImportBoardPackage(test::ScratchPath("packages/links.tspack")));
+    ASSERT_TRUE(window.IsReadOnlyMode());
+    auto* link = qobject_cast<WebLinkItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(test::WaitUntil([&] { return !link->IsFetching(); }));
+    EXPECT_EQ(server.RequestCount("/page"), 1);
+    EXPECT_TRUE(link->GetLinkTitle().isEmpty());
+    EXPECT_FALSE(window.IsActiveTabDirty());
+
+    window.SetReadOnlyMode(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return link->GetLinkTitle() == "Page title"; }));
+    EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
 // A name typed without the suffix was asked about by the file dialog as typed, and the package then replaced the file
