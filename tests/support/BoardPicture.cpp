@@ -5,7 +5,9 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/ImageItem.h"
 #include "app/scripting/console/ScriptConsoleWindow.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/paint/document/PaintCanvas.h"
@@ -355,8 +357,14 @@ void Camera::TakeWork(Picture& picture)
         // The drawing is kept in the content folder of the item's board.
         for (BoardCanvas* canvas : m_window.GetCanvases()) {
             const BoardTab* tab = m_window.TabForCanvas(canvas);
-            if (tab && tab->project.IsValid() && canvas->FindItemByUuid(editor->ItemUuid()))
+            const auto* item = qobject_cast<const ImageItem*>(canvas->FindItemByUuid(editor->ItemUuid()));
+            if (!item)
+                continue;
+            if (tab && tab->project.IsValid())
                 drawing.store = tab->project.GetContentFolder().absolutePath();
+            drawing.erasesNothing = drawing.blank && item->GetAnnotationPath().isEmpty() &&
+                                    !QFileInfo::exists(canvas->EffectiveContentFolder().absoluteFilePath(
+                                        AnnotationFileNameForItem(editor->ItemUuid())));
         }
         picture.work.insert(id("drawing", editor, editor->ItemUuid().toString()), drawing);
     }

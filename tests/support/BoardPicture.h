@@ -93,6 +93,9 @@ struct Work {
     QString item;
     /// Unsaved, it holds nothing drawn: a drawing of no ink and no tag, whose change can only have been an erasure.
     bool blank = false;
+    /// Blank, and with nothing to erase: its item names no drawing and has no file of one in its board's folder, so
+    /// that a save would write nothing and leave it goes with no stroke.
+    bool erasesNothing = false;
     /// The hash of what the store and the item's record held then (`Camera::Stored`).
     QByteArray stored;
 

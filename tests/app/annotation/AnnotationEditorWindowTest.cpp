@@ -563,6 +563,13 @@ TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenTha
     EXPECT_TRUE(QFile::exists(FileOf(first)));
     EXPECT_EQ(first->GetAnnotationPath(), AnnotationFileNameForItem(first->GetUID()));
     EXPECT_FALSE(window->AnnotationLayer()->HasKeyAt(0));
+
+    // Onto a video as onto a picture.
+    Draw(*window, 0);
+    VideoItem* video = AddVideo();
+    EXPECT_EQ(Open(video), window);
+    EXPECT_TRUE(AnnotationFileReader::Open(FileOf(second)));
+    EXPECT_EQ(second->GetAnnotationPath(), AnnotationFileNameForItem(second->GetUID()));
 }
 
 TEST_F(AnnotationEditor, AsksOnceBeforeClosingAndDiscardingDropsTheStrokes)

@@ -1072,6 +1072,57 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
     delete AnnotationEditorWindow::Instance();
 }
 
+// A drawing whose only step drew nothing (a selection, an empty key) over an item with no drawing stored has nothing
+// to save: the editor turning to another item loses no stroke though it writes nothing. Over a stored drawing the same
+// blank drawing is an erasure, which a switch that drops it without a save loses.
+TEST_F(Oracle, ABlankDrawingOverNothingStoredIsNoFindingButADroppedErasureIs)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    BoardCanvas& canvas = ActiveCanvas();
+    const auto add = [&](const QString& name) {
+        const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath(name)), {});
+        return qobject_cast<ImageItem*>(canvas.FindItemByUuid(uid));
+    };
+    const auto paste = [&](AnnotationEditorWindow& editor, const QColor& color) {
+        QImage key(editor.AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        key.fill(color);
+        editor.Canvas()->PasteKeyUndoable(editor.AnnotationLayer(), 0, key, {}, false, 0);
+    };
+    const auto lost = [](const QList<test::Finding>& findings) {
+        return std::ranges::any_of(findings, [](const test::Finding& finding) {
+            return finding.invariant == Invariant::QuestionsDestroyNothing &&
+                   finding.what.contains("the annotation editor's drawing");
+        });
+    };
+    ImageItem* first = add("first.png");
+    ImageItem* second = add("second.png");
+    ASSERT_TRUE(first && second);
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::Open(first, &canvas, &window);
+    ASSERT_TRUE(editor);
+    paste(*editor, Qt::transparent);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+    const QStringList files = content.entryList(QDir::Files);
+    QList<test::Finding> findings = oracle.Check(
+        "annotate another item", [&] { ASSERT_EQ(AnnotationEditorWindow::Open(second, &canvas, &window), editor); });
+    ASSERT_TRUE(first->GetAnnotationPath().isEmpty());
+    ASSERT_EQ(content.entryList(QDir::Files), files) << "the save wrote a file";
+    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+
+    // The fault planted: the switch drops the erasure of a stored drawing instead of saving it.
+    paste(*editor, Qt::red);
+    ASSERT_TRUE(editor->Save());
+    paste(*editor, Qt::transparent);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(editor->IsDirty());
+    findings = oracle.Check("annotate another item, dropping the erasure", [&] {
+        AnnotationEditorWindow::DiscardFor(&canvas);
+        ASSERT_EQ(AnnotationEditorWindow::Open(first, &canvas, &window), editor);
+    });
+    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+    delete AnnotationEditorWindow::Instance();
+}
+
 // Close All ends the tool at work on each board before it asks about it, and the pen's strokes become a drawing: a
 // later question cancelled leaves that drawing, as the user's work, when it is one step of its own on top of the
 // board's history. Kept otherwise, or with more beside it, it is still a finding.
