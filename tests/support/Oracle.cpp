@@ -877,6 +877,13 @@ bool Keeps(const StepRecord& step, const QString& file)
     return false;
 }
 
+/// The answers of the step that went on: each may write the entries of its own work.
+int AnswersThatWentOn(const StepRecord& step)
+{
+    return int(
+        std::count_if(step.answers.begin(), step.answers.end(), [](const Answer& answer) { return answer.wentOn; }));
+}
+
 bool AnnotationFrames(const StepRecord&, const QString& file)
 {
     if (!file.startsWith(QLatin1String("tessary-annotation-")))
@@ -939,6 +946,19 @@ QList<Finding> CheckOutside(const StepRecord& step)
             files << QFileInfo(file.key()).fileName();
     }
     const quint64 writes = after.settingsWrites - before.settingsWrites;
+    quint64 writesOfAnEntry = 1;
+    QString sparedBy;
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant != kind || !row.writesOfAnEntry)
+            continue;
+        if (const quint64 own = quint64(std::max(row.writesOfAnEntry(step), 1)); own > writesOfAnEntry) {
+            writesOfAnEntry = own;
+            sparedBy = QLatin1String(row.name);
+        }
+    }
+    if (!sparedBy.isEmpty() && writes > quint64(changed.size()) &&
+        writes <= quint64(changed.size()) * writesOfAnEntry && g_spared)
+        ++(*g_spared)[sparedBy];
     if (quint64(files.size()) > writes)
         findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
                                                  "changed (%3), %4 written")
@@ -946,7 +966,7 @@ QList<Finding> CheckOutside(const StepRecord& step)
                                       .arg(files.size())
                                       .arg(files.join(", "))
                                       .arg(writes)};
-    else if (writes > quint64(changed.size()))
+    else if (writes > quint64(changed.size()) * writesOfAnEntry)
         findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
                                                  "(%4): an entry written again in the same step")
                                       .arg(step.description)
@@ -2129,6 +2149,22 @@ const QList<Exception>& Exceptions()
          {},
          0,
          OnTheClipboard},
+        {NothingLeftBehind,
+         "an entry written by each answer",
+         "a step whose question is answered to go on does the work of each answer in turn, each whole: a pack that "
+         "asks to save first saves, which puts the board's folder and the recent boards, and then packs, which puts "
+         "the folder of the package; the save's entries stay when the pack is cancelled afterwards, and its folder is "
+         "where the pack's dialog opens. Each answer that went on may write an entry once; a step of one answer still "
+         "writes each entry once",
+         {},
+         {},
+         {},
+         0,
+         {},
+         {},
+         {},
+         {},
+         AnswersThatWentOn},
     };
     return rows;
 }

@@ -139,6 +139,9 @@ struct Exception {
     /// the pictures of the board on either side of it.
     std::function<BoardParts(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)>
         walkLeavesOut;
+    /// For `NothingLeftBehind`: how many times the step may write each settings entry that it changed, where that is
+    /// more than once.
+    std::function<int(const StepRecord& step)> writesOfAnEntry;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();
