@@ -79,6 +79,8 @@ struct StepRecord {
     quint64 writesInGesture = 0;
     /// The message boxes that the step opened, in the order they closed.
     QList<Answer> answers;
+    /// The file dialogs that the step opened and that were answered with a choice.
+    int fileAnswers = 0;
     /// For a double-click that pushed two commands of a kind: the record of the active board after the first alone.
     std::optional<QJsonObject> betweenTwo;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.

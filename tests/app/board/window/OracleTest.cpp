@@ -503,8 +503,8 @@ TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
         "menu entry action_pack_board",
         [&] {
             boxes.Answer("Save");
+            // The box that tells the pack done is closed as Escape would: the file dialog's answer is the second.
             desktop.AnswerFileDialog(test::ScratchPath("packages/board.tspack"));
-            boxes.Answer("OK");
             hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
         },
         actions::ACTION_PACK_BOARD);
