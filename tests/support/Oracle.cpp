@@ -24,6 +24,7 @@
 #include "framework/settings/SettingsFile.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Settling.h"
 
 #include <QApplication>
@@ -877,6 +878,13 @@ bool Keeps(const StepRecord& step, const QString& file)
     return false;
 }
 
+/// The answers of the step that went on, in message boxes and file dialogs: each may write the entries of its own work.
+int AnswersThatWentOn(const StepRecord& step)
+{
+    return step.fileAnswers + int(std::count_if(step.answers.begin(), step.answers.end(),
+                                                [](const Answer& answer) { return answer.wentOn; }));
+}
+
 bool AnnotationFrames(const StepRecord&, const QString& file)
 {
     if (!file.startsWith(QLatin1String("tessary-annotation-")))
@@ -939,6 +947,19 @@ QList<Finding> CheckOutside(const StepRecord& step)
             files << QFileInfo(file.key()).fileName();
     }
     const quint64 writes = after.settingsWrites - before.settingsWrites;
+    quint64 writesOfAnEntry = 1;
+    QString sparedBy;
+    for (const Exception& row : Exceptions()) {
+        if (row.invariant != kind || !row.writesOfAnEntry)
+            continue;
+        if (const quint64 own = quint64(std::max(row.writesOfAnEntry(step), 1)); own > writesOfAnEntry) {
+            writesOfAnEntry = own;
+            sparedBy = QLatin1String(row.name);
+        }
+    }
+    if (!sparedBy.isEmpty() && writes > quint64(changed.size()) &&
+        writes <= quint64(changed.size()) * writesOfAnEntry && g_spared)
+        ++(*g_spared)[sparedBy];
     if (quint64(files.size()) > writes)
         findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
                                                  "changed (%3), %4 written")
@@ -946,7 +967,7 @@ QList<Finding> CheckOutside(const StepRecord& step)
                                       .arg(files.size())
                                       .arg(files.join(", "))
                                       .arg(writes)};
-    else if (writes > quint64(changed.size()))
+    else if (writes > quint64(changed.size()) * writesOfAnEntry)
         findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
                                                  "(%4): an entry written again in the same step")
                                       .arg(step.description)
@@ -1617,6 +1638,7 @@ struct Oracle::Self {
     int indexSignals = 0;
     QMetaObject::Connection indexWatch;
     quint64 gestureWritesBefore = 0;
+    quint64 fileAnswersBefore = 0;
     /// Keeps the record of each board that shows not modified when it is first seen, or first since its file was
     /// written. A save made while an edit is open leaves the board modified until the edit's step has come, which may
     /// be steps after the file changed: the board is then clean at what that save wrote, not at what the file held
@@ -1695,6 +1717,7 @@ void Oracle::Begin(const QString& description, const QString& action)
         self.indexWatch = QObject::connect(self.stack, &QUndoStack::indexChanged, [&self] { ++self.indexSignals; });
     self.gestureWritesBefore = self.gestures.writesInGesture;
     self.questions.answers.clear();
+    self.fileAnswersBefore = FileDialogsAnswered();
     for (auto& was : self.stacksBefore)
         QObject::disconnect(was.watch);
     self.stacksBefore.clear();
@@ -1739,6 +1762,7 @@ QList<Finding> Oracle::End()
         step.storedAfter.insert(work.key(), self.camera.Stored(*work, itemStays ? step.after : step.before));
     }
     step.answers = self.questions.answers;
+    step.fileAnswers = int(FileDialogsAnswered() - self.fileAnswersBefore);
     step.keptTemporary = self.keptTemporary;
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
@@ -2129,6 +2153,22 @@ const QList<Exception>& Exceptions()
          {},
          0,
          OnTheClipboard},
+        {NothingLeftBehind,
+         "an entry written by each answer",
+         "a step whose question is answered to go on does the work of each answer in turn, each whole: a pack that "
+         "asks to save first saves, which puts the board's folder and the recent boards, and then packs, which puts "
+         "the folder of the package; the save's entries stay when the pack is cancelled afterwards, and its folder is "
+         "where the pack's dialog opens. Each answer that went on, a button of a box or a choice in a file dialog, may "
+         "write an entry once; a step of one answer still writes each entry once",
+         {},
+         {},
+         {},
+         0,
+         {},
+         {},
+         {},
+         {},
+         AnswersThatWentOn},
     };
     return rows;
 }

@@ -79,6 +79,8 @@ struct StepRecord {
     quint64 writesInGesture = 0;
     /// The message boxes that the step opened, in the order they closed.
     QList<Answer> answers;
+    /// The file dialogs that the step opened and that were answered with a choice.
+    int fileAnswers = 0;
     /// For a double-click that pushed two commands of a kind: the record of the active board after the first alone.
     std::optional<QJsonObject> betweenTwo;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
@@ -139,6 +141,9 @@ struct Exception {
     /// the pictures of the board on either side of it.
     std::function<BoardParts(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)>
         walkLeavesOut;
+    /// For `NothingLeftBehind`: how many times the step may write each settings entry that it changed, where that is
+    /// more than once.
+    std::function<int(const StepRecord& step)> writesOfAnEntry;
 };
 /// Every exception, a named row with its reason.
 const QList<Exception>& Exceptions();

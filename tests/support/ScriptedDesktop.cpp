@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kRecordedSchemes[] = {"http", "https", "file"};
 
+quint64 g_fileDialogsAnswered = 0;
+
 } // namespace
 
 ScriptedDesktop::ScriptedDesktop()
@@ -17,7 +19,10 @@ ScriptedDesktop::ScriptedDesktop()
         m_prompts << prompt;
         if (const std::function<void()> action = std::exchange(m_whileOpen, {}))
             action();
-        return m_answers.isEmpty() ? QStringList() : m_answers.takeFirst();
+        const QStringList answer = m_answers.isEmpty() ? QStringList() : m_answers.takeFirst();
+        if (!answer.isEmpty())
+            ++g_fileDialogsAnswered;
+        return answer;
     });
     for (const char* scheme : kRecordedSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "OnOpenUrl");
@@ -29,6 +34,11 @@ ScriptedDesktop::~ScriptedDesktop()
         QDesktopServices::unsetUrlHandler(scheme);
     hx::platform::SetFilePromptHandler({});
     hx::platform::OverrideHeldModifiers(std::nullopt);
+}
+
+quint64 FileDialogsAnswered()
+{
+    return g_fileDialogsAnswered;
 }
 
 } // namespace test

@@ -9,6 +9,9 @@
 
 namespace test {
 
+/// How many file dialogs a ScriptedDesktop has answered with a choice, over the whole run.
+quint64 FileDialogsAnswered();
+
 /// While it lives, answers the file dialogs, holds modifier keys, and records what would open in other applications.
 class ScriptedDesktop : public QObject
 {

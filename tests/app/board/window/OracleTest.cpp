@@ -492,6 +492,37 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 }
 
+// A pack that asks to save first does the work of each answer in turn: the save puts the board's folder, and the pack
+// then the package's, which the oracle told as one entry written twice where once would do. A step of one answer that
+// writes an entry twice is still a finding.
+TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
+{
+    oracle.Check("edit", [&] { Edit(); });
+    const quint64 writesBefore = hx::ui::SettingsFileWrites();
+    const QList<test::Finding> findings = oracle.Check(
+        "menu entry action_pack_board",
+        [&] {
+            boxes.Answer("Save");
+            // The box that tells the pack done is closed as Escape would: the file dialog's answer is the second.
+            desktop.AnswerFileDialog(test::ScratchPath("packages/board.tspack"));
+            hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
+        },
+        actions::ACTION_PACK_BOARD);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("packages/board.tspack")));
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Pack Board", "Pack Board"}));
+    // The folder of the dialogs was written by the save and again by the pack.
+    EXPECT_GT(hx::ui::SettingsFileWrites() - writesBefore, 2u);
+
+    const QList<test::Finding> twice = oracle.Check("one answer that writes a setting twice", [&] {
+        boxes.Answer("OK");
+        hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
+        for (const char* value : {"first", "second"})
+            hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", value); });
+    });
+    EXPECT_TRUE(Caught(twice).contains(Invariant::NothingLeftBehind)) << test::Describe(twice).toStdString();
+}
+
 // A step that changes the board and saves it, as a close that asks and is answered Save does: its undo leaves the board
 // modified against the state saved now, where it was not before the step.
 TEST_F(Oracle, AChangeSavedInItsOwnStepIsNoFinding)
