@@ -245,6 +245,30 @@ protected:
         return qobject_cast<TextItem*>(canvas.GetItemByUuid(uid).lock().data());
     }
 
+    /// Adds a picture made at `path` to the active board.
+    ImageItem* AddPicture(const QString& path)
+    {
+        BoardCanvas& canvas = ActiveCanvas();
+        return qobject_cast<ImageItem*>(canvas.FindItemByUuid(canvas.AddItemFromlocalFile(test::MakeImage(path), {})));
+    }
+
+    /// Pastes a key of one colour over the whole of the editor's drawing, as one step of its own.
+    static void PasteOver(AnnotationEditorWindow& editor, const QColor& color)
+    {
+        QImage key(editor.AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
+        key.fill(color);
+        editor.Canvas()->PasteKeyUndoable(editor.AnnotationLayer(), 0, key, {}, false, 0);
+    }
+
+    /// Whether the findings tell of the annotation editor's drawing lost.
+    static bool LostADrawing(const QList<test::Finding>& findings)
+    {
+        return std::ranges::any_of(findings, [](const test::Finding& finding) {
+            return finding.invariant == Invariant::QuestionsDestroyNothing &&
+                   finding.what.contains("the annotation editor's drawing");
+        });
+    }
+
     QSet<Invariant> Caught(const QList<test::Finding>& findings) const
     {
         QSet<Invariant> caught;
@@ -1041,28 +1065,14 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
 {
     const QDir content = window.ActiveTab()->project.GetContentFolder();
     BoardCanvas& canvas = ActiveCanvas();
-    const auto add = [&](const QString& name) {
-        const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath(name)), {});
-        return qobject_cast<ImageItem*>(canvas.FindItemByUuid(uid));
-    };
-    const auto paste = [&](AnnotationEditorWindow& editor, const QColor& color) {
-        QImage key(editor.AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
-        key.fill(color);
-        editor.Canvas()->PasteKeyUndoable(editor.AnnotationLayer(), 0, key, {}, false, 0);
-    };
-    const auto lost = [](const QList<test::Finding>& findings) {
-        return std::ranges::any_of(findings, [](const test::Finding& finding) {
-            return finding.invariant == Invariant::QuestionsDestroyNothing &&
-                   finding.what.contains("the annotation editor's drawing");
-        });
-    };
+    const auto add = [&](const QString& name) { return AddPicture(content.absoluteFilePath(name)); };
     ImageItem* named = add("named.png");
     ImageItem* other = add("other.png");
     ASSERT_TRUE(named && other);
     named->SetAnnotationPath(QStringLiteral("gone.tsann"));
     AnnotationEditorWindow* editor = AnnotationEditorWindow::Open(named, &canvas, &window);
     ASSERT_TRUE(editor);
-    paste(*editor, Qt::transparent);
+    PasteOver(*editor, Qt::transparent);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(editor->IsDirty());
 
@@ -1071,9 +1081,9 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
         "annotate another item", [&] { ASSERT_EQ(AnnotationEditorWindow::Open(other, &canvas, &window), editor); });
     ASSERT_TRUE(named->GetAnnotationPath().isEmpty());
     ASSERT_EQ(content.entryList(QDir::Files), files) << "the save wrote a file";
-    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(LostADrawing(findings)) << test::Describe(findings).toStdString();
 
-    paste(*editor, Qt::red);
+    PasteOver(*editor, Qt::red);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(editor->IsDirty());
     // The fault planted: the editor no longer hears that its item leaves, and its drawing goes with the item.
@@ -1082,7 +1092,7 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
         canvas.ReplaceSelectionWith(QList<QUuid>{other->GetUID()});
         canvas.DeleteSelectedItems();
     });
-    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(LostADrawing(findings)) << test::Describe(findings).toStdString();
 
     // A drawing erased whole is saved as its item leaves by the item no longer naming its file: gone with the item,
     // that record tells nothing, and a drawing that holds nothing loses no stroke.
@@ -1090,16 +1100,16 @@ TEST_F(Oracle, ADrawingSavedIntoItsItemsRecordAloneIsNoFindingButOneLostWithItsI
     ASSERT_TRUE(erased);
     editor = AnnotationEditorWindow::Open(erased, &canvas, &window);
     ASSERT_TRUE(editor);
-    paste(*editor, Qt::red);
+    PasteOver(*editor, Qt::red);
     ASSERT_TRUE(editor->Save());
-    paste(*editor, Qt::transparent);
+    PasteOver(*editor, Qt::transparent);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(editor->IsDirty());
     findings = oracle.Check("delete the item of the erased drawing", [&] {
         canvas.ReplaceSelectionWith(QList<QUuid>{erased->GetUID()});
         canvas.DeleteSelectedItems();
     });
-    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(LostADrawing(findings)) << test::Describe(findings).toStdString();
     delete AnnotationEditorWindow::Instance();
 }
 
@@ -1110,27 +1120,13 @@ TEST_F(Oracle, ABlankDrawingOverNothingStoredIsNoFindingButADroppedErasureIs)
 {
     const QDir content = window.ActiveTab()->project.GetContentFolder();
     BoardCanvas& canvas = ActiveCanvas();
-    const auto add = [&](const QString& name) {
-        const QUuid uid = canvas.AddItemFromlocalFile(test::MakeImage(content.absoluteFilePath(name)), {});
-        return qobject_cast<ImageItem*>(canvas.FindItemByUuid(uid));
-    };
-    const auto paste = [&](AnnotationEditorWindow& editor, const QColor& color) {
-        QImage key(editor.AnnotationLayer()->Size(), QImage::Format_ARGB32_Premultiplied);
-        key.fill(color);
-        editor.Canvas()->PasteKeyUndoable(editor.AnnotationLayer(), 0, key, {}, false, 0);
-    };
-    const auto lost = [](const QList<test::Finding>& findings) {
-        return std::ranges::any_of(findings, [](const test::Finding& finding) {
-            return finding.invariant == Invariant::QuestionsDestroyNothing &&
-                   finding.what.contains("the annotation editor's drawing");
-        });
-    };
+    const auto add = [&](const QString& name) { return AddPicture(content.absoluteFilePath(name)); };
     ImageItem* first = add("first.png");
     ImageItem* second = add("second.png");
     ASSERT_TRUE(first && second);
     AnnotationEditorWindow* editor = AnnotationEditorWindow::Open(first, &canvas, &window);
     ASSERT_TRUE(editor);
-    paste(*editor, Qt::transparent);
+    PasteOver(*editor, Qt::transparent);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(editor->IsDirty());
     const QStringList files = content.entryList(QDir::Files);
@@ -1138,19 +1134,19 @@ TEST_F(Oracle, ABlankDrawingOverNothingStoredIsNoFindingButADroppedErasureIs)
         "annotate another item", [&] { ASSERT_EQ(AnnotationEditorWindow::Open(second, &canvas, &window), editor); });
     ASSERT_TRUE(first->GetAnnotationPath().isEmpty());
     ASSERT_EQ(content.entryList(QDir::Files), files) << "the save wrote a file";
-    EXPECT_FALSE(lost(findings)) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(LostADrawing(findings)) << test::Describe(findings).toStdString();
 
     // The fault planted: the switch drops the erasure of a stored drawing instead of saving it.
-    paste(*editor, Qt::red);
+    PasteOver(*editor, Qt::red);
     ASSERT_TRUE(editor->Save());
-    paste(*editor, Qt::transparent);
+    PasteOver(*editor, Qt::transparent);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(editor->IsDirty());
     findings = oracle.Check("annotate another item, dropping the erasure", [&] {
         AnnotationEditorWindow::DiscardFor(&canvas);
         ASSERT_EQ(AnnotationEditorWindow::Open(first, &canvas, &window), editor);
     });
-    EXPECT_TRUE(lost(findings)) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(LostADrawing(findings)) << test::Describe(findings).toStdString();
     delete AnnotationEditorWindow::Instance();
 }
 
