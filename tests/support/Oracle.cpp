@@ -567,13 +567,43 @@ bool Differ(const QJsonObject& before, const QJsonObject& after, Invariant invar
 
 /// Whether a board not marked modified differs from the state it was saved at, in what invariant b compares: an undo or
 /// redo back there may put places back off in their last bits, as the rounding row of invariant a allows.
-bool DiffersFromSaved(const QJsonObject& saved, const QJsonObject& now)
+/// The record without the playheads of the items `uids`.
+QJsonObject WithoutPlayheadsOf(QJsonObject record, const QSet<QString>& uids)
+{
+    QJsonArray items = record["items"].toArray();
+    for (QJsonValueRef entry : items) {
+        QJsonObject item = entry.toObject();
+        if (!uids.contains(UidOf(item)))
+            continue;
+        QJsonArray kept;
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            if (!kPlayheadProperties.contains(property["name"].toString()))
+                kept.append(property);
+        }
+        item["properties"] = kept;
+        entry = item;
+    }
+    record["items"] = items;
+    return record;
+}
+
+/// Whether the board `now`, not marked modified, differs from the record of its file. An item that has played since
+/// the save may stand elsewhere: an undo of the step that started or stopped it gives back whether it plays, not where
+/// it has got to, and moves the board back to its saved state.
+bool DiffersFromSaved(const QJsonObject& saved, const QJsonObject& now, const QSet<QString>& played)
 {
     if (!Differ(saved, now, Invariant::ChangeRecorded))
         return false;
+    const QJsonObject savedKept = WithoutPlayheadsOf(saved, played);
+    const QJsonObject nowKept = WithoutPlayheadsOf(now, played);
+    if (!Differ(savedKept, nowKept, Invariant::ChangeRecorded)) {
+        if (g_spared)
+            ++(*g_spared)[QStringLiteral("an item played since the save")];
+        return false;
+    }
     for (const Exception& row : Exceptions()) {
         if (row.invariant == Invariant::UndoGivesBack && row.tolerance > 0 &&
-            Near(Kept(saved, Invariant::ChangeRecorded), Kept(now, Invariant::ChangeRecorded), row.tolerance))
+            Near(Kept(savedKept, Invariant::ChangeRecorded), Kept(nowKept, Invariant::ChangeRecorded), row.tolerance))
             return false;
     }
     return true;
@@ -1043,7 +1073,8 @@ QList<Finding> CheckChangeRecorded(const StepRecord& step)
                                           QStringLiteral(": changed nothing, and took away %1 step(s) to redo")
                                               .arg(before->undoCount - after.undoCount)};
         const auto saved = step.saved.constFind(after.tab);
-        if (!after.modified && saved != step.saved.cend() && DiffersFromSaved(*saved, after.record))
+        if (!after.modified && saved != step.saved.cend() &&
+            DiffersFromSaved(*saved, after.record, step.playedSinceSaved.value(after.tab)))
             findings << Finding{kind, Named(after, step) +
                                           ": the board differs from its saved state, but is not marked modified:\n" +
                                           KeptDifference(*saved, after.record, kind)};
@@ -1656,6 +1687,15 @@ struct Oracle::Self {
     {
         saved.insert(board.tab, board.record);
         savedFiles.insert(board.tab, board.file);
+        playedSinceSaved.insert(board.tab, Playing(board.record));
+    }
+    /// Follows the items that have played on each board since its saved record was taken.
+    void NotePlayed(const Picture& now)
+    {
+        for (const BoardPicture& board : now.boards) {
+            if (saved.contains(board.tab))
+                playedSinceSaved[board.tab] |= Playing(board.record);
+        }
     }
     /// A new video that its saved board names takes its file's size again when the board is opened: the saved state
     /// takes the size that it took between `earlier` and `now`, with no step, as the board does.
@@ -1681,6 +1721,7 @@ struct Oracle::Self {
 
     Picture last;
     QHash<QUuid, QJsonObject> saved;
+    QHash<QUuid, QSet<QString>> playedSinceSaved;
     /// The hash of the file of each board in `saved` when its record was taken.
     QHash<QUuid, QByteArray> savedFiles;
     QMap<QString, int> spared;
@@ -1792,8 +1833,11 @@ QList<Finding> Oracle::End()
     }
 
     self.FollowTakenSizes(step.before, step.after);
+    self.NotePlayed(step.before);
     self.NoteSaved(step.after);
+    self.NotePlayed(step.after);
     step.saved = self.saved;
+    step.playedSinceSaved = self.playedSinceSaved;
     self.FollowTools();
     g_spared = &self.spared;
     QList<Finding> findings = CheckChangeRecorded(step);

@@ -85,6 +85,8 @@ struct StepRecord {
     std::optional<QJsonObject> betweenTwo;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
     QHash<QUuid, QJsonObject> saved;
+    /// The items of each board in `saved` that have played since that record was taken, by uid.
+    QHash<QUuid, QSet<QString>> playedSinceSaved;
     /// The files of the temporary folder that a row kept after the step before, relative to it: each must still be
     /// kept, or be gone.
     QSet<QString> keptTemporary;

@@ -579,6 +579,38 @@ TEST_F(Oracle, AVideoThatPlayedAsTheBoardWasSavedOpensPausedAndIsNoFinding)
     EXPECT_TRUE(video->IsPlaying());
 }
 
+// A play is a step, and its undo stops the item where it has got to: back at the saved state, the board is not marked
+// modified, though the item stands elsewhere than its file says, which the oracle told as a change unmarked. A playhead
+// moved without a mark on an item that has not played since the save is still told.
+TEST_F(Oracle, AnUndoOfAPlayBackToTheSavedStateIsNoFindingButAnUnmarkedSeekIs)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const QJsonObject record = VideoItem::CreateJsonFromUrl(
+        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
+    const QUuid uid = ItemJsonHelper(record).GetUID();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video);
+    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+    oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
+
+    const QList<test::Finding> unmarked =
+        oracle.Check("a seek that marks nothing", [&] { video->SetPositionMs(4000); });
+    const QString told = test::Describe(unmarked);
+    EXPECT_TRUE(told.contains("differs from its saved state"))
+        << "[" << told.toStdString() << "]" << video->GetPositionMs();
+
+    oracle.Check("save again", [&] { ASSERT_TRUE(SaveAndWait()); });
+    const qint64 savedAt = video->GetPositionMs();
+    oracle.Check("play",
+                 [&] { hx::input::InputManager::Get()->GetAction(actions::ACTION_TOGGLE_PLAY_PAUSE)->trigger(); });
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsPlaying() && video->GetPositionMs() > savedAt; }));
+    const QList<test::Finding> findings = oracle.Check("undo", [&] { canvas.GetUndoStack()->undo(); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_FALSE(window.ActiveTab()->IsModified());
+}
+
 // Each board's undo is walked on its own stack with what the step pushed there: the board shown was walked with what
 // the other one pushed.
 TEST_F(Oracle, FindsNothingInASoundStepOnTwoBoards)
