@@ -89,6 +89,9 @@ public:
     void JumpToStart() override { Seek(0); }
     void JumpToEnd() override { Seek(1); }
     void JumpToFrame(int frame) override;
+    /// Where the sound stands, which falls between frames once it has played.
+    QVariant SaveFrameView() const override { return m_position; }
+    void RestoreFrameView(const QVariant& view) override;
     void JumpToNextFrame() override { StepFrames(1); }
     void JumpToPreviousFrame() override { StepFrames(-1); }
     int LongJumpNumFrames() const override;

@@ -165,6 +165,12 @@ void AudioItem::JumpToFrame(int frame)
     Seek(double(std::clamp(frame, 0, count - 1)) / count);
 }
 
+void AudioItem::RestoreFrameView(const QVariant& view)
+{
+    if (view.canConvert<double>())
+        Seek(view.toDouble());
+}
+
 void AudioItem::StepFrames(int frames)
 {
     if (m_durationMs > 0)

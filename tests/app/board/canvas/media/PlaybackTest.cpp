@@ -153,6 +153,24 @@ TEST_F(BoardPlayback, UndoAndRedoOfAMoveOfThePlayheadGiveBackWhereTheItemHadPlay
     }
 }
 
+// A sound that has played stands between frames. A frame step's undo took it to the start of the frame it stood in.
+TEST_F(BoardPlayback, AFrameStepOfASoundBetweenFramesIsUndoneToWhereItStood)
+{
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.wav", 1));
+    ASSERT_TRUE(test::WaitUntil([&] { return audio->GetNumFrames() == 10; }));
+    audio->Seek(0.681);
+    Select({audio});
+    undoStack.clear();
+    const QJsonObject between = audio->Serialize();
+    board.OnGoToNextFrame();
+    ASSERT_EQ(undoStack.count(), 1);
+    const QJsonObject stepped = audio->Serialize();
+    undoStack.undo();
+    EXPECT_EQ(test::Difference(between, audio->Serialize()), "");
+    undoStack.redo();
+    EXPECT_EQ(test::Difference(stepped, audio->Serialize()), "");
+}
+
 // A video that an undo brings back is read from its record, and waits for its file to tell its timing before it can go
 // to the time that the record gives. The undo and the redo of a change of frame in that while lost the fraction of the
 // video that its record told.
