@@ -43,7 +43,7 @@ float RotationToRemove(const QTransform& transform)
 
 QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
 {
-    return item.sceneTransform() * hx::math::RotateAroundPointTr(item.sceneBoundingRect().center(), degrees);
+    return item.sceneTransform() * hx::math::RotateAroundPointTr(item.GetFramedSceneRect().center(), degrees);
 }
 
 void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransform& transform)
@@ -67,7 +67,8 @@ void TransformEach(Canvas* canvas, const QString& stepText, const SharedItems& i
 void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList& list, SizeMeasure measure,
                  int dimensions)
 {
-    const auto measureOf = [measure](const BaseRectItem& item) { return measure(item.sceneBoundingRect().size()); };
+    // Not by the reach a line keeps around it in pixels of the view, which would make the sizes hang on the zoom.
+    const auto measureOf = [measure](const BaseRectItem& item) { return measure(item.GetFramedSceneRect().size()); };
     SharedItems items = TransformableItems(list);
     items.removeIf([&](const QSharedPointer<BaseRectItem>& item) { return measureOf(*item) <= 0; });
     qreal sum = 0;
@@ -76,7 +77,7 @@ void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList
 
     TransformEach(canvas, stepText, items, [&](const BaseRectItem& item) {
         const qreal factor = std::pow(sum / qreal(items.size()) / measureOf(item), 1.0 / dimensions);
-        return item.sceneTransform() * ScalingAround(item.sceneBoundingRect().center(), factor, factor);
+        return item.sceneTransform() * ScalingAround(item.GetFramedSceneRect().center(), factor, factor);
     });
 }
 
@@ -125,7 +126,8 @@ void Canvas::NormalizeItemsSizeByWidth(const ItemList& items)
 void Canvas::ResetItemsTransform(const ItemList& items)
 {
     TransformEach(this, tr("Reset Items Transform"), TransformableItems(items), [](const BaseRectItem& item) {
-        const QPointF corner = item.sceneBoundingRect().topLeft();
+        // What the item shows need not begin at its origin, as a line's points or a drawing's strokes do not.
+        const QPointF corner = item.GetFramedSceneRect().topLeft() - item.GetFramedRect().topLeft();
         return QTransform::fromTranslate(corner.x(), corner.y());
     });
 }

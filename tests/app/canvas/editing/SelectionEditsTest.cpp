@@ -1,5 +1,6 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/editing/SelectionInfo.h"
+#include "app/items/content/SvgItem.h"
 #include "app/shell/Localization.h"
 #include "framework/math/Math.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
@@ -230,6 +231,61 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
     canvas.RandomizeRotation(Selection(), -20);
     EXPECT_LE(std::abs(small->GetAngle()), 20);
     EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
+}
+
+// A line keeps a margin for the pointer to reach it by, in pixels of the view, around its points, and a drawing's
+// strokes need not begin at its origin. Resetting moved both away by that much, and normalizing measured a line with
+// its margin, so that the sizes it gave hung on the zoom.
+TEST_F(SelectionEdits, TransformsTakeALineByItsPointsAtAnyZoom)
+{
+    const struct {
+        const char* text;
+        std::function<void()> run;
+        QRectF box, line;
+    } cases[] = {
+        {"Reset Items Transform",
+         [&] { canvas.ResetItemsTransform(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 100, 300}},
+        {"Normalize Items Size By Height",
+         [&] { canvas.NormalizeItemsSizeByHeight(Selection()); },
+         {-50, -50, 200, 200},
+         {316.7, 50, 66.7, 200}},
+        {"Normalize Items Size By Width",
+         [&] { canvas.NormalizeItemsSizeByWidth(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 100, 300}},
+        {"Normalize Items Size By Area",
+         [&] { canvas.NormalizeItemsSizeByArea(Selection()); },
+         {-20.7, -20.7, 141.4, 141.4},
+         {309.2, 27.5, 81.6, 244.9}},
+    };
+    const auto distance = [](const QRectF& a, const QRectF& b) {
+        return (a.topLeft() - b.topLeft()).manhattanLength() + (a.bottomRight() - b.bottomRight()).manhattanLength();
+    };
+    for (const qreal zoom : {1.0, 0.25}) {
+        canvas.SetView(QTransform::fromScale(zoom, zoom), {0, 0, 1, 1});
+        BaseRectItem* box = AddBox({0, 0, 100, 100});
+        auto* line = Add<LineItem>();
+        line->UpdateItemFromMouseDragPositionsEnded({300, 0}, {400, 300});
+        Select({box, line});
+        for (const auto& expected : cases) {
+            SCOPED_TRACE(testing::Message() << expected.text << " at zoom " << zoom);
+            expected.run();
+            EXPECT_LE(distance(box->GetFramedSceneRect(), expected.box), 1);
+            EXPECT_LE(distance(line->GetFramedSceneRect(), expected.line), 1);
+            undoStack.undo();
+        }
+        canvas.ClearBoard(false);
+    }
+
+    auto* drawing = Add<SvgItem>();
+    drawing->SetIsDrawing(true);
+    drawing->SetDrawingContentBounds({50, 60, 100, 80});
+    drawing->SetSceneTransform(QTransform::fromTranslate(200, 100));
+    Select({drawing});
+    canvas.ResetItemsTransform(Selection());
+    EXPECT_EQ(drawing->GetFramedSceneRect(), QRectF(250, 160, 100, 80));
 }
 
 // The random user walks the same way twice from one seed only when the program's own chance repeats from a seed too.
