@@ -384,8 +384,9 @@ TEST_F(GizmoTest, AltDragDuplicatesOnceInOneStep)
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
     const QUuid copy = *SelectedUids().cbegin();
+    // Where the drag would have put the original: the copy jumped to around the pointer at the first move.
     const QRectF moved = Find(copy)->sceneBoundingRect();
-    EXPECT_GE(moved.y(), 380);
+    EXPECT_EQ(moved, kBoxRect.translated(0, 200));
     EXPECT_EQ(undoStack.text(0), "Duplicate items");
     // One step, or its undo would leave the copy where the original lies, unseen.
     EXPECT_EQ(undoStack.count(), 1);
