@@ -3,6 +3,7 @@
 #include "app/canvas/editing/ItemFilters.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/math/Math.h"
 
@@ -79,6 +80,15 @@ void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList
         const qreal factor = std::pow(sum / qreal(items.size()) / measureOf(item), 1.0 / dimensions);
         return item.sceneTransform() * ScalingAround(item.GetFramedSceneRect().center(), factor, factor);
     });
+}
+
+/// What a mirror turns over. Of a group, its members: it fits its frame around them again with the header on top, and
+/// a mirror about the frame, taller above the members than below, would move them by the header's height.
+QRectF MirroredRect(const BaseRectItem& item)
+{
+    if (const auto* group = qobject_cast<const ItemGroup*>(&item); group && !group->GetChildrenSceneRect().isNull())
+        return group->GetChildrenSceneRect();
+    return item.GetFramedSceneRect();
 }
 
 float PixelArea(const QSize& size)
@@ -159,10 +169,14 @@ void Canvas::FlipSelection(Qt::Orientation orientation)
 {
     const bool horizontal = orientation == Qt::Horizontal;
     UpdateGizmoRect();
-    const QTransform mirror = ScalingAround(GetSelectionShapeRect().center(), horizontal ? -1 : 1, horizontal ? 1 : -1);
+    const SharedItems items = TransformableItems(GetCanvasItems(true));
+    QRectF mirrored;
+    for (const QSharedPointer<BaseRectItem>& item : items)
+        mirrored |= MirroredRect(*item);
+    const QPointF center = mirrored.isNull() ? GetSelectionShapeRect().center() : mirrored.center();
+    const QTransform mirror = ScalingAround(center, horizontal ? -1 : 1, horizontal ? 1 : -1);
     const QString stepText = horizontal ? tr("Flip Horizontally") : tr("Flip Vertically");
 
-    const SharedItems items = TransformableItems(GetCanvasItems(true));
     TransformEach(this, stepText, items, [&](const BaseRectItem& item) { return item.sceneTransform() * mirror; });
     for (const QSharedPointer<BaseRectItem>& item : items)
         item->UpdateCenterItemPosition();

@@ -361,6 +361,28 @@ TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
     EXPECT_EQ(left->sceneTransform(), QTransform());
 }
 
+// A group's frame reaches higher above its members than below them, by its header: mirrored about the frame, the
+// members rose by the header's height at every vertical flip, as the group fitted its frame with the header on top.
+TEST_F(SelectionEdits, AGroupFlipsAboutItsMembers)
+{
+    BaseRectItem* tall = AddBox({100, 100, 100, 100});
+    BaseRectItem* low = AddBox({300, 100, 100, 50});
+    ItemGroup* group = AddGroup({tall, low});
+    const QRectF frame = group->sceneBoundingRect();
+    const QJsonValue before = Records();
+    Select({group});
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(tall), QRect(100, 100, 100, 100));
+    EXPECT_EQ(Bounds(low), QRect(300, 150, 100, 50));
+    EXPECT_EQ(group->sceneBoundingRect(), frame);
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(tall), QRect(100, 100, 100, 100));
+    EXPECT_EQ(Bounds(low), QRect(300, 100, 100, 50));
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
+
 // A thickness of 1e38 that a pasted overlay brought into the picker was remembered, and every later overlay took it.
 TEST_F(SelectionEdits, ARememberedOverlayStyleIsBoundedWhenRecalled)
 {
