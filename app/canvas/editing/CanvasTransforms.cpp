@@ -22,6 +22,25 @@ SharedItems TransformableItems(const Canvas::ItemList& items)
     return FilterOutCarriedMembers(FilterOutEdgesForLayout(FilterOutLockedItems(items)));
 }
 
+/// A group fits its frame upright around its members again after every turn, so what shows a turn in it is its
+/// members: straightening the group itself would change nothing.
+SharedItems StraightenedItems(const Canvas& canvas, const Canvas::ItemList& items)
+{
+    Canvas::ItemList expanded;
+    for (const QSharedPointer<BaseRectItem>& item : TransformableItems(items)) {
+        const auto* group = qobject_cast<const ItemGroup*>(item.data());
+        if (!group) {
+            expanded.append(item);
+            continue;
+        }
+        for (const QUuid& uid : group->GetChildrenIds()) {
+            if (const QWeakPointer<BaseRectItem> member = canvas.GetItemByUuid(uid); !expanded.contains(member))
+                expanded.append(member);
+        }
+    }
+    return TransformableItems(expanded);
+}
+
 QTransform ScalingAround(const QPointF& center, qreal x, qreal y)
 {
     return QTransform().translate(center.x(), center.y()).scale(x, y).translate(-center.x(), -center.y());
@@ -100,7 +119,7 @@ float PixelArea(const QSize& size)
 
 void Canvas::UnRotateItems(const ItemList& items)
 {
-    TransformEach(this, tr("UnRotate Items"), TransformableItems(items), [](const BaseRectItem& item) {
+    TransformEach(this, tr("UnRotate Items"), StraightenedItems(*this, items), [](const BaseRectItem& item) {
         return TurnedInPlace(item, -RotationToRemove(item.sceneTransform()));
     });
     UpdateGizmoRect();

@@ -335,6 +335,27 @@ TEST_F(SelectionEdits, UnRotatingKeepsTheMirrorAPictureShows)
     }
 }
 
+// A turned group fits its frame upright around its members again, so that the group itself has no angle to take off:
+// un-rotating it did nothing and left no step.
+TEST_F(SelectionEdits, UnRotatingAGroupStraightensItsMembers)
+{
+    BaseRectItem* a = AddBox({100, 100, 100, 100});
+    BaseRectItem* b = AddBox({300, 100, 100, 100});
+    Select({AddGroup({a, b})});
+    hx::math::SeedRandom(7);
+    canvas.RandomizeRotation(Selection(), 40);
+    ASSERT_GT(std::abs(a->GetAngle()), 1);
+    const QPointF centre = a->sceneBoundingRect().center();
+    const QJsonValue turned = Records();
+    canvas.UnRotateItems(Selection());
+    EXPECT_EQ(undoStack.count(), 2);
+    EXPECT_NEAR(a->GetAngle(), 0, 0.01);
+    EXPECT_NEAR(b->GetAngle(), 0, 0.01);
+    EXPECT_LT(QLineF(a->sceneBoundingRect().center(), centre).length(), 0.01);
+    undoStack.undo();
+    EXPECT_EQ(Records(), turned);
+}
+
 // The step was named from three words, "Flip", the space and the direction, in English order in every language.
 TEST_F(SelectionEdits, AFlipIsNamedInTheWordOrderOfTheLanguage)
 {
