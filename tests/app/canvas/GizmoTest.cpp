@@ -634,6 +634,25 @@ TEST_F(GizmoTest, SnappingReachesTwentyPixelsAtAnyZoomAndIgnoresLines)
     EXPECT_TRUE(snap.CanSnap());
 }
 
+// A line reaches out for the pointer by a margin around its points, which is not where it lies: a selection with a
+// line snapped that margin to the neighbour's edge, and the line stopped short of it.
+TEST_F(GizmoTest, ASelectionSnapsByWhereItsLineLies)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::ARRANGE_SPACING, 0);
+    AddBox({465, 200, 100, 100});
+    Select({box, AddLine({450, 200}, {450, 300})});
+    canvas.UpdateGizmoRect();
+    SnapManager snap(canvas.GetGizmo());
+    snap.SetEnabled(true);
+    EXPECT_EQ(snap.CalculateSnapOffset(), QPointF(15, 0));
+
+    mouse.Press(kInsideBox);
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.MoveTo(kInsideBox + QPointF(30, 0));
+    mouse.Release(kInsideBox + QPointF(30, 0));
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(15, 0));
+}
+
 TEST_F(GizmoTest, OnlyUnselectedItemsInViewAttract)
 {
     const struct {
