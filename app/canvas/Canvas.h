@@ -606,6 +606,7 @@ private:
     void BeginGizmoDrag();
     void ContinueGizmoDrag(const QMouseEvent& move);
     void DuplicateDraggedItems();
+    void PutCopiesOverOriginals(const ItemList& copies);
     void FinishGizmoDrag();
     void RecordGizmoDrag();
 

@@ -1,6 +1,8 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/editing/ItemFilters.h"
 #include "app/canvas/gizmo/BaseGizmoHandle.h"
 #include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/statemachine/CanvasState.h"
@@ -8,9 +10,14 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QUndoStack>
@@ -157,8 +164,26 @@ void Canvas::DuplicateDraggedItems()
     UndoMacro::Begin(*m_self->undoStack, tr("Duplicate items"));
     m_self->duplicateMacroOpen = true;
     const ItemList copies = DuplicateSelection({0, 0});
+    PutCopiesOverOriginals(copies);
     StoreSelection(copies);
     gizmo->StoreItems(copies);
+}
+
+// The paste puts the copies around the pointer. The drag moves them from where the originals lie, as it would have
+// moved the originals: from around the pointer, the travel before the first move would count twice.
+void Canvas::PutCopiesOverOriginals(const ItemList& copies)
+{
+    const QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    const QJsonObject center = copy[u"items_center"].toObject();
+    const QPointF back = QPointF(center[u"x"].toDouble(), center[u"y"].toDouble()) - GetSceneMousePosition();
+    if (back.isNull())
+        return;
+    const QTransform shift = QTransform::fromTranslate(back.x(), back.y());
+    for (const QSharedPointer<BaseRectItem>& item :
+         FilterOutCarriedMembers(FilterOutEdgesForLayout(LiveItems(copies)))) {
+        PushCommand(new SetItemTransformCommand(this, item->GetUID(), item->sceneTransform(),
+                                                item->sceneTransform() * shift, /*sceneTransform=*/true));
+    }
 }
 
 void Canvas::FinishGizmoDrag()

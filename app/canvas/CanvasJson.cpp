@@ -107,23 +107,28 @@ void ReleasePinsLeftBehind(ItemJsonHelper& record, const ItemJsonHelper::UidMap&
     record.SetValue("constraints", PointConstraintInfo::toJsonValueFromMap(pins));
 }
 
-QJsonArray WriteCopies(const QList<BaseRectItem*>& items)
+/// Takes out of `items` what the copy leaves out, as the paste is to centre what it brings.
+QJsonArray WriteCopies(QList<BaseRectItem*>& items)
 {
     QList<ItemJsonHelper> records;
     ItemJsonHelper::UidMap copies;
-    for (const BaseRectItem* item : items) {
+    for (const BaseRectItem* item : std::as_const(items)) {
         const ItemJsonHelper& record = records.emplaceBack(item->Serialize(true));
         copies.insert(item->GetUID(), record.GetUID());
     }
 
     QJsonArray linked;
-    for (ItemJsonHelper& record : records) {
+    QList<BaseRectItem*> copied;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        ItemJsonHelper& record = records[i];
         if (IsDanglingEdge(record, copies))
             continue;
         ReleasePinsLeftBehind(record, copies);
         record.ReplaceReferencedUUIDs(copies);
         linked.append(record.GetJsonObject());
+        copied.append(items[i]);
     }
+    items = copied;
     return linked;
 }
 
@@ -133,18 +138,18 @@ QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
 {
     // A query of the whole scene costs as much as writing a few hundred records: the whole board asks once.
     const QList<QGraphicsItem*> sceneItems = GetSceneItems(false);
-    const QList<BaseRectItem*> items =
+    QList<BaseRectItem*> items =
         ItemsToWrite(ItemsOfType<BaseRectItem>(sceneItems), *this,
                      selectedOnly ? GetCanvasItems(true) : KeepRegisteredItems(sceneItems), selectedOnly);
     // The centre takes edges and lines where their items are now, also when no frame has come since those moved.
     SettleDependentBounds();
+    QJsonArray records = newUids ? WriteCopies(items) : WriteRecords(items);
     QRectF bounds;
-    for (const BaseRectItem* item : items) {
+    for (const BaseRectItem* item : std::as_const(items)) {
         if (!IsGroupItem(item))
             bounds |= item->sceneBoundingRect();
     }
 
-    QJsonArray records = newUids ? WriteCopies(items) : WriteRecords(items);
     if (!selectedOnly) {
         for (const QJsonValue& record : std::as_const(m_self->unreadableRecords))
             records.append(record);

@@ -341,6 +341,8 @@ public:
     /// What a frame around the item takes in: where it lies on the board, without the reach or the marks that it keeps
     /// a size in pixels of the view, so that the frame does not follow the zoom.
     virtual QRectF GetFramedSceneRect() const { return sceneBoundingRect(); }
+    /// The same in the item's own coordinates, before its transform.
+    virtual QRectF GetFramedRect() const { return boundingRect(); }
     virtual void OnGizmoBegin() {}
     virtual void OnGizmoEnd() {}
     /// Overrides call the base.

@@ -3,6 +3,7 @@
 #include "app/canvas/editing/ItemFilters.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/math/Math.h"
 
@@ -19,6 +20,25 @@ using SizeMeasure = qreal (*)(const QSizeF&);
 SharedItems TransformableItems(const Canvas::ItemList& items)
 {
     return FilterOutCarriedMembers(FilterOutEdgesForLayout(FilterOutLockedItems(items)));
+}
+
+/// A group fits its frame upright around its members again after every turn, so what shows a turn in it is its
+/// members: straightening the group itself would change nothing.
+SharedItems StraightenedItems(const Canvas& canvas, const Canvas::ItemList& items)
+{
+    Canvas::ItemList expanded;
+    for (const QSharedPointer<BaseRectItem>& item : TransformableItems(items)) {
+        const auto* group = qobject_cast<const ItemGroup*>(item.data());
+        if (!group) {
+            expanded.append(item);
+            continue;
+        }
+        for (const QUuid& uid : group->GetChildrenIds()) {
+            if (const QWeakPointer<BaseRectItem> member = canvas.GetItemByUuid(uid); !expanded.contains(member))
+                expanded.append(member);
+        }
+    }
+    return TransformableItems(expanded);
 }
 
 QTransform ScalingAround(const QPointF& center, qreal x, qreal y)
@@ -43,7 +63,7 @@ float RotationToRemove(const QTransform& transform)
 
 QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
 {
-    return item.sceneTransform() * hx::math::RotateAroundPointTr(item.sceneBoundingRect().center(), degrees);
+    return item.sceneTransform() * hx::math::RotateAroundPointTr(item.GetFramedSceneRect().center(), degrees);
 }
 
 void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransform& transform)
@@ -67,7 +87,8 @@ void TransformEach(Canvas* canvas, const QString& stepText, const SharedItems& i
 void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList& list, SizeMeasure measure,
                  int dimensions)
 {
-    const auto measureOf = [measure](const BaseRectItem& item) { return measure(item.sceneBoundingRect().size()); };
+    // Not by the reach a line keeps around it in pixels of the view, which would make the sizes hang on the zoom.
+    const auto measureOf = [measure](const BaseRectItem& item) { return measure(item.GetFramedSceneRect().size()); };
     SharedItems items = TransformableItems(list);
     items.removeIf([&](const QSharedPointer<BaseRectItem>& item) { return measureOf(*item) <= 0; });
     qreal sum = 0;
@@ -76,8 +97,17 @@ void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList
 
     TransformEach(canvas, stepText, items, [&](const BaseRectItem& item) {
         const qreal factor = std::pow(sum / qreal(items.size()) / measureOf(item), 1.0 / dimensions);
-        return item.sceneTransform() * ScalingAround(item.sceneBoundingRect().center(), factor, factor);
+        return item.sceneTransform() * ScalingAround(item.GetFramedSceneRect().center(), factor, factor);
     });
+}
+
+/// What a mirror turns over. Of a group, its members: it fits its frame around them again with the header on top, and
+/// a mirror about the frame, taller above the members than below, would move them by the header's height.
+QRectF MirroredRect(const BaseRectItem& item)
+{
+    if (const auto* group = qobject_cast<const ItemGroup*>(&item); group && !group->GetChildrenSceneRect().isNull())
+        return group->GetChildrenSceneRect();
+    return item.GetFramedSceneRect();
 }
 
 float PixelArea(const QSize& size)
@@ -89,7 +119,7 @@ float PixelArea(const QSize& size)
 
 void Canvas::UnRotateItems(const ItemList& items)
 {
-    TransformEach(this, tr("UnRotate Items"), TransformableItems(items), [](const BaseRectItem& item) {
+    TransformEach(this, tr("UnRotate Items"), StraightenedItems(*this, items), [](const BaseRectItem& item) {
         return TurnedInPlace(item, -RotationToRemove(item.sceneTransform()));
     });
     UpdateGizmoRect();
@@ -125,7 +155,8 @@ void Canvas::NormalizeItemsSizeByWidth(const ItemList& items)
 void Canvas::ResetItemsTransform(const ItemList& items)
 {
     TransformEach(this, tr("Reset Items Transform"), TransformableItems(items), [](const BaseRectItem& item) {
-        const QPointF corner = item.sceneBoundingRect().topLeft();
+        // What the item shows need not begin at its origin, as a line's points or a drawing's strokes do not.
+        const QPointF corner = item.GetFramedSceneRect().topLeft() - item.GetFramedRect().topLeft();
         return QTransform::fromTranslate(corner.x(), corner.y());
     });
 }
@@ -157,10 +188,14 @@ void Canvas::FlipSelection(Qt::Orientation orientation)
 {
     const bool horizontal = orientation == Qt::Horizontal;
     UpdateGizmoRect();
-    const QTransform mirror = ScalingAround(GetSelectionShapeRect().center(), horizontal ? -1 : 1, horizontal ? 1 : -1);
+    const SharedItems items = TransformableItems(GetCanvasItems(true));
+    QRectF mirrored;
+    for (const QSharedPointer<BaseRectItem>& item : items)
+        mirrored |= MirroredRect(*item);
+    const QPointF center = mirrored.isNull() ? GetSelectionShapeRect().center() : mirrored.center();
+    const QTransform mirror = ScalingAround(center, horizontal ? -1 : 1, horizontal ? 1 : -1);
     const QString stepText = horizontal ? tr("Flip Horizontally") : tr("Flip Vertically");
 
-    const SharedItems items = TransformableItems(GetCanvasItems(true));
     TransformEach(this, stepText, items, [&](const BaseRectItem& item) { return item.sceneTransform() * mirror; });
     for (const QSharedPointer<BaseRectItem>& item : items)
         item->UpdateCenterItemPosition();

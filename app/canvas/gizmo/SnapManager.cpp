@@ -7,6 +7,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -86,10 +87,20 @@ void SnapManager::Reset()
     m_scaleSnap.reset();
 }
 
+// Where the items lie: not with the margin that a line keeps around its points for the pointer to reach it by.
 QRectF SnapManager::MovedRect() const
 {
-    return m_gizmo->HasTransformedItems() ? m_gizmo->GetTransformedItemsSceneRect()
-                                          : m_gizmo->GetCanvas()->GetSelectionRect();
+    QRectF moved;
+    if (m_gizmo->HasTransformedItems()) {
+        for (const BaseRectItem* item : m_gizmo->GetTransformedItems())
+            moved |= item->GetFramedSceneRect();
+        return moved;
+    }
+    for (const QGraphicsItem* item : m_gizmo->GetCanvas()->scene()->selectedItems()) {
+        const auto* boardItem = dynamic_cast<const BaseRectItem*>(item);
+        moved |= boardItem ? boardItem->GetFramedSceneRect() : item->sceneBoundingRect();
+    }
+    return moved;
 }
 
 std::optional<qreal> SnapManager::FindShift(const QRectF& rect, Qt::Edges edges) const

@@ -7,6 +7,7 @@
 #include "app/identifiers/Settings.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QPointer>
 #include <QPropertyAnimation>
 
 #include <algorithm>
@@ -26,10 +27,20 @@ CanvasFloatingToolbar* CreateHiddenToolbar(Canvas* canvas, Qt::Orientation orien
     return toolbar;
 }
 
+/// The user hides the top toolbar for the whole program, so a choice made on one board reaches the others open.
+QList<QPointer<Canvas>>& OpenCanvases()
+{
+    static QList<QPointer<Canvas>> canvases;
+    return canvases;
+}
+
 } // namespace
 
 void Canvas::CreateToolbars()
 {
+    OpenCanvases().removeIf([](const QPointer<Canvas>& canvas) { return canvas.isNull(); });
+    OpenCanvases().append(this);
+
     m_self->leftToolbar = CreateHiddenToolbar(this, Qt::Vertical, Qt::AlignLeft | Qt::AlignVCenter);
     m_self->bottomToolbar = CreateHiddenToolbar(this, Qt::Horizontal, Qt::AlignHCenter | Qt::AlignBottom);
     m_self->bottomToolbar->SetTransparentBackground(true);
@@ -100,9 +111,15 @@ void Canvas::UpdateTopToolbarVisibility(bool animate)
 
 void Canvas::ToggleTopToolbarVisibility()
 {
-    m_self->topToolbarHiddenByUser = !m_self->topToolbarHiddenByUser;
-    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::TOP_TOOLBAR_HIDDEN, m_self->topToolbarHiddenByUser);
-    UpdateTopToolbarVisibility(true);
+    const bool hidden = !m_self->topToolbarHiddenByUser;
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::TOP_TOOLBAR_HIDDEN, hidden);
+    for (Canvas* canvas : std::as_const(OpenCanvases())) {
+        if (!canvas)
+            continue;
+        canvas->m_self->topToolbarHiddenByUser = hidden;
+        // The others are mostly behind tabs: a slide there would go unseen.
+        canvas->UpdateTopToolbarVisibility(canvas == this);
+    }
 }
 
 void Canvas::SetWindowTitleBarOffset(int pixels)

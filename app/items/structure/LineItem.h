@@ -101,6 +101,7 @@ public:
     void SettleBounds() override;
     QRectF boundingRect() const override;
     QRectF GetFramedSceneRect() const override;
+    QRectF GetFramedRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -37,7 +37,12 @@ QRectF LineItem::boundingRect() const
 
 QRectF LineItem::GetFramedSceneRect() const
 {
-    return mapRectToScene(QRectF(m_points[0], m_points[1]).normalized());
+    return mapRectToScene(GetFramedRect());
+}
+
+QRectF LineItem::GetFramedRect() const
+{
+    return QRectF(m_points[0], m_points[1]).normalized();
 }
 
 QPainterPath LineItem::shape() const

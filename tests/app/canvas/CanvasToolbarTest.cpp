@@ -161,8 +161,16 @@ TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)
     Canvas next(hx::ui::UserPreferences::Get(), &undoGroup);
     next.show();
     EXPECT_TRUE(next.GetTopToolbar()->isHidden());
+    // The choice holds for every open board: the board it was not made on kept its own, and a toggle there flipped the
+    // remembered choice back.
     next.ToggleTopToolbarVisibility();
     EXPECT_TRUE(next.GetTopToolbar()->isVisible());
+    EXPECT_TRUE(canvas.ShouldTopToolbarBeVisibleForCurrentContext());
+    EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.GetSlideOffsetY() == 0; }));
+    canvas.ToggleTopToolbarVisibility();
+    EXPECT_TRUE(test::WaitUntil([&] { return next.GetTopToolbar()->isHidden(); }));
+    next.ToggleTopToolbarVisibility();
+    EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible(); }));
 }
 
 } // namespace

@@ -384,8 +384,9 @@ TEST_F(GizmoTest, AltDragDuplicatesOnceInOneStep)
     EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
     ASSERT_EQ(SelectedUids().size(), 1);
     const QUuid copy = *SelectedUids().cbegin();
+    // Where the drag would have put the original: the copy jumped to around the pointer at the first move.
     const QRectF moved = Find(copy)->sceneBoundingRect();
-    EXPECT_GE(moved.y(), 380);
+    EXPECT_EQ(moved, kBoxRect.translated(0, 200));
     EXPECT_EQ(undoStack.text(0), "Duplicate items");
     // One step, or its undo would leave the copy where the original lies, unseen.
     EXPECT_EQ(undoStack.count(), 1);
@@ -631,6 +632,25 @@ TEST_F(GizmoTest, SnappingReachesTwentyPixelsAtAnyZoomAndIgnoresLines)
     Place(*neighbour, {408, 240, 100, 20});
     snap.SetEnabled(true);
     EXPECT_TRUE(snap.CanSnap());
+}
+
+// A line reaches out for the pointer by a margin around its points, which is not where it lies: a selection with a
+// line snapped that margin to the neighbour's edge, and the line stopped short of it.
+TEST_F(GizmoTest, ASelectionSnapsByWhereItsLineLies)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::ARRANGE_SPACING, 0);
+    AddBox({465, 200, 100, 100});
+    Select({box, AddLine({450, 200}, {450, 300})});
+    canvas.UpdateGizmoRect();
+    SnapManager snap(canvas.GetGizmo());
+    snap.SetEnabled(true);
+    EXPECT_EQ(snap.CalculateSnapOffset(), QPointF(15, 0));
+
+    mouse.Press(kInsideBox);
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.MoveTo(kInsideBox + QPointF(30, 0));
+    mouse.Release(kInsideBox + QPointF(30, 0));
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(15, 0));
 }
 
 TEST_F(GizmoTest, OnlyUnselectedItemsInViewAttract)

@@ -87,6 +87,15 @@ TEST_F(Clipboard, CopiesLandAroundThePointer)
     canvas.DuplicateSelection({});
     EXPECT_EQ(Bounds(Selected<BaseRectItem>()), QRect(450, 250, 100, 100));
 
+    // The copy leaves out an edge to an item that stays behind, which the centre counted all the same: the copy
+    // landed far off the pointer.
+    BaseRectItem* from = AddBox({0, 0, 100, 100});
+    EdgeItem* edge = Connect(from, AddBox({1000, 0, 100, 100}));
+    canvas.UpdateConstrainedItems();
+    Select({from, edge});
+    ASSERT_EQ(canvas.DuplicateSelection({}).size(), 1);
+    EXPECT_EQ(Bounds(Selected<BaseRectItem>()), QRect(450, 250, 100, 100));
+
     Select({});
     EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
 

@@ -1,5 +1,6 @@
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/editing/SelectionInfo.h"
+#include "app/items/content/SvgItem.h"
 #include "app/shell/Localization.h"
 #include "framework/math/Math.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
@@ -232,6 +233,61 @@ TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
     EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
 }
 
+// A line keeps a margin for the pointer to reach it by, in pixels of the view, around its points, and a drawing's
+// strokes need not begin at its origin. Resetting moved both away by that much, and normalizing measured a line with
+// its margin, so that the sizes it gave hung on the zoom.
+TEST_F(SelectionEdits, TransformsTakeALineByItsPointsAtAnyZoom)
+{
+    const struct {
+        const char* text;
+        std::function<void()> run;
+        QRectF box, line;
+    } cases[] = {
+        {"Reset Items Transform",
+         [&] { canvas.ResetItemsTransform(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 100, 300}},
+        {"Normalize Items Size By Height",
+         [&] { canvas.NormalizeItemsSizeByHeight(Selection()); },
+         {-50, -50, 200, 200},
+         {316.7, 50, 66.7, 200}},
+        {"Normalize Items Size By Width",
+         [&] { canvas.NormalizeItemsSizeByWidth(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 100, 300}},
+        {"Normalize Items Size By Area",
+         [&] { canvas.NormalizeItemsSizeByArea(Selection()); },
+         {-20.7, -20.7, 141.4, 141.4},
+         {309.2, 27.5, 81.6, 244.9}},
+    };
+    const auto distance = [](const QRectF& a, const QRectF& b) {
+        return (a.topLeft() - b.topLeft()).manhattanLength() + (a.bottomRight() - b.bottomRight()).manhattanLength();
+    };
+    for (const qreal zoom : {1.0, 0.25}) {
+        canvas.SetView(QTransform::fromScale(zoom, zoom), {0, 0, 1, 1});
+        BaseRectItem* box = AddBox({0, 0, 100, 100});
+        auto* line = Add<LineItem>();
+        line->UpdateItemFromMouseDragPositionsEnded({300, 0}, {400, 300});
+        Select({box, line});
+        for (const auto& expected : cases) {
+            SCOPED_TRACE(testing::Message() << expected.text << " at zoom " << zoom);
+            expected.run();
+            EXPECT_LE(distance(box->GetFramedSceneRect(), expected.box), 1);
+            EXPECT_LE(distance(line->GetFramedSceneRect(), expected.line), 1);
+            undoStack.undo();
+        }
+        canvas.ClearBoard(false);
+    }
+
+    auto* drawing = Add<SvgItem>();
+    drawing->SetIsDrawing(true);
+    drawing->SetDrawingContentBounds({50, 60, 100, 80});
+    drawing->SetSceneTransform(QTransform::fromTranslate(200, 100));
+    Select({drawing});
+    canvas.ResetItemsTransform(Selection());
+    EXPECT_EQ(drawing->GetFramedSceneRect(), QRectF(250, 160, 100, 80));
+}
+
 // The random user walks the same way twice from one seed only when the program's own chance repeats from a seed too.
 TEST_F(SelectionEdits, RandomRotationsRepeatFromTheSameSeed)
 {
@@ -279,6 +335,27 @@ TEST_F(SelectionEdits, UnRotatingKeepsTheMirrorAPictureShows)
     }
 }
 
+// A turned group fits its frame upright around its members again, so that the group itself has no angle to take off:
+// un-rotating it did nothing and left no step.
+TEST_F(SelectionEdits, UnRotatingAGroupStraightensItsMembers)
+{
+    BaseRectItem* a = AddBox({100, 100, 100, 100});
+    BaseRectItem* b = AddBox({300, 100, 100, 100});
+    Select({AddGroup({a, b})});
+    hx::math::SeedRandom(7);
+    canvas.RandomizeRotation(Selection(), 40);
+    ASSERT_GT(std::abs(a->GetAngle()), 1);
+    const QPointF centre = a->sceneBoundingRect().center();
+    const QJsonValue turned = Records();
+    canvas.UnRotateItems(Selection());
+    EXPECT_EQ(undoStack.count(), 2);
+    EXPECT_NEAR(a->GetAngle(), 0, 0.01);
+    EXPECT_NEAR(b->GetAngle(), 0, 0.01);
+    EXPECT_LT(QLineF(a->sceneBoundingRect().center(), centre).length(), 0.01);
+    undoStack.undo();
+    EXPECT_EQ(Records(), turned);
+}
+
 // The step was named from three words, "Flip", the space and the direction, in English order in every language.
 TEST_F(SelectionEdits, AFlipIsNamedInTheWordOrderOfTheLanguage)
 {
@@ -303,6 +380,28 @@ TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
     EXPECT_EQ(Bounds(right), QRect(0, 0, 100, 100));
     undoStack.undo();
     EXPECT_EQ(left->sceneTransform(), QTransform());
+}
+
+// A group's frame reaches higher above its members than below them, by its header: mirrored about the frame, the
+// members rose by the header's height at every vertical flip, as the group fitted its frame with the header on top.
+TEST_F(SelectionEdits, AGroupFlipsAboutItsMembers)
+{
+    BaseRectItem* tall = AddBox({100, 100, 100, 100});
+    BaseRectItem* low = AddBox({300, 100, 100, 50});
+    ItemGroup* group = AddGroup({tall, low});
+    const QRectF frame = group->sceneBoundingRect();
+    const QJsonValue before = Records();
+    Select({group});
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(tall), QRect(100, 100, 100, 100));
+    EXPECT_EQ(Bounds(low), QRect(300, 150, 100, 50));
+    EXPECT_EQ(group->sceneBoundingRect(), frame);
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(tall), QRect(100, 100, 100, 100));
+    EXPECT_EQ(Bounds(low), QRect(300, 100, 100, 50));
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
 }
 
 // A thickness of 1e38 that a pasted overlay brought into the picker was remembered, and every later overlay took it.
