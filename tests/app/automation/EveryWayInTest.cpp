@@ -844,7 +844,8 @@ TEST_F(EveryWayIn, EveryActionChangesSomethingOrIsDisabledAndKeepsWhatMustHold)
         ACTION_SCRIPT_CONSOLE,              // these two: the console and the dialog come from modules not linked here
         ACTION_MCP_INTEGRATION,             //
         ACTION_SCRIPT_RELOAD,               // no plug-in to load
-        ACTION_RESET_LOCAL_PAN_ZOOM,        // these four: no item is panned inside, rotated or cropped
+        ACTION_RESET_LOCAL_PAN_ZOOM,        // these five: no item is panned inside, turned, scaled or cropped
+        ACTION_RESET_TRANSFORM,             //
         ACTION_UNROTATE_SELECTION,          //
         ACTION_RESIZE_TO_SOURCE,            //
         ACTION_RESET_CROP,                  //
