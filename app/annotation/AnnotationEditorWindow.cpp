@@ -12,6 +12,7 @@
 #include "framework/Application.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/input/InputManager.h"
+#include "framework/paint/commands/PaintCommand.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterSettings.h"
@@ -334,7 +335,7 @@ void AnnotationEditorWindow::DropEditorFocus()
 bool AnnotationEditorWindow::IsDirty() const
 {
     const hx::paint::PaintCanvas* canvas = Canvas();
-    return canvas && (!canvas->GetUndoStack()->isClean() || ShownGhosts() != m_savedGhosts);
+    return canvas && (hx::paint::ChangedSinceClean(*canvas->GetUndoStack()) || ShownGhosts() != m_savedGhosts);
 }
 
 void AnnotationEditorWindow::closeEvent(QCloseEvent* event)

@@ -63,7 +63,6 @@ void NoteStorage::SetNotesDir(const QString& notesDir)
 {
     m_notesDir = notesDir;
     m_copiesRemoved = false;
-    QDir().mkpath(notesDir);
 }
 
 QString NoteStorage::NoteFilePath(const QUuid& id) const
@@ -98,6 +97,9 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
     const std::optional<QJsonObject> existing = ReadJsonObjectFile(path);
     json.insert("created_at",
                 existing && existing->contains("created_at") ? existing->value("created_at") : QJsonValue(now));
+    // Made only now: a board that is only looked at, as a read-only one is, leaves its project without it. When it
+    // cannot be made, the write says why.
+    QDir().mkpath(m_notesDir);
     return WriteJsonObjectFile(path, json, error);
 }
 

@@ -15,7 +15,7 @@
 class NoteStorage
 {
 public:
-    /// Creates the folder, as does SetNotesDir().
+    /// The folder is made by the first note saved into it.
     explicit NoteStorage(const QString& notesDir);
 
     void SetNotesDir(const QString& notesDir);

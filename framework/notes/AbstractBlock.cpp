@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace hx::ui::widgets {
 
 namespace {
@@ -26,6 +28,12 @@ AbstractBlock::AbstractBlock(QWidget* parent, Qt::Alignment headerAlignment)
 {
     SetupBlockHeader();
     ShowToolTips();
+}
+
+void AbstractBlock::SetReadOnly(bool readOnly)
+{
+    if (std::exchange(m_readOnly, readOnly) != readOnly)
+        OnReadOnlyChanged();
 }
 
 void AbstractBlock::SetupBlockHeader()

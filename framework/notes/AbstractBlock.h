@@ -53,6 +53,10 @@ public:
     /// A block has no menu button of its own: a click on the drag handle opens its menu.
     QWidget* GetMenuButton() const { return nullptr; }
     bool IsActive() const { return m_active; }
+    /// A read-only block shows no control of its own that only changes it, such as a checklist row's drag handle or
+    /// a picture's resize grip. The note's editor sets it with the note's.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_readOnly; }
 
     QUuid GetBlockId() const { return m_id; }
     void SetBlockId(const QUuid& id) { m_id = id; }
@@ -67,6 +71,8 @@ public:
 
 signals:
     void contentChanged();
+    /// After the block made some of its widgets anew, as a checklist makes the rows that an expand shows.
+    void widgetsRemade();
     void newBlockRequested();
     void deleteBlockRequested();
     void slashCommandTriggered();
@@ -74,6 +80,8 @@ signals:
 
 protected:
     QVBoxLayout* EditorLayout() const { return m_editorLayout; }
+    /// Called after SetReadOnly() changed it.
+    virtual void OnReadOnlyChanged() {}
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +100,7 @@ private:
     QGraphicsOpacityEffect* m_addOpacity = nullptr;
     QGraphicsOpacityEffect* m_dragOpacity = nullptr;
     bool m_active = false;
+    bool m_readOnly = false;
     Qt::Alignment m_headerAlignment;
     QUuid m_id = QUuid::createUuid();
     QString m_unknownTypeName;

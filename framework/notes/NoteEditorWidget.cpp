@@ -344,6 +344,7 @@ void NoteEditorWidget::ShowBlockReadOnly(AbstractBlock* block)
                 plain->setTextInteractionFlags(reading);
         }
     }
+    block->SetReadOnly(m_readOnly);
     // A checklist's formatting keys are shortcuts of its own, which no key filter of a row sees.
     for (QShortcut* shortcut : block->findChildren<QShortcut*>())
         shortcut->setEnabled(!m_readOnly);
@@ -485,6 +486,11 @@ void NoteEditorWidget::ConnectBlock(AbstractBlock* block)
         connect(text, &MarkdownBlock::moveToPreviousBlock, this, [this, block] { OnMoveToPreviousBlock(block); });
         connect(text, &MarkdownBlock::urlClicked, this, &NoteEditorWidget::urlClicked);
     }
+    // Rows that an expand shows on a read-only note are read-only too.
+    connect(block, &AbstractBlock::widgetsRemade, this, [this, block] {
+        if (m_readOnly)
+            ShowBlockReadOnly(block);
+    });
     block->installEventFilter(this);
     block->GetDragHandle()->installEventFilter(this);
 }

@@ -4,6 +4,7 @@
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUndoGroup>
@@ -54,6 +55,8 @@ bool IsWebAddressOrNothing(const QUrl& url)
 void ReadNote(const QByteArray& input)
 {
     NoteHost& host = Notes();
+    // The store makes its folder only with the first note it saves.
+    QDir().mkpath(host.storage.GetNotesDir());
     WriteScratchFile("content/notes/" + QFileInfo(host.storage.NoteFilePath(kNoteId)).fileName(), input);
 
     (void)host.storage.IsNoteUnreadable(kNoteId);

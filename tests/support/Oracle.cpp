@@ -1147,7 +1147,7 @@ QList<Finding> CheckQuestionsDestroyNothing(const StepRecord& step)
     }
     // Unsaved work outside the boards goes only with an answer that lets it go, or into its store. A drawing's item
     // that went took its record along, which may have taken the drawing: no picture tells, but one that holds nothing
-    // drawn loses no stroke, nor does one that had nothing stored to erase (a step that only selected).
+    // drawn loses no stroke, nor does one that had nothing stored to erase (a paste of a clear key).
     const auto kept = [&](QMap<QString, Work>::const_iterator work) {
         const bool itemGone = !work->item.isEmpty() && Camera::RecordHash(work->item, step.after).isEmpty();
         return ((!work->store.isEmpty() || !work->item.isEmpty()) &&

@@ -50,6 +50,7 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Value
         m_oldStates.insert(uid, state.before);
         m_newStates.insert(uid, state.after);
     }
+    m_oldPlaces = PlacesOf(oldValues);
 }
 
 BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
@@ -116,6 +117,10 @@ void BatchSetPropertiesCommand::Join(const BatchSetPropertiesCommand& newer)
         if (!m_oldStates.contains(uid))
             m_oldStates.insert(uid, state);
     }
+    for (const auto& [uid, place] : newer.m_oldPlaces.asKeyValueRange()) {
+        if (!m_oldPlaces.contains(uid))
+            m_oldPlaces.insert(uid, place);
+    }
     m_newStates.insert(newer.m_newStates);
 }
 
@@ -124,8 +129,8 @@ void BatchSetPropertiesCommand::undo()
     // An undone step stays as it was: what comes of its series later is a step of its own.
     if (m_series)
         m_series->open = false;
-    TakePlayheads(m_newValues);
-    Apply(m_oldValues, m_oldStates);
+    TakePlayheads(m_newValues, m_newPlaces);
+    Apply(m_oldValues, m_oldStates, m_oldPlaces);
     for (const auto& [uid, sideEffects] : m_oldSideEffects.asKeyValueRange()) {
         if (BaseRectItem* item = FindItem(uid))
             Restore(*item, sideEffects);
@@ -135,23 +140,38 @@ void BatchSetPropertiesCommand::undo()
 void BatchSetPropertiesCommand::redo()
 {
     if (std::exchange(m_done, true))
-        TakePlayheads(m_oldValues);
-    Apply(m_newValues, m_newStates);
+        TakePlayheads(m_oldValues, m_oldPlaces);
+    Apply(m_newValues, m_newStates, m_newPlaces);
     DropIfUnchanged();
 }
 
-void BatchSetPropertiesCommand::TakePlayheads(Values& values)
+void BatchSetPropertiesCommand::TakePlayheads(Values& values, Places& places)
 {
     for (auto entry = values.begin(); entry != values.end(); ++entry) {
         const QByteArray name = entry->first.toUtf8();
         if (const BaseRectItem* item = FindItem(entry.key()); item && MovesByItself(*item, name)) {
             entry->second = item->property(name.constData());
+            places.insert(entry.key(), PlayheadPlace(*item, name));
             m_tookPlayheads = true;
         }
     }
 }
 
-void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)
+BatchSetPropertiesCommand::Places BatchSetPropertiesCommand::PlacesOf(const Values& values) const
+{
+    Places places;
+    for (const auto& [uid, property] : values.asKeyValueRange()) {
+        const QByteArray name = property.first.toUtf8();
+        const BaseRectItem* item = FindItem(uid);
+        if (!item || item->property(name.constData()) != property.second)
+            continue;
+        if (const QVariant place = PlayheadPlace(*item, name); place.isValid())
+            places.insert(uid, place);
+    }
+    return places;
+}
+
+void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states, const Places& places)
 {
     // Members of groups last: a group that moved after them would take them along.
     for (const bool members : {false, true}) {
@@ -163,6 +183,10 @@ void BatchSetPropertiesCommand::Apply(const Values& values, const TransformState
             if (property.first == kTransformProperty)
                 item->RestoreTransformState(states.value(uid));
         }
+    }
+    for (const auto& [uid, place] : places.asKeyValueRange()) {
+        if (BaseRectItem* item = FindItem(uid))
+            GoToPlayheadPlace(*item, place);
     }
 }
 

@@ -46,14 +46,22 @@ private:
     /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().
     using TransformStates = QHash<QUuid, QVariant>;
 
-    void Apply(const Values& values, const TransformStates& states);
-    /// Writes into `values` where the playheads among them have got to: see MovesByItself().
-    void TakePlayheads(Values& values);
+    /// Where an item's playhead is in full: see PlayheadPlace().
+    using Places = QHash<QUuid, QVariant>;
+
+    void Apply(const Values& values, const TransformStates& states, const Places& places);
+    /// Writes into `values` and `places` where the playheads among them have got to: see MovesByItself().
+    void TakePlayheads(Values& values, Places& places);
+    /// Where the playheads among `values` are now, of the items that are still where `values` say.
+    Places PlacesOf(const Values& values) const;
 
     Values m_oldValues;
     Values m_newValues;
     TransformStates m_oldStates;
     TransformStates m_newStates;
+    /// Where the playheads were before the step, and where the undo found them; none where the values tell them whole.
+    Places m_oldPlaces;
+    Places m_newPlaces;
     /// What the new values change besides themselves, as it was before: see SideEffectsOf().
     QHash<QUuid, PropertyValues> m_oldSideEffects;
     /// The user's gesture that made the change: see hx::input::GestureCount().

@@ -49,6 +49,18 @@ bool ItemUndoCommand::MovesByItself(const BaseRectItem& item, QByteArrayView pro
     return dynamic_cast<const IMediaPlayback*>(&item) && (property == "seekTime" || property == "positionMs");
 }
 
+QVariant ItemUndoCommand::PlayheadPlace(const BaseRectItem& item, QByteArrayView property)
+{
+    const auto* media = dynamic_cast<const IMediaPlayback*>(&item);
+    return media && MovesByItself(item, property) ? media->SaveFrameView() : QVariant();
+}
+
+void ItemUndoCommand::GoToPlayheadPlace(BaseRectItem& item, const QVariant& place)
+{
+    if (auto* media = dynamic_cast<IMediaPlayback*>(&item); media && place.isValid())
+        media->RestoreFrameView(place);
+}
+
 BaseRectItem* ItemUndoCommand::RequireItem(const QUuid& uid)
 {
     BaseRectItem* item = FindItem(uid);

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QUndoCommand>
 #include <QUuid>
+#include <QVariant>
 
 #include <functional>
 #include <typeinfo>
@@ -69,6 +70,13 @@ protected:
     /// A step that writes it may find it elsewhere at its undo or redo: each notes where it has got to then, for the
     /// one that reverses it.
     static bool MovesByItself(const BaseRectItem& item, QByteArrayView property);
+    /// Where the playhead of the item is, in full (IMediaPlayback::SaveFrameView()), when `property` is one
+    /// (MovesByItself()): the value alone loses part of it, as the fraction of a video that still waits for its timing,
+    /// which has a time but no frame yet. Invalid for another property, or an item that tells nothing more.
+    static QVariant PlayheadPlace(const BaseRectItem& item, QByteArrayView property);
+    /// Takes the item's playhead to what PlayheadPlace() gave, after its value has been written; nothing for an invalid
+    /// place.
+    static void GoToPlayheadPlace(BaseRectItem& item, const QVariant& place);
 
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);

@@ -12,23 +12,32 @@ SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid,
                        parent)
     , m_name(name.toUtf8())
 {
-    if (const BaseRectItem* item = FindItem(uid))
+    if (const BaseRectItem* item = FindItem(uid)) {
         m_oldSideEffects = SideEffectsOf(*item, {m_name});
+        // Only while the item is still where the old value says.
+        if (item->property(m_name.constData()) == oldValue)
+            m_oldPlace = PlayheadPlace(*item, m_name);
+    }
 }
 
 void SetItemPropertyCommand::undo()
 {
-    TakePlayhead(m_newValue);
+    TakePlayhead(m_newValue, m_newPlace);
     ItemValueCommand::undo();
-    if (BaseRectItem* item = FindItem(m_uid))
+    if (BaseRectItem* item = FindItem(m_uid)) {
         Restore(*item, m_oldSideEffects);
+        GoToPlayheadPlace(*item, m_oldPlace);
+    }
 }
 
 void SetItemPropertyCommand::redo()
 {
-    if (std::exchange(m_done, true))
-        TakePlayhead(m_oldValue);
+    const bool again = std::exchange(m_done, true);
+    if (again)
+        TakePlayhead(m_oldValue, m_oldPlace);
     ItemValueCommand::redo();
+    if (BaseRectItem* item = again ? FindItem(m_uid) : nullptr)
+        GoToPlayheadPlace(*item, m_newPlace);
 }
 
 bool SetItemPropertyCommand::ChangesNothing() const
@@ -36,10 +45,11 @@ bool SetItemPropertyCommand::ChangesNothing() const
     return !m_tookPlayhead && ItemValueCommand::ChangesNothing();
 }
 
-void SetItemPropertyCommand::TakePlayhead(QVariant& value)
+void SetItemPropertyCommand::TakePlayhead(QVariant& value, QVariant& place)
 {
     if (const BaseRectItem* item = FindItem(m_uid); item && MovesByItself(*item, m_name)) {
         value = item->property(m_name.constData());
+        place = PlayheadPlace(*item, m_name);
         m_tookPlayhead = true;
     }
 }

@@ -24,12 +24,16 @@ public:
 
 private:
     void Apply(BaseRectItem& item, const QVariant& value) override;
-    /// Writes into `value` where the property has got to, when it is a playhead: see MovesByItself().
-    void TakePlayhead(QVariant& value);
+    /// Writes into `value` and `place` where the property has got to, when it is a playhead: see MovesByItself() and
+    /// PlayheadPlace().
+    void TakePlayhead(QVariant& value, QVariant& place);
 
     QByteArray m_name;
     /// What the new value changes besides the property, as it was before: see SideEffectsOf().
     PropertyValues m_oldSideEffects;
+    /// Where the playhead was before the step, and where the undo found it; invalid where the value tells it whole.
+    QVariant m_oldPlace;
+    QVariant m_newPlace;
     bool m_done = false;
     /// Where a value was taken from the playhead, the step reverses its undo or redo also when it equals the other.
     bool m_tookPlayhead = false;

@@ -63,10 +63,15 @@ void FinishFfmpegJob(const FfmpegJob& job, const ToolOutcome& outcome)
 
 } // namespace
 
-void RunFfmpegJob(FfmpegJob job)
+void ChooseWorkingPath(FfmpegJob& job)
 {
     if (job.workingPath.isEmpty())
         job.workingPath = WorkingPathFor(job.outputPath);
+}
+
+void RunFfmpegJob(FfmpegJob job)
+{
+    ChooseWorkingPath(job);
 
     RunTool({
         .program = FFMpegPath(),

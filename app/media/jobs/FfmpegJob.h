@@ -12,7 +12,7 @@ struct FfmpegJob {
     QString outputPath;
     /// Where ffmpeg writes until it has succeeded, so that `outputPath` is never left half made. When empty, a hidden
     /// file that the opening of a board removes after a kill: beside the output in the board's content folder, and
-    /// in that folder for an output elsewhere.
+    /// in that folder for an output elsewhere; the board is the one in view as the job starts (ChooseWorkingPath()).
     QString workingPath;
     FfmpegProgress progress;
 
@@ -23,6 +23,10 @@ struct FfmpegJob {
 };
 
 void RunFfmpegJob(FfmpegJob job);
+
+/// Chooses the job's working path now, when it has none, as RunFfmpegJob() would: for a step that runs once an earlier
+/// one has ended, by when the project in view may be another board's.
+void ChooseWorkingPath(FfmpegJob& job);
 
 /// A path as an argument that ffmpeg cannot take for an option or a protocol.
 QString FfmpegFileArgument(const QString& path);

@@ -79,6 +79,7 @@ void ExportGif(FfmpegJob job, int width)
     };
 
     FfmpegJob encode = job;
+    ChooseWorkingPath(encode);
     encode.arguments << "-i" << palette->fileName() << "-filter_complex" << filter + "[x];[x][1:v]paletteuse";
     encode.progress = {.totalSecs = job.progress.totalSecs, .offset = 50, .scale = 50};
     encode.onDone = removingPalette(job.onDone);
@@ -182,6 +183,7 @@ void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath
         .onProgress = std::move(onProgress),
         .isCancelled = std::move(isCancelled),
     };
+    ChooseWorkingPath(job);
     service->ExtractVideoDuration(
         inputPath,
         [job](double durationSecs) mutable {

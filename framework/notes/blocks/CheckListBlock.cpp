@@ -318,8 +318,21 @@ void CheckListBlock::RebuildRows()
         row->deleteLater();
     }
     UpdateAllProgressLabels();
+    ShowRowDragHandles();
     m_rowLayout->activate();
     m_container->updateGeometry();
+    emit widgetsRemade();
+}
+
+void CheckListBlock::OnReadOnlyChanged()
+{
+    ShowRowDragHandles();
+}
+
+void CheckListBlock::ShowRowDragHandles()
+{
+    for (CheckListItemRow* row : std::as_const(m_rows))
+        row->GetDragHandle()->setVisible(!IsReadOnly());
 }
 
 void CheckListBlock::WalkTreeForRows(QList<ItemNode>& list, const Path& path, int depth, QList<CheckListItemRow*>& rows,

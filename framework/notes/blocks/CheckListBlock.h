@@ -85,9 +85,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void OnReadOnlyChanged() override;
 
 private:
     void RebuildRows();
+    /// Read-only, the rows keep the place of their drag handles without them.
+    void ShowRowDragHandles();
     void WalkTreeForRows(QList<ItemNode>& list, const Path& path, int depth, QList<CheckListItemRow*>& rows,
                          QHash<quint64, CheckListItemRow*>& unused);
     CheckListItemRow* CreateRow(ItemNode& item, const Path& path, int depth);

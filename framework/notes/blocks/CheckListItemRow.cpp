@@ -62,6 +62,9 @@ CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& p
     m_dragHandle->SetSize(kRowIconPx);
     m_dragHandle->setCursor(Qt::OpenHandCursor);
     m_dragHandle->installEventFilter(this);
+    QSizePolicy handlePolicy = m_dragHandle->sizePolicy();
+    handlePolicy.setRetainSizeWhenHidden(true);
+    m_dragHandle->setSizePolicy(handlePolicy);
     m_arrow = new components::IconButton(":/resources/icons/right.svg", controls);
     m_arrow->SetSize(kRowIconPx);
     m_arrow->hide();

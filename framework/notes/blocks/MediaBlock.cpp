@@ -67,6 +67,11 @@ void MediaBlock::OnDeactivated()
     m_container->SetParentBlockActive(false);
 }
 
+void MediaBlock::OnReadOnlyChanged()
+{
+    m_container->SetResizable(!IsReadOnly());
+}
+
 void MediaBlock::SetAutomaticSize(const QSize& mediaSize)
 {
     int w = mediaSize.width();

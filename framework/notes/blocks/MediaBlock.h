@@ -34,6 +34,7 @@ public:
     void OnDeactivated() override;
 
 protected:
+    void OnReadOnlyChanged() override;
     /// "file", "alignment" and, when there is one, "size_override".
     QJsonObject SerializeCommon() const;
     /// Alignment and saved size; call it after SetFilePath(), so that a saved size replaces the automatic one.

@@ -109,6 +109,14 @@ void ResizableContainer::SetParentBlockActive(bool active)
     UpdateGripVisibility();
 }
 
+void ResizableContainer::SetResizable(bool resizable)
+{
+    m_resizable = resizable;
+    if (!resizable)
+        m_overGrip = false;
+    UpdateGripVisibility();
+}
+
 QSize ResizableContainer::sizeHint() const
 {
     if (m_sizeOverride.isValid())
@@ -128,14 +136,15 @@ QRect ResizableContainer::GripRect() const
 
 bool ResizableContainer::IsOverGrip(const QPoint& pos) const
 {
-    return GripRect().adjusted(-kGripHitSlackPx, -kGripHitSlackPx, kGripHitSlackPx, kGripHitSlackPx).contains(pos);
+    return m_resizable &&
+           GripRect().adjusted(-kGripHitSlackPx, -kGripHitSlackPx, kGripHitSlackPx, kGripHitSlackPx).contains(pos);
 }
 
 void ResizableContainer::UpdateGripVisibility()
 {
     if (!m_grip)
         return;
-    const bool visible = (m_overGrip || m_parentBlockActive) && !m_resizing;
+    const bool visible = m_resizable && (m_overGrip || m_parentBlockActive) && !m_resizing;
     m_grip->setVisible(visible);
     if (visible)
         m_grip->raise();

@@ -44,6 +44,8 @@ public:
     bool HasSizeOverride() const { return m_sizeOverride.isValid(); }
     QSize GetSizeOverride() const { return m_sizeOverride; }
     void SetParentBlockActive(bool active);
+    /// A container that is not resizable shows no grip and has none to press.
+    void SetResizable(bool resizable);
     bool IsResizing() const { return m_resizing; }
     QWidget* GetGrip() const { return m_grip; }
 
@@ -79,6 +81,7 @@ private:
     QWidget* m_grip = nullptr;
     bool m_overGrip = false;
     bool m_parentBlockActive = false;
+    bool m_resizable = true;
     bool m_resizing = false;
     QPoint m_pressPos;
     QSize m_startSize;

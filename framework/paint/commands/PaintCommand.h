@@ -2,6 +2,8 @@
 
 #include <QUndoCommand>
 
+class QUndoStack;
+
 namespace hx::paint {
 
 class PaintCanvas;
@@ -15,6 +17,9 @@ public:
     /// Both first cancel an open stroke or move, which would otherwise go on from a state that no longer exists.
     void redo() final;
     void undo() final;
+    /// Whether the step changes what the document holds. A change of the selection does not: it belongs to the
+    /// editing, and no file keeps it.
+    virtual bool ChangesDrawing() const { return true; }
 
 protected:
     explicit PaintCommand(PaintCanvas* document)
@@ -31,5 +36,9 @@ protected:
 private:
     PaintCanvas* const m_document;
 };
+
+/// Whether the document holds other than at the stack's clean state: a step between the two that changes the drawing
+/// (see PaintCommand::ChangesDrawing(); a step of another kind counts as one), or a clean state that is gone.
+bool ChangedSinceClean(const QUndoStack& stack);
 
 } // namespace hx::paint

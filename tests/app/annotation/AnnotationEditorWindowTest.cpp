@@ -605,6 +605,41 @@ TEST_F(AnnotationEditor, AsksOnceBeforeClosingAndDiscardingDropsTheStrokes)
     EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 8}));
 }
 
+// A change of selection counted as unsaved work: closing the editor after only selecting asked to save.
+TEST_F(AnnotationEditor, OnlyAChangeOfTheDrawingIsUnsaved)
+{
+    VideoItem* video = AddVideo();
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    hx::paint::PaintCanvas& document = *window->Canvas();
+    QUndoStack& history = *document.GetUndoStack();
+
+    document.SelectAllUndoable();
+    ASSERT_TRUE(document.IsSelectionActive());
+    EXPECT_FALSE(window->IsDirty());
+    Draw(*window, 6);
+    EXPECT_TRUE(window->IsDirty());
+    document.InvertSelectionUndoable();
+    EXPECT_TRUE(window->IsDirty());
+    // Back to the drawing as it was saved, with another selection.
+    history.undo();
+    history.undo();
+    EXPECT_FALSE(window->IsDirty());
+    history.undo();
+    history.undo();
+    EXPECT_TRUE(window->IsDirty()) << "before the saved drawing";
+    history.redo();
+    history.redo();
+    EXPECT_FALSE(window->IsDirty());
+
+    test::ScriptedMessageBoxes boxes;
+    window->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(boxes.Titles().isEmpty()) << boxes.Titles().join(", ").toStdString();
+}
+
 // The onion skin is baked into what the board shows and kept in the file, yet it changes outside the undo history:
 // closing used to drop such a change without a word, and closing the board saved nothing of it.
 TEST_F(AnnotationEditor, AChangedOnionSkinIsSavedLikeADrawing)

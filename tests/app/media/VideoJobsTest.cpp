@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -274,6 +275,55 @@ TEST(VideoJobs, WhatAJobCutOffByAKillLeftIsCleanedUp)
     })) << partials().join(", ").toStdString();
     EXPECT_TRUE(QFileInfo::exists(content.filePath("reencoded.mkv")));
     QFile::remove(content.filePath("reencoded.mkv"));
+}
+
+// The second step of an encode, which starts once the first has ended, put its hidden working file in the folder of the
+// project in view by then, which may be another board's.
+TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
+{
+    test::MediaServices services;
+    const auto makeProject = [](const QString& name) {
+        test::WriteFile(name + "/main.tessary", "{}");
+        QDir().mkpath(test::ScratchPath(name + "/content"));
+        return Project(QDir(test::ScratchPath(name)));
+    };
+    const Project own = makeProject("own");
+    const Project other = makeProject("other");
+    ASSERT_TRUE(own.IsValid() && other.IsValid());
+    const Project before = *Project::GetCurrent();
+    const auto restore = qScopeGuard([&] { Project::SetCurrentProject(before); });
+    // Outside both boards' folders, so that the work is done in the board's.
+    const QString video = test::MakeVideo("users/clip.mp4");
+    const QString log = test::ScratchPath("working-paths");
+    const FakeTool ffmpeg("ffmpeg",
+                          "for last; do :; done; echo \"$last\" >> '" + log.toUtf8() + "'; echo made > \"$last\"");
+
+    const struct {
+        const char* name;
+        std::function<void(JobReport&)> start;
+    } jobs[] = {
+        {"a GIF",
+         [&](JobReport& r) {
+             ExtractRangeAsync(video, QFileInfo(video).path() + "/clip.gif", 0, 500, r.OnDone(), r.OnError(), {},
+                               "gif");
+         }},
+        {"Resize Video", [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError()); }},
+    };
+    for (const auto& [name, start] : jobs) {
+        SCOPED_TRACE(name);
+        QFile::remove(log);
+        Project::SetCurrentProject(own);
+        JobReport report;
+        start(report);
+        // The user turns to another board while it runs.
+        Project::SetCurrentProject(other);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList());
+        const QStringList working = QString::fromUtf8(test::ReadFile(log)).split('\n', Qt::SkipEmptyParts);
+        EXPECT_FALSE(working.isEmpty());
+        for (const QString& path : working)
+            EXPECT_EQ(QFileInfo(path).absolutePath(), own.GetContentFolder().absolutePath());
+    }
 }
 
 TEST(VideoJobs, AToolThatCannotStartIsReported)

@@ -13,6 +13,7 @@
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/notes/blocks/MediaPreviewWidgets.h"
+#include "framework/notes/blocks/ResizableContainer.h"
 #include "framework/settings/SettingsFile.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QPointer>
 #include <QScopeGuard>
@@ -378,6 +380,55 @@ TEST_F(NoteEditorWindowTest, AReadOnlyNoteIsStillSelectedCopiedAndPlayed)
     EXPECT_TRUE(file.contains("milk and eggs")) << file.toStdString();
     EXPECT_FALSE(file.contains("jam")) << file.toStdString();
     EXPECT_EQ(notes.LoadNote(id).GetBlocks().size(), 3);
+}
+
+// Read-only, a checklist row's drag handle and a picture's resize grip still showed, which do nothing there; as the
+// blocks' own handles, they go while the board cannot be changed, also on rows that an expand shows only then.
+TEST_F(NoteEditorWindowTest, AReadOnlyNoteShowsNoHandleThatOnlyChangesIt)
+{
+    const QString picture = test::MakeImage("outside/picture.png", {120, 90});
+    const QUuid id = notes.CreateNote("Plan");
+    AddCard(id)->OpenNote(&notes);
+    QPointer<NoteEditorWindow> window = NoteEditorWindow::Find(id, notes);
+    ASSERT_TRUE(window);
+    window->SetContentBaseDir(test::ScratchPath("window/content"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    NoteEditorWidget* editor = EditorOf(window);
+    editor->OnAutocompleteBlockSelected(BlockType::Checklist);
+    auto* checklist = qobject_cast<CheckListBlock*>(editor->GetBlockAt(1));
+    ASSERT_TRUE(checklist);
+    checklist->AddItem("Detail", false, {0, 0}, 0);
+    checklist->ToggleExpanded({0});
+    ASSERT_EQ(checklist->GetRowCount(), 1);
+    DropFiles(editor, {picture}, 1);
+    auto* image = qobject_cast<ImageBlock*>(editor->GetBlockAt(2));
+    ASSERT_TRUE(image);
+    ResizableContainer* container = image->GetContainer();
+    const auto gripShown = [&] {
+        const QPoint corner = container->rect().bottomRight() - QPoint(4, 4);
+        QMouseEvent hover(QEvent::MouseMove, corner, container->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &hover);
+        return container->GetGrip()->isVisible();
+    };
+    ASSERT_TRUE(gripShown());
+
+    canvas.SetReadOnly(true);
+    EXPECT_FALSE(checklist->GetRow(0)->GetDragHandle()->isVisible());
+    EXPECT_FALSE(gripShown());
+    // Expanding still shows what a row holds.
+    QTest::mouseClick(static_cast<QAbstractButton*>(checklist->GetRow(0)->GetArrow()), Qt::LeftButton);
+    test::FlushEvents();
+    ASSERT_EQ(checklist->GetRowCount(), 2);
+    ASSERT_TRUE(checklist->GetRow(1)->isVisible());
+    EXPECT_FALSE(checklist->GetRow(1)->GetDragHandle()->isVisible());
+    EXPECT_TRUE(checklist->GetRow(1)->GetEditor()->isReadOnly());
+
+    canvas.SetReadOnly(false);
+    EXPECT_TRUE(checklist->GetRow(0)->GetDragHandle()->isVisible());
+    EXPECT_TRUE(checklist->GetRow(1)->GetDragHandle()->isVisible());
+    EXPECT_FALSE(checklist->GetRow(1)->GetEditor()->isReadOnly());
+    EXPECT_TRUE(gripShown());
 }
 
 TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAndUndo)

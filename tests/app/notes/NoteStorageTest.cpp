@@ -104,6 +104,7 @@ TEST(NoteStorage, TellsAnUnreadableNoteFromAMissingOne)
 TEST(NoteStorage, ANoteFileThatIsNoRegularFileIsUnreadable)
 {
     NoteStorage notes(test::ScratchPath("piped/notes"));
+    ASSERT_TRUE(QDir().mkpath(notes.GetNotesDir()));
     const QUuid piped = QUuid::createUuid();
     ASSERT_EQ(::mkfifo(QFile::encodeName(notes.NoteFilePath(piped)).constData(), 0600), 0);
     const QUuid folder = QUuid::createUuid();

@@ -286,9 +286,11 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
     tab.MarkSaved();
     projects_memory::AddKnownProject(tab.filePath);
     if (tab.project.IsValid()) {
-        QTimer::singleShot(kEmptyFolderCleanupDelayMs, this, [project = tab.project] {
-            Project(project).RemoveEmptyFolders();
-            RemoveCutOffToolOutput(project.GetContentFolder());
+        QTimer::singleShot(kEmptyFolderCleanupDelayMs, this, [this, id = tab.id] {
+            if (BoardTab* open = TabForId(id)) {
+                open->tidyWhenWritable = true;
+                TidyProjectFolderIfWritable(*open);
+            }
         });
     }
 
@@ -316,6 +318,15 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
                nullptr, placesOnly)
                 .arg(tab.Title()));
     }
+}
+
+void BoardWindow::TidyProjectFolderIfWritable(BoardTab& tab)
+{
+    if (!tab.tidyWhenWritable || tab.readOnly || tab.loading || !tab.project.IsValid())
+        return;
+    tab.tidyWhenWritable = false;
+    Project(tab.project).RemoveEmptyFolders();
+    RemoveCutOffToolOutput(tab.project.GetContentFolder());
 }
 
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)

@@ -71,7 +71,8 @@ bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& 
         if (id.isNull() || !QFileInfo::exists(from.NoteFilePath(id)))
             continue;
         // The export copies one it cannot read as it is, with a warning.
-        const bool ok = from.IsNoteUnreadable(id) ? QFile::copy(from.NoteFilePath(id), staged.NoteFilePath(id))
+        const bool ok = from.IsNoteUnreadable(id) ? QDir().mkpath(staged.GetNotesDir()) &&
+                                                        QFile::copy(from.NoteFilePath(id), staged.NoteFilePath(id))
                                                   : staged.SaveNote(id, from.LoadNote(id), error);
         if (!ok) {
             if (error->isEmpty())

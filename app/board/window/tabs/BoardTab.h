@@ -55,6 +55,9 @@ public:
     /// Never null once the tab is in the window, whose page stack owns it.
     BoardCanvas* canvas = nullptr;
     bool readOnly = false;
+    /// The project's folder is to be tidied as soon as the board is writable (see
+    /// BoardWindow::TidyProjectFolderIfWritable()).
+    bool tidyWhenWritable = false;
     /// The version of the board file as it was opened.
     int fileVersion = 0;
     /// The canvas does not hold the whole board, and so must not be saved.

@@ -79,6 +79,7 @@ void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
     tab.project = Project(QDir(folder.absolutePath()));
     tab.filePath = tab.project.GetMainBoardFilePath();
     tab.readOnly = false;
+    tab.tidyWhenWritable = false;
     tab.changedWithoutStep = false;
     tab.thumbnail = {};
     tab.thumbnailLoaded = false;
@@ -279,6 +280,8 @@ void BoardWindow::SetReadOnlyMode(bool readOnly)
         tab->readOnly = readOnly;
     }
     UpdateActiveTabUi();
+    if (BoardTab* tab = ActiveTab())
+        TidyProjectFolderIfWritable(*tab);
 }
 
 bool BoardWindow::IsReadOnlyMode() const

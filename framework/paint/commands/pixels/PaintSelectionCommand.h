@@ -17,6 +17,8 @@ public:
     {
     }
 
+    bool ChangesDrawing() const override { return false; }
+
 private:
     void Apply(Direction direction) override;
 

@@ -485,6 +485,46 @@ TEST_F(BoardFiles, ABoardOpenedReadOnlyFetchesNoLinkPreviewUntilItIsWritable)
     }
 }
 
+// A board opened read-only still had its empty folders and what cut-off tools left removed a moment after it opened,
+// and its notes store made an empty notes folder.
+TEST_F(BoardFiles, ABoardOpenedReadOnlyLeavesItsFolderAsItIsUntilItIsWritable)
+{
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "of a newer version" : "opened read-only");
+        const QDir project = MakeProject(newer ? "newer-tidy" : "read-only-tidy");
+        const QDir content(project.filePath("content"));
+        ASSERT_TRUE(content.mkpath("empty"));
+        const QString partial = test::WriteFile(content.filePath(".partial_0123abcd.mp4"), "cut off");
+        if (newer) {
+            QJsonObject file = ReadBoardFile(BoardPath(project));
+            file["file_version"] = 3;
+            test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+        }
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(newer ? window.OpenFileOrProject(BoardPath(project)) : window.OpenProjectReadOnly(project));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(window.IsReadOnlyMode());
+        const int readOnlyTab = window.ActiveTabIndex();
+
+        // A writable board opened after it is tidied after it.
+        const QString witness = newer ? "witness-newer" : "witness-read-only";
+        const QDir writable = MakeProject(witness);
+        ASSERT_TRUE(writable.mkpath("content/empty"));
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(window.OpenProject(writable));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(writable.filePath("content/empty")); }));
+        EXPECT_TRUE(QFileInfo::exists(content.filePath("empty")));
+        EXPECT_TRUE(QFileInfo::exists(partial));
+        EXPECT_FALSE(QFileInfo::exists(content.filePath("notes")));
+
+        ASSERT_TRUE(window.ActivateTab(readOnlyTab));
+        window.SetReadOnlyMode(false);
+        EXPECT_TRUE(test::WaitUntil(
+            [&] { return !QFileInfo::exists(content.filePath("empty")) && !QFileInfo::exists(partial); }));
+    }
+}
+
 TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
 {
     const QDir other = MakeProject("other", 1);

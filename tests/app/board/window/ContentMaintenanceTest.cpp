@@ -217,7 +217,7 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     const QString changing = test::MakeImage(Content("changing.png"), {40, 30}, Qt::green);
     const QString original = Content("original.png");
     QFile::copy(changing, original);
-    QFile::copy(kept, Content("notes/inside-notes.png"));
+    test::WriteFile(Content("notes/inside-notes.png"), test::ReadFile(kept));
 
     const QList<QUuid> onKept{AddImage(kept), AddImage(kept), AddImage(kept)};
     const QUuid onCopy = AddImage(copy);

@@ -173,26 +173,55 @@ TEST_F(BoardPlayback, AFrameStepOfASoundBetweenFramesIsUndoneToWhereItStood)
 
 // A video that an undo brings back is read from its record, and waits for its file to tell its timing before it can go
 // to the time that the record gives. The undo and the redo of a change of frame in that while lost the fraction of the
-// video that its record told.
+// video that its record told, and so did those of Go to time and of a script's move of the playhead, which wrote only
+// the time.
 TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsForItsTiming)
 {
-    VideoItem* video = AddVideo();
-    video->JumpToFrame(5);
-    Select({video});
-    board.OnGoToEnd();
-    const QUuid uid = video->GetUID();
-    board.DeleteSelectedItems();
-    undoStack.undo();
-    video = qobject_cast<VideoItem*>(Find(uid));
-    ASSERT_TRUE(video);
-    ASSERT_EQ(video->GetNumFrames(), 1) << "the timing came at once";
-    const QJsonObject waiting = video->Serialize();
+    VideoItem* video = nullptr;
+    const struct {
+        const char* way;
+        std::function<void()> go;
+    } cases[] = {
+        {"Go to end", [&] { board.OnGoToEnd(); }},
+        {"Go to time", [&] { board.OnGoToTime(2970); }},
+        {"a script",
+         [&] {
+             canvas.PushCommand(
+                 new SetPropertyCommand(&canvas, video->GetUID(), "positionMs", video->property("positionMs"), 2970));
+         }},
+    };
+    // The time and the fraction that a record tells.
+    const auto placeIn = [](const QJsonObject& record) {
+        QJsonObject place;
+        for (const QJsonValue property : record["properties"].toArray()) {
+            if (const QString name = property["name"].toString(); name == "seekTime" || name == "positionMs")
+                place[name] = property["value"];
+        }
+        return place;
+    };
+    for (const auto& [way, go] : cases) {
+        SCOPED_TRACE(way);
+        video = AddVideo();
+        video->JumpToFrame(5);
+        Select({video});
+        const QJsonObject before = placeIn(video->Serialize());
+        ASSERT_EQ(before.size(), 2);
+        go();
+        const QUuid uid = video->GetUID();
+        board.DeleteSelectedItems();
+        undoStack.undo();
+        video = qobject_cast<VideoItem*>(Find(uid));
+        ASSERT_TRUE(video);
+        ASSERT_EQ(video->GetNumFrames(), 1) << "the timing came at once";
+        const QJsonObject waiting = video->Serialize();
 
-    undoStack.undo();
-    undoStack.redo();
-    EXPECT_EQ(test::Difference(waiting, video->Serialize()), "");
-    EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
-    EXPECT_EQ(video->GetCurrentFrame(), 89);
+        undoStack.undo();
+        EXPECT_EQ(test::Difference(before, placeIn(video->Serialize())), "");
+        undoStack.redo();
+        EXPECT_EQ(test::Difference(waiting, video->Serialize()), "");
+        EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
+        EXPECT_EQ(video->GetCurrentFrame(), 89);
+    }
 }
 
 TEST_F(BoardPlayback, GoesToATime)
