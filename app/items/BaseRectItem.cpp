@@ -151,7 +151,7 @@ BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QStr
 
 QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (scene()) {
+    if (scene() && !(s_placing == this && change == ItemPositionHasChanged)) {
         // Bounds that follow other items are told to the scene as the canvas settles them: asked for here, as an item
         // is added, they would be taken before the items they follow are there.
         const bool moved =
@@ -162,7 +162,7 @@ QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& val
         }
         if (change == ItemSceneHasChanged) {
             OnAddedToScene();
-        } else if (change == ItemTransformHasChanged) {
+        } else if (change == ItemTransformHasChanged || change == ItemPositionHasChanged) {
             OnTransformChanged();
         } else if (change == ItemSelectedChange) {
             OnItemSelectionChanged();

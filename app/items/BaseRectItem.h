@@ -21,8 +21,10 @@
 class BasePropertyEditor;
 class ItemHost;
 
-/// The base of every board item. Its rectangle is (0, 0, width, height) and its position stays (0, 0): the whole
-/// placement lives in the transform.
+/// The base of every board item. Its rectangle is (0, 0, width, height). Its placement is `GetItemTransform()`: an item
+/// that is only moved holds it as its position, for Qt gives an item a block of its own for the first transform it is
+/// handed, even the identity; one that is or was once turned, scaled or flipped holds it whole in its transform, at
+/// position (0, 0). Read the placement through `GetItemTransform()`, never through `transform()` alone.
 ///
 /// The stored Qt properties are the file format. They are written and read in declaration order, base class first, so
 /// a setter must not depend on a later property, and neither their names nor their types may change.
@@ -159,7 +161,9 @@ public:
     virtual void SetWidth(float width);
     float GetHeight() const { return float(rect().height()); }
     void SetHeight(float height);
-    /// Replaces the transform relative to the parent item.
+    /// The placement relative to the parent item.
+    QTransform GetItemTransform() const;
+    /// Replaces the placement relative to the parent item.
     virtual void SetItemTransform(const QTransform& transform);
     /// Whether a scaling that `SetItemTransform` is given at rest becomes the item's size, as with a text, rather than
     /// part of its transform.
@@ -403,6 +407,8 @@ protected:
     /// The view of the content inside the frame; where `ILocalPanZoom` items keep theirs.
     const QTransform& GetLocalTransform() const;
     void SetLocalTransform(const QTransform& transform);
+    /// Places the item as `transform` says, leaving its angle and scale as they were.
+    void SetPlacement(const QTransform& transform);
 
 private:
     /// A type's default style. Items of one type hold one shared copy of it between them.
@@ -420,6 +426,10 @@ private:
     static const DefaultStyle* PlainDefaultStyle();
     template <typename Change>
     void ChangeDefaultStyle(const Change& change);
+    /// The item that `SetPlacement` moves in two steps, as it gives up its position for a transform.
+    static const BaseRectItem* s_placing;
+    /// `setPos` to exactly `position`.
+    void MoveExactlyTo(const QPointF& position);
 
     /// What few items hold, made only for those that do: a board of thousands of items keeps no room for it.
     struct RareState {

@@ -24,11 +24,47 @@ void BaseRectItem::SetHeight(float height)
     MarkPreviewDirty();
 }
 
+const BaseRectItem* BaseRectItem::s_placing = nullptr;
+
+QTransform BaseRectItem::GetItemTransform() const
+{
+    const QPointF offset = pos();
+    return offset.isNull() ? transform() : transform() * QTransform::fromTranslate(offset.x(), offset.y());
+}
+
 void BaseRectItem::SetItemTransform(const QTransform& transform)
 {
     m_angleDegrees = hx::math::GetRotationFromTransformInDegrees(transform);
     m_scale = float(std::hypot(transform.m11(), transform.m12()));
+    SetPlacement(transform);
+}
+
+void BaseRectItem::SetPlacement(const QTransform& transform)
+{
+    // Once an item holds a transform, a move keeps to it: its block is there already.
+    if (transform.type() <= QTransform::TxTranslate && this->transform().isIdentity()) {
+        MoveExactlyTo({transform.dx(), transform.dy()});
+        return;
+    }
+    if (!pos().isNull()) {
+        // The position given up is no placement of the item's: it is placed once the transform has come.
+        s_placing = this;
+        MoveExactlyTo({});
+        s_placing = nullptr;
+    }
     setTransform(transform);
+}
+
+void BaseRectItem::MoveExactlyTo(const QPointF& position)
+{
+    // Qt takes a position that differs from its own only in the last bits for the same, and keeps its own.
+    if (position == pos() && (position.x() != x() || position.y() != y())) {
+        const BaseRectItem* placing = s_placing;
+        s_placing = this;
+        setPos(qFuzzyIsNull(x()) && qFuzzyIsNull(y()) ? QPointF(1, 1) : pos() * 2);
+        s_placing = placing;
+    }
+    setPos(position);
 }
 
 void BaseRectItem::SetSceneTransform(const QTransform& transform)
@@ -46,7 +82,7 @@ void BaseRectItem::SetSceneTransform(const QTransform& transform)
 
 void BaseRectItem::AddTransform(const QTransform& delta)
 {
-    SetItemTransform(transform() * delta);
+    SetItemTransform(GetItemTransform() * delta);
 }
 
 QPointF BaseRectItem::GetPivot() const
@@ -78,7 +114,7 @@ void BaseRectItem::SnapTranslationToGrid(double grid)
     if (parentItem())
         snapped = parentItem()->mapFromScene(snapped);
 
-    const QTransform t = transform();
+    const QTransform t = GetItemTransform();
     SetItemTransform({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), snapped.x(), snapped.y(), t.m33()});
 }
 

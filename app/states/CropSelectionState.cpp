@@ -128,7 +128,7 @@ void CropSelectionState::Enter()
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCroppableSelection())) {
         m_savedRecords.insert(item->GetUID(), item->Serialize(false));
         item->SetSceneTransform(item->sceneTransform() *
-                                hx::math::RotateAroundPointTr(centre, -StraighteningAngle(item->transform())));
+                                hx::math::RotateAroundPointTr(centre, -StraighteningAngle(item->GetItemTransform())));
         item->ResetCrop();
         m_uprightRecords.insert(item->GetUID(), item->Serialize(false));
     }

@@ -18,7 +18,7 @@ namespace {
 ItemCropInfo PresentCrop(const BaseRectItem& item)
 {
     const auto* content = dynamic_cast<const ILocalPanZoom*>(&item);
-    ItemCropInfo crop({}, item.rect(), item.transform(), content ? content->GetLocalZoomPanTr() : QTransform(),
+    ItemCropInfo crop({}, item.rect(), item.GetItemTransform(), content ? content->GetLocalZoomPanTr() : QTransform(),
                       item.GetCropOffset());
     crop.SetNormalizedCropRegion(item.GetNormalizedCropRegion());
     if (item.IsCropped())
@@ -74,7 +74,7 @@ void Canvas::ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& entry)
 
     // The offset is in item units, so a flipped or rotated picture stays so.
     const QPointF offset = item->GetCropOffset();
-    const QTransform placement = QTransform::fromTranslate(-offset.x(), -offset.y()) * item->transform();
+    const QTransform placement = QTransform::fromTranslate(-offset.x(), -offset.y()) * item->GetItemTransform();
     const ItemCropInfo whole({}, QRectF(QPointF(), source), placement, {}, {});
     // A whole picture already leaves the stack alone.
     PushCommand(new CropItemCommand(this, item->GetUID(), PresentCrop(*item), whole));

@@ -75,8 +75,8 @@ void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
 
 Gizmo::StartRecord Gizmo::StartRecordOf(const BaseRectItem& item)
 {
-    return {item.rect(),           item.GetAngle(),  item.sceneTransform(),
-            item.sceneTransform(), item.transform(), SetItemTransformCommand::FrameOf(item)};
+    return {item.rect(),           item.GetAngle(),         item.sceneTransform(),
+            item.sceneTransform(), item.GetItemTransform(), SetItemTransformCommand::FrameOf(item)};
 }
 
 void Gizmo::TakeUpUndoneChanges()

@@ -162,7 +162,7 @@ bool SvgItem::WriteStrokes(const QList<DrawStroke>& strokes)
         return false;
     }
     if (!corner.isNull())
-        SetItemTransform(QTransform::fromTranslate(corner.x(), corner.y()) * transform());
+        SetItemTransform(QTransform::fromTranslate(corner.x(), corner.y()) * GetItemTransform());
     SetDrawingContentBounds(bounds);
     SetPathShape(hx::drawing::StrokedOutline(anchored));
     return true;

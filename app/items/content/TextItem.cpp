@@ -223,9 +223,9 @@ void TextItem::OnGizmoBegin()
 void TextItem::OnGizmoEnd()
 {
     m_gizmoStartSize.reset();
-    if (const std::optional<QSizeF> size = ScaledTextBox(rect().size(), transform())) {
+    if (const std::optional<QSizeF> size = ScaledTextBox(rect().size(), GetItemTransform())) {
         SetWidth(float(size->width()));
         SetHeight(float(size->height()));
-        setTransform(UnscaledPlacement(transform(), GetAngle()));
+        SetPlacement(UnscaledPlacement(GetItemTransform(), GetAngle()));
     }
 }

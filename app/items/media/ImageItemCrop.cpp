@@ -44,7 +44,7 @@ ItemCropInfo ImageItem::GetCropInfo(const QRectF& sceneRect) const
     const QTransform panZoom = ShiftBy(corner) * GetLocalZoomPanTr() * ShiftBy(-corner);
     const QPointF earlierOffset = IsCropped() ? GetCropOffset() : QPointF();
 
-    ItemCropInfo info(sceneRect, kept, ShiftBy(corner) * transform(), panZoom, earlierOffset + corner);
+    ItemCropInfo info(sceneRect, kept, ShiftBy(corner) * GetItemTransform(), panZoom, earlierOffset + corner);
     info.SetNormalizedCropRegion(
         NarrowRegion(IsCropped() ? GetNormalizedCropRegion() : kWholePicture, kept, rect().size()));
     info.MarkAsCropped();
@@ -84,7 +84,7 @@ void ImageItem::ResetCrop()
     ResetLocalZoomPanTr();
     ResetLastCropInfo();
     RestoreUncroppedSize();
-    SetItemTransform(ShiftBy(-GetCropOffset()) * transform());
+    SetItemTransform(ShiftBy(-GetCropOffset()) * GetItemTransform());
     NotifyCanvasOfNewBounds();
     SetCropOffset({});
     MarkPreviewDirty();

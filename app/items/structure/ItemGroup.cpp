@@ -252,7 +252,7 @@ BaseRectItem::TransformState ItemGroup::CaptureTransformState() const
     MemberPlacements placements;
     for (const BaseRectItem* member : DescendantBoardItems(*this))
         placements.insert(member->GetUID(),
-                          {member->transform(), member->TakesScalingIntoSize() ? member->rect() : QRectF()});
+                          {member->GetItemTransform(), member->TakesScalingIntoSize() ? member->rect() : QRectF()});
     const QVariant state = QVariant::fromValue(placements);
     return {state, state};
 }

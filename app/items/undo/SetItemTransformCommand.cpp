@@ -39,7 +39,7 @@ std::optional<FramePlacements> SetItemTransformCommand::FrameOf(const BaseRectIt
     while (!pending.isEmpty()) {
         const QGraphicsItem* next = pending.takeFirst();
         if (const auto* boardItem = dynamic_cast<const BaseRectItem*>(next))
-            frame.append({boardItem->GetUID(), boardItem->transform()});
+            frame.append({boardItem->GetUID(), boardItem->GetItemTransform()});
         for (const QGraphicsItem* child : next->childItems())
             pending.append(child);
     }
@@ -51,7 +51,7 @@ void SetItemTransformCommand::RestoreFrame(const FramePlacements& frame) const
     // Outermost first: a group carries its members along.
     for (const auto& [uid, transform] : frame) {
         BaseRectItem* item = FindItem(uid);
-        if (item && item->transform() != transform && qFuzzyCompare(item->transform(), transform))
+        if (item && item->GetItemTransform() != transform && qFuzzyCompare(item->GetItemTransform(), transform))
             item->SetItemTransform(transform);
     }
 }
@@ -104,7 +104,7 @@ void SetItemTransformCommand::Apply(BaseRectItem& item, const ItemPlacement& pla
     if (&placement == &m_newValue && m_oldValue.rect.isValid() && !m_newValue.rect.isValid()) {
         if (item.rect() != m_oldValue.rect) {
             m_newValue.rect = item.rect();
-            m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.transform();
+            m_newValue.transform = m_sceneTransform ? item.sceneTransform() : item.GetItemTransform();
         } else {
             // The step did not resize the item, so its size is none of the step's: given back by an undo, it would
             // undo a size that the item took later with no step, as a new video does from its file.

@@ -60,7 +60,7 @@ bool CanHold(const BaseRectItem& item, const QTransform& transform)
     // A group carries its members, which must stay on the board too.
     return std::ranges::all_of(item.childItems(), [&](const QGraphicsItem* child) {
         const auto* member = dynamic_cast<const BaseRectItem*>(child);
-        return !member || CanHold(*member, member->transform() * transform * ParentSceneTransform(item) *
+        return !member || CanHold(*member, member->GetItemTransform() * transform * ParentSceneTransform(item) *
                                                ParentSceneTransform(*member).inverted());
     });
 }
@@ -190,7 +190,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
 {
     CheckSceneWritable(L, service, canvas);
     RequireUserItem(L, item, false);
-    const QTransform current = item.transform();
+    const QTransform current = item.GetItemTransform();
     const QTransform updated = current * delta;
     if (updated == current)
         return true;

@@ -299,13 +299,13 @@ TEST_F(UndoCommands, UndoingAMoveInAGroupGivesBackTheOwnTransformsExactly)
         BaseRectItem* other = AddBox({300.7, 200.9, 100, 100});
         ItemGroup* group = AddGroup({member, other});
         // A turn and a scale of the group go into the members' own transforms at the refit.
-        group->SetItemTransform(QTransform(group->transform()).rotate(30).scale(1.7, 1.7));
+        group->SetItemTransform(QTransform(group->GetItemTransform()).rotate(30).scale(1.7, 1.7));
         group->FitToChildren();
         const auto own = [&] {
             std::vector<qreal> values;
             for (const BaseRectItem* item : {static_cast<BaseRectItem*>(group), member, other})
-                values.insert(values.end(), {item->transform().m11(), item->transform().m12(), item->transform().m31(),
-                                             item->transform().m32()});
+                values.insert(values.end(), {item->GetItemTransform().m11(), item->GetItemTransform().m12(),
+                                             item->GetItemTransform().m31(), item->GetItemTransform().m32()});
             return values;
         };
         const auto before = own();

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <iterator>
 
 using BoardItem = ItemsOnCanvas;
 
@@ -26,6 +27,36 @@ TEST_F(BoardItem, NormalizedCoordinatesFollowTheTransform)
 
     item.SetWidth(0);
     EXPECT_EQ(item.ToNDC({400, 150}), QPointF(0, 0)) << "not a number would reach the board file";
+}
+
+// An item only moved keeps its place as its position, which costs no block of Qt's; the place read back, the scene's
+// and the record's, is the very one given, through every change between a move and a turn.
+TEST_F(BoardItem, KeepsEachPlacementExactlyAsGiven)
+{
+    const QTransform placements[] = {
+        QTransform::fromTranslate(200, 199.99999999999997),
+        QTransform::fromTranslate(200, 200),
+        QTransform::fromTranslate(1e-300, 0),
+        QTransform::fromTranslate(-1e8, 3.25),
+        QTransform().translate(40, 50).rotate(30).scale(1.5, -1.5),
+        QTransform::fromTranslate(7, 8),
+        QTransform(1, 0.25, 0, 1, 5, 6),
+        QTransform(),
+    };
+    BaseRectItem item;
+    EXPECT_EQ(item.transform(), QTransform());
+    for (int i = 0; i < int(std::size(placements)); ++i) {
+        item.SetItemTransform(placements[i]);
+        EXPECT_EQ(item.GetItemTransform(), placements[i]) << i;
+        EXPECT_EQ(item.sceneTransform(), placements[i]) << i;
+        BaseRectItem copy;
+        copy.Deserialize(item.Serialize());
+        EXPECT_EQ(copy.sceneTransform(), placements[i]) << i;
+    }
+    BaseRectItem moved;
+    moved.SetItemTransform(QTransform::fromTranslate(3, 4));
+    EXPECT_EQ(moved.transform(), QTransform()) << "a move alone is held as the position";
+    EXPECT_EQ(moved.pos(), QPointF(3, 4));
 }
 
 TEST_F(BoardItem, SettersKeepTheirOwnRules)

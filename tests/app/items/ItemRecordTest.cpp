@@ -138,9 +138,9 @@ TEST_F(ItemRecord, KeepsItsPlaceForATransformThatCannotBeInverted)
             .toObject();
     };
     portal.Deserialize(withTransform(R"({"m11": 0, "m12": 0, "m21": 0, "m22": 0, "m31": 7, "m32": 8})"));
-    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(40, 50));
+    EXPECT_EQ(portal.GetItemTransform(), QTransform::fromTranslate(40, 50));
     portal.Deserialize(withTransform(R"({"m11": 1, "m22": 1, "m31": 7, "m32": 8})"));
-    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(7, 8));
+    EXPECT_EQ(portal.GetItemTransform(), QTransform::fromTranslate(7, 8));
 }
 
 // A stored place of 1e300 was taken and written back: the item was never seen again, and framing all items showed none.
@@ -155,10 +155,10 @@ TEST_F(ItemRecord, RefusesAPlaceOffTheBoard)
     };
     for (const auto& [x, y] : {std::pair("1e300", "0"), std::pair("0", "-1e300"), std::pair("100000001", "5")}) {
         portal.Deserialize(withPlace(x, y));
-        EXPECT_EQ(portal.transform(), QTransform()) << x << ", " << y;
+        EXPECT_EQ(portal.GetItemTransform(), QTransform()) << x << ", " << y;
     }
     portal.Deserialize(withPlace("-1e8", "1e8"));
-    EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8));
+    EXPECT_EQ(portal.GetItemTransform(), QTransform::fromTranslate(-1e8, 1e8));
 
     // A projective matrix whose translation is small put the item at 2e10, or a part of it at infinity.
     for (const char* matrix : {R"("m13": 0.01, "m33": 1e-9, "m31": 20)", R"("m13": -0.005)", R"("m33": 1e-9)"}) {
@@ -166,7 +166,7 @@ TEST_F(ItemRecord, RefusesAPlaceOffTheBoard)
                                            R"("value": {"m11": 1, "m22": 1, )") +
                                 matrix + "}}]}")
                                .toObject());
-        EXPECT_EQ(portal.transform(), QTransform::fromTranslate(-1e8, 1e8)) << matrix;
+        EXPECT_EQ(portal.GetItemTransform(), QTransform::fromTranslate(-1e8, 1e8)) << matrix;
     }
 }
 

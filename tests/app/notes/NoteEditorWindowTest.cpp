@@ -481,7 +481,7 @@ TEST_F(NoteEditorWindowTest, CreatesACardWithItsNote)
     NoteItem card;
     card.UpdateItemFromMouseDragPositions({50, 50}, {40, 45});
     EXPECT_EQ(card.rect().size(), QSizeF(10, 10));
-    EXPECT_EQ(card.pos() + card.transform().map(QPointF()), QPointF(40, 45));
+    EXPECT_EQ(card.GetItemTransform().map(QPointF()), QPointF(40, 45));
 }
 
 TEST_F(NoteEditorWindowTest, ADroppedFileIsSavedWhileTheNoteStaysOpen)

@@ -13,7 +13,7 @@ QSizeF CornerRadii(const ShapeItem& item)
 {
     const qreal radius = std::trunc(item.GetCornerRadius());
     const auto unscaled = [radius](qreal scale) { return scale > 0 ? radius / scale : 0; };
-    const QTransform t = item.transform();
+    const QTransform t = item.GetItemTransform();
     return {unscaled(std::hypot(t.m11(), t.m12())), unscaled(std::hypot(t.m21(), t.m22()))};
 }
 

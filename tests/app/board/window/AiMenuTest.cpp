@@ -296,7 +296,7 @@ TEST_F(AiMenu, ACaptionThatComesWhileThePictureIsCroppedStays)
         SCOPED_TRACE(how);
         BaseRectItem* picture = AddPicture(59);
         picture->SetItemTransform(QTransform().rotate(30));
-        const QTransform turned = picture->transform();
+        const QTransform turned = picture->GetItemTransform();
         Select({picture});
         test::Oracle oracle(window);
         QList<test::Finding> findings = oracle.Check("crop", [] { Entry(ACTION_CROP)->trigger(); });
@@ -317,7 +317,7 @@ TEST_F(AiMenu, ACaptionThatComesWhileThePictureIsCroppedStays)
                 "undo the crop", [] { Entry(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
             EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
         }
-        EXPECT_EQ(picture->transform(), turned);
+        EXPECT_EQ(picture->GetItemTransform(), turned);
         EXPECT_EQ(picture->GetLabel(), "width 59");
         findings = oracle.Check(
             "undo the caption", [] { Entry(ACTION_UNDO)->trigger(); }, ACTION_UNDO);

@@ -88,7 +88,7 @@ class OffByUndoMove : public QUndoCommand
 public:
     OffByUndoMove(BaseRectItem& item, qreal off)
         : m_item(item)
-        , m_start(item.transform())
+        , m_start(item.GetItemTransform())
         , m_off(off)
     {
     }
@@ -455,7 +455,7 @@ TEST_F(Oracle, CatchesEachPlantedFaultOfAToolAtWork)
         {"a crop cancelled that leaves the picture moved", Invariant::ChangeRecorded, [] {},
          [&] {
              cancel();
-             picture->SetItemTransform(picture->transform() * QTransform::fromTranslate(40, 0));
+             picture->SetItemTransform(picture->GetItemTransform() * QTransform::fromTranslate(40, 0));
          }},
         {"a crop that changes another item without a step", Invariant::ChangeRecorded,
          [&] { portal.SetWidth(portal.GetWidth() + 30); }, cancel},

@@ -944,7 +944,7 @@ TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
     const QUuid imageUid = image->GetUID();
     // Turned, so that the tool's work and the move touch the same property.
     image->SetItemTransform(QTransform().rotate(30));
-    const QTransform turned = image->transform();
+    const QTransform turned = image->GetItemTransform();
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{imageUid});
     const QPointF place = image->scenePos();
     const int steps = UndoStack().index();
@@ -963,12 +963,12 @@ TEST_F(RandomUserFindings, AScriptRunWhileCroppingKeepsItsChange)
     EXPECT_EQ(UndoStack().index(), steps + 1);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
-    EXPECT_EQ(image->transform(), turned * QTransform::fromTranslate(50, 0));
+    EXPECT_EQ(image->GetItemTransform(), turned * QTransform::fromTranslate(50, 0));
     findings = oracle.Check(
         "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(image->scenePos(), place);
-    EXPECT_EQ(image->transform(), turned);
+    EXPECT_EQ(image->GetItemTransform(), turned);
     scripting.Deinitialize();
     tessary::scripting::RegisteredScriptingHooks() = {};
 }

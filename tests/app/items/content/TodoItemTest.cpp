@@ -320,7 +320,7 @@ TEST_F(TodoItemTest, StretchingSidewaysWidensAndAnyOtherResizeScales)
     canvas.SetView(QTransform::fromScale(2, 2), {0, 0, 1, 1});
     todo->UpdateItemFromMouseDragPositionsEnded({10, 10}, {10, 10});
     EXPECT_EQ(todo->GetWidth(), 280);
-    EXPECT_EQ(todo->transform(), QTransform::fromTranslate(10, 10).scale(0.5, 0.5));
+    EXPECT_EQ(todo->GetItemTransform(), QTransform::fromTranslate(10, 10).scale(0.5, 0.5));
 }
 
 } // namespace

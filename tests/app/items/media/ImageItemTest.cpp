@@ -651,7 +651,7 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
         ASSERT_TRUE(Shows(redAt, Qt::red));
         EXPECT_EQ(ColorAt(blueAt), QColor(Qt::blue));
         canvas.ResetItemCropUndoable(canvas.GetItemByUuid(item->GetUID()));
-        EXPECT_EQ(item->transform(), placement);
+        EXPECT_EQ(item->GetItemTransform(), placement);
         undoStack.undo();
         EXPECT_EQ(item->sceneBoundingRect(), kept & whole);
         undoStack.undo();

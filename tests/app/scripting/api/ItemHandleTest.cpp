@@ -421,7 +421,7 @@ TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
         QUuid::createUuid());
     ItemGroup* group = weakGroup.toStrongRef().data();
     ASSERT_TRUE(group);
-    member->SetItemTransform(member->transform() * QTransform().rotate(90));
+    member->SetItemTransform(member->GetItemTransform() * QTransform().rotate(90));
     const QPointF centre = group->sceneBoundingRect().center();
     group->SetSceneTransform(
         group->sceneTransform() *
@@ -499,7 +499,7 @@ TEST_F(ItemHandles, TurnAndScaleAboutTheirPivots)
     EXPECT_NEAR(box->sceneBoundingRect().center().y(), 75, 1e-4);
 
     BaseRectItem* half = AddBox({500, 500}, {40, 40});
-    half->SetItemTransform(half->transform() * QTransform::fromScale(0.5, 0.5));
+    half->SetItemTransform(half->GetItemTransform() * QTransform::fromScale(0.5, 0.5));
     const QPointF halfCentre = half->sceneBoundingRect().center();
     Eval(QString("%1.scale = 2").arg(HandleOf(half)));
     EXPECT_NEAR(half->sceneBoundingRect().width(), 80, 1e-4);
@@ -618,7 +618,7 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
     BaseRectItem* turned = AddBox({500, 0}, {1e6, 1e6});
     const QString other = HandleOf(turned);
     Eval(other + ":rotateBy(30)");
-    const QTransform before = turned->transform();
+    const QTransform before = turned->GetItemTransform();
     const QStringList collapsing = {
         other + ":scaleBy(1e-300)",
         other + ":scaleAround({x = 0, y = 0}, 1e-200)",
@@ -627,7 +627,7 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
     };
     for (const QString& code : collapsing) {
         EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
-        EXPECT_EQ(turned->transform(), before) << code.toStdString();
+        EXPECT_EQ(turned->GetItemTransform(), before) << code.toStdString();
     }
     // The first step is kept, as each change is a step of its own.
     EXPECT_EQ(ErrorOf(other + ":scaleBy(1e-4); " + other + ":scaleBy(1e-4)"), kOutOfRange);

@@ -116,7 +116,7 @@ TEST_F(PluginCallbacks, ACallbackThatMovesAPictureWhileItIsCroppedKeepsItsChange
     ASSERT_TRUE(test::WaitUntil([image] { return image->GetSourceSize() == QSize(200, 100); }));
     // Turned, so that the tool's work and the move touch the same property.
     image->SetItemTransform(QTransform().rotate(30));
-    const QTransform turned = image->transform();
+    const QTransform turned = image->GetItemTransform();
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{image->GetUID()});
     const QPointF place = image->scenePos();
     const int steps = ActiveCanvas().GetUndoStack()->index();
@@ -138,13 +138,13 @@ TEST_F(PluginCallbacks, ACallbackThatMovesAPictureWhileItIsCroppedKeepsItsChange
     ASSERT_TRUE(image);
     EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + 1);
     EXPECT_EQ(image->scenePos(), place + QPointF(50, 0));
-    EXPECT_EQ(image->transform(), turned * QTransform::fromTranslate(50, 0));
+    EXPECT_EQ(image->GetItemTransform(), turned * QTransform::fromTranslate(50, 0));
     findings = oracle.Check(
         "undo", [] { hx::input::InputManager::Get()->GetAction(actions::ACTION_UNDO)->trigger(); },
         actions::ACTION_UNDO);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(image->scenePos(), place);
-    EXPECT_EQ(image->transform(), turned);
+    EXPECT_EQ(image->GetItemTransform(), turned);
 }
 
 } // namespace

@@ -149,7 +149,7 @@ void SelectionPictureJob::InsertPicture(const QString& path)
         item.SetBorderWidth(0);
         item.SetBorderStyle(Qt::NoPen);
         item.SetBackgroundColor(Qt::transparent);
-        item.SetItemTransform(QTransform::fromScale(1 / m_scale, 1 / m_scale) * item.transform());
+        item.SetItemTransform(QTransform::fromScale(1 / m_scale, 1 / m_scale) * item.GetItemTransform());
     });
     const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract Selection"));
     m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, uid, record, /*select=*/true));

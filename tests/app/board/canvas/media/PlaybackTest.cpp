@@ -65,7 +65,7 @@ TEST_F(BoardPlayback, AnUndoneChangeOfPageGivesBackItsCropSizeAndPlace)
     ASSERT_TRUE(test::WaitUntil([&] { return pdf->GetNumFrames() == 4; }));
     pdf->Crop(pdf->mapRectToScene(QRectF(100, 120, 300, 200)));
     pdf->SetLocalZoomPanTr(QTransform::fromScale(1.5, 1.5).translate(-20, -10));
-    pdf->SetItemTransform(pdf->transform() * QTransform().rotate(10));
+    pdf->SetItemTransform(pdf->GetItemTransform() * QTransform().rotate(10));
     Select({pdf});
     undoStack.clear();
     const auto view = [pdf] {
