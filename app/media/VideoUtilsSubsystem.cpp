@@ -142,6 +142,12 @@ void VideoUtilsSubsystem::ProbeVideo(const QString& path, std::function<void(Vid
         qApp, [probes = m_probes, path] { return probes->Probe(path); }, std::move(onDone));
 }
 
+void VideoUtilsSubsystem::ProbeVideoWithoutService(const QString& path, std::function<void(VideoInfo)> onDone)
+{
+    hx::RunInBackground(
+        qApp, [path] { return VideoProbeCache().Probe(path); }, std::move(onDone));
+}
+
 void VideoUtilsSubsystem::ExtractVideoResolution(const QString& path, std::function<void(VideoResolution)> onDone,
                                                  ErrorCallback onError)
 {

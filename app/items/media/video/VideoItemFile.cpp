@@ -125,9 +125,6 @@ void VideoItem::RequestFirstFrame()
 
 void VideoItem::RequestVideoInfo()
 {
-    auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
-    if (!videoUtils)
-        return;
     const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) {
         if (info.isValid())
             OnVideoInfo(info, fromRecord);
@@ -135,7 +132,13 @@ void VideoItem::RequestVideoInfo()
             OnVideoInfoIncomplete(info);
     };
     m_self->probing = true;
-    videoUtils->ProbeVideo(GetFilePath(), Self::ForCurrentFile(this, adopt));
+    // A board without a project has no media services. Its new videos take their files' sizes from the probe all the
+    // same: from the player alone, a board opened from its file would show them at another size than the board that
+    // was saved, whose players something had loaded.
+    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
+        videoUtils->ProbeVideo(GetFilePath(), Self::ForCurrentFile(this, adopt));
+    else
+        VideoUtilsSubsystem::ProbeVideoWithoutService(GetFilePath(), Self::ForCurrentFile(this, adopt));
 }
 
 void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
