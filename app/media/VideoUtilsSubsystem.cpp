@@ -136,6 +136,18 @@ void VideoUtilsSubsystem::QueryVideoInfo(const QString& path, std::function<void
         });
 }
 
+void VideoUtilsSubsystem::ProbeVideo(const QString& path, std::function<void(VideoInfo)> onDone)
+{
+    hx::RunInBackground(
+        qApp, [probes = m_probes, path] { return probes->Probe(path); }, std::move(onDone));
+}
+
+void VideoUtilsSubsystem::ProbeVideoWithoutService(const QString& path, std::function<void(VideoInfo)> onDone)
+{
+    hx::RunInBackground(
+        qApp, [path] { return VideoProbeCache().Probe(path); }, std::move(onDone));
+}
+
 void VideoUtilsSubsystem::ExtractVideoResolution(const QString& path, std::function<void(VideoResolution)> onDone,
                                                  ErrorCallback onError)
 {

@@ -45,6 +45,11 @@ public:
 
     /// `onDone` only gets valid information.
     void QueryVideoInfo(const QString& path, std::function<void(VideoInfo)> onDone, ErrorCallback onError = {});
+    /// What the probe reads of the file, valid or not: a stream that tells no duration, a bare one say, still tells
+    /// the size of its picture. All zero for a file that it cannot read.
+    void ProbeVideo(const QString& path, std::function<void(VideoInfo)> onDone);
+    /// The same for a board without a project, which has no service: nothing keeps what it reads.
+    static void ProbeVideoWithoutService(const QString& path, std::function<void(VideoInfo)> onDone);
     void ExtractVideoResolution(const QString& path, std::function<void(VideoResolution)> onDone,
                                 ErrorCallback onError = {});
     void QueryVideoFrameInfo(const QString& path, std::function<void(VideoFrameInfo)> onDone,

@@ -170,6 +170,9 @@ private:
     void RequestFirstFrame();
     void RequestVideoInfo();
     void OnVideoInfo(const VideoInfo& info, bool fromRecord);
+    /// The probe's answer for a file that it could not read whole, which leaves the timing to the player.
+    void OnVideoInfoIncomplete(const VideoInfo& info);
+    void TakeUprightTurn(int turn);
     void AdoptSourceSize(const QSize& size);
     /// A new item that has not yet taken its video's size, and whose size nobody has changed since.
     bool TakesVideoSize() const;

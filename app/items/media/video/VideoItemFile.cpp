@@ -125,20 +125,20 @@ void VideoItem::RequestFirstFrame()
 
 void VideoItem::RequestVideoInfo()
 {
-    auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
-    if (!videoUtils)
-        return;
-    const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) { OnVideoInfo(info, fromRecord); };
-    const auto leaveToPlayer = [this](const QString&) {
-        m_self->probing = false;
-        // The player's size, should it have come during the probe, is the one there is.
-        FitSelfToVideoItem();
-        if (m_self->pendingPositionMs || m_self->pendingSeek)
-            EnsureDecoderLoaded();
+    const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) {
+        if (info.isValid())
+            OnVideoInfo(info, fromRecord);
+        else
+            OnVideoInfoIncomplete(info);
     };
     m_self->probing = true;
-    videoUtils->QueryVideoInfo(GetFilePath(), Self::ForCurrentFile(this, adopt),
-                               Self::ForCurrentFile(this, leaveToPlayer));
+    // A board without a project has no media services. Its new videos take their files' sizes from the probe all the
+    // same: from the player alone, a board opened from its file would show them at another size than the board that
+    // was saved, whose players something had loaded.
+    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
+        videoUtils->ProbeVideo(GetFilePath(), Self::ForCurrentFile(this, adopt));
+    else
+        VideoUtilsSubsystem::ProbeVideoWithoutService(GetFilePath(), Self::ForCurrentFile(this, adopt));
 }
 
 void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
@@ -147,15 +147,40 @@ void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
     m_self->timing = {.framesPerSecond = info.fps, .frameCount = info.frameCount};
     m_self->codecName = info.codec;
     m_self->bitsPerSecond = info.bitrate;
-    if (info.uprightTurn != m_self->uprightTurn) {
-        m_self->uprightTurn = info.uprightTurn;
-        m_self->playerPixmap = {};
-    }
+    TakeUprightTurn(info.uprightTurn);
     CheckForAutoReencode(fromRecord);
     if (m_self->player.IsReleased())
         ApplyPendingPosition();
     // Last, because those who wait for the size take the video for ready.
     AdoptSourceSize({info.width, info.height});
+}
+
+void VideoItem::OnVideoInfoIncomplete(const VideoInfo& info)
+{
+    m_self->probing = false;
+    const bool positionWaits = m_self->pendingPositionMs || m_self->pendingSeek;
+    // A stream that tells no duration, a bare one say, still tells the size of its picture, which a new video takes
+    // from it: its player may never load, and a loaded one that is stopped hands over no frame of a stream that cannot
+    // be sought.
+    if (info.width >= 1 && info.height >= 1) {
+        TakeUprightTurn(info.uprightTurn);
+        if (positionWaits)
+            EnsureDecoderLoaded();
+        // Last, as above.
+        return AdoptSourceSize({info.width, info.height});
+    }
+    // The player's size, should it have come during the probe, is the one there is.
+    FitSelfToVideoItem();
+    if (positionWaits)
+        EnsureDecoderLoaded();
+}
+
+void VideoItem::TakeUprightTurn(int turn)
+{
+    if (turn != m_self->uprightTurn) {
+        m_self->uprightTurn = turn;
+        m_self->playerPixmap = {};
+    }
 }
 
 void VideoItem::FitSelfToVideoItem()

@@ -30,6 +30,7 @@
 #include "app/items/structure/LineItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/items/undo/SetItemSizeCommand.h"
+#include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
 #include "app/properties/PropertiesWidget.h"
 #include "app/scripting/ScriptingHooks.h"
@@ -41,6 +42,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/layers/PaintLayer.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/editors/BorderEditor.h"
@@ -70,6 +72,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QUndoGroup>
 
 #include <cmath>
 #include <functional>
@@ -540,6 +543,44 @@ TEST_F(RandomUserFindings, GoToTimeOnAVideoThatTellsNoDurationGoesToTheTimeByIts
     UndoStack().undo();
     EXPECT_EQ(video->GetPositionMs(), 0);
     EXPECT_EQ(video->GetCurrentFrame(), 0);
+}
+
+// Save and reopen keep the board: a board without a project has no media services, so that a new video on it took its
+// file's size from its player alone. The board that was saved had it, as Reload Modified Images had loaded the player;
+// the board opened from its file, whose player nothing loaded, kept the stand-in size of a new item. The probe gives
+// the size on a board without a project too.
+TEST_F(RandomUserFindings, ANewVideoOnABoardWithoutAProjectTakesItsFilesSizeWithoutItsPlayer)
+{
+    window.NewBoard();
+    ASSERT_TRUE(window.ActivateTab(0));
+    ASSERT_TRUE(window.ActivateTab(1));
+    ASSERT_FALSE(window.ActiveTab()->project.IsValid());
+    ASSERT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+    // Saved before its file comes, so that the board's file holds a new video still to take its size.
+    const QString path = test::ScratchPath("later.mp4");
+    const QUuid uid = QUuid::createUuid();
+    auto* video = qobject_cast<VideoItem*>(Add(VideoItem::CreateJsonFromUrl(uid, path, Middle())));
+    ASSERT_TRUE(video && video->IsFileMissing());
+    std::optional<bool> saved;
+    window.SaveToFile(QFileInfo(test::ScratchPath("loose.tessary")), [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(test::WaitUntil([&] { return saved.has_value(); }) && *saved);
+
+    ASSERT_TRUE(QFile::copy(test::MakeVideo("media/clip.mp4", {.size = {320, 240}, .frames = 10}), path));
+    video->ReloadFile();
+    EXPECT_TRUE(test::WaitUntil([video] { return video->IsSourceSizeLoaded(); }));
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+
+    // The board as its file gives it, opened in a fresh canvas.
+    const BoardLoader::Result read = BoardLoader::Read(window.ActiveTab()->filePath, boardfile::CurrentVersion());
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    QUndoGroup group;
+    BoardCanvas fresh(hx::ui::UserPreferences::Get(), &group);
+    fresh.SetProject(window.ActiveTab()->project);
+    fresh.Deserialize(read.board);
+    const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh.GetItemByUuid(uid).lock().data()); };
+    ASSERT_TRUE(reopened());
+    EXPECT_TRUE(test::WaitUntil([&] { return reopened()->IsSourceSizeLoaded(); }));
+    EXPECT_EQ(reopened()->Serialize(false), video->Serialize(false));
 }
 
 // Undo gives back exactly: a line pinned to a new video stayed where the video's stand-in size had its end when the

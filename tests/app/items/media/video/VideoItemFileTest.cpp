@@ -60,6 +60,18 @@ TEST_F(VideoFile, ANewItemTakesTheVideosSizeAndASizedOneKeepsItsOwn)
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
 }
 
+// A new video of a stream that tells no duration (a bare one) took its file's size only from its player's first frame,
+// which a player that never loads does not hand over, nor a loaded one that is stopped on a stream that cannot be
+// sought: it stayed at the stand-in size of a new item. The stream tells the size of its picture.
+TEST_F(VideoFile, ANewItemOfAStreamThatTellsNoDurationTakesTheSizeThatTheStreamTells)
+{
+    const QString clip = test::MakeVideo("bare.mp4", {.size = {320, 240}, .frames = 20, .format = "h264"});
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+    EXPECT_EQ(video->GetSourceSize(), QSize(320, 240));
+}
+
 // A line pinned to a new video, and the video's group, stayed where the video's first, stand-in size had them when the
 // video took its file's size, which comes with no step: the next undo or redo, of whatever step, moved them, so that
 // it did not give back the board.
