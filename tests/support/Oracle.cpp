@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QJsonArray>
@@ -636,6 +637,46 @@ QJsonObject WithoutItems(QJsonObject record, const QSet<QString>& uids)
     }
     record["items"] = kept;
     return record;
+}
+
+/// The step saved the board, and what it did to the board is only that the save let go of content files that nothing
+/// but the board's earlier file named: no item or step of a board of the project before the step or after it, no
+/// other board's file, nor the file that the board has now.
+bool SaveLetGoOfWhatOnlyItsFileNamed(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    if (before.file == after.file || after.filePath.isEmpty() || before.contentFolder.isEmpty() ||
+        Differ(before.record, after.record, Invariant::QuestionsDestroyNothing))
+        return false;
+    QSet<QString> named;
+    QStringList namedByOtherFiles;
+    for (const Picture* picture : {&step.before, &step.after}) {
+        for (const BoardPicture& board : picture->boards) {
+            if (board.contentFolder != before.contentFolder)
+                continue;
+            named.unite(QSet<QString>(board.named.begin(), board.named.end()));
+            if (board.tab != before.tab)
+                namedByOtherFiles << board.namedBySavedFile;
+        }
+    }
+    QByteArray saved;
+    if (QFile file(after.filePath); file.open(QIODevice::ReadOnly))
+        saved = file.readAll();
+    bool letGo = false;
+    for (auto file = before.content.cbegin(); file != before.content.cend(); ++file) {
+        const auto now = after.content.constFind(file.key());
+        if (now != after.content.cend() && *now == file.value())
+            continue;
+        if (now != after.content.cend() || !before.namedBySavedFile.contains(file.key()) ||
+            named.contains(file.key()) || namedByOtherFiles.contains(file.key()) ||
+            saved.contains(QFileInfo(file.key()).fileName().toUtf8()))
+            return false;
+        letGo = true;
+    }
+    for (auto file = after.content.cbegin(); file != after.content.cend(); ++file) {
+        if (!before.content.contains(file.key()))
+            return false;
+    }
+    return letGo;
 }
 
 /// A tool is at work on the board before or after the step, and what the step changed lies within the items that the
@@ -2126,6 +2167,16 @@ const QList<Exception>& Exceptions()
          {},
          {},
          EndedToolWithItsOwnStep},
+        {QuestionsDestroyNothing,
+         "a save's files let go",
+         "a Yes saves its board, and a save lets go of the content files that only the board's file named before it, "
+         "such as a picture whose item the history no longer holds: no item or step of a board of the project names "
+         "them, no other board's file, nor the board's file as it is now, and nothing could bring them back. The save "
+         "stays when a later question is cancelled, and so does what it let go; any other change of the board is still "
+         "a finding",
+         {},
+         {},
+         SaveLetGoOfWhatOnlyItsFileNamed},
         {UndoGivesBack,
          "files deleted with their items",
          "Delete with File takes the selected items away and, once the board without them is saved, removes the files "

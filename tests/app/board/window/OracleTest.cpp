@@ -1243,6 +1243,68 @@ TEST_F(Oracle, ADrawingThatACancelledCloseEndedIsNoFindingAsAStepOfItsOwn)
     }
 }
 
+// A Yes saves its board at once, and the save lets go of a picture that only the board's file still named: the item
+// that showed it went with an undone step that a later step dropped. The save stays when the next question is
+// cancelled, and so does what it let go; a file that something still names is a loss all the same.
+TEST_F(Oracle, AFileThatAYesLetGoIsNoFindingWhenALaterQuestionIsCancelledButAFileStillNamedIs)
+{
+    BoardCanvas* first = &ActiveCanvas();
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const auto namedOnlyByTheSavedFile = [&](const QString& name) {
+        const QString path = content.absoluteFilePath(name);
+        AddPicture(path);
+        EXPECT_TRUE(SaveAndWait());
+        first->GetUndoStack()->undo();
+        Edit();
+        return path;
+    };
+    const auto closeAllAndCancelTheSecond = [&](const QString& firstAnswer, const std::function<void()>& meanwhile) {
+        window.ActivateCanvas(first);
+        oracle.Check("settle", [] {});
+        boxes.Answer(firstAnswer);
+        boxes.Answer("Cancel");
+        return oracle.Check("close all tabs, answer the first and cancel the second", [&] {
+            EXPECT_FALSE(window.CloseAllTabs(true));
+            meanwhile();
+        });
+    };
+    const QString letGo = namedOnlyByTheSavedFile("let-go.png");
+    OpenNewProject("second", 1);
+    Edit();
+
+    QList<test::Finding> findings = closeAllAndCancelTheSecond("Yes", [] {});
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    ASSERT_EQ(window.GetCanvases().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(letGo)) << "the save lets go of what no item, step or file names";
+    EXPECT_FALSE(window.TabForCanvas(first)->IsModified());
+    EXPECT_EQ(oracle.Spared().value("a save's files let go"), 1);
+
+    const struct {
+        const char* fault;
+        const char* firstAnswer;
+        std::function<QString()> named;
+    } rows[] = {
+        {"a picture that an item shows, gone after a Yes", "Yes",
+         [&] {
+             const QString path = content.absoluteFilePath("shown.png");
+             AddPicture(path);
+             return path;
+         }},
+        {"a picture that the board's file names, gone after a No", "No",
+         [&] { return namedOnlyByTheSavedFile("still-saved.png"); }},
+    };
+    for (const auto& [fault, firstAnswer, named] : rows) {
+        SCOPED_TRACE(fault);
+        window.ActivateCanvas(first);
+        const QString path = named();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        findings = closeAllAndCancelTheSecond(firstAnswer, [&] { QFile::remove(path); });
+        ASSERT_EQ(window.GetCanvases().size(), 2);
+        EXPECT_TRUE(Caught(findings).contains(Invariant::QuestionsDestroyNothing))
+            << test::Describe(findings).toStdString();
+    }
+}
+
 TEST_F(Oracle, ToldFindingsPastTheirBoundByInvariant)
 {
     // Each board that changes without a step is two findings: no step, and a difference from its saved state.
