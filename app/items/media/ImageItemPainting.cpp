@@ -318,9 +318,23 @@ void ImageItem::DrawOpaquePixels(QPainter* painter, const OpaquePlace& at, const
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(at.devicePixels);
-    painter->drawPixmap(at.topLeft, pixels);
-    if (at.borderPx > 0) {
-        const QColor color = m_mediaBorderPen.color();
+    const QColor color = m_mediaBorderPen.color();
+    if (at.borderPx == 0) {
+        painter->drawPixmap(at.topLeft, pixels);
+    } else if (color.alpha() == 255) {
+        // An opaque border hides the pixels under it: its outer edge filled at once and the pixels within it copied
+        // over come to the same as the pixels and then each of its strips, whose upright ones were filled a row at a
+        // time, a fifth less.
+        const QVarLengthArray<QRect, 4> strips = hx::ui::CrispOutlineRects(at.onDevice, at.borderPx);
+        QRect outer;
+        for (const QRect& strip : strips)
+            outer |= strip;
+        painter->fillRect(outer, color);
+        if (const QRect inner = outer.adjusted(at.borderPx, at.borderPx, -at.borderPx, -at.borderPx);
+            strips.size() > 1 && !inner.isEmpty())
+            painter->drawPixmap(inner.topLeft(), pixels, inner.translated(-at.topLeft));
+    } else {
+        painter->drawPixmap(at.topLeft, pixels);
         for (const QRect& strip : hx::ui::CrispOutlineRects(at.onDevice, at.borderPx))
             painter->fillRect(strip, color);
     }

@@ -524,6 +524,8 @@ TEST_F(ImageItemTest, APictureFramedWithItsBorderDrawsTheSameInTheViewAsOutsideI
     canvas.viewport()->repaint();
     EXPECT_FALSE(items.front()->IsScreenCopyFramed());
     canvas.Pan({-1, 0});
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "at rest, picture " << items.indexOf(item);
     framedAlike("panned");
     // About a third and two thirds of a pixel on the screen, each way: the border's edges go over the middles of the
     // pixels they lie in.
