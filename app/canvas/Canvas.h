@@ -250,6 +250,8 @@ public:
 
     /// The selected pictures that a crop changes: locked ones stay as they are.
     ItemList GetCroppableSelection() const;
+    /// Whether GetCroppableSelection() holds any, without listing them in order.
+    bool HasCroppableSelection() const;
     /// Enters the crop state if a picture that is not locked is selected.
     void ActivateSelectionCropping();
     void ApplyCropRectangleToSelection(const QRectF& viewportRect);

@@ -45,6 +45,11 @@ QRectF SizedSceneRect(const QGraphicsItem& item)
     // The shape of a group is only its header.
     if (item.type() == itemtype::kGroup)
         return item.sceneBoundingRect();
+    // A picture's shape is its frame, stroked by its pen where it has one, which comes to its frame below: taken
+    // without building the shape, which for each picture of a selection of hundreds was most of a change of it.
+    if (const auto* picture = dynamic_cast<const ImageItem*>(&item);
+        picture && (picture->pen().style() == Qt::NoPen || picture->pen().style() == Qt::SolidLine))
+        return item.mapToScene(picture->rect()).boundingRect();
     const QRectF shapeBounds = item.shape().boundingRect();
     // The stroke is taken in even when the border is not drawn: of a pen of a width other than 1 with no line.
     if (const auto* card = dynamic_cast<const BaseRectItem*>(&item)) {

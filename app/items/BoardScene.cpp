@@ -56,8 +56,10 @@ void BoardScene::RenderInPlace(QPainter* painter, const QRectF& sceneRect)
 {
     // Lowest first, as they are drawn.
     QList<QGraphicsItem*> found = items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    // Unclipped: what reaches the device is bounded by the painter's clip already, and each change of antialiasing
+    // that an item makes replays every clip set on the painter, which at hundreds of pictures in view was a twentieth
+    // of a frame.
     painter->save();
-    painter->setClipRect(sceneRect, Qt::IntersectClip);
     drawBackground(painter, sceneRect);
     // Each item is given a style option of its own as it is drawn.
     drawItems(painter, int(found.size()), found.data(), nullptr);

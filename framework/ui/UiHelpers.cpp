@@ -127,14 +127,22 @@ std::optional<QTransform> DevicePixelWorld(const QPainter& painter)
 std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
                                                      const QPixmap& picture, const QRectF& source)
 {
+    if (picture.devicePixelRatio() != 1)
+        return std::nullopt;
+    return PlacePixelForPixel(painter, target, picture.size(), source);
+}
+
+std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
+                                                     const QSize& pictureSize, const QRectF& source)
+{
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || picture.devicePixelRatio() != 1)
+    if (!engine || engine->type() != QPaintEngine::Raster)
         return std::nullopt;
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
         return std::nullopt;
     const QRect pixels = source.toRect();
-    if (QRectF(pixels) != source || !picture.rect().contains(pixels))
+    if (QRectF(pixels) != source || !QRect(QPoint(), pictureSize).contains(pixels))
         return std::nullopt;
     const QRectF onDevice = toDevice.mapRect(target);
     constexpr qreal kFarthest = 1 << 24;

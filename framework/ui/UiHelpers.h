@@ -73,6 +73,9 @@ struct PixelForPixelPlace {
 /// Where DrawPicturePixelForPixel() would copy `source` of `picture` to; none where it would draw nothing.
 std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
                                                      const QPixmap& picture, const QRectF& source);
+/// The same for a picture of `pictureSize` pixels of its own, one to a pixel of its device.
+std::optional<PixelForPixelPlace> PlacePixelForPixel(const QPainter& painter, const QRectF& target,
+                                                     const QSize& pictureSize, const QRectF& source);
 
 // Style sheets for input fields, from the theme's present colours. `selector` is a class such as "QLineEdit".
 

@@ -58,7 +58,7 @@ void BoardWindow::CreateToolsMenu()
     // Only pictures that are not locked are cropped: with none selected, the entry would do nothing.
     crop.available = [this] {
         const Canvas* canvas = GetActiveCanvas();
-        return canvas && !canvas->GetCroppableSelection().isEmpty();
+        return canvas && canvas->HasCroppableSelection();
     };
     menus::ActionOptions download = idle;
     download.autoRepeat = false;

@@ -1,5 +1,6 @@
 #include "app/canvas/Canvas.h"
 
+#include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/editing/ItemFilters.h"
 #include "app/canvas/undo/UndoMacro.h"
@@ -10,6 +11,8 @@
 #include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,12 +41,21 @@ Canvas::ItemList Canvas::GetCroppableSelection() const
     return pictures;
 }
 
+bool Canvas::HasCroppableSelection() const
+{
+    // Asked at each change of the selection, by the menu's entry: the first that will do answers.
+    const QList<QGraphicsItem*> selected = scene()->selectedItems();
+    return std::ranges::any_of(ItemsOfType<BaseRectItem>(selected), [&](const BaseRectItem* item) {
+        return !item->IsLocked() && item->inherits("ImageItem") && m_self->items.contains(item->GetUID());
+    });
+}
+
 void Canvas::ActivateSelectionCropping()
 {
     if (IsReadOnly())
         return;
     qDebug("Try start selection cropping!");
-    if (!GetCroppableSelection().isEmpty()) {
+    if (HasCroppableSelection()) {
         TransitionToState(stateids::CROP_SELECTION);
         viewport()->update();
     }

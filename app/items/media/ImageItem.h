@@ -11,12 +11,15 @@
 
 #include <QPen>
 #include <QPixmap>
+#include <QTransform>
+#include <QVarLengthArray>
 
 #include <array>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AnnotationFileReader;
 struct ErrorResult;
@@ -132,6 +135,8 @@ public:
     bool IsWantedLevelLoaded();
     /// The size of the copy drawn, or an invalid one while none is drawn.
     QSize GetScreenCopySize() const;
+    /// Whether the copy is kept with the border drawn into it, as where it stays in place from one paint to the next.
+    bool IsScreenCopyFramed() const;
     /// Its header read, its pixels did not: the level wanted now failed to load.
     bool HasFailedToLoad();
     void StartAsyncLoad();
@@ -267,8 +272,33 @@ private:
     /// stays. Drawn in place of the level still loading, it stands in while a zoom brings the level that the new scale
     /// needs.
     struct ScreenCopy {
-        /// Null while it is being made.
+        /// Null while it is being made, and while it is framed.
         QPixmap pixels;
+        /// An opaque copy with an opaque border that moves on the device by whole pixels, as in a pan: the copy with
+        /// the border drawn into it over the border's outer edge, which is then copied onto the device in one go
+        /// rather than the copy and the border's fills. The bands of the copy that the border hides are kept beside
+        /// it, so that the copy can be had back as it was.
+        struct Framed {
+            QPixmap pixels;
+            QSize copySize;
+            /// The border's outer edge, from the copy's first pixel on the device.
+            QRect outer;
+            QRgb color = 0;
+            int widthPx = 0;
+            /// The border's strips, from the copy's first pixel, and the copy's pixels under them, strip by strip
+            /// and row by row.
+            QVarLengthArray<QRect, 4> strips;
+            std::vector<QRgb> hidden;
+        };
+        std::unique_ptr<Framed> framed;
+        /// Where the border's outer edge fell, from the copy's first pixel, at the copy's last paint; null without an
+        /// opaque border. And where the copy's first pixel fell on the device.
+        QRect lastOuter;
+        QPoint lastTopLeft;
+        /// The paints in a row, lately, at which it moved by whole pixels.
+        int movesByWholePixels = 0;
+        /// What it counts for against the copies' budget.
+        qint64 bytes = 0;
         /// Made, and without transparency: it hides whatever lies under it.
         bool opaque = false;
         /// What the level it was made from was chosen for.
@@ -298,6 +328,26 @@ private:
     /// device, with nothing over them but the border: they hide the frame's fill, which is left out, and the border is
     /// filled in the device's pixels that they were copied in. False, drawing nothing, where any of that does not hold.
     bool PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const;
+    /// Where PaintOpaquePixels() draws pixels of `size`, and how wide the border is in device pixels, 0 for none; none
+    /// where it draws nothing.
+    struct OpaquePlace {
+        /// The frame on the device.
+        QRectF onDevice;
+        /// The first pixel that the pixels cover.
+        QPoint topLeft;
+        /// The world transform under which the painter's coordinates are its device's pixels.
+        QTransform devicePixels;
+        int borderPx = 0;
+    };
+    std::optional<OpaquePlace> PlaceOpaquePixels(const QPainter& painter, const QSize& size) const;
+    void DrawOpaquePixels(QPainter* painter, const OpaquePlace& at, const QPixmap& pixels) const;
+    /// The copy's pixels as they were made, once it is no longer framed.
+    const QPixmap& ScreenCopyPixels();
+    bool HasScreenCopyPixels() const;
+    /// Frames the copy for the border of `color` that `at` places, whose outer edge is `outer`, from the copy's first
+    /// pixel.
+    void FrameScreenCopy(const OpaquePlace& at, const QRect& outer, const QColor& color);
+    void UnframeScreenCopy();
     /// Marks the copy drawn, and lets the level that it was made from go once it has shown in the view.
     void NoteScreenCopyDrawn();
     /// After `level`, the very level wanted, was drawn: asks for a copy of it at its size on the device, when that

@@ -6,6 +6,7 @@
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/style/StylePainting.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -24,6 +25,9 @@ constexpr QColor kPendingFillColor(40, 40, 40);
 /// than the level that memory let go for it, so that pictures panned past keep what they showed as their levels did.
 constexpr qint64 kScreenCopyBudgetShare = 8;
 constexpr qint64 kScreenCopyScreens = 3;
+
+/// How many paints in a row a copy moves by whole pixels before it is framed with its border.
+constexpr int kFramedAfterMoves = 3;
 
 /// A view's frame that draws fewer pictures than this keeps their levels: each costs little to scale, and holds what
 /// a zoom in close needs first. Copies pay where many are in view, as on a board framed whole.
@@ -97,8 +101,7 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         return;
     }
     // At rest, the copy at the picture's size on the device is copied onto it; it holds no level to look up.
-    if (s_filePixelScopes == 0 && m_screenCopy && !m_screenCopy->pixels.isNull() &&
-        ScreenCopyFits(painter->deviceTransform())) {
+    if (s_filePixelScopes == 0 && HasScreenCopyPixels() && ScreenCopyFits(painter->deviceTransform())) {
         BaseRectItem::paint(painter, option, widget);
         DrawScreenCopy(painter);
         ClearFrameDirty();
@@ -109,10 +112,10 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
     const bool wanted = s_filePixelScopes == 0 && pixmap && m_paintedLevel;
     // While the level of a new scale loads, the copy stands in for it, as finely as it shows.
-    const QPixmap* standIn = !wanted && m_screenCopy && !m_screenCopy->pixels.isNull() &&
-                                     (!pixmap || pixmap->width() < m_screenCopy->pixels.width())
-                                 ? &m_screenCopy->pixels
-                                 : nullptr;
+    const QPixmap* standIn =
+        !wanted && HasScreenCopyPixels() && (!pixmap || pixmap->width() < GetScreenCopySize().width())
+            ? &ScreenCopyPixels()
+            : nullptr;
     const QPixmap* shown = standIn ? standIn : pixmap && !pixmap->isNull() ? pixmap.get() : nullptr;
     const bool whole = s_filePixelScopes == 0 && shown && !shown->hasAlphaChannel() &&
                        CalculateCropSourceRect(shown->width(), shown->height()) == QRectF(shown->rect()) &&
@@ -138,7 +141,25 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 
 QSize ImageItem::GetScreenCopySize() const
 {
+    if (m_screenCopy && m_screenCopy->framed)
+        return m_screenCopy->framed->copySize;
     return m_screenCopy && !m_screenCopy->pixels.isNull() ? m_screenCopy->pixels.size() : QSize();
+}
+
+bool ImageItem::IsScreenCopyFramed() const
+{
+    return m_screenCopy && m_screenCopy->framed;
+}
+
+bool ImageItem::HasScreenCopyPixels() const
+{
+    return m_screenCopy && (m_screenCopy->framed || !m_screenCopy->pixels.isNull());
+}
+
+const QPixmap& ImageItem::ScreenCopyPixels()
+{
+    UnframeScreenCopy();
+    return m_screenCopy->pixels;
 }
 
 bool ImageItem::ScreenCopyFits(const QTransform& toDevice) const
@@ -154,7 +175,7 @@ bool ImageItem::ScreenCopyFits(const QTransform& toDevice) const
 
 void ImageItem::DrawScreenCopy(QPainter* painter)
 {
-    const QPixmap& pixels = m_screenCopy->pixels;
+    const QPixmap& pixels = ScreenCopyPixels();
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
     // Off by a part of a pixel from where it was made, as after a pan by part of one, it is scaled by all but 1.
@@ -166,42 +187,158 @@ void ImageItem::DrawScreenCopy(QPainter* painter)
 
 bool ImageItem::PaintOpaqueScreenCopy(QPainter* painter)
 {
-    if (!m_screenCopy || !m_screenCopy->opaque || !ScreenCopyFits(painter->deviceTransform()) ||
-        !PaintOpaquePixels(painter, m_screenCopy->pixels))
+    if (!m_screenCopy || !m_screenCopy->opaque || !ScreenCopyFits(painter->deviceTransform()))
         return false;
+    ScreenCopy& copy = *m_screenCopy;
+    const std::optional<OpaquePlace> at = PlaceOpaquePixels(*painter, GetScreenCopySize());
+    if (!at)
+        return false;
+    // Where the border is opaque, its fills and the copy come to one rectangle of pixels, the border's outer edge.
+    const QColor color = m_mediaBorderPen.color();
+    QRect outer;
+    if (at->borderPx > 0 && color.alpha() == 255) {
+        for (const QRect& strip : hx::ui::CrispOutlineRects(at->onDevice, at->borderPx))
+            outer |= strip.translated(-at->topLeft);
+    }
+    // Framed once it has moved by whole pixels at each of a few paints, as in a pan: neither a picture at rest, nor one
+    // that the view put in place once, which gain nothing by it, nor one dragged by parts of a pixel, which would be
+    // framed again at every frame.
+    const bool movedByWholePixels = !outer.isNull() && outer == copy.lastOuter && at->topLeft != copy.lastTopLeft;
+    copy.movesByWholePixels = movedByWholePixels ? std::min(copy.movesByWholePixels + 1, kFramedAfterMoves) : 0;
+    if (copy.framed &&
+        (copy.framed->outer != outer || copy.framed->color != color.rgba() || copy.framed->widthPx != at->borderPx))
+        UnframeScreenCopy();
+    else if (!copy.framed && copy.movesByWholePixels == kFramedAfterMoves)
+        FrameScreenCopy(*at, outer, color);
+    copy.lastOuter = outer;
+    copy.lastTopLeft = at->topLeft;
+    if (copy.framed) {
+        if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
+            painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(at->devicePixels);
+        painter->drawPixmap(at->topLeft + outer.topLeft(), copy.framed->pixels);
+        painter->setWorldTransform(world);
+    } else {
+        DrawOpaquePixels(painter, *at, copy.pixels);
+    }
     NoteScreenCopyDrawn();
     return true;
 }
 
-bool ImageItem::PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const
+void ImageItem::FrameScreenCopy(const OpaquePlace& at, const QRect& outer, const QColor& color)
+{
+    ScreenCopy& copy = *m_screenCopy;
+    const QImage source = copy.pixels.toImage();
+    if (source.depth() != 32)
+        return;
+    auto framed = std::make_unique<ScreenCopy::Framed>();
+    framed->copySize = source.size();
+    framed->outer = outer;
+    framed->color = color.rgba();
+    framed->widthPx = at.borderPx;
+    // What the border hides of the copy is kept, strip by strip, row by row.
+    const QVarLengthArray<QRect, 4> strips = hx::ui::CrispOutlineRects(at.onDevice, at.borderPx);
+    for (const QRect& strip : strips) {
+        const QRect hidden = strip.translated(-at.topLeft).intersected(source.rect());
+        for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + hidden.left();
+            framed->hidden.insert(framed->hidden.end(), row, row + hidden.width());
+        }
+    }
+    // As the device is painted: the copy, then the border's fills over it, each a pixel of the device.
+    QImage image(outer.size(), source.format());
+    image.fill(color);
+    {
+        QPainter painter(&image);
+        painter.drawImage(-outer.topLeft(), source);
+        for (const QRect& strip : strips)
+            painter.fillRect(strip.translated(-at.topLeft - outer.topLeft()), color);
+    }
+    for (const QRect& strip : strips)
+        framed->strips.append(strip.translated(-at.topLeft));
+    framed->pixels = QPixmap::fromImage(std::move(image));
+    copy.framed = std::move(framed);
+    copy.pixels = QPixmap();
+}
+
+void ImageItem::UnframeScreenCopy()
+{
+    if (!m_screenCopy || !m_screenCopy->framed)
+        return;
+    ScreenCopy& copy = *m_screenCopy;
+    const ScreenCopy::Framed& framed = *copy.framed;
+    QImage image = framed.pixels.toImage().copy(QRect(-framed.outer.topLeft(), framed.copySize));
+    const QRgb* kept = framed.hidden.data();
+    for (const QRect& strip : framed.strips) {
+        const QRect hidden = strip.intersected(image.rect());
+        for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+            std::copy(kept, kept + hidden.width(), reinterpret_cast<QRgb*>(image.scanLine(y)) + hidden.left());
+            kept += hidden.width();
+        }
+    }
+    copy.pixels = QPixmap::fromImage(std::move(image));
+    copy.framed.reset();
+}
+
+std::optional<ImageItem::OpaquePlace> ImageItem::PlaceOpaquePixels(const QPainter& painter, const QSize& size) const
 {
     // At less than full opacity, the fill under the picture shows.
-    if (HasAnnotation() || GetViewPaintingFrame() == 0 || painter->opacity() != 1 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
+    if (HasAnnotation() || GetViewPaintingFrame() == 0 || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
     const bool bordered = m_drawMediaBorder && !IsMediaBorderRenderSuppressed();
     const int borderPx = bordered ? hx::ui::CrispOutlineWidth(m_mediaBorderPen) : 0;
     if (bordered && borderPx == 0)
-        return false;
+        return std::nullopt;
     const std::optional<hx::ui::PixelForPixelPlace> place =
-        hx::ui::PlacePixelForPixel(*painter, rect(), pixels, pixels.rect());
-    if (!place || !IsFrameCoveredBy(*painter))
+        hx::ui::PlacePixelForPixel(painter, rect(), size, QRectF(QPointF(), size));
+    if (!place || !IsFrameCoveredBy(painter))
+        return std::nullopt;
+    return OpaquePlace{place->onDevice, place->topLeft, place->devicePixels, borderPx};
+}
+
+bool ImageItem::PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) const
+{
+    if (pixels.devicePixelRatio() != 1)
         return false;
+    const std::optional<OpaquePlace> at = PlaceOpaquePixels(*painter, pixels.size());
+    if (!at)
+        return false;
+    DrawOpaquePixels(painter, *at, pixels);
+    return true;
+}
+
+void ImageItem::DrawOpaquePixels(QPainter* painter, const OpaquePlace& at, const QPixmap& pixels) const
+{
     // As the frame's fill, the pixels and the border drawn one after the other would leave them, in one stay in the
     // device's pixels. In the view's paint the scene saves the painter's state before each item and restores it
     // after, so the render hints are not put back: a change of antialiasing alone replays the painter's clip.
     if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
     const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(place->devicePixels);
-    painter->drawPixmap(place->topLeft, pixels);
-    if (borderPx > 0) {
-        const QColor color = m_mediaBorderPen.color();
-        for (const QRect& strip : hx::ui::CrispOutlineRects(place->onDevice, borderPx))
+    painter->setWorldTransform(at.devicePixels);
+    const QColor color = m_mediaBorderPen.color();
+    if (at.borderPx == 0) {
+        painter->drawPixmap(at.topLeft, pixels);
+    } else if (color.alpha() == 255) {
+        // An opaque border hides the pixels under it: its outer edge filled at once and the pixels within it copied
+        // over come to the same as the pixels and then each of its strips, whose upright ones were filled a row at a
+        // time, a fifth less.
+        const QVarLengthArray<QRect, 4> strips = hx::ui::CrispOutlineRects(at.onDevice, at.borderPx);
+        QRect outer;
+        for (const QRect& strip : strips)
+            outer |= strip;
+        painter->fillRect(outer, color);
+        if (const QRect inner = outer.adjusted(at.borderPx, at.borderPx, -at.borderPx, -at.borderPx);
+            strips.size() > 1 && !inner.isEmpty())
+            painter->drawPixmap(inner.topLeft(), pixels, inner.translated(-at.topLeft));
+    } else {
+        painter->drawPixmap(at.topLeft, pixels);
+        for (const QRect& strip : hx::ui::CrispOutlineRects(at.onDevice, at.borderPx))
             painter->fillRect(strip, color);
     }
     painter->setWorldTransform(world);
-    return true;
 }
 
 void ImageItem::NoteScreenCopyDrawn()
@@ -281,8 +418,9 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
     m_screenCopy->pixels = pixels;
     m_screenCopy->opaque = !pixels.hasAlphaChannel();
     m_screenCopy->lastDrawn = ++copies.draws;
+    m_screenCopy->bytes = PixelBytes(pixels);
     copies.holders.insert(this);
-    copies.bytes += PixelBytes(pixels);
+    copies.bytes += m_screenCopy->bytes;
     // Past the budget, those drawn least recently go: pictures long out of view.
     const qint64 limitBytes =
         std::max(copies.limitBytes, hx::ImageDiskLodCache::Get().MemoryLimitBytes() / kScreenCopyBudgetShare);
@@ -305,7 +443,7 @@ void ImageItem::DropScreenCopy()
         return;
     ScreenCopies& copies = Copies();
     if (copies.holders.remove(this))
-        copies.bytes -= PixelBytes(m_screenCopy->pixels);
+        copies.bytes -= m_screenCopy->bytes;
     m_screenCopy.reset();
 }
 

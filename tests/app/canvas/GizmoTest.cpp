@@ -6,6 +6,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
 #include "app/items/structure/ItemGroup.h"
@@ -192,6 +193,7 @@ TEST_F(GizmoTest, HandlesKeepTheirSizeOnScreen)
 }
 
 // A 360 x 280 link card, whose border is 1 wide, read "361 x 281": its shape takes in half of the border's stroke.
+// A picture's the same, whose bounds are taken from its frame without its shape.
 TEST_F(GizmoTest, TheSizeBadgeGivesTheSizeOfABorderedItemWithoutItsStroke)
 {
     const struct {
@@ -205,18 +207,26 @@ TEST_F(GizmoTest, TheSizeBadgeGivesTheSizeOfABorderedItemWithoutItsStroke)
         {0, Qt::SolidLine, {500, 400, 90, 70}},
     };
     for (const auto& [border, style, rect] : cases) {
-        BaseRectItem* box = AddBox(rect);
-        box->SetBorderWidth(border);
-        box->SetBorderStyle(style);
-        Select({box});
-        canvas.grab();
-        const GizmoSizeBadgeItem* badge = nullptr;
-        for (QGraphicsItem* child : canvas.GetGizmo()->childItems())
-            badge = badge ? badge : dynamic_cast<GizmoSizeBadgeItem*>(child);
-        ASSERT_TRUE(badge);
-        EXPECT_EQ(badge->text(), QString("%1 x %2").arg(rect.width()).arg(rect.height())) << border;
-        EXPECT_EQ(canvas.GetSelectionShapeRect(), rect) << border;
+        for (BaseRectItem* item : {AddBox(rect), static_cast<BaseRectItem*>(Add<ImageItem>(rect))}) {
+            item->SetBorderWidth(border);
+            item->SetBorderStyle(style);
+            Select({item});
+            canvas.grab();
+            const GizmoSizeBadgeItem* badge = nullptr;
+            for (QGraphicsItem* child : canvas.GetGizmo()->childItems())
+                badge = badge ? badge : dynamic_cast<GizmoSizeBadgeItem*>(child);
+            ASSERT_TRUE(badge);
+            EXPECT_EQ(badge->text(), QString("%1 x %2").arg(rect.width()).arg(rect.height()))
+                << border << " " << item->metaObject()->className();
+            EXPECT_EQ(canvas.GetSelectionShapeRect(), rect) << border << " " << item->metaObject()->className();
+        }
     }
+    // Turned, the bounds of the turned frame.
+    ImageItem* turned = Add<ImageItem>({500, 400, 120, 80});
+    turned->setTransformOriginPoint(60, 40);
+    turned->setRotation(30);
+    Select({turned});
+    EXPECT_EQ(canvas.GetSelectionShapeRect(), turned->mapToScene(turned->rect()).boundingRect());
 }
 
 TEST_F(GizmoTest, TheSizeBadgeGivesWholeUnitsAndKeepsItsSizeAndGapOnScreen)

@@ -467,6 +467,94 @@ TEST_F(ImageItemTest, APictureAtRestDrawsTheSameFromItsCopyInTheViewAsOutsideIt)
         EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "picture " << items.indexOf(item);
 }
 
+// A picture at rest with an opaque border is kept with its border drawn into its copy once both fall on the same
+// pixels again, and copied onto the screen in one go: it draws as the copy and the border drawn one after the other,
+// whichever side of a pixel's middle its edges lie on. Moved by part of a pixel, widened or coloured again, the border
+// goes back out of the copy, which comes back whole: the next framing draws it as before.
+TEST_F(ImageItemTest, APictureFramedWithItsBorderDrawsTheSameInTheViewAsOutsideIt)
+{
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 1);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(255, 255, 0));
+    // Every pixel of the copy unlike its neighbours, so that one lost or out of place shows.
+    QImage pattern(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixelColor(x, y, QColor(x * 255 / 399, y * 255 / 299, (x + y) % 2 * 255));
+    }
+    constexpr int kSide = 6;
+    const QList<ImageItem*> items = AddRedPictures(kSide, [&](int i) {
+        const QString path = test::ScratchPath(QString("pattern%1.png").arg(i));
+        EXPECT_TRUE(pattern.save(path));
+        return path;
+    });
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.13f, {kSide * 210.0, kSide * 160.0});
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return DrawCopiesAtSize(items);
+    }));
+    // The copies as they were made, which they are again at the end.
+    const QImage bare = canvas.viewport()->grab().toImage();
+    QList<QPointF> places;
+    for (const ImageItem* item : items)
+        places.append(item->pos());
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    // A pan by a pixel to and fro, twice, painted at each step: the copies are framed as they move by whole pixels.
+    const auto pan = [&] {
+        canvas.viewport()->repaint();
+        for (int i = 0; i < 4; ++i) {
+            canvas.Pan({i % 2 == 0 ? 1.0 : -1.0, 0});
+            canvas.viewport()->repaint();
+        }
+    };
+    const auto framedAlike = [&](const char* step) {
+        // The scene drawn outside the view draws the copy as it was, and the pan frames it again.
+        for (const ImageItem* item : items) {
+            pan();
+            ASSERT_TRUE(item->IsScreenCopyFramed()) << step << ", picture " << items.indexOf(item);
+            EXPECT_EQ(UnlikeOutsideTheView(item), 0) << step << ", picture " << items.indexOf(item);
+        }
+    };
+    // At rest, or put in place once, nothing is framed.
+    canvas.viewport()->repaint();
+    canvas.Pan({1, 0});
+    canvas.viewport()->repaint();
+    canvas.viewport()->repaint();
+    EXPECT_FALSE(items.front()->IsScreenCopyFramed());
+    canvas.Pan({-1, 0});
+    for (const ImageItem* item : items)
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "at rest, picture " << items.indexOf(item);
+    framedAlike("panned");
+    // About a third and two thirds of a pixel on the screen, each way: the border's edges go over the middles of the
+    // pixels they lie in.
+    for (const QPointF step : {QPointF(2.6, 5.1), QPointF(2.6, 2.6), QPointF(-5.1, 2.6)}) {
+        pan();
+        ASSERT_TRUE(items.front()->IsScreenCopyFramed());
+        for (ImageItem* item : items)
+            item->moveBy(step.x(), step.y());
+        canvas.viewport()->repaint();
+        EXPECT_FALSE(items.front()->IsScreenCopyFramed()) << "moved by part of a pixel";
+        framedAlike("moved");
+    }
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 3);
+    framedAlike("wider");
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(200, 0, 200));
+    framedAlike("coloured again");
+    // A translucent border blends with what lies outside the picture, so the copy is drawn as it is beneath it.
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(200, 0, 200, 128));
+    canvas.viewport()->repaint();
+    for (const ImageItem* item : items) {
+        EXPECT_FALSE(item->IsScreenCopyFramed()) << "picture " << items.indexOf(item);
+        EXPECT_EQ(UnlikeOutsideTheView(item), 0) << "translucent border, picture " << items.indexOf(item);
+    }
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setPos(places[i]);
+    EXPECT_TRUE(canvas.viewport()->grab().toImage() == bare) << "the copies come back as they were made";
+}
+
 // The same of a picture whose level falls pixel for pixel on the screen, as one at half its size does: beside it, one
 // translucent and one at half opacity, over the fills of their frames.
 TEST_F(ImageItemTest, APictureWhoseLevelFallsPixelForPixelDrawsTheSameInTheViewAsOutsideIt)
