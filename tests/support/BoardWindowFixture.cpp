@@ -1,5 +1,7 @@
 #include "tests/support/BoardWindowFixture.h"
 
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/structure/PortalItem.h"
 #include "framework/input/InputManager.h"
@@ -77,6 +79,19 @@ bool BoardWindowFixture::SaveAndWait()
     window.Save([&](bool saved) { outcome = saved; });
     EXPECT_TRUE(WaitUntil([&] { return outcome.has_value(); }));
     return outcome.value_or(false);
+}
+
+std::unique_ptr<BoardCanvas> BoardWindowFixture::ReadActiveBoardAfresh(QUndoGroup& group) const
+{
+    const BoardLoader::Result read = BoardLoader::Read(window.ActiveTab()->filePath, boardfile::CurrentVersion());
+    if (!read.ok) {
+        ADD_FAILURE() << read.error.toStdString();
+        return nullptr;
+    }
+    auto fresh = std::make_unique<BoardCanvas>(hx::ui::UserPreferences::Get(), &group);
+    fresh->SetProject(window.ActiveTab()->project);
+    fresh->Deserialize(read.board);
+    return fresh;
 }
 
 QStringList BoardWindowFixture::TabTitles() const

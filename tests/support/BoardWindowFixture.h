@@ -12,7 +12,10 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QTransform>
+#include <QUndoGroup>
 #include <QUndoStack>
+
+#include <memory>
 
 namespace test {
 
@@ -71,6 +74,9 @@ protected:
     }
     /// Saves the active board and waits for the outcome.
     bool SaveAndWait();
+    /// The active board as its file gives it, read into a fresh canvas of its project on `group`; null when the file
+    /// cannot be read (a failure of the test).
+    std::unique_ptr<BoardCanvas> ReadActiveBoardAfresh(QUndoGroup& group) const;
     QStringList TabTitles() const;
     /// The page that shows: a canvas, the projects page or the loading page.
     QWidget* CurrentPage() const;

@@ -234,6 +234,18 @@ protected:
         return *line;
     }
 
+    /// Adds a video of ten seconds to the active board as an undo step, and selects it.
+    VideoItem* AddLongVideoAsAStep()
+    {
+        BoardCanvas& canvas = ActiveCanvas();
+        const QJsonObject record = VideoItem::CreateJsonFromUrl(
+            QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
+        const QUuid uid = ItemJsonHelper(record).GetUID();
+        canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
+        canvas.ReplaceSelectionWith(QList<QUuid>{uid});
+        return qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    }
+
     /// Adds a text to the active board as an undo step, as its tool does.
     TextItem* AddTextAsAStep()
     {
@@ -563,14 +575,8 @@ TEST_F(Oracle, AChangeSavedInItsOwnStepIsNoFinding)
 // where the file says, which the oracle told as a board that its file does not keep.
 TEST_F(Oracle, AVideoThatPlayedAsTheBoardWasSavedOpensPausedAndIsNoFinding)
 {
-    BoardCanvas& canvas = ActiveCanvas();
-    const QJsonObject record = VideoItem::CreateJsonFromUrl(
-        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
-    const QUuid uid = ItemJsonHelper(record).GetUID();
-    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
-    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    const QPointer<VideoItem> video = AddLongVideoAsAStep();
     ASSERT_TRUE(video);
-    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
     oracle.Check("play",
                  [&] { hx::input::InputManager::Get()->GetAction(actions::ACTION_TOGGLE_PLAY_PAUSE)->trigger(); });
     ASSERT_TRUE(test::WaitUntil([&] { return video->IsPlaying() && video->GetPositionMs() > 0; }));
@@ -585,13 +591,8 @@ TEST_F(Oracle, AVideoThatPlayedAsTheBoardWasSavedOpensPausedAndIsNoFinding)
 TEST_F(Oracle, AnUndoOfAPlayBackToTheSavedStateIsNoFindingButAnUnmarkedSeekIs)
 {
     BoardCanvas& canvas = ActiveCanvas();
-    const QJsonObject record = VideoItem::CreateJsonFromUrl(
-        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
-    const QUuid uid = ItemJsonHelper(record).GetUID();
-    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
-    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    const QPointer<VideoItem> video = AddLongVideoAsAStep();
     ASSERT_TRUE(video);
-    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
     oracle.Check("save", [&] { ASSERT_TRUE(SaveAndWait()); });
 
     const QList<test::Finding> unmarked =
@@ -725,14 +726,11 @@ TEST_F(Oracle, ANewVideoSavedBeforeItTookItsFilesSizeIsNoFinding)
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
 
     // The board as its file gives it, once its video knows its size.
-    const BoardLoader::Result read = BoardLoader::Read(window.ActiveTab()->filePath, boardfile::CurrentVersion());
-    ASSERT_TRUE(read.ok) << read.error.toStdString();
     {
         QUndoGroup group;
-        BoardCanvas fresh(hx::ui::UserPreferences::Get(), &group);
-        fresh.SetProject(window.ActiveTab()->project);
-        fresh.Deserialize(read.board);
-        const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh.GetItemByUuid(uid).lock().data()); };
+        const std::unique_ptr<BoardCanvas> fresh = ReadActiveBoardAfresh(group);
+        ASSERT_TRUE(fresh);
+        const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh->GetItemByUuid(uid).lock().data()); };
         ASSERT_TRUE(test::WaitUntil([&] { return reopened() && reopened()->IsSourceSizeLoaded(); }));
         EXPECT_EQ(reopened()->rect().size(), QSizeF(320, 240));
     }
@@ -880,13 +878,8 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
 TEST_F(Oracle, GoToTimeOnAPlayingVideoIsNoFinding)
 {
     BoardCanvas& canvas = ActiveCanvas();
-    const QJsonObject record = VideoItem::CreateJsonFromUrl(
-        QUuid::createUuid(), test::MakeVideo("media/long.mp4", {.frames = 250, .framesPerSecond = 25}), {900, 0});
-    const QUuid uid = ItemJsonHelper(record).GetUID();
-    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, record, false));
-    const QPointer<VideoItem> video = qobject_cast<VideoItem*>(canvas.GetItemByUuid(uid).lock().data());
+    const QPointer<VideoItem> video = AddLongVideoAsAStep();
     ASSERT_TRUE(video);
-    canvas.ReplaceSelectionWith(QList<QUuid>{uid});
     video->Play();
     ASSERT_TRUE(test::WaitUntil([&] { return video->IsPlaying() && video->GetPositionMs() > 0; }));
     oracle.Check("settle", [] {});

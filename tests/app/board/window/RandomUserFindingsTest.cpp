@@ -571,13 +571,10 @@ TEST_F(RandomUserFindings, ANewVideoOnABoardWithoutAProjectTakesItsFilesSizeWith
     EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
 
     // The board as its file gives it, opened in a fresh canvas.
-    const BoardLoader::Result read = BoardLoader::Read(window.ActiveTab()->filePath, boardfile::CurrentVersion());
-    ASSERT_TRUE(read.ok) << read.error.toStdString();
     QUndoGroup group;
-    BoardCanvas fresh(hx::ui::UserPreferences::Get(), &group);
-    fresh.SetProject(window.ActiveTab()->project);
-    fresh.Deserialize(read.board);
-    const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh.GetItemByUuid(uid).lock().data()); };
+    const std::unique_ptr<BoardCanvas> fresh = ReadActiveBoardAfresh(group);
+    ASSERT_TRUE(fresh);
+    const auto reopened = [&] { return qobject_cast<VideoItem*>(fresh->GetItemByUuid(uid).lock().data()); };
     ASSERT_TRUE(reopened());
     EXPECT_TRUE(test::WaitUntil([&] { return reopened()->IsSourceSizeLoaded(); }));
     EXPECT_EQ(reopened()->Serialize(false), video->Serialize(false));
