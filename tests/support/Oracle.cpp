@@ -1028,8 +1028,11 @@ QList<Finding> CheckOutside(const StepRecord& step)
             sparedBy = QLatin1String(row.name);
         }
     }
-    if (!sparedBy.isEmpty() && writes > quint64(changed.size()) &&
-        writes <= quint64(changed.size()) * writesOfAnEntry && g_spared)
+    // Under a row, each answer writes its entries in turn, and a later answer may put back what an earlier one wrote:
+    // every write counted wrote at least one entry, though none differs at the end.
+    const quint64 entries =
+        sparedBy.isEmpty() || writes == 0 ? quint64(changed.size()) : std::max<quint64>(changed.size(), 1);
+    if (!sparedBy.isEmpty() && writes > quint64(changed.size()) && writes <= entries * writesOfAnEntry && g_spared)
         ++(*g_spared)[sparedBy];
     if (quint64(files.size()) > writes)
         findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
@@ -1038,7 +1041,7 @@ QList<Finding> CheckOutside(const StepRecord& step)
                                       .arg(files.size())
                                       .arg(files.join(", "))
                                       .arg(writes)};
-    else if (writes > quint64(changed.size()) * writesOfAnEntry)
+    else if (writes > entries * writesOfAnEntry)
         findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
                                                  "(%4): an entry written again in the same step")
                                       .arg(step.description)

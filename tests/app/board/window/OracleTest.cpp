@@ -550,10 +550,22 @@ TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
     // The folder of the dialogs was written by the save and again by the pack.
     EXPECT_GT(hx::ui::SettingsFileWrites() - writesBefore, 2u);
 
+    // A later answer may put back what an earlier one wrote, as a pack's folder puts back the folder that the save
+    // before it put, when the last pack went to the same place: no entry differs at the end.
+    hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", "first"); });
+    const QList<test::Finding> back = oracle.Check("two answers, the second putting back what the first wrote", [&] {
+        for (const char* value : {"second", "first"}) {
+            boxes.Answer("OK");
+            hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
+            hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", value); });
+        }
+    });
+    EXPECT_TRUE(back.isEmpty()) << test::Describe(back).toStdString();
+
     const QList<test::Finding> twice = oracle.Check("one answer that writes a setting twice", [&] {
         boxes.Answer("OK");
         hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
-        for (const char* value : {"first", "second"})
+        for (const char* value : {"third", "first"})
             hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", value); });
     });
     EXPECT_TRUE(Caught(twice).contains(Invariant::NothingLeftBehind)) << test::Describe(twice).toStdString();
