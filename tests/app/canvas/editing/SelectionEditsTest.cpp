@@ -424,6 +424,29 @@ TEST_F(SelectionEdits, AGroupFlipsAboutItsMembers)
     EXPECT_EQ(Records(), before);
 }
 
+// An inner group's frame counted among the members, taller above its own members than below: a flip of the group
+// that held it moved every picture up by about the header's height.
+TEST_F(SelectionEdits, AGroupFlipsAboutTheMembersOfTheGroupsWithinIt)
+{
+    BaseRectItem* a = AddBox({100, 100, 100, 100});
+    BaseRectItem* b = AddBox({300, 300, 100, 100});
+    BaseRectItem* c = AddBox({100, 600, 100, 100});
+    ItemGroup* inner = AddGroup({a, b});
+    ItemGroup* outer = AddGroup({AddGroup({inner}), c});
+    const QJsonValue before = Records();
+    Select({outer});
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(a), QRect(100, 600, 100, 100));
+    EXPECT_EQ(Bounds(b), QRect(300, 400, 100, 100));
+    EXPECT_EQ(Bounds(c), QRect(100, 100, 100, 100));
+    canvas.FlipSelection(Qt::Horizontal);
+    EXPECT_EQ(Bounds(a), QRect(300, 600, 100, 100));
+    EXPECT_EQ(Bounds(c), QRect(300, 100, 100, 100));
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
+
 // A thickness of 1e38 that a pasted overlay brought into the picker was remembered, and every later overlay took it.
 TEST_F(SelectionEdits, ARememberedOverlayStyleIsBoundedWhenRecalled)
 {
