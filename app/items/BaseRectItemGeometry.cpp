@@ -10,6 +10,20 @@ namespace {
 
 constexpr char kCenterItemProperty[] = "center_item";
 
+/// Exactly, not as Qt's fuzzy `type()` and `isIdentity()` tell, which take a turn or a scale in the last bits, as of an
+/// item turned and turned back, for none: such a placement is kept as it is, for its record to be written again as it
+/// was read.
+bool IsExactlyAMove(const QTransform& transform)
+{
+    return transform.m11() == 1.0 && transform.m12() == 0.0 && transform.m13() == 0.0 && transform.m21() == 0.0 &&
+           transform.m22() == 1.0 && transform.m23() == 0.0 && transform.m33() == 1.0;
+}
+
+bool IsExactlyTheIdentity(const QTransform& transform)
+{
+    return IsExactlyAMove(transform) && transform.dx() == 0.0 && transform.dy() == 0.0;
+}
+
 } // namespace
 
 void BaseRectItem::SetWidth(float width)
@@ -42,7 +56,7 @@ void BaseRectItem::SetItemTransform(const QTransform& transform)
 void BaseRectItem::SetPlacement(const QTransform& transform)
 {
     // Once an item holds a transform, a move keeps to it: its block is there already.
-    if (transform.type() <= QTransform::TxTranslate && this->transform().isIdentity()) {
+    if (IsExactlyAMove(transform) && IsExactlyTheIdentity(this->transform())) {
         MoveExactlyTo({transform.dx(), transform.dy()});
         return;
     }

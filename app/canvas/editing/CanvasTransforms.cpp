@@ -22,21 +22,30 @@ SharedItems TransformableItems(const Canvas::ItemList& items)
     return FilterOutCarriedMembers(FilterOutEdgesForLayout(FilterOutLockedItems(items)));
 }
 
+/// Puts the members of `group`, and of every group nested in it, into `expanded`.
+void AppendMembers(const Canvas& canvas, const ItemGroup& group, Canvas::ItemList& expanded)
+{
+    for (const QUuid& uid : group.GetChildrenIds()) {
+        const QSharedPointer<BaseRectItem> member = canvas.GetItemByUuid(uid).toStrongRef();
+        if (!member)
+            continue;
+        if (const auto* inner = qobject_cast<const ItemGroup*>(member.data()))
+            AppendMembers(canvas, *inner, expanded);
+        else if (!expanded.contains(member))
+            expanded.append(member);
+    }
+}
+
 /// A group fits its frame upright around its members again after every turn, so what shows a turn in it is its
-/// members: straightening the group itself would change nothing.
+/// members: straightening the group itself would change nothing. A group within it is no different.
 SharedItems StraightenedItems(const Canvas& canvas, const Canvas::ItemList& items)
 {
     Canvas::ItemList expanded;
     for (const QSharedPointer<BaseRectItem>& item : TransformableItems(items)) {
-        const auto* group = qobject_cast<const ItemGroup*>(item.data());
-        if (!group) {
+        if (const auto* group = qobject_cast<const ItemGroup*>(item.data()))
+            AppendMembers(canvas, *group, expanded);
+        else if (!expanded.contains(item))
             expanded.append(item);
-            continue;
-        }
-        for (const QUuid& uid : group->GetChildrenIds()) {
-            if (const QWeakPointer<BaseRectItem> member = canvas.GetItemByUuid(uid); !expanded.contains(member))
-                expanded.append(member);
-        }
     }
     return TransformableItems(expanded);
 }

@@ -206,6 +206,13 @@ QRectF ItemGroup::GetChildrenSceneRect() const
 {
     QRectF bounds;
     for (BaseRectItem* member : FindMembers()) {
+        // Not an inner group's frame, which its header makes taller above its members than below.
+        if (const auto* inner = qobject_cast<const ItemGroup*>(member)) {
+            if (const QRectF members = inner->GetChildrenSceneRect(); !members.isNull()) {
+                bounds |= members;
+                continue;
+            }
+        }
         member->SettleBounds();
         bounds |= member->GetFramedSceneRect();
     }

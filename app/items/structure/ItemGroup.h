@@ -44,6 +44,7 @@ public:
 
     /// Puts an upright, unscaled frame around the members. Cheap when the frame fits already.
     void FitToChildren();
+    /// What the members cover in the scene, down to those of the groups within the group; null when it has none.
     QRectF GetChildrenSceneRect() const;
     /// The header grows as the view zooms out, so that it stays large enough to grab.
     float GetScaledHeaderHeight() const;

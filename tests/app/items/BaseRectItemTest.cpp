@@ -30,10 +30,14 @@ TEST_F(BoardItem, NormalizedCoordinatesFollowTheTransform)
 }
 
 // An item only moved keeps its place as its position, which costs no block of Qt's; the place read back, the scene's
-// and the record's, is the very one given, through every change between a move and a turn.
+// and the record's, is the very one given, through every change between a move and a turn. A turn of the last bits,
+// as of an item turned and turned back, is no move: Qt's fuzzy type took it for one, so that the record came back as a
+// plain move and was written again with other numbers, and a move after it went on top of what was left of the turn.
 TEST_F(BoardItem, KeepsEachPlacementExactlyAsGiven)
 {
     const QTransform placements[] = {
+        QTransform(0.9999999999999998, 1.2e-16, 0, -1.2e-16, 0.9999999999999998, 0, 40, 50, 1),
+        QTransform::fromTranslate(7, 8),
         QTransform::fromTranslate(200, 199.99999999999997),
         QTransform::fromTranslate(200, 200),
         QTransform::fromTranslate(1e-300, 0),
@@ -52,6 +56,7 @@ TEST_F(BoardItem, KeepsEachPlacementExactlyAsGiven)
         BaseRectItem copy;
         copy.Deserialize(item.Serialize());
         EXPECT_EQ(copy.sceneTransform(), placements[i]) << i;
+        EXPECT_EQ(copy.Serialize(), item.Serialize()) << i;
     }
     BaseRectItem moved;
     moved.SetItemTransform(QTransform::fromTranslate(3, 4));

@@ -356,6 +356,26 @@ TEST_F(SelectionEdits, UnRotatingAGroupStraightensItsMembers)
     EXPECT_EQ(Records(), turned);
 }
 
+// A group within the group was taken for an item of its own, whose upright frame has no angle: its members stayed
+// turned, and only un-rotating the inner group alone straightened them.
+TEST_F(SelectionEdits, UnRotatingAGroupStraightensTheMembersOfTheGroupsWithinIt)
+{
+    BaseRectItem* a = AddBox({100, 100, 100, 100});
+    BaseRectItem* b = AddBox({300, 100, 100, 100});
+    BaseRectItem* c = AddBox({100, 400, 100, 100});
+    a->SetSceneTransform(a->sceneTransform() * hx::math::RotateAroundPointTr(a->sceneBoundingRect().center(), 30));
+    c->SetSceneTransform(c->sceneTransform() * hx::math::RotateAroundPointTr(c->sceneBoundingRect().center(), -20));
+    ItemGroup* inner = AddGroup({a, b});
+    ItemGroup* outer = AddGroup({AddGroup({inner}), c});
+    const QPointF centre = a->sceneBoundingRect().center();
+    Select({outer});
+    canvas.UnRotateItems(Selection());
+    EXPECT_NEAR(a->GetAngle(), 0, 0.01);
+    EXPECT_NEAR(c->GetAngle(), 0, 0.01);
+    EXPECT_LT(QLineF(a->sceneBoundingRect().center(), centre).length(), 0.01);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 // The step was named from three words, "Flip", the space and the direction, in English order in every language.
 TEST_F(SelectionEdits, AFlipIsNamedInTheWordOrderOfTheLanguage)
 {
@@ -399,6 +419,29 @@ TEST_F(SelectionEdits, AGroupFlipsAboutItsMembers)
     canvas.FlipSelection(Qt::Vertical);
     EXPECT_EQ(Bounds(tall), QRect(100, 100, 100, 100));
     EXPECT_EQ(Bounds(low), QRect(300, 100, 100, 50));
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
+
+// An inner group's frame counted among the members, taller above its own members than below: a flip of the group
+// that held it moved every picture up by about the header's height.
+TEST_F(SelectionEdits, AGroupFlipsAboutTheMembersOfTheGroupsWithinIt)
+{
+    BaseRectItem* a = AddBox({100, 100, 100, 100});
+    BaseRectItem* b = AddBox({300, 300, 100, 100});
+    BaseRectItem* c = AddBox({100, 600, 100, 100});
+    ItemGroup* inner = AddGroup({a, b});
+    ItemGroup* outer = AddGroup({AddGroup({inner}), c});
+    const QJsonValue before = Records();
+    Select({outer});
+    canvas.FlipSelection(Qt::Vertical);
+    EXPECT_EQ(Bounds(a), QRect(100, 600, 100, 100));
+    EXPECT_EQ(Bounds(b), QRect(300, 400, 100, 100));
+    EXPECT_EQ(Bounds(c), QRect(100, 100, 100, 100));
+    canvas.FlipSelection(Qt::Horizontal);
+    EXPECT_EQ(Bounds(a), QRect(300, 600, 100, 100));
+    EXPECT_EQ(Bounds(c), QRect(300, 100, 100, 100));
     undoStack.undo();
     undoStack.undo();
     EXPECT_EQ(Records(), before);
