@@ -844,6 +844,33 @@ bool DeletedWithItsItem(const StepRecord&, const BoardPicture& before, const Boa
     return false;
 }
 
+/// The step was a Delete with File: the items that it deleted with a file that it took away, which they come back
+/// without. Such an item cannot play, so it comes back paused, where it had got to: whether it plays and its playhead.
+BoardParts PlayStateOfItemsBackWithoutTheirFiles(const StepRecord& step, const BoardPicture& before,
+                                                 const BoardPicture& after)
+{
+    BoardParts parts;
+    const QSet<QString> deleted = after.deletedWithFiles - before.deletedWithFiles;
+    if (deleted.isEmpty())
+        return parts;
+    for (const QJsonValue& item : before.record["items"].toArray()) {
+        const QString uid = UidOf(item.toObject());
+        if (!deleted.contains(QUuid(uid).toString()))
+            continue;
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            const QString value = property["value"].toString();
+            if (value.isEmpty())
+                continue;
+            const QString file = QDir(before.contentFolder).relativeFilePath(QDir::cleanPath(value));
+            if (DeletedWithItsItem(step, before, after, file)) {
+                parts.properties[uid] << kPlayStateProperties;
+                break;
+            }
+        }
+    }
+    return parts;
+}
+
 /// Whether a row lets the file that the step took away stay away after its undo.
 bool StaysGone(const StepRecord& step, const BoardPicture& before, const BoardPicture& after, const QString& file)
 {
@@ -2185,13 +2212,16 @@ const QList<Exception>& Exceptions()
          "Delete with File takes the selected items away and, once the board without them is saved, removes the files "
          "that only they used from the content folder, as its name says; its undo brings the items back without "
          "those files, which are gone for good. Only a file that an item the step deleted with its files names may "
-         "stay away; the items themselves come back as they were",
+         "stay away; the items themselves come back as they were, but that one without its file cannot play: it "
+         "comes back paused where it had got to",
          {},
          {},
          {},
          0,
          {},
-         DeletedWithItsItem},
+         DeletedWithItsItem,
+         {},
+         PlayStateOfItemsBackWithoutTheirFiles},
         {UndoGivesBack,
          "a note written by its window",
          "a note's text is edited in a window of its own, on a history of its own, and the window writes the note's "

@@ -675,6 +675,54 @@ TEST_F(RandomUserFindings, AVideoThatPlayedWhenItLeftTheBoardPlaysAgainWhenUndoO
     EXPECT_TRUE(video()->IsPlaying());
 }
 
+// Undo gives back exactly: a video, GIF or sound that played when Delete, Cut or Delete with File took it away comes
+// back where it had got to; playing, or, without the file that Delete with File took with it, paused, as an item that
+// cannot read its file cannot play. The oracle took that pause for an undo that did not give the board back.
+TEST_F(RandomUserFindings, APlayingItemComesBackByUndoPlayingUnlessItsFileWentWithIt)
+{
+    const QDir content = window.ActiveTab()->project.GetContentFolder();
+    const struct {
+        const char* kind;
+        QString made;
+    } media[] = {
+        {"video", test::MakeVideo("clip.mp4", {.frames = 250, .framesPerSecond = 25})},
+        {"GIF", test::MakeGif("clip.gif", 50, 10)},
+        {"audio", test::MakeAudio("tone.wav", 10)},
+    };
+    const struct {
+        QString action;
+        bool fileGoes;
+    } ways[] = {{ACTION_DELETE, false}, {ACTION_CUT, false}, {ACTION_DELETE_WITH_FILE, true}};
+    int count = 0;
+    for (const auto& [kind, made] : media) {
+        for (const auto& [action, fileGoes] : ways) {
+            SCOPED_TRACE(kind + (" " + action.toStdString()));
+            const QString path =
+                content.absoluteFilePath(QStringLiteral("%1.%2").arg(++count).arg(QFileInfo(made).suffix()));
+            ASSERT_TRUE(QFile::copy(made, path));
+            const QUuid uid = ActiveCanvas().AddItemFromlocalFile(path, Middle());
+            const auto media = [&] { return dynamic_cast<IMediaPlayback*>(ActiveCanvas().FindItemByUuid(uid)); };
+            ASSERT_TRUE(media());
+            media()->Play();
+            ASSERT_TRUE(
+                test::WaitUntil([&] { return media()->IsPlaying() && media()->GetNormalizedSeekPosition() > 0; }));
+            ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{uid});
+            test::Oracle oracle(window);
+
+            const QList<test::Finding> findings = oracle.Check(
+                "take it away", [&] { Action(action)->trigger(); }, action);
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+            ASSERT_FALSE(media());
+            EXPECT_EQ(QFile::exists(path), !fileGoes);
+            UndoStack().undo();
+            ASSERT_TRUE(media());
+            EXPECT_EQ(media()->IsPlaying(), !fileGoes);
+            EXPECT_GT(media()->GetNormalizedSeekPosition(), 0) << "it starts over";
+            media()->Pause();
+        }
+    }
+}
+
 // A key that opens a panel closes it again: Always On Top makes the window anew, which hides and shows the board, and
 // the board took that for a return from another tab or a minimized window and ended its tool (a drawing was committed).
 // The top bar, which follows the tool, came back with the first press and stayed with the second.
