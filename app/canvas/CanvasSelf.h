@@ -13,10 +13,12 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QUndoGroup>
 
 #include <optional>
+#include <utility>
 
 class NoteStorage;
 class PixmapBuilder;
@@ -53,6 +55,8 @@ struct Canvas::Self {
     QDir contentFolder{QString()};
     /// What the items have had looked through for cut-off saves since the board was loaded.
     hx::fileutils::UnfinishedCopiesOfFiles unfinishedCopies;
+    /// The files whose cut-off saves are to be looked for once the board is writable, with the suffix of their kind.
+    QSet<std::pair<QString, QString>> unfinishedCopiesHeldBack;
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
     DragAndDropManager* dropManager = nullptr;
 
