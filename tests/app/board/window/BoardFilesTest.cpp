@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -585,6 +586,18 @@ TEST_F(BoardFiles, ABoardOpenedReadOnlyKeepsWhatCutOffSavesLeftUntilItIsWritable
             test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
         }
         const QStringList files = test::ListFiles(project.absolutePath());
+        QMap<QString, QByteArray> before;
+        for (const QString& file : files)
+            before[file] = test::ReadFile(project.filePath(file));
+        const auto unchanged = [&] {
+            return test::ListFiles(project.absolutePath()) == files &&
+                   std::ranges::all_of(files, [&](const QString& file) {
+                       return test::ReadFile(project.filePath(file)) == before[file];
+                   });
+        };
+        const auto annotated = [&] {
+            return qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(images[name]).lock().data());
+        };
         for (qsizetype row = 0; row < qsizetype(std::size(rows)); ++row)
             ASSERT_TRUE(files.contains(project.relativeFilePath(copies[at * qsizetype(std::size(rows)) + row])));
         desktop.HoldModifiers(Qt::ShiftModifier);
@@ -593,9 +606,8 @@ TEST_F(BoardFiles, ABoardOpenedReadOnlyKeepsWhatCutOffSavesLeftUntilItIsWritable
         ASSERT_TRUE(window.IsReadOnlyMode());
         const int readOnlyTab = window.ActiveTabIndex();
         // As its painting reads it.
-        auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(images[name]).lock().data());
-        ASSERT_TRUE(image);
-        ASSERT_TRUE(image->GetAnnotationReader());
+        ASSERT_TRUE(annotated());
+        ASSERT_TRUE(annotated()->GetAnnotationReader());
 
         // A writable board opened after it is tidied after it.
         const QDir writable = MakeProject(name + "-witness");
@@ -604,10 +616,22 @@ TEST_F(BoardFiles, ABoardOpenedReadOnlyKeepsWhatCutOffSavesLeftUntilItIsWritable
         ASSERT_TRUE(window.OpenProject(writable));
         desktop.HoldModifiers(Qt::NoModifier);
         ASSERT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(writable.filePath("content/empty")); }));
-        EXPECT_EQ(test::ListFiles(project.absolutePath()), files);
+        EXPECT_TRUE(unchanged()) << test::ListFiles(project.absolutePath()).join(", ").toStdString();
 
-        ASSERT_TRUE(window.ActivateTab(readOnlyTab));
-        window.SetReadOnlyMode(false);
+        if (newer) {
+            ASSERT_TRUE(window.ActivateTab(readOnlyTab));
+            window.SetReadOnlyMode(false);
+        } else {
+            // Closed while read-only, it leaves them too.
+            ASSERT_TRUE(window.CloseTab(readOnlyTab, false));
+            EXPECT_TRUE(unchanged()) << test::ListFiles(project.absolutePath()).join(", ").toStdString();
+            desktop.HoldModifiers(Qt::ShiftModifier);
+            ASSERT_TRUE(window.OpenProject(project));
+            desktop.HoldModifiers(Qt::NoModifier);
+            ASSERT_FALSE(window.IsReadOnlyMode());
+            ASSERT_TRUE(annotated());
+            ASSERT_TRUE(annotated()->GetAnnotationReader());
+        }
         for (qsizetype row = 0; row < qsizetype(std::size(rows)); ++row) {
             const QString copy = copies[at * qsizetype(std::size(rows)) + row];
             EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(copy); })) << rows[row].place;
