@@ -267,8 +267,7 @@ void Canvas::SetReadOnly(bool readOnly)
 
     SetPanelsReadOnly(readOnly);
     if (!readOnly) {
-        for (const auto& [path, suffix] : std::exchange(m_self->unfinishedCopiesHeldBack, {}))
-            m_self->unfinishedCopies.RemoveFor(path, suffix);
+        m_self->unfinishedCopies.RemoveHeldBack();
         for (const QWeakPointer<BaseRectItem>& item : GetCanvasItems(false)) {
             if (const QSharedPointer<BaseRectItem> held = item.lock())
                 held->OnBoardWritable();
@@ -309,7 +308,7 @@ void Canvas::RemoveUnfinishedCopiesOfFile(const QString& path, const QString& su
 {
     // A read-only board leaves its project's files as they are.
     if (m_self->readOnly)
-        m_self->unfinishedCopiesHeldBack.insert({path, suffix});
+        m_self->unfinishedCopies.HoldBack(path, suffix);
     else
         m_self->unfinishedCopies.RemoveFor(path, suffix);
 }

@@ -13,12 +13,10 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QUndoGroup>
 
 #include <optional>
-#include <utility>
 
 class NoteStorage;
 class PixmapBuilder;
@@ -53,10 +51,9 @@ struct Canvas::Self {
     QJsonArray unreadableRecords;
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
-    /// What the items have had looked through for cut-off saves since the board was loaded.
+    /// What the items have had looked through for cut-off saves since the board was loaded, and what they are to have
+    /// looked through once it is writable.
     hx::fileutils::UnfinishedCopiesOfFiles unfinishedCopies;
-    /// The files whose cut-off saves are to be looked for once the board is writable, with the suffix of their kind.
-    QSet<std::pair<QString, QString>> unfinishedCopiesHeldBack;
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
     DragAndDropManager* dropManager = nullptr;
 
