@@ -2187,6 +2187,16 @@ const QList<Exception>& Exceptions()
          {},
          {},
          1e-12},
+        {SaveKeeps,
+         "rounding",
+         "a line pinned to an item keeps its ends relative to its own place, where it last computed them from the "
+         "item; a board read from its file that computes them again from the same item may part from them in the last "
+         "bits of that place (0 → 3e-14 some 1e2 out), as the rounding row of invariant a allows; nothing that a user "
+         "sets or sees differs at that size",
+         {},
+         {},
+         {},
+         1e-12},
         {QuestionsDestroyNothing,
          "a tool ended by the close",
          "a close ends the tool at work on each board before it asks about the board, so that the question covers "

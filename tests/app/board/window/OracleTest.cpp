@@ -1354,6 +1354,66 @@ TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
     EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
 }
 
+// Save and reopen keep the board: a line pinned to an item keeps its ends relative to its own place, where it last
+// computed them from the item, and a board that computes them again may part from them in the last bits of that place
+// (a board read from its file put a line's ends 3e-14 from where the saved board had them, some 1e2 out). That is no
+// finding; an end that the file keeps away from where it was saved by what a user could see still is.
+TEST_F(Oracle, APinnedEndOffByTheLastBitsOfItsPlaceIsNoFindingOnReopenButAMovedOneIs)
+{
+    BaseRectItem& target = *AddItemAt<ColorSwatchItem>({300, 100, 397, 200});
+    const QPointF onItem(-0.068, -0.6865);
+    const QPointF end = target.ToScene(onItem);
+    const auto line = QSharedPointer<LineItem>::create(QUuid::createUuid());
+    line->SetItemTransform(QTransform::fromTranslate(end.x(), end.y()));
+    line->SetConstraint(0, {target.GetUID(), onItem});
+    line->SetConstraint(1, {target.GetUID(), onItem});
+    ActiveCanvas().AddItem(line);
+    oracle.Check("settle", [] {});
+    ASSERT_TRUE(oracle.SaveAndReopen().isEmpty());
+
+    // The file as the save wrote it, with both ends of the line `off` down.
+    const QString path = window.ActiveTab()->filePath;
+    const auto reopenedWithEndsOff = [&](qreal off) {
+        const QByteArray saved = test::ReadFile(path);
+        QTimer moveEnds;
+        moveEnds.setInterval(0);
+        QObject::connect(&moveEnds, &QTimer::timeout, [&] {
+            const QByteArray now = test::ReadFile(path);
+            if (now.isEmpty() || now == saved)
+                return;
+            moveEnds.stop();
+            QJsonObject document = QJsonDocument::fromJson(now).object();
+            QJsonObject board = document["board"].toObject();
+            QJsonArray items = board["items"].toArray();
+            for (QJsonValueRef entry : items) {
+                ItemJsonHelper record(entry.toObject());
+                if (record.GetUID() != line->GetUID())
+                    continue;
+                for (const char* name : {"lhsPoint", "rhsPoint"}) {
+                    QJsonObject point = record.GetValue(name).toObject();
+                    point["y"] = point["y"].toDouble() + off;
+                    record.SetValue(name, point);
+                }
+                entry = record.GetJsonObject();
+            }
+            board["items"] = items;
+            document["board"] = board;
+            test::WriteFile(path, QJsonDocument(document).toJson());
+        });
+        moveEnds.start();
+        // A change, so that the save writes the file again.
+        target.SetWidth(target.GetWidth() + 1);
+        ActiveCanvas().MarkBoardModified();
+        const QList<test::Finding> findings = oracle.SaveAndReopen();
+        EXPECT_FALSE(moveEnds.isActive());
+        return findings;
+    };
+    QList<test::Finding> findings = reopenedWithEndsOff(-2.842170943040401e-14);
+    EXPECT_FALSE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
+    findings = reopenedWithEndsOff(0.5);
+    EXPECT_TRUE(Caught(findings).contains(Invariant::SaveKeeps)) << test::Describe(findings).toStdString();
+}
+
 // Arrange on one selected item changes nothing. Its step went through the stack, as a macro dropped again once it
 // closed empty, which the oracle takes for a merge into the step on top, and undoes that step to the board before it:
 // with a save between, that board was unmodified against another saved state, and the oracle told the mark as one
