@@ -8,6 +8,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/input/InputGesture.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -60,14 +61,20 @@ QSet<QString> DiscardFilesNamedByNothing(const BoardTab& tab, const QList<BoardT
 {
     if (files.isEmpty() || tab.readOnly || tab.loading)
         return files;
+    // Only a name in this content folder counts: the copies that a paste brings in are named after their source, so
+    // a board of another project names a file of the same name in its own folder.
+    const QString folderPath = tab.project.GetContentFolder().absolutePath();
     QSet<QString> namedNames;
+    const auto insertIfHere = [&](const QString& path) {
+        if (!path.isEmpty() && hx::fileutils::IsPathInsideFolder(folderPath, path))
+            namedNames.insert(QFileInfo(path).fileName());
+    };
     for (const BoardTab* open : openTabs) {
         if (open->loading)
             return files;
         for (const QString& named : FilesNamedByBoard(*open, BoardReferences::AlsoWhatMayReturn)) {
-            namedNames.insert(QFileInfo(named).fileName());
-            if (const QString target = LinkTargetOf(named); !target.isEmpty())
-                namedNames.insert(QFileInfo(target).fileName());
+            insertIfHere(named);
+            insertIfHere(LinkTargetOf(named));
         }
     }
     QByteArray saved;

@@ -181,6 +181,31 @@ TEST_F(ContentMaintenance, AStepDroppedForGoodTakesTheFilesThatOnlyItNamed)
     EXPECT_TRUE(QFileInfo::exists(Content("shared.png")));
 }
 
+// A pasted file's copy is named after its source, so boards of two projects that pasted the same file each hold a file
+// of the same name. When a new step dropped the undone paste for good, the copy stayed, named by nothing, because the
+// other board named a file of that name in its own folder.
+TEST_F(ContentMaintenance, AStepDroppedForGoodTakesItsFileThoughAnotherProjectHoldsOneOfTheSameName)
+{
+    const QUuid shown = AddImage(test::MakeImage(Content("shown.png")));
+    OpenNewProject("other");
+    const QString theirs = ActiveCanvas().WritableContentFolder().absoluteFilePath("copy.png");
+    const QUuid other = AddImage(test::MakeImage(test::ScratchPath("elsewhere.png"), {10, 10}, Qt::red));
+    ActiveCanvas().GetItemByUuid(other).lock()->setProperty("filePath", test::MakeImage(theirs));
+    ASSERT_TRUE(window.ActivateTab(0));
+
+    AddImage(test::MakeImage(Content("copy.png")));
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.undo();
+    ASSERT_TRUE(history.canRedo());
+    ASSERT_TRUE(QFileInfo::exists(Content("copy.png")));
+
+    Select({shown});
+    ActiveCanvas().ToggleGrayscaleOnSelection();
+    ASSERT_FALSE(history.canRedo());
+    EXPECT_FALSE(QFileInfo::exists(Content("copy.png")));
+    EXPECT_TRUE(QFileInfo::exists(theirs));
+}
+
 // The records that the board keeps for kinds it cannot show lost their files: Cleanup offered them as unused, Save
 // Project As left them behind, and a record whose properties were not a list was written back without them.
 TEST_F(ContentMaintenance, TheFilesOfRecordsKeptAsTheyAreStayWithTheBoard)
