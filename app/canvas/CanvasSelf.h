@@ -107,6 +107,9 @@ struct Canvas::Self {
     quint64 paintingFrame = 0;    ///< 0 outside paintEvent().
     bool paintingView = false;    ///< Within paintEvent().
     qreal paintingPixelRatio = 0; ///< The device pixel ratio as paintEvent() began; 0 outside it.
+    /// The items that paintEvent() drew, lowest first, which reach past the part it draws the foreground of; null
+    /// outside it, and where it rendered the scene whole.
+    const QList<QGraphicsItem*>* paintedItems = nullptr;
 
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;

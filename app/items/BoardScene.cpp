@@ -52,7 +52,7 @@ void BoardScene::Cover(const QRectF& itemSceneRect)
         setSceneRect(grown);
 }
 
-void BoardScene::RenderInPlace(QPainter* painter, const QRectF& sceneRect)
+QList<QGraphicsItem*> BoardScene::RenderInPlace(QPainter* painter, const QRectF& sceneRect)
 {
     // Lowest first, as they are drawn.
     QList<QGraphicsItem*> found = items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
@@ -65,4 +65,5 @@ void BoardScene::RenderInPlace(QPainter* painter, const QRectF& sceneRect)
     drawItems(painter, int(found.size()), found.data(), nullptr);
     drawForeground(painter, sceneRect);
     painter->restore();
+    return found;
 }

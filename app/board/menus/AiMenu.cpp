@@ -266,7 +266,8 @@ void BoardWindow::CreateAiMenu()
                                        const AuthManager* auth = GetAuthManager();
                                        return auth && auth->GetState() != AuthState::LoggingIn &&
                                               auth->GetState() != AuthState::Refreshing;
-                                   }}},
+                                   },
+                               .followsSelection = false}},
                              {ACTION_AI_BALANCE,
                               QT_TR_NOOP("Check Balance"),
                               QT_TR_NOOP("Check your AI credit balance"),

@@ -160,7 +160,8 @@ QAction* BoardWindow::AddAction(QMenu* menu, const menus::ActionRow& row)
     for (const QString& state : row.options.states)
         WhiteListActionState(row.id, state);
     const menus::ActionOptions& options = row.options;
-    m_self->windowActions.append({action, row.title, row.tip, options.enabling, options.readOnly, options.available});
+    m_self->windowActions.append(
+        {action, row.title, row.tip, options.enabling, options.readOnly, options.available, options.followsSelection});
     return action;
 }
 

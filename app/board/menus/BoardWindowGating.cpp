@@ -83,10 +83,13 @@ void BoardWindow::RefreshActionEnabledState()
 
 void BoardWindow::UpdateSelectionActionState()
 {
-    const bool hasConditions = std::any_of(m_self->windowActions.cbegin(), m_self->windowActions.cend(),
-                                           [](const menus::WindowAction& entry) { return bool(entry.available); });
-    if (hasConditions)
-        RefreshActionEnabledState();
+    // Only the entries whose condition reads the selection can change with it. Asking every entry of the window, and
+    // the Help entries' addresses from the native settings, at each change was a tenth of selecting a board's pictures.
+    const menus::Switches switches{m_self->actionsEnabled, ActiveTab() != nullptr, IsReadOnlyMode()};
+    for (const menus::WindowAction& entry : std::as_const(m_self->windowActions)) {
+        if (entry.action && entry.available && entry.followsSelection)
+            entry.action->setEnabled(menus::IsEnabled(entry, switches));
+    }
 }
 
 void BoardWindow::UpdateReadOnlyModeAction()

@@ -38,41 +38,42 @@ void BoardWindow::CreateHelpMenu()
     };
     const auto [hasDocumentation, openDocumentation] = opens(&ServiceAddresses::documentation);
     const auto [hasChat, openChat] = opens(&ServiceAddresses::communityChat);
-    AddActions(menu, {
-                         {ACTION_ABOUT,
-                          QT_TR_NOOP("About"),
-                          QT_TR_NOOP("Show application information"),
-                          "question-mark-circle.svg",
-                          {},
-                          [this] { OnOpenAboutDialog(); },
-                          {.enabling = Enabling::Always, .readOnly = true}},
-                         {ACTION_OPEN_DOCUMENTATION,
-                          QT_TR_NOOP("Open Documentation"),
-                          QT_TR_NOOP("Open the online documentation in your browser"),
-                          "book.svg",
-                          {},
-                          openDocumentation,
-                          {.available = hasDocumentation}},
-                         menus::Separator(),
-                         {ACTION_JOIN_DISCORD,
-                          QT_TR_NOOP("Join Discord"),
-                          QT_TR_NOOP("Join our discord for support and feature suggestions!"),
-                          "discord.svg",
-                          {},
-                          openChat,
-                          {.enabling = Enabling::Always, .readOnly = true, .available = hasChat}},
-                         {ACTION_CHECK_UPDATES,
-                          QT_TR_NOOP("Check for Updates"),
-                          QT_TR_NOOP("Check for new version"),
-                          "download.svg",
-                          {},
-                          [this] {
-                              // Not silent: the user hears also that there is nothing new, or that the check failed.
-                              if (m_self->updateManager)
-                                  m_self->updateManager->CheckForUpdates(false);
-                          },
-                          {.enabling = Enabling::Always, .readOnly = true}},
-                     });
+    AddActions(menu,
+               {
+                   {ACTION_ABOUT,
+                    QT_TR_NOOP("About"),
+                    QT_TR_NOOP("Show application information"),
+                    "question-mark-circle.svg",
+                    {},
+                    [this] { OnOpenAboutDialog(); },
+                    {.enabling = Enabling::Always, .readOnly = true}},
+                   {ACTION_OPEN_DOCUMENTATION,
+                    QT_TR_NOOP("Open Documentation"),
+                    QT_TR_NOOP("Open the online documentation in your browser"),
+                    "book.svg",
+                    {},
+                    openDocumentation,
+                    {.available = hasDocumentation, .followsSelection = false}},
+                   menus::Separator(),
+                   {ACTION_JOIN_DISCORD,
+                    QT_TR_NOOP("Join Discord"),
+                    QT_TR_NOOP("Join our discord for support and feature suggestions!"),
+                    "discord.svg",
+                    {},
+                    openChat,
+                    {.enabling = Enabling::Always, .readOnly = true, .available = hasChat, .followsSelection = false}},
+                   {ACTION_CHECK_UPDATES,
+                    QT_TR_NOOP("Check for Updates"),
+                    QT_TR_NOOP("Check for new version"),
+                    "download.svg",
+                    {},
+                    [this] {
+                        // Not silent: the user hears also that there is nothing new, or that the check failed.
+                        if (m_self->updateManager)
+                            m_self->updateManager->CheckForUpdates(false);
+                    },
+                    {.enabling = Enabling::Always, .readOnly = true}},
+               });
 }
 
 void BoardWindow::OnOpenAboutDialog()

@@ -55,8 +55,13 @@ struct ActionOptions {
     /// Stays enabled on a read-only board.
     bool readOnly = false;
     /// When set, the entry is also enabled only while this holds, such as while the selection suits it. It is asked
-    /// on every refresh of the enabled states and on every change of the active board's selection.
+    /// on every refresh of the enabled states and, where it follows the selection, on every change of the active
+    /// board's selection.
     std::function<bool()> available;
+    /// Whether `available` reads the active board's selection. A condition on something else, such as an address or
+    /// the sign-in, is left out of the selection's changes, which are many: the window asks it again whenever what it
+    /// reads changes.
+    bool followsSelection = true;
     /// Checkable entries run `toggled` with the new state instead of the row's handler.
     bool checkable = false;
     std::function<void(bool checked)> toggled;
@@ -94,6 +99,7 @@ struct WindowAction {
     Enabling enabling = Enabling::WithBoard;
     bool readOnly = false;
     std::function<bool()> available;
+    bool followsSelection = true;
 };
 
 /// What the window keeps of each menu, for a language change.

@@ -43,10 +43,11 @@ Canvas::ItemList Canvas::GetCroppableSelection() const
 
 bool Canvas::HasCroppableSelection() const
 {
-    // Asked at each change of the selection, by the menu's entry: the first that will do answers.
-    const QList<QGraphicsItem*> selected = scene()->selectedItems();
-    return std::ranges::any_of(ItemsOfType<BaseRectItem>(selected), [&](const BaseRectItem* item) {
-        return !item->IsLocked() && item->inherits("ImageItem") && m_self->items.contains(item->GetUID());
+    // Asked at each change of the selection, by the menu's entry: the first that will do answers, before the rest are
+    // even cast.
+    return std::ranges::any_of(scene()->selectedItems(), [&](QGraphicsItem* selected) {
+        const auto* item = dynamic_cast<const BaseRectItem*>(selected);
+        return item && !item->IsLocked() && item->inherits("ImageItem") && m_self->items.contains(item->GetUID());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/canvas/gizmo/LineControlPointHandle.h"
 #include "app/canvas/gizmo/OneAxisResizeHandle.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/SvgRendererFactory.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -187,7 +188,10 @@ void Gizmo::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
     outline.setCosmetic(true);
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect());
+    // Around a selection of many items the outline runs around most of the view, where an antialiased stroke cost as
+    // much as drawing a hundred pictures at every frame.
+    if (!hx::ui::DrawCrispOutline(painter, rect(), outline))
+        painter->drawRect(rect());
 }
 
 QVariant Gizmo::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -145,11 +145,17 @@ void Canvas::paintEvent(QPaintEvent* event)
     // The rectangle reaches past the viewport by the pixels of an antialiased edge; the painter clips it anyway.
     const QRectF items =
         mapToScene(exposed.adjusted(-kItemMarginPx, -kItemMarginPx, kItemMarginPx, kItemMarginPx)).boundingRect();
-    if (auto* board = qobject_cast<BoardScene*>(scene()))
-        board->RenderInPlace(&painter, items);
+    QList<QGraphicsItem*> painted;
+    auto* board = qobject_cast<BoardScene*>(scene());
+    if (board)
+        painted = board->RenderInPlace(&painter, items);
     else
         scene()->render(&painter, items, items, Qt::IgnoreAspectRatio);
-    drawForeground(&painter, mapToScene(exposed).boundingRect());
+    {
+        const QScopedValueRollback<const QList<QGraphicsItem*>*> paintedItems(m_self->paintedItems,
+                                                                              board ? &painted : nullptr);
+        drawForeground(&painter, mapToScene(exposed).boundingRect());
+    }
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
     painter.end();
@@ -187,9 +193,15 @@ void Canvas::DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) con
     // query was a tenth of a frame's time at 100 % on a board of 50,000 pictures.
     if (scene()->selectedItems().size() < 2)
         return;
-    // Only the items in view, which the scene's index finds without looking at the rest of the board.
+    // Only the items in view, which the scene's index finds without looking at the rest of the board. In the view's
+    // paint they are those just drawn, which reach a little past `exposed`: the test of each frame below leaves out
+    // the rest. Topmost first, as the index gives them.
+    const QList<QGraphicsItem*> inView =
+        m_self->paintedItems ? *m_self->paintedItems : scene()->items(exposed, Qt::IntersectsItemBoundingRect);
+    const bool lowestFirst = m_self->paintedItems != nullptr;
     QList<const BaseRectItem*> selection;
-    for (const QGraphicsItem* item : scene()->items(exposed, Qt::IntersectsItemBoundingRect)) {
+    for (qsizetype i = 0; i < inView.size(); ++i) {
+        const QGraphicsItem* item = inView[lowestFirst ? inView.size() - 1 - i : i];
         const auto* boardItem = dynamic_cast<const BaseRectItem*>(item);
         if (item->isSelected() && boardItem && m_self->items.contains(boardItem->GetUID()))
             selection.append(boardItem);

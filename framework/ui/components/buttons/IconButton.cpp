@@ -82,6 +82,7 @@ void IconButton::UpdateIcon()
 void IconButton::SetCornerText(const QString& text)
 {
     m_cornerText = text;
+    m_cornerTextSize = {};
     update();
 }
 
@@ -112,9 +113,12 @@ void IconButton::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setOpacity(opacity);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(ThemeManager::Get()->font(TYPOGRAPHY_SMALL));
+    const QFont& font = ThemeManager::Get()->font(TYPOGRAPHY_SMALL);
+    painter.setFont(font);
 
-    const QSize textSize = painter.fontMetrics().size(Qt::TextSingleLine, m_cornerText);
+    if (m_cornerTextSize.size.isEmpty() || m_cornerTextSize.dpi != logicalDpiY() || m_cornerTextSize.font != font)
+        m_cornerTextSize = {font, logicalDpiY(), painter.fontMetrics().size(Qt::TextSingleLine, m_cornerText)};
+    const QSize textSize = m_cornerTextSize.size;
     const int side = std::max(textSize.width(), textSize.height()) - kCornerBadgeTrimPx;
     const QRect badge(width() - side - kCornerBadgeGapPx, height() - side - kCornerBadgeGapPx, side, side);
 

@@ -2,7 +2,9 @@
 
 #include "framework/ui/theme/IUIComponent.h"
 
+#include <QFont>
 #include <QIcon>
+#include <QSize>
 #include <QToolButton>
 
 namespace hx::ui::components {
@@ -40,6 +42,14 @@ private:
 
     UIComponent* m_component;
     QString m_cornerText;
+    /// The corner text's size in the font it was measured in: a button over the board is painted with every frame of
+    /// it, and measuring the text was a fifth of each paint.
+    struct CornerTextSize {
+        QFont font;
+        int dpi = 0;
+        QSize size;
+    };
+    CornerTextSize m_cornerTextSize;
     QIcon m_icon;
     QIcon m_checkedIcon;
 };

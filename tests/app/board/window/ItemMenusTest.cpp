@@ -187,6 +187,35 @@ TEST_F(ItemMenus, TeleportIsOfferedForOneLinkedPortalOnly)
     EXPECT_EQ(teleport->property(hx::input::kActionDefaultShortcutProperty).toString(), "T");
 }
 
+// A change of the selection asks again only the entries whose condition reads it: each entry must then be as a refresh
+// of them all leaves it.
+TEST_F(ItemMenus, EveryEntryIsRightAfterEachChangeOfTheSelection)
+{
+    const QUuid shape = QUuid::createUuid();
+    ActiveCanvas().AddItem(ActiveCanvas().CreateItem(ShapeItem::CreateDataFromShapeId(shape, "rectangle", {0, 600})));
+    const QUuid picture = AddImage("a.png", {400, 600})->GetUID();
+    const QUuid portal = QUuid::createUuid();
+    const QUuid partner = QUuid::createUuid();
+    for (const auto& [uid, other, x] : {std::tuple(portal, partner, 800.), std::tuple(partner, portal, 1200.)})
+        ActiveCanvas().AddItem(
+            ActiveCanvas().CreateItem(PortalItem::CreateJsonData(uid, other, PortalItem::PortalVariantA, {x, 600})));
+    const auto enabled = [] {
+        QMap<QString, bool> states;
+        for (const QAction* action : hx::input::InputManager::Get()->GetActions())
+            states.insert(action->objectName(), action->isEnabled());
+        return states;
+    };
+    const QList<QUuid> selections[] = {{picture}, {shape}, {portal}, {picture, shape}, {}, {portal, partner}, {}};
+    for (const QList<QUuid>& selection : selections) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        const QMap<QString, bool> afterChange = enabled();
+        window.SetActionsEnabled(true);
+        const QMap<QString, bool> refreshed = enabled();
+        for (auto it = refreshed.cbegin(); it != refreshed.cend(); ++it)
+            EXPECT_EQ(afterChange.value(it.key()), it.value()) << it.key().toStdString() << ", " << selection.size();
+    }
+}
+
 TEST_F(ItemMenus, ALinkTakesAWebAddressOnly)
 {
     QString suggested;

@@ -173,6 +173,23 @@ TEST(IconButton, LooksOffWhileItIsOff)
     EXPECT_LT(lightness(button), on * 2 / 3);
 }
 
+// The corner's badge is sized to its text, which the button measures once: a key bound anew must not keep the badge of
+// the key before it.
+TEST(IconButton, ItsCornerBadgeFitsTheTextItShowsNow)
+{
+    IconButton rebound(":/resources/icons/down.svg");
+    rebound.SetCornerText("3");
+    rebound.show();
+    const QImage before = rebound.grab().toImage();
+    rebound.SetCornerText("Ctrl+9");
+    IconButton fresh(":/resources/icons/down.svg");
+    fresh.SetCornerText("Ctrl+9");
+    fresh.show();
+    const QImage after = rebound.grab().toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, fresh.grab().toImage());
+}
+
 TEST(ColorButton, ReportsItsColorAndOffersResetOnRequest)
 {
     widgets::ColorButton button{QColor(Qt::red)};
