@@ -240,6 +240,10 @@ void BoardCanvas::FinishDeserialize()
             RemoveItem(edge->GetUID());
         }
     }
+    // A line pinned to an item meets it where the item is now: ends that a file keeps elsewhere (one written by an
+    // older program, or by hand) drew the line apart from its item until something moved, and the line then followed
+    // with no step, on a read-only board too.
+    UpdateConstrainedItems();
     m_self->placesOnlyAtLoad = m_self->load->placesOnly;
     if (m_self->placesOnlyAtLoad > 0)
         qWarning().noquote() << "Some items of the board hold a transform that cannot be inverted:"

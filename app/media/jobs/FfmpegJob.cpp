@@ -4,6 +4,7 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/media/jobs/VideoUtils.h"
 #include "app/projects/Project.h"
+#include "app/projects/ProjectLayout.h"
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -20,14 +22,30 @@ namespace {
 /// ffmpeg gives its reason last, after pages of banner and progress.
 constexpr qsizetype kReportedErrorLines = 4;
 
-/// Hidden, where the opening of a board removes what a kill cut off: beside an output in the board's content folder,
-/// so that the result is only renamed into place. Beside a user's own file nothing would ever remove it, so the work
-/// on one elsewhere is done in the content folder, or without a board in the program's cache, and moved at the end.
+/// The content folder of a project that holds `folder` or one of its parents. It is told by the folder itself, not by
+/// the board in view: a job may start while another board is shown, as a re-encode that waited in the queue does once
+/// the one before it has ended.
+std::optional<QDir> ContentFolderHolding(QDir folder)
+{
+    do {
+        if (QDir project = folder; folder.dirName() == projectlayout::kContentFolderName && project.cdUp() &&
+                                   Project::IsValidProjectFolder(project))
+            return folder;
+    } while (folder.cdUp());
+    return std::nullopt;
+}
+
+/// Hidden, where the opening of a board removes what a kill cut off: in the content folder that holds the output, so
+/// that the result is only renamed into place, and beside an output in the program's cache. Beside a user's own file
+/// nothing would ever remove it, so the work on one elsewhere is done in the content folder of the board in view, or
+/// without one in the program's cache, and moved at the end.
 QString WorkingPathFor(const QString& output)
 {
     const QFileInfo file(output);
-    const QDir own = GetWritableCacheFolder();
-    const QDir folder = QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(own.absolutePath()) ? file.dir() : own;
+    const QDir beside = file.absoluteDir();
+    const bool inCache =
+        QDir::cleanPath(beside.absolutePath()) == QDir::cleanPath(GetProgramCacheFolder().absolutePath());
+    const QDir folder = ContentFolderHolding(beside).value_or(inCache ? beside : GetWritableCacheFolder());
     // The suffix chooses the container.
     return folder.absoluteFilePath(kPartialFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + '.' +
                                    file.suffix());

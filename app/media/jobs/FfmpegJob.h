@@ -11,8 +11,9 @@ struct FfmpegJob {
     QStringList arguments;
     QString outputPath;
     /// Where ffmpeg writes until it has succeeded, so that `outputPath` is never left half made. When empty, a hidden
-    /// file that the opening of a board removes after a kill: beside the output in the board's content folder, and
-    /// in that folder for an output elsewhere; the board is the one in view as the job starts (ChooseWorkingPath()).
+    /// file that the opening of a board removes after a kill: in the content folder that holds the output, whichever
+    /// board is in view; for an output outside every content folder, in that of the board in view as the job starts
+    /// (ChooseWorkingPath()).
     QString workingPath;
     FfmpegProgress progress;
 

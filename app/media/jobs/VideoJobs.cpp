@@ -2,6 +2,7 @@
 
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/FfmpegJob.h"
+#include "app/media/jobs/ToolRunner.h"
 #include "app/media/jobs/VideoUtils.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -87,6 +88,11 @@ void ExportGif(FfmpegJob job, int width)
 
     job.arguments << "-vf" << filter + ",palettegen";
     job.outputPath = palette->fileName();
+    // Worked on where the GIF is: for a palette in the temporary folder, the board in view would choose the place, and
+    // that need not be the GIF's board.
+    job.workingPath = QFileInfo(encode.workingPath)
+                          .dir()
+                          .filePath(kPartialFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + ".png");
     job.progress.scale = job.progress.limit = 50;
     job.onProgress = [onProgress = job.onProgress](int percent) { mediajob::Notify(onProgress, qMin(percent, 50)); };
     job.onDone = [encode](const QString&) { RunFfmpegJob(encode); };

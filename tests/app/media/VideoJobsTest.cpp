@@ -74,6 +74,29 @@ void ExpectEveryJobToFail(const QString& video, const QString& message, const me
     }
 }
 
+/// An empty project in the scratch folder.
+Project MakeProject(const QString& name)
+{
+    test::WriteFile(name + "/main.tessary", "{}");
+    QDir().mkpath(test::ScratchPath(name + "/content"));
+    return Project(QDir(test::ScratchPath(name)));
+}
+
+/// The last argument of each run of ffmpeg, as long as it lives: where the run writes.
+struct WorkingPathLog {
+    const QString path = test::ScratchPath("working-paths");
+    const FakeTool ffmpeg{"ffmpeg",
+                          "for last; do :; done; echo \"$last\" >> '" + path.toUtf8() + "'; echo made > \"$last\""};
+
+    QStringList Folders() const
+    {
+        QStringList folders;
+        for (const QString& line : QString::fromUtf8(test::ReadFile(path)).split('\n', Qt::SkipEmptyParts))
+            folders << QFileInfo(line).absolutePath();
+        return folders;
+    }
+};
+
 constexpr char kWriteHalfAnOutput[] = "for last; do :; done; echo half > \"$last\"\n";
 
 } // namespace
@@ -282,13 +305,8 @@ TEST(VideoJobs, WhatAJobCutOffByAKillLeftIsCleanedUp)
 TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
 {
     test::MediaServices services;
-    const auto makeProject = [](const QString& name) {
-        test::WriteFile(name + "/main.tessary", "{}");
-        QDir().mkpath(test::ScratchPath(name + "/content"));
-        return Project(QDir(test::ScratchPath(name)));
-    };
-    const Project own = makeProject("own");
-    const Project other = makeProject("other");
+    const Project own = MakeProject("own");
+    const Project other = MakeProject("other");
     ASSERT_TRUE(own.IsValid() && other.IsValid());
     const Project before = *Project::GetCurrent();
     const auto restore = qScopeGuard([&] { Project::SetCurrentProject(before); });
@@ -323,6 +341,55 @@ TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
         EXPECT_FALSE(working.isEmpty());
         for (const QString& path : working)
             EXPECT_EQ(QFileInfo(path).absolutePath(), own.GetContentFolder().absolutePath());
+    }
+}
+
+// A re-encode that waited in the queue starts once the one before it has ended, by when another board may be in view.
+// Its hidden working file went into the folder of that board, a read-only one's too, and what a kill cut off stayed
+// there, where the opening of the video's own board never looks. So did any other job for a board not in view.
+TEST(VideoJobs, AJobForABoardNotInViewWorksInTheFolderOfItsOwn)
+{
+    test::MediaServices services;
+    const Project own = MakeProject("own");
+    const Project other = MakeProject("other");
+    ASSERT_TRUE(own.IsValid() && other.IsValid());
+    const Project before = *Project::GetCurrent();
+    const auto restore = qScopeGuard([&] { Project::SetCurrentProject(before); });
+    const QDir content = own.GetContentFolder();
+    const QString video = test::MakeVideo("own/content/clip.mp4");
+    const QString nested = test::MakeVideo("own/content/kept/clip.mp4");
+    const WorkingPathLog log;
+
+    const struct {
+        const char* name;
+        std::function<void(JobReport&)> start;
+    } jobs[] = {
+        {"a re-encode", [&](JobReport& r) { ReencodeVideoToH264Async(video, r.OnDone(), r.OnError()); }},
+        {"a re-encode in a folder of the content",
+         [&](JobReport& r) { ReencodeVideoToH264Async(nested, r.OnDone(), r.OnError()); }},
+        {"a trim",
+         [&](JobReport& r) {
+             ExtractRangeAsync(video, content.filePath("trim.mp4"), 0, 500, r.OnDone(), r.OnError());
+         }},
+        {"a GIF",
+         [&](JobReport& r) {
+             ExtractRangeAsync(video, content.filePath("trim.gif"), 0, 500, r.OnDone(), r.OnError(), {}, "gif");
+         }},
+        {"Resize Video", [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError()); }},
+        {"Extract Audio",
+         [&](JobReport& r) { ExtractAudioFromVideo(video, content.filePath("sound.mp3"), r.OnDone(), r.OnError()); }},
+    };
+    for (const auto& [name, start] : jobs) {
+        SCOPED_TRACE(name);
+        QFile::remove(log.path);
+        Project::SetCurrentProject(other);
+        JobReport report;
+        start(report);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList());
+        EXPECT_FALSE(log.Folders().isEmpty());
+        for (const QString& folder : log.Folders())
+            EXPECT_EQ(folder, content.absolutePath());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -432,4 +433,41 @@ TEST_F(BoardFile, AnEdgeToAnItemOfAKindItCannotShowIsKeptForTheNextSave)
     dangling.removeLast();
     board.Deserialize({{"items", dangling}});
     EXPECT_EQ(edgeRecords(board.Serialize(false, false).value("items").toArray()), 0);
+}
+
+// A line pinned to an item kept the ends that its record gave it where they were not at the item (a file of an older
+// program, or one edited by hand): it was drawn apart from its item until something on the board moved, and then
+// followed the item with no step, on a read-only board too.
+TEST_F(BoardFile, APinnedLineMeetsItsItemWhereverItsRecordPutItsEnds)
+{
+    BaseRectItem* box = AddBox({300, 100, 100, 100});
+    auto* line = Add<LineItem>();
+    const QPointF loose(0, 0);
+    line->SetControlPoint(0, loose);
+    line->SetControlPoint(1, {350, 150});
+    const QPointF onBox = box->ToNDC({350, 150});
+    ASSERT_TRUE(line->SetConstraint(1, {box->GetUID(), onBox}));
+    // The item moves by a way that does not take the line along, as the file would have it.
+    box->SetItemTransform(QTransform::fromTranslate(500, 400));
+    const QUuid lineUid = line->GetUID();
+    const QUuid boxUid = box->GetUID();
+    const QJsonObject saved = board.Serialize(false, false);
+
+    for (const bool inSlices : {false, true}) {
+        SCOPED_TRACE(inSlices ? "in slices" : "at once");
+        if (inSlices) {
+            board.BeginDeserialize(saved);
+            while (!board.DeserializeNextChunk(0))
+                test::FlushEvents();
+            board.FinishDeserialize();
+        } else {
+            board.Deserialize(saved);
+        }
+        const auto* read = qobject_cast<LineItem*>(Find(lineUid));
+        const BaseRectItem* target = Find(boxUid);
+        ASSERT_TRUE(read && target);
+        EXPECT_EQ(read->mapToScene(read->GetRhsPoint()), target->ToScene(onBox));
+        EXPECT_EQ(read->mapToScene(read->GetLhsPoint()), loose) << "an end pinned to nothing stays";
+        EXPECT_EQ(undoStack.count(), 0);
+    }
 }

@@ -1357,7 +1357,8 @@ TEST_F(Oracle, CatchesASaveThatTheFileDoesNotKeep)
 // Save and reopen keep the board: a line pinned to an item keeps its ends relative to its own place, where it last
 // computed them from the item, and a board that computes them again may part from them in the last bits of that place
 // (a board read from its file put a line's ends 3e-14 from where the saved board had them, some 1e2 out). That is no
-// finding; an end that the file keeps away from where it was saved by what a user could see still is.
+// finding; an end that the file keeps away from where it was saved by what a user could see still is. That is the loose
+// end here: a pinned one meets its item again as the board is read, wherever the file put it.
 TEST_F(Oracle, APinnedEndOffByTheLastBitsOfItsPlaceIsNoFindingOnReopenButAMovedOneIs)
 {
     BaseRectItem& target = *AddItemAt<ColorSwatchItem>({300, 100, 397, 200});
@@ -1366,7 +1367,6 @@ TEST_F(Oracle, APinnedEndOffByTheLastBitsOfItsPlaceIsNoFindingOnReopenButAMovedO
     const auto line = QSharedPointer<LineItem>::create(QUuid::createUuid());
     line->SetItemTransform(QTransform::fromTranslate(end.x(), end.y()));
     line->SetConstraint(0, {target.GetUID(), onItem});
-    line->SetConstraint(1, {target.GetUID(), onItem});
     ActiveCanvas().AddItem(line);
     oracle.Check("settle", [] {});
     ASSERT_TRUE(oracle.SaveAndReopen().isEmpty());
