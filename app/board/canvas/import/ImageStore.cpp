@@ -4,6 +4,7 @@
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QImage>
@@ -13,8 +14,10 @@
 
 namespace {
 
-// High enough that a scaled photograph shows no new artefacts, low enough that its copy stays below its source's size.
-constexpr int kJpegCopyQuality = 90;
+// The qualities a photograph's copy is tried at, best first: the first high enough that a scaled photograph shows no
+// new artefacts, the others for one whose grain its source already keeps at about that quality, whose copy is larger
+// than it there. Below the last, fine detail and smooth skies begin to show blocks.
+constexpr int kJpegCopyQualities[] = {90, 85, 80, 75};
 
 bool FileShowsImage(const QString& path, const QImage& image)
 {
@@ -46,14 +49,24 @@ bool WritePng(const QImage& image, const QString& path)
     return false;
 }
 
-bool WriteJpeg(const QImage& image, const QString& path)
+EBoundedWrite WriteJpegWithin(const QImage& image, const QString& path, qint64 maxBytes)
 {
-    QString error;
-    const auto encode = [&](QIODevice& device) { return image.save(&device, "JPEG", kJpegCopyQuality); };
-    if (hx::fileutils::WriteFileAtomically(path, encode, &error))
-        return true;
-    qWarning() << "Could not write" << path << error;
-    return false;
+    for (const int quality : kJpegCopyQualities) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", quality)) {
+            qWarning() << "Could not encode a copy for" << path;
+            return EBoundedWrite::Failed;
+        }
+        if (bytes.size() > maxBytes)
+            continue;
+        QString error;
+        if (hx::fileutils::WriteFileAtomically(path, bytes, &error))
+            return EBoundedWrite::Written;
+        qWarning() << "Could not write" << path << error;
+        return EBoundedWrite::Failed;
+    }
+    return EBoundedWrite::TooLarge;
 }
 
 QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse, bool* written)

@@ -17,5 +17,10 @@ QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QStr
 /// Writes the whole file or none of it. Safe on any thread.
 [[nodiscard]] bool WritePng(const QImage& image, const QString& path);
 
-/// As `WritePng`, in the JPEG format, for a photograph whose copy would be many times its size as a PNG.
-[[nodiscard]] bool WriteJpeg(const QImage& image, const QString& path);
+/// What came of writing a file that has to stay within a size.
+enum class EBoundedWrite { Written, TooLarge, Failed };
+
+/// As `WritePng`, in the JPEG format, for a photograph whose copy would be many times its size as a PNG. A copy larger
+/// than `maxBytes` is encoded again at a lower quality, a few steps down to one that still shows the photograph as it
+/// was; when even that one is larger, nothing is written.
+[[nodiscard]] EBoundedWrite WriteJpegWithin(const QImage& image, const QString& path, qint64 maxBytes);

@@ -170,6 +170,20 @@ private:
     QStringList m_paths;
 };
 
+/// Writes `scaled` to the work's target unless it would take more than `maxBytes` there.
+EBoundedWrite WriteCopy(const Downscale& work, const QImage& scaled, qint64 maxBytes)
+{
+    // A JPEG has no transparency to lose; every other kind may have, and keeps it in a PNG.
+    if (work.jpeg)
+        return WriteJpegWithin(scaled, work.target, maxBytes);
+    if (!WritePng(scaled, work.target))
+        return EBoundedWrite::Failed;
+    if (QFileInfo(work.target).size() <= maxBytes)
+        return EBoundedWrite::Written;
+    QFile::remove(work.target);
+    return EBoundedWrite::TooLarge;
+}
+
 /// Runs on a worker thread. False when no copy was written.
 bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget, const std::atomic<bool>& cancelled,
                      WrittenCopies& written)
@@ -183,13 +197,16 @@ bool WriteScaledCopy(const Downscale& work, int maxSidePx, DecodeBudget& budget,
         cancelled ? QImage()
                   : hx::upright::ReadImage(work.source, size.scaled(maxSidePx, maxSidePx, Qt::KeepAspectRatio));
     budget.Give(share);
-    // A JPEG has no transparency to lose; every other kind may have, and keeps it in a PNG.
-    if (scaled.isNull() || !(work.jpeg ? WriteJpeg(scaled, work.target) : WritePng(scaled, work.target)))
+    if (scaled.isNull())
         return false;
     // A copy that takes more room than its source saves nothing: the source is imported as it is.
-    if (QFileInfo(work.target).size() >= QFileInfo(work.source).size()) {
+    switch (WriteCopy(work, scaled, QFileInfo(work.source).size())) {
+    case EBoundedWrite::Written:
+        break;
+    case EBoundedWrite::TooLarge:
         DownscaleLog() << "Kept the source, smaller than its scaled copy:" << work.source;
-        QFile::remove(work.target);
+        return false;
+    case EBoundedWrite::Failed:
         return false;
     }
     written.Add(work.target);

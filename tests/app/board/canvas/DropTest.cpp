@@ -167,6 +167,38 @@ TEST_F(BoardDrop, AScaledPhotographStaysAJpegSmallerThanItsSource)
     EXPECT_LT(QFileInfo(copy).size(), QFileInfo(source).size());
 }
 
+// A camera's photo with its grain, a little over the limit and stored at about the quality its copy is written at,
+// used to be copied in at its full size, since its copy scaled to the limit came out larger than it. Its copy is
+// written at a lower quality instead; only a source kept at a quality below any the copy may take stays whole.
+TEST_F(BoardDrop, AGrainyPhotoOverTheLimitIsScaledToItNoLargerThanItsSource)
+{
+    CopyImagesIntoProject();
+    const struct {
+        const char* ffmpegQuality;
+        QSize size;
+    } cases[] = {
+        {"3", {4096, 3277}},  // about quality 90: its copy there is larger, at a step or two below it is not
+        {"31", {4912, 3930}}, // far below the lowest quality a copy is written at: kept as it is
+    };
+    for (const auto& [ffmpegQuality, size] : cases) {
+        const QString source = test::MakeWithFfmpeg(
+            QStringLiteral("camera-q%1.jpg").arg(ffmpegQuality),
+            {"-f", "lavfi", "-i",
+             "gradients=s=4912x3930:seed=422509:n=6:type=linear,format=yuv420p,noise=alls=9:allf=u", "-frames:v", "1",
+             "-pix_fmt", "yuvj420p", "-q:v", ffmpegQuality});
+
+        ASSERT_TRUE(DropFiles({source}));
+
+        ASSERT_EQ(ItemsOf<ImageItem>().size(), 1) << ffmpegQuality;
+        const QString copy = ItemsOf<ImageItem>()[0]->GetFilePath();
+        QImageReader reader(copy);
+        EXPECT_EQ(reader.format(), "jpeg") << ffmpegQuality;
+        EXPECT_EQ(reader.size(), size) << ffmpegQuality;
+        EXPECT_LE(QFileInfo(copy).size(), QFileInfo(source).size()) << ffmpegQuality;
+        undoStack.undo();
+    }
+}
+
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
 // the one that an undo brought back, showed the new picture as its own.
 TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
