@@ -413,6 +413,15 @@ QByteArray Camera::Hash(const QString& path)
 
 OutsidePicture Camera::TakeOutside()
 {
+    OutsidePicture picture = TakeSettings();
+    picture.temporary = Files(QDir::tempPath());
+    picture.consoleSession = Files(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/script_editor/session"));
+    return picture;
+}
+
+OutsidePicture Camera::TakeSettings()
+{
     OutsidePicture picture;
     const QString folders[] = {
         QFileInfo(hx::ui::UserPreferences::Get()->FilePath()).absolutePath(),
@@ -436,9 +445,6 @@ OutsidePicture Camera::TakeOutside()
         }
     }
     picture.settingsWrites = hx::ui::SettingsFileWrites();
-    picture.temporary = Files(QDir::tempPath());
-    picture.consoleSession = Files(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                   QStringLiteral("/script_editor/session"));
     return picture;
 }
 

@@ -139,6 +139,8 @@ public:
     Picture Take();
     BoardPicture Take(const BoardTab& tab);
     OutsidePicture TakeOutside();
+    /// The settings files alone, their entries and the count of their writes.
+    OutsidePicture TakeSettings();
     /// The hashes of the files under `folder`, by relative path; empty when it does not exist.
     FileHashes Files(const QString& folder);
     /// The hash of a file, or of every file under a folder; empty when there is none.

@@ -1026,15 +1026,20 @@ QList<Finding> CheckOutside(const StepRecord& step)
     const auto entryName = [](const QString& entry) {
         return entry.mid(entry.lastIndexOf('/', entry.indexOf(QLatin1String(":"))) + 1);
     };
-    QStringList changed;
-    for (auto entry = after.settingsEntries.cbegin(); entry != after.settingsEntries.cend(); ++entry) {
-        if (before.settingsEntries.value(entry.key()) != entry.value() || !before.settingsEntries.contains(entry.key()))
-            changed << entryName(entry.key());
-    }
-    for (auto entry = before.settingsEntries.cbegin(); entry != before.settingsEntries.cend(); ++entry) {
-        if (!after.settingsEntries.contains(entry.key()))
-            changed << entryName(entry.key());
-    }
+    const auto changedBetween = [&](const OutsidePicture& earlier, const OutsidePicture& later) {
+        QStringList changed;
+        for (auto entry = later.settingsEntries.cbegin(); entry != later.settingsEntries.cend(); ++entry) {
+            if (earlier.settingsEntries.value(entry.key()) != entry.value() ||
+                !earlier.settingsEntries.contains(entry.key()))
+                changed << entryName(entry.key());
+        }
+        for (auto entry = earlier.settingsEntries.cbegin(); entry != earlier.settingsEntries.cend(); ++entry) {
+            if (!later.settingsEntries.contains(entry.key()))
+                changed << entryName(entry.key());
+        }
+        return changed;
+    };
+    const QStringList changed = changedBetween(before, after);
     QStringList files;
     for (auto file = after.settings.cbegin(); file != after.settings.cend(); ++file) {
         if (before.settings.value(file.key()) != file.value())
@@ -1055,26 +1060,50 @@ QList<Finding> CheckOutside(const StepRecord& step)
             sparedBy = QLatin1String(row.name);
         }
     }
-    // Under a row, each answer writes its entries in turn, and a later answer may put back what an earlier one wrote:
-    // every write counted wrote at least one entry, though none differs at the end.
-    const quint64 entries =
-        sparedBy.isEmpty() || writes == 0 ? quint64(changed.size()) : std::max<quint64>(changed.size(), 1);
-    if (!sparedBy.isEmpty() && writes > quint64(changed.size()) && writes <= entries * writesOfAnEntry && g_spared)
-        ++(*g_spared)[sparedBy];
-    if (quint64(files.size()) > writes)
+    const auto tooMany = [&](quint64 written, const QStringList& entries, const QString& where) {
+        return Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s)%3, where %4 entries changed "
+                                            "(%5): an entry written again in the same step")
+                                 .arg(step.description)
+                                 .arg(written)
+                                 .arg(where)
+                                 .arg(entries.size())
+                                 .arg(entries.join(", "))};
+    };
+    if (quint64(files.size()) > writes) {
         findings << Finding{kind, QStringLiteral("\"%1\" changed settings files without the checked write: %2 "
                                                  "changed (%3), %4 written")
                                       .arg(step.description)
                                       .arg(files.size())
                                       .arg(files.join(", "))
                                       .arg(writes)};
-    else if (writes > entries * writesOfAnEntry)
-        findings << Finding{kind, QStringLiteral("\"%1\" wrote settings files %2 time(s), where %3 entries changed "
-                                                 "(%4): an entry written again in the same step")
-                                      .arg(step.description)
-                                      .arg(writes)
-                                      .arg(changed.size())
-                                      .arg(changed.join(", "))};
+    } else if (!sparedBy.isEmpty()) {
+        // Under a row, each answer writes its entries in turn, and a later answer may put back what an earlier one
+        // wrote: every write counted wrote at least one entry, though none differs at the end. Where another entry
+        // does differ, the count over the whole step cannot tell a put back from an entry written twice, and the
+        // writes are counted between the answers instead: between two of them, each write changes an entry.
+        QList<const OutsidePicture*> marks{&before};
+        for (const OutsidePicture& answered : step.settingsAtAnswers)
+            marks << &answered;
+        marks << &after;
+        QList<Finding> again;
+        for (qsizetype mark = 1; mark < marks.size(); ++mark) {
+            const quint64 between = marks[mark]->settingsWrites - marks[mark - 1]->settingsWrites;
+            const QStringList entries = changedBetween(*marks[mark - 1], *marks[mark]);
+            if (between > quint64(entries.size()))
+                again << tooMany(
+                    between, entries,
+                    mark == 1
+                        ? QStringLiteral(" before its first answer")
+                        : QStringLiteral(" after answer %1 of %2").arg(mark - 1).arg(step.settingsAtAnswers.size()));
+        }
+        const quint64 entries = writes == 0 ? 0 : std::max<quint64>(changed.size(), 1);
+        if (writes > entries * writesOfAnEntry && !again.isEmpty())
+            findings << again;
+        else if (writes > quint64(changed.size()) && g_spared)
+            ++(*g_spared)[sparedBy];
+    } else if (writes > quint64(changed.size()) * writesOfAnEntry) {
+        findings << tooMany(writes, changed, {});
+    }
 
     if (before.consoleSession != after.consoleSession && !step.before.windows.contains(kConsoleWindow) &&
         !step.after.windows.contains(kConsoleWindow))
@@ -1269,6 +1298,8 @@ public:
     ~QuestionWatch() override { qApp->removeEventFilter(this); }
 
     QList<Answer> answers;
+    /// Runs as each box closes, before the program has its answer.
+    std::function<void()> onAnswer;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -1279,6 +1310,8 @@ private:
                 const MessageBoxDialog::StandardButton button = box->GetResult();
                 answers << Answer{box->Title(), int(button),
                                   button != QMessageBox::NoButton && button != QMessageBox::Cancel};
+                if (onAnswer)
+                    onAnswer();
             }
         }
         return false;
@@ -1290,7 +1323,10 @@ struct Oracle::Self {
         : window(window)
         , camera(window)
     {
+        questions.onAnswer = [this] { settingsAtAnswers << camera.TakeSettings(); };
+        WatchFileDialogAnswers(questions.onAnswer);
     }
+    ~Self() { WatchFileDialogAnswers({}); }
 
     /// Whether a job that renders items runs on one of the boards: it waits for its items' pictures, a new video's for
     /// seconds, with no thread, process or timer due soon that the settle would see, and then pushes its step.
@@ -1721,6 +1757,8 @@ struct Oracle::Self {
     };
     QHash<QUuid, StackBefore> stacksBefore;
     QuestionWatch questions;
+    /// The settings as each question of the step was answered.
+    QList<OutsidePicture> settingsAtAnswers;
     /// The note editor windows whose saves are followed, and the note files they wrote since the step began.
     QList<QPointer<NoteEditorWindow>> noteWindows;
     QHash<QString, QByteArray> notesWritten;
@@ -1829,6 +1867,7 @@ void Oracle::Begin(const QString& description, const QString& action)
         self.indexWatch = QObject::connect(self.stack, &QUndoStack::indexChanged, [&self] { ++self.indexSignals; });
     self.gestureWritesBefore = self.gestures.writesInGesture;
     self.questions.answers.clear();
+    self.settingsAtAnswers.clear();
     self.fileAnswersBefore = FileDialogsAnswered();
     for (auto& was : self.stacksBefore)
         QObject::disconnect(was.watch);
@@ -1875,6 +1914,7 @@ QList<Finding> Oracle::End()
     }
     step.answers = self.questions.answers;
     step.fileAnswers = int(FileDialogsAnswered() - self.fileAnswersBefore);
+    step.settingsAtAnswers = self.settingsAtAnswers;
     step.keptTemporary = self.keptTemporary;
     step.writesInGesture = self.gestures.writesInGesture - self.gestureWritesBefore;
     if (self.stack) {
@@ -2296,8 +2336,10 @@ const QList<Exception>& Exceptions()
          "a step whose question is answered to go on does the work of each answer in turn, each whole: a pack that "
          "asks to save first saves, which puts the board's folder and the recent boards, and then packs, which puts "
          "the folder of the package; the save's entries stay when the pack is cancelled afterwards, and its folder is "
-         "where the pack's dialog opens. Each answer that went on, a button of a box or a choice in a file dialog, may "
-         "write an entry once; a step of one answer still writes each entry once",
+         "where the pack's dialog opens. A package put where the last one went puts that folder back, while the recent "
+         "boards stay changed. Each answer that went on, a button of a box or a choice in a file dialog, may write an "
+         "entry once: the writes are counted between the answers, and each between two of them changes an entry; a "
+         "step of one answer still writes each entry once",
          {},
          {},
          {},

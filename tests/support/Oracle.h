@@ -81,6 +81,9 @@ struct StepRecord {
     QList<Answer> answers;
     /// The file dialogs that the step opened and that were answered with a choice.
     int fileAnswers = 0;
+    /// The settings files as each question of the step was answered, a message box closed or a file dialog answered or
+    /// cancelled, in turn: what each answer set going lies between its picture and the next one.
+    QList<OutsidePicture> settingsAtAnswers;
     /// For a double-click that pushed two commands of a kind: the record of the active board after the first alone.
     std::optional<QJsonObject> betweenTwo;
     /// The record of each board, by tab, when the oracle last saw it not marked modified.
@@ -143,8 +146,9 @@ struct Exception {
     /// the pictures of the board on either side of it.
     std::function<BoardParts(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)>
         walkLeavesOut;
-    /// For `NothingLeftBehind`: how many times the step may write each settings entry that it changed, where that is
-    /// more than once.
+    /// For `NothingLeftBehind`: how many times the step may write each settings entry, where that is more than once:
+    /// once for each of its answers. Where the whole step writes more, as when a later answer puts back what an earlier
+    /// one wrote while another entry stays changed, the writes between each two answers are counted instead.
     std::function<int(const StepRecord& step)> writesOfAnEntry;
 };
 /// Every exception, a named row with its reason.

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kRecordedSchemes[] = {"http", "https", "file"};
 
 quint64 g_fileDialogsAnswered = 0;
+std::function<void()> g_answerWatch;
 
 } // namespace
 
@@ -22,6 +23,8 @@ ScriptedDesktop::ScriptedDesktop()
         const QStringList answer = m_answers.isEmpty() ? QStringList() : m_answers.takeFirst();
         if (!answer.isEmpty())
             ++g_fileDialogsAnswered;
+        if (g_answerWatch)
+            g_answerWatch();
         return answer;
     });
     for (const char* scheme : kRecordedSchemes)
@@ -39,6 +42,11 @@ ScriptedDesktop::~ScriptedDesktop()
 quint64 FileDialogsAnswered()
 {
     return g_fileDialogsAnswered;
+}
+
+void WatchFileDialogAnswers(std::function<void()> watch)
+{
+    g_answerWatch = std::move(watch);
 }
 
 } // namespace test

@@ -11,6 +11,9 @@ namespace test {
 
 /// How many file dialogs a ScriptedDesktop has answered with a choice, over the whole run.
 quint64 FileDialogsAnswered();
+/// Runs `watch` as each file dialog of a ScriptedDesktop is answered or cancelled, before the program has its answer;
+/// none when it is empty.
+void WatchFileDialogAnswers(std::function<void()> watch);
 
 /// While it lives, answers the file dialogs, holds modifier keys, and records what would open in other applications.
 class ScriptedDesktop : public QObject

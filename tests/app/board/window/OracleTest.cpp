@@ -562,6 +562,39 @@ TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
     });
     EXPECT_TRUE(back.isEmpty()) << test::Describe(back).toStdString();
 
+    // So it does when another entry of the first answer stays changed: a package put where the last one went puts back
+    // the folder that the save before it put, while the save put the board first among the recent boards. The count
+    // over the whole step told three writes for that one entry changed.
+    hx::ui::ChangeSettings([](QSettings& settings) { settings.remove("RecentFiles"); });
+    oracle.Check("edit again", [&] { Edit(); });
+    const quint64 againBefore = hx::ui::SettingsFileWrites();
+    const QList<test::Finding> again = oracle.Check(
+        "menu entry action_pack_board",
+        [&] {
+            boxes.Answer("Save");
+            desktop.AnswerFileDialog(test::ScratchPath("packages/again.tspack"));
+            hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
+        },
+        actions::ACTION_PACK_BOARD);
+    EXPECT_TRUE(again.isEmpty()) << test::Describe(again).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("packages/again.tspack")));
+    EXPECT_EQ(hx::ui::SettingsFileWrites() - againBefore, 3u);
+    EXPECT_FALSE(QSettings().value("RecentFiles").toStringList().isEmpty());
+
+    // An answer that writes an entry twice is still told, though an earlier one changed another.
+    const QList<test::Finding> secondTwice =
+        oracle.Check("two answers, the second writing a setting twice, the first another", [&] {
+            boxes.Answer("OK");
+            hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
+            hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("beside", "changed"); });
+            boxes.Answer("OK");
+            hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
+            for (const char* value : {"fourth", "first"})
+                hx::ui::ChangeSettings([&](QSettings& settings) { settings.setValue("planted", value); });
+        });
+    EXPECT_TRUE(Caught(secondTwice).contains(Invariant::NothingLeftBehind))
+        << test::Describe(secondTwice).toStdString();
+
     const QList<test::Finding> twice = oracle.Check("one answer that writes a setting twice", [&] {
         boxes.Answer("OK");
         hx::ui::widgets::MessageBoxDialog::Info(&window, "Planted", "Planted");
