@@ -267,6 +267,7 @@ void Canvas::SetReadOnly(bool readOnly)
 
     SetPanelsReadOnly(readOnly);
     if (!readOnly) {
+        m_self->unfinishedCopies.RemoveHeldBack();
         for (const QWeakPointer<BaseRectItem>& item : GetCanvasItems(false)) {
             if (const QSharedPointer<BaseRectItem> held = item.lock())
                 held->OnBoardWritable();
@@ -305,7 +306,11 @@ QDir Canvas::GetContentFolder() const
 
 void Canvas::RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix)
 {
-    m_self->unfinishedCopies.RemoveFor(path, suffix);
+    // A read-only board leaves its project's files as they are.
+    if (m_self->readOnly)
+        m_self->unfinishedCopies.HoldBack(path, suffix);
+    else
+        m_self->unfinishedCopies.RemoveFor(path, suffix);
 }
 
 hx::fileutils::FileChangeDetector* Canvas::GetFileChangeDetector() const

@@ -156,6 +156,8 @@ void Canvas::ClearBoard(bool clearPixmapCache)
         RemoveItem(uid);
     m_self->joinOrder.clear();
     m_self->unreadableRecords = {};
+    // The files of a board that is gone are no longer this board's to tidy, when it turns writable.
+    m_self->unfinishedCopies.Forget();
 
     // A view of the board that is gone is nothing to return to.
     m_self->tempBookmark.Reset();

@@ -51,7 +51,8 @@ struct Canvas::Self {
     QJsonArray unreadableRecords;
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
-    /// What the items have had looked through for cut-off saves since the board was loaded.
+    /// What the items have had looked through for cut-off saves since the board was loaded, and what they are to have
+    /// looked through once it is writable.
     hx::fileutils::UnfinishedCopiesOfFiles unfinishedCopies;
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
     DragAndDropManager* dropManager = nullptr;

@@ -62,7 +62,6 @@ NoteStorage::NoteStorage(const QString& notesDir)
 void NoteStorage::SetNotesDir(const QString& notesDir)
 {
     m_notesDir = notesDir;
-    m_copiesRemoved = false;
 }
 
 QString NoteStorage::NoteFilePath(const QUuid& id) const
@@ -106,9 +105,6 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
 NoteDocument NoteStorage::LoadNote(const QUuid& id) const
 {
     NoteDocument document;
-    // Once for all the notes: a board opens hundreds of them, and each clean-up lists the whole folder.
-    if (!m_copiesRemoved.exchange(true))
-        hx::fileutils::RemoveUnfinishedCopiesOfFiles(m_notesDir, QString(kNoteFileSuffix));
     const QString path = NoteFilePath(id);
     if (!QFileInfo::exists(path))
         return document;
@@ -123,6 +119,12 @@ NoteDocument NoteStorage::LoadNote(const QUuid& id) const
     }
     document.Deserialize(json);
     return document;
+}
+
+void NoteStorage::RemoveUnfinishedCopies() const
+{
+    // Once for all the notes: a board opens hundreds of them, and each clean-up lists the whole folder.
+    hx::fileutils::RemoveUnfinishedCopiesOfFiles(m_notesDir, QString(kNoteFileSuffix));
 }
 
 bool NoteStorage::IsNoteUnreadable(const QUuid& id) const

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <atomic>
-
 /// The notes of one board: a folder with one JSON file for each note. Nothing is cached.
 ///
 /// A folder named "notes" is taken to lie in a content folder. Media inside that content folder are stored by relative
@@ -27,8 +25,11 @@ public:
     /// On false the note's file is as it was.
     bool SaveNote(const QUuid& id, const hx::ui::widgets::NoteDocument& document, QString* error = nullptr);
     /// A missing file gives the default document; a corrupt one, or one that is no regular file, an empty document
-    /// without a title.
+    /// without a title. What cut-off saves left beside the note stays: see RemoveUnfinishedCopies().
     hx::ui::widgets::NoteDocument LoadNote(const QUuid& id) const;
+    /// Removes what cut-off saves of any note left in the folder. Reading leaves it, so that a board that is only
+    /// looked at, as a read-only one is, leaves its project as it is; the board calls this once it is writable.
+    void RemoveUnfinishedCopies() const;
     /// Whether the note has a file whose content LoadNote() cannot give.
     bool IsNoteUnreadable(const QUuid& id) const;
     bool DeleteNote(const QUuid& id);
@@ -38,6 +39,4 @@ public:
 
 private:
     QString m_notesDir;
-    /// Whether what cut-off saves left in the folder has been removed since it was set.
-    mutable std::atomic_bool m_copiesRemoved = false;
 };

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 namespace hx::fileutils {
 namespace {
@@ -252,6 +253,19 @@ void UnfinishedCopiesOfFiles::RemoveFor(const QString& path, const QString& suff
     std::pair key(file.absolutePath(), suffix);
     if (!m_done.contains(key) && RemoveUnfinishedCopiesOfFiles(key.first, suffix))
         m_done.insert(std::move(key));
+}
+
+void UnfinishedCopiesOfFiles::HoldBack(const QString& path, const QString& suffix)
+{
+    const QFileInfo file(path);
+    const bool ofKind = !suffix.isEmpty() && file.fileName().size() > suffix.size() && file.fileName().endsWith(suffix);
+    m_heldBack.insert(ofKind ? std::pair(file.absolutePath(), suffix) : std::pair(path, QString()), {path, suffix});
+}
+
+void UnfinishedCopiesOfFiles::RemoveHeldBack()
+{
+    for (const auto& [path, suffix] : std::exchange(m_heldBack, {}))
+        RemoveFor(path, suffix);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

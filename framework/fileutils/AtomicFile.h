@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -54,11 +55,22 @@ class UnfinishedCopiesOfFiles
 public:
     /// `suffix` names the kind, as in ".json"; a file whose name does not end in it has only its own copies removed.
     void RemoveFor(const QString& path, const QString& suffix);
-    void Forget() { m_done.clear(); }
+    /// Notes the file for RemoveHeldBack() in place of removing anything now, as for files that are only looked at.
+    void HoldBack(const QString& path, const QString& suffix);
+    /// RemoveFor() what was held back since.
+    void RemoveHeldBack();
+    void Forget()
+    {
+        m_done.clear();
+        m_heldBack.clear();
+    }
 
 private:
     /// The folders and suffixes that have been looked through.
     QSet<std::pair<QString, QString>> m_done;
+    /// For RemoveHeldBack(), by folder and suffix: one file of a kind stands for all those of its folder, so that a
+    /// board of many held back keeps a handful. A file not of its kind stands alone, under its own path.
+    QHash<std::pair<QString, QString>, std::pair<QString, QString>> m_heldBack;
 };
 
 /// Held while `path` is written through a temporary copy beside it by a writer of its own, such as an archive library:

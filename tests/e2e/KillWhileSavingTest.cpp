@@ -9,6 +9,7 @@
 #include "app/scripting/plugins/ScriptPluginContent.h"
 #include "app/scripting/plugins/ScriptPluginStorage.h"
 #include "app/shell/TessaryAppConfig.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/notes/NoteDocument.h"
 #include "tests/support/KilledSaves.h"
 #include "tests/support/RunningProgram.h"
@@ -349,9 +350,10 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             const std::optional<QByteArray> now = Contents(board);
             EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
-            // Opening the board takes away what a killed save left beside it.
             const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
             EXPECT_EQ(read.ok, now.has_value()) << read.error.toStdString();
+            // The board, opened writable, takes away what a killed save left beside it.
+            hx::fileutils::RemoveUnfinishedCopies(board);
             EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
             EXPECT_EQ(Strays(board), QStringList());
         },
@@ -453,12 +455,13 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
                 return now.has_value() == bytes.has_value() && (!now || timeless(*now) == timeless(*bytes));
             };
             EXPECT_TRUE(same(old) || same(saved)) << now.value_or("(none)").toStdString();
-            // Opening the note takes away what a killed save left beside it.
             const NoteStorage notes(QFileInfo(note).absolutePath());
             EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
             if (now) {
                 EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), QJsonDocument::fromJson(saved)["title"].toString());
             }
+            // Its board, opened writable, takes away what a killed save left beside it.
+            notes.RemoveUnfinishedCopies();
             EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
             EXPECT_EQ(Strays(note), QStringList());
         },
@@ -675,6 +678,7 @@ SaveCase ProjectCase(const char* name, QString& dialog)
                 EXPECT_EQ(QString::fromUtf8(*now).replace(kTime, "T"), QString::fromUtf8(saved).replace(kTime, "T"));
                 const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
                 EXPECT_TRUE(read.ok) << read.error.toStdString();
+                hx::fileutils::RemoveUnfinishedCopies(board);
                 // Every file that the board names is there, whole.
                 EXPECT_EQ(test::ReadFile(copy + "/content/noise.png"), test::ReadFile(picture));
             } else {

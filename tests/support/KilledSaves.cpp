@@ -78,12 +78,14 @@ QString LivePath(qint64 pid, const QString& recorded, Passing kind)
 }
 
 /// One of the save's calls, and how strace finds it again in the next run. At or before it is a landmark, a call of the
-/// save that no other thread makes: the `landmarkCount`-th call of its name on `landmarkPath` in the program.
+/// save that no other thread makes: the save's origin, or the `landmarkCount`-th call of its name on `landmarkPath` in
+/// the save's thread after the origin.
 struct KillPoint {
     SystemCall call;
     SystemCall landmark;
     QString landmarkPath;
     int landmarkCount = 0;
+    bool landmarkIsOrigin = false;
     /// For a call after its landmark: the `count`-th call of its name in the thread from the landmark on, counting only
     /// calls on `path` unless that is empty.
     QString path;
@@ -98,6 +100,13 @@ struct KillPoint {
 
 /// The calls of one save, from the thread that made it.
 struct SaveCalls {
+    /// The first call that the save makes on a file of its own, before it changes anything: the `originCount`-th call
+    /// of its name on `originPath` in the program. Every kill point is counted from it, within the save's thread, so
+    /// that what the program does on the folder besides the save, as a clean-up a moment after a board opens, moves
+    /// none of them, whether it comes before the save or not. Empty when the save has none.
+    SystemCall origin;
+    QString originPath;
+    int originCount = 0;
     QList<KillPoint> points;
     /// The calls on the folder before the first kill, which change nothing: a kill there leaves what that one does.
     qsizetype before = 0;
@@ -105,9 +114,10 @@ struct SaveCalls {
 };
 
 /// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from the
-/// first that changes something there or takes its lock to the last change. Files named as `fresh` names them are
-/// found by the count of calls alone.
-SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder,
+/// first that changes something there or takes its lock, after the save's origin if it has one, to the last change. The
+/// origin is the thread's first call on `file` before any change, else on another file in the folder. Files named as
+/// `fresh` names them are found by the count of calls alone.
+SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder, const QString& file,
                         const QRegularExpression& fresh)
 {
     // A fresh name anywhere below the folder counts: the files in a draft folder that is named anew each time are
@@ -141,7 +151,48 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
     }
     const QList<SystemCall>& calls = threads[writers.first()];
     const auto reaches = [&](const SystemCall& call) { return call.ReachesInto(folder); };
-    const qsizetype begin = std::find_if(calls.begin(), calls.end(),
+    const auto alikeElsewhere = [&](const SystemCall& call, const QString& path) {
+        const auto alike = [&](const SystemCall& other) { return other.name == call.name && other.Names(path); };
+        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
+            if (thread.key() != writers.first() && std::any_of(thread->begin(), thread->end(), alike))
+                return true;
+        }
+        return false;
+    };
+    // How many calls like the one at `to` there are in (from, to]: of its name, and on `path` unless that is empty.
+    const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
+        return int(std::count_if(calls.begin() + from + 1, calls.begin() + to + 1, [&](const SystemCall& call) {
+            return call.name == calls[to].name && (path.isEmpty() || call.Names(path));
+        }));
+    };
+
+    // The origin comes from the step that sets the save going, and no other thread makes its like: what the program
+    // does by itself on the folder, as looking through it, names the folder and not the save's file.
+    const qsizetype firstChange =
+        std::find_if(calls.begin(), calls.end(),
+                     [&](const SystemCall& call) { return call.Changes() && reaches(call); }) -
+        calls.begin();
+    const auto originAmong = [&](const std::function<bool(const QString&)>& of) {
+        for (qsizetype i = 0; i <= firstChange; ++i) {
+            const QString path = calls[i].Paths().value(0);
+            if (!path.isEmpty() && of(path) && kindOf(path) == Passing::No && !alikeElsewhere(calls[i], path))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    qsizetype origin = originAmong([&](const QString& path) { return path == file; });
+    if (origin < 0)
+        origin = originAmong([&](const QString& path) { return path.startsWith(folder + '/'); });
+    // Without one, as in a save that makes a draft folder before it names a file, the count runs from the recording's
+    // start, and no landmark may have its like before the save.
+    if (origin >= 0) {
+        save.origin = calls[origin];
+        save.originPath = calls[origin].Paths().value(0);
+        save.originCount = countAlike(-1, origin, save.originPath);
+    }
+    const qsizetype from = std::max(origin, qsizetype(0));
+
+    const qsizetype begin = std::find_if(calls.begin() + from, calls.end(),
                                          [&](const SystemCall& call) {
                                              return reaches(call) && (call.Changes() || call.name == "flock");
                                          }) -
@@ -149,28 +200,19 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
     qsizetype end = calls.size();
     while (!(calls[end - 1].Changes() && reaches(calls[end - 1])))
         --end;
-    save.before = std::count_if(calls.begin(), calls.begin() + begin, reaches);
+    save.before = std::count_if(calls.begin() + from, calls.begin() + begin, reaches);
 
-    // strace looks at every thread to find a landmark, and counts each thread's calls apart. So no other thread may
-    // make its like, nor the save's thread besides the save: what it does then, such as looking into the folder, it may
-    // do more or less often each time. For the same reason the folder itself is no landmark but by its lock.
+    // Counted from the origin in the save's thread alone, a landmark's count holds however often other threads make
+    // its like; but strace stops a whole process, and each thread's calls count apart, so no other thread may make it.
+    // Nor may the save's thread after the save: what it does besides the save it may do more or less often each time.
+    // For the same reason the folder itself is no landmark but by its lock.
     const auto isLandmark = [&](const SystemCall& call) {
         const QString path = call.Paths().value(0);
         if (path.isEmpty() || kindOf(path) != Passing::No || (path == folder && call.name != "flock"))
             return false;
         const auto alike = [&](const SystemCall& other) { return other.name == call.name && other.Names(path); };
-        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
-            if (thread.key() != writers.first() && std::any_of(thread->begin(), thread->end(), alike))
-                return false;
-        }
-        return std::none_of(calls.begin(), calls.begin() + begin, alike) &&
-               std::none_of(calls.begin() + end, calls.end(), alike);
-    };
-    // How many calls like the one at `to` there are in (from, to]: of its name, and on `path` unless that is empty.
-    const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
-        return int(std::count_if(calls.begin() + from + 1, calls.begin() + to + 1, [&](const SystemCall& call) {
-            return call.name == calls[to].name && (path.isEmpty() || call.Names(path));
-        }));
+        return !alikeElsewhere(call, path) && std::none_of(calls.begin() + end, calls.end(), alike) &&
+               (origin >= 0 || std::none_of(calls.begin(), calls.begin() + begin, alike));
     };
     // Where a temporary file comes into being, after which the next run can tell its name: the call that gives the
     // descriptor that a descriptor path is, or the first that names the file.
@@ -199,10 +241,12 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
     };
 
     QList<qsizetype> landmarks;
+    if (origin >= 0)
+        landmarks << origin;
     for (qsizetype i = begin; i < end; ++i) {
         if (!reaches(calls[i]))
             continue;
-        if (isLandmark(calls[i]))
+        if (i != origin && isLandmark(calls[i]))
             landmarks << i;
         if (landmarks.isEmpty()) {
             ++save.before;
@@ -227,7 +271,9 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
         }
         point.landmark = calls[landmark];
         point.landmarkPath = calls[landmark].Paths().value(0);
-        point.landmarkCount = countAlike(-1, landmark, point.landmarkPath);
+        point.landmarkIsOrigin = landmark == origin;
+        point.landmarkCount =
+            point.landmarkIsOrigin ? save.originCount : countAlike(origin, landmark, point.landmarkPath);
         if (landmark < i) {
             point.path = point.passing != Passing::No || kindOf(path) == Passing::No ? path : QString();
             point.count = countAlike(landmark, i, point.path);
@@ -269,28 +315,59 @@ bool AwaitEnd(RunningProgram& program)
 
 /// Kills the program at the call of `point`, before it takes effect. Returns what went otherwise when the kill did not
 /// come there: the program may do what it does besides the save on its files more or less often each time.
-QString KillAt(RunningProgram& program, const SaveCase& save, const KillPoint& point)
+QString KillAt(RunningProgram& program, const SaveCase& save, const SaveCalls& calls, const KillPoint& point)
 {
     const qint64 pid = program.ProcessId();
-    if (point.IsLandmark()) {
-        const auto killer = Strace::KillAt(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
+    const auto awaitKill = [&](Strace& killer) {
+        ::kill(pid_t(pid), SIGCONT);
+        if (!AwaitEnd(program))
+            return QStringLiteral("The kill never came");
+        const std::optional<SystemCall> killed = killer.KilledCall();
+        if (!killed)
+            return QStringLiteral("The program ended otherwise");
+        return killed->Shape() == point.call.Shape() ? QString() : "The kill came at " + killed->line;
+    };
+    // Counted in the whole program from now on: the origin, or the landmark of a save without one.
+    const bool fromOrigin = !calls.originPath.isEmpty();
+    const SystemCall& first = fromOrigin ? calls.origin : point.landmark;
+    const QString& firstPath = fromOrigin ? calls.originPath : point.landmarkPath;
+    const int firstCount = fromOrigin ? calls.originCount : point.landmarkCount;
+    if (point.IsLandmark() && (point.landmarkIsOrigin || !fromOrigin)) {
+        const auto killer = Strace::KillAt(pid, first.name, firstPath, firstCount);
         if (!killer->IsAttached())
             return "strace did not attach: " + killer->Errors();
         save.start(program);
         return AwaitEnd(program) ? QString() : "The kill never came";
     }
 
-    // The save's thread is stopped at the landmark, so that only its own calls count from there.
+    // The save's thread is stopped there, so that only its own calls count from there.
     qint64 thread = 0;
     {
-        const auto stopper = Strace::StopAfter(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
+        const auto stopper = Strace::StopAfter(pid, first.name, firstPath, firstCount);
         if (!stopper->IsAttached())
             return "strace did not attach: " + stopper->Errors();
         save.start(program);
         thread = stopper->ThreadThatStopped();
     }
     if (thread == 0)
-        return "The save never came to " + point.landmark.line;
+        return "The save never came to " + first.line;
+    if (fromOrigin && !point.landmarkIsOrigin) {
+        if (point.IsLandmark()) {
+            const auto killer =
+                Strace::KillThreadAt(thread, point.landmark.name, point.landmarkPath, point.landmarkCount);
+            if (!killer->IsAttached())
+                return "strace did not attach: " + killer->Errors();
+            return awaitKill(*killer);
+        }
+        // Then at the landmark, from which a temporary file of the save has the name that the next call takes.
+        const auto stopper =
+            Strace::StopThreadAfter(thread, point.landmark.name, point.landmarkPath, point.landmarkCount);
+        if (!stopper->IsAttached())
+            return "strace did not attach: " + stopper->Errors();
+        ::kill(pid_t(pid), SIGCONT);
+        if (stopper->ThreadThatStopped() == 0)
+            return "The save never came to " + point.landmark.line;
+    }
     QString path = point.path;
     if (point.passing == Passing::Descriptor) {
         const QString target = LivePath(pid, point.passingTarget, PassingKind(point.passingTarget));
@@ -304,13 +381,7 @@ QString KillAt(RunningProgram& program, const SaveCase& save, const KillPoint& p
     const auto killer = Strace::KillThreadAt(thread, point.call.name, path, point.count);
     if (!killer->IsAttached())
         return "strace did not attach: " + killer->Errors();
-    ::kill(pid_t(pid), SIGCONT);
-    if (!AwaitEnd(program))
-        return "The kill never came";
-    const std::optional<SystemCall> killed = killer->KilledCall();
-    if (!killed)
-        return "The program ended otherwise";
-    return killed->Shape() == point.call.Shape() ? QString() : "The kill came at " + killed->line;
+    return awaitKill(*killer);
 }
 
 } // namespace
@@ -355,7 +426,7 @@ void KillAtEveryCall(const SaveCase& save)
         return;
     }
     const QMap<qint64, QList<SystemCall>> threads = recording->Finish();
-    const SaveCalls calls = FindSaveCalls(threads, folder, save.freshNames);
+    const SaveCalls calls = FindSaveCalls(threads, folder, QFileInfo(save.file).absoluteFilePath(), save.freshNames);
     if (qEnvironmentVariableIsSet("TESSARY_KILL_CALLS")) {
         QFile out(qEnvironmentVariable("TESSARY_KILL_CALLS"));
         (void)out.open(QIODevice::WriteOnly);
@@ -373,11 +444,14 @@ void KillAtEveryCall(const SaveCase& save)
     std::fflush(stdout);
     qsizetype retried = 0;
     for (const KillPoint& point : calls.points) {
-        SCOPED_TRACE(QStringLiteral("killed at %1, found as call %2 of its kind after %3, the %4th of its kind")
+        SCOPED_TRACE(QStringLiteral("killed at %1, found as call %2 of its kind after %3, the %4th of its kind %5")
                          .arg(point.call.line)
                          .arg(point.count)
                          .arg(point.landmark.line)
                          .arg(point.landmarkCount)
+                         .arg(point.landmarkIsOrigin || calls.originPath.isEmpty()
+                                  ? QStringLiteral("in the program")
+                                  : "in its thread after " + calls.origin.line)
                          .toStdString());
         // A kill that came elsewhere is tried again; what it left is checked all the same.
         QStringList misses;
@@ -386,7 +460,7 @@ void KillAtEveryCall(const SaveCase& save)
                 return;
             // What the steps up to the save wrote, which they may write otherwise each time, as a drawn line.
             const std::optional<QByteArray> before = Contents(save.file);
-            if (const QString miss = KillAt(program, save, point); !miss.isEmpty())
+            if (const QString miss = KillAt(program, save, calls, point); !miss.isEmpty())
                 misses << miss;
             program.Kill();
             save.check(before, saved);

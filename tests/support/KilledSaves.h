@@ -35,8 +35,12 @@ struct SaveCase {
 
 /// Records the save once with strace, then starts the program again for each of the save's calls on its folder and
 /// kills it just before that call, every one in turn, and checks what each kill left. A call is found again in the
-/// next run by the nearest one before it that only the save makes, at which the save's thread is stopped, so that
-/// only that thread's calls count from there: strace counts each thread's calls, and each kind of call, apart.
+/// next run from the save's origin, its first call on the file it saves (else on another file in the folder), at which
+/// the save's thread is stopped, so that only that thread's calls count from there: strace counts each thread's calls,
+/// and each kind of call, apart. What the program does on the folder besides the save, as a clean-up a moment after a
+/// board opens, then moves no kill point. Past a temporary file's making, it is found from the nearest call after it
+/// that only the save makes. A save that changes the folder before it names a file there, as one that makes a draft
+/// folder first, has no origin: its calls are counted from that nearest call alone, in the whole program.
 /// Setting TESSARY_KILL_CALLS to a file writes there every call that the recording saw.
 void KillAtEveryCall(const SaveCase& save);
 

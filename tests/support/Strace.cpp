@@ -154,6 +154,15 @@ std::unique_ptr<Strace> Strace::StopAfter(qint64 pid, const QString& name, const
         ThreadsOf(pid)));
 }
 
+std::unique_ptr<Strace> Strace::StopThreadAfter(qint64 thread, const QString& name, const QString& path, int count)
+{
+    std::unique_ptr<Strace> stopper(new Strace(
+        {"-e", "trace=" + name, "-P", path, "-e", Injection(name, "STOP", count), "-p", QString::number(thread)},
+        {thread}));
+    stopper->m_thread = thread;
+    return stopper;
+}
+
 std::unique_ptr<Strace> Strace::KillAt(qint64 pid, const QString& name, const QString& path, int count)
 {
     // SIGKILL is sent as the call starts, so that it never takes effect.
@@ -188,12 +197,13 @@ void Strace::Detach()
 qint64 Strace::ThreadThatStopped()
 {
     // The thread that the signal was sent to says where it came from; the others only that they stopped.
-    static const QRegularExpression kStopped(QStringLiteral("^(\\d+)\\s+--- SIGSTOP \\{[^}]*si_code=SI_KERNEL"),
+    static const QRegularExpression kStopped(QStringLiteral("^(\\d+\\s+)?--- SIGSTOP \\{[^}]*si_code=SI_KERNEL"),
                                              QRegularExpression::MultilineOption);
     qint64 thread = 0;
     (void)WaitUntil(
         [&] {
-            thread = kStopped.match(QString::fromUtf8(ReadFile(m_output))).captured(1).toLongLong();
+            const QRegularExpressionMatch stop = kStopped.match(QString::fromUtf8(ReadFile(m_output)));
+            thread = !stop.hasMatch() ? 0 : m_thread != 0 ? m_thread : stop.captured(1).trimmed().toLongLong();
             return thread != 0 || m_strace.state() == QProcess::NotRunning;
         },
         kProgramStepTimeoutMs);

@@ -45,6 +45,8 @@ public:
     /// Stops the whole process `pid` with SIGSTOP right after the `count`-th call `name` on `path` of one of its
     /// threads. ThreadThatStopped() then tells which.
     static std::unique_ptr<Strace> StopAfter(qint64 pid, const QString& name, const QString& path, int count);
+    /// The same for thread `thread` alone, counting its calls from now on: ThreadThatStopped() then tells it.
+    static std::unique_ptr<Strace> StopThreadAfter(qint64 thread, const QString& name, const QString& path, int count);
     /// Kills process `pid` at the `count`-th call `name` on `path` of one of its threads, before the call takes effect.
     static std::unique_ptr<Strace> KillAt(qint64 pid, const QString& name, const QString& path, int count);
     /// Kills the process of thread `thread` at that thread's `count`-th call `name` from now on, counting only calls on
@@ -75,6 +77,8 @@ private:
 
     QTemporaryDir m_folder;
     QString m_output;
+    /// The one thread traced, when strace traces one alone and so names none in what it prints.
+    qint64 m_thread = 0;
     QProcess m_strace;
     bool m_attached = false;
 };

@@ -425,8 +425,8 @@ private:
     void FinishAsyncBoardLoad(bool ok, const QString& error);
     void CancelBoardLoad();
     void CompleteBoardLoad(BoardTab& tab);
-    /// Removes the empty folders and what cut-off tools left in the board's project, once the board has been open a
-    /// moment and only while it is writable: a read-only board leaves its project's files as they are.
+    /// Removes the empty folders and what cut-off tools and saves left in the board's project, once the board has been
+    /// open a moment and only while it is writable: a read-only board leaves its project's files as they are.
     void TidyProjectFolderIfWritable(BoardTab& tab);
     void RejectBoardLoad(QUuid tabId, const QString& title, const QString& error);
     void AnnounceOpenedBoard(BoardTab& tab);

@@ -116,7 +116,9 @@ TEST(NoteStorage, ANoteFileThatIsNoRegularFileIsUnreadable)
     }
 }
 
-TEST(NoteStorage, ReadingANoteRemovesWhatCutOffSavesOfEveryNoteLeft)
+// Reading a note removed what cut-off saves of every note left, also on a board only looked at, as a read-only one is:
+// reading now leaves them, and the board has them removed once it is writable.
+TEST(NoteStorage, ReadingANoteLeavesWhatCutOffSavesLeftAndTheCleanUpRemovesThatOfEveryNote)
 {
     NoteStorage notes(test::ScratchPath("cut-off/notes"));
     const QUuid opened = notes.CreateNote("Opened");
@@ -132,6 +134,11 @@ TEST(NoteStorage, ReadingANoteRemovesWhatCutOffSavesOfEveryNoteLeft)
         test::WriteFile(path, "copy");
 
     EXPECT_EQ(notes.LoadNote(opened).GetTitle(), "Opened");
+    EXPECT_EQ(notes.GetNoteTitle(other), "Other");
+    for (const QString& path : left)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path;
+
+    notes.RemoveUnfinishedCopies();
     for (const QString& path : left)
         EXPECT_FALSE(QFileInfo::exists(path)) << path;
     for (const QString& path : kept)

@@ -4,7 +4,6 @@
 #include "app/projects/JsonFile.h"
 #include "app/shell/services/BoardMigration.h"
 #include "framework/async/Background.h"
-#include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
 
 #include <QFile>
@@ -16,7 +15,8 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
 {
     const auto failure = [](const QString& error) { return Result{false, error, {}}; };
 
-    hx::fileutils::RemoveUnfinishedCopies(path);
+    // What cut-off saves left beside the file stays: a board opened read-only leaves its folder as it is. The window
+    // removes it once the board is writable.
     bool tooLarge = false;
     const std::optional<QByteArray> text = hx::fileutils::ReadWholeFile(path, kMaxJsonFileBytes, &tooLarge);
     if (!text) {

@@ -7,6 +7,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/media/jobs/ToolRunner.h"
 #include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/shell/TessaryAppConfig.h"
@@ -327,6 +328,10 @@ void BoardWindow::TidyProjectFolderIfWritable(BoardTab& tab)
     tab.tidyWhenWritable = false;
     Project(tab.project).RemoveEmptyFolders();
     RemoveCutOffToolOutput(tab.project.GetContentFolder());
+    // Reading the board and its notes left what cut-off saves of them left; an unfinished copy is never read as the
+    // file, since each is read by its own name.
+    hx::fileutils::RemoveUnfinishedCopies(tab.filePath);
+    tab.notes->RemoveUnfinishedCopies();
 }
 
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)

@@ -2,12 +2,18 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/properties/PropertiesWidget.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Sanitizers.h"
@@ -17,10 +23,13 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -522,6 +531,111 @@ TEST_F(BoardFiles, ABoardOpenedReadOnlyLeavesItsFolderAsItIsUntilItIsWritable)
         window.SetReadOnlyMode(false);
         EXPECT_TRUE(test::WaitUntil(
             [&] { return !QFileInfo::exists(content.filePath("empty")) && !QFileInfo::exists(partial); }));
+    }
+}
+
+// What cut-off saves left beside a board's file, its notes and its pictures' annotations was removed as the board read
+// them, also on a board opened read-only.
+TEST_F(BoardFiles, ABoardOpenedReadOnlyKeepsWhatCutOffSavesLeftUntilItIsWritable)
+{
+    const char* const projects[] = {"read-only-copies", "newer-copies"};
+    // Each file that the board reads at open, with the copy that a save of it cut off left beside it.
+    const struct {
+        const char* place;
+        QString copy;
+    } rows[] = {
+        {"the board file", "main.tessary.Ab12Cd"},
+        {"a note", "content/notes/%1.json.Cd34Ef"},
+        {"an annotation", "content/drawing" + AnnotationFileSuffix() + ".Ef56Gh.part"},
+    };
+    QMap<QString, QUuid> images;
+    QStringList copies;
+    // The copies are left by a second run of this test, which ends there.
+    for (const char* name : projects) {
+        if (test::IsSecondProcess())
+            break;
+        const QDir project = OpenNewProject(name);
+        NoteStorage& notes = *window.CurrentNoteStorage();
+        const QUuid note = notes.CreateNote("Kept");
+        AddItemAt<NoteItem>({0, 0, 200, 100})->SetNoteId(note);
+        auto* image = AddItemAt<ImageItem>({300, 0, 200, 100});
+        image->SetFilePath(test::MakeImage(project.filePath("content/picture.png"), {40, 20}));
+        AnnotationFileData drawing;
+        drawing.canvasSize = {40, 20};
+        drawing.frames = {{0, QImage(drawing.canvasSize, QImage::Format_ARGB32)}};
+        drawing.frames[0].image.fill(Qt::green);
+        const QString annotation = project.filePath("content/drawing" + AnnotationFileSuffix());
+        ASSERT_TRUE(AnnotationFileWriter::Save(annotation, drawing));
+        image->SetAnnotationPath(annotation);
+        images[name] = image->GetUID();
+        ASSERT_TRUE(SaveAndWait());
+        ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), false));
+        for (const auto& row : rows)
+            copies << project.filePath(QString(row.copy).arg(note.toString(QUuid::WithoutBraces)));
+    }
+    ASSERT_TRUE(test::LeaveCopiesOfCutOffSaves(copies));
+
+    for (qsizetype at = 0; at < qsizetype(std::size(projects)); ++at) {
+        const QString name = projects[at];
+        const bool newer = at == 1;
+        SCOPED_TRACE(newer ? "of a newer version" : "opened read-only");
+        const QDir project(test::ScratchPath(name));
+        if (newer) {
+            QJsonObject file = ReadBoardFile(BoardPath(project));
+            file["file_version"] = 3;
+            test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+        }
+        const QStringList files = test::ListFiles(project.absolutePath());
+        QMap<QString, QByteArray> before;
+        for (const QString& file : files)
+            before[file] = test::ReadFile(project.filePath(file));
+        const auto unchanged = [&] {
+            return test::ListFiles(project.absolutePath()) == files &&
+                   std::ranges::all_of(files, [&](const QString& file) {
+                       return test::ReadFile(project.filePath(file)) == before[file];
+                   });
+        };
+        const auto annotated = [&] {
+            return qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(images[name]).lock().data());
+        };
+        for (qsizetype row = 0; row < qsizetype(std::size(rows)); ++row)
+            ASSERT_TRUE(files.contains(project.relativeFilePath(copies[at * qsizetype(std::size(rows)) + row])));
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(newer ? window.OpenFileOrProject(BoardPath(project)) : window.OpenProjectReadOnly(project));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(window.IsReadOnlyMode());
+        const int readOnlyTab = window.ActiveTabIndex();
+        // As its painting reads it.
+        ASSERT_TRUE(annotated());
+        ASSERT_TRUE(annotated()->GetAnnotationReader());
+
+        // A writable board opened after it is tidied after it.
+        const QDir writable = MakeProject(name + "-witness");
+        ASSERT_TRUE(writable.mkpath("content/empty"));
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        ASSERT_TRUE(window.OpenProject(writable));
+        desktop.HoldModifiers(Qt::NoModifier);
+        ASSERT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(writable.filePath("content/empty")); }));
+        EXPECT_TRUE(unchanged()) << test::ListFiles(project.absolutePath()).join(", ").toStdString();
+
+        if (newer) {
+            ASSERT_TRUE(window.ActivateTab(readOnlyTab));
+            window.SetReadOnlyMode(false);
+        } else {
+            // Closed while read-only, it leaves them too.
+            ASSERT_TRUE(window.CloseTab(readOnlyTab, false));
+            EXPECT_TRUE(unchanged()) << test::ListFiles(project.absolutePath()).join(", ").toStdString();
+            desktop.HoldModifiers(Qt::ShiftModifier);
+            ASSERT_TRUE(window.OpenProject(project));
+            desktop.HoldModifiers(Qt::NoModifier);
+            ASSERT_FALSE(window.IsReadOnlyMode());
+            ASSERT_TRUE(annotated());
+            ASSERT_TRUE(annotated()->GetAnnotationReader());
+        }
+        for (qsizetype row = 0; row < qsizetype(std::size(rows)); ++row) {
+            const QString copy = copies[at * qsizetype(std::size(rows)) + row];
+            EXPECT_TRUE(test::WaitUntil([&] { return !QFileInfo::exists(copy); })) << rows[row].place;
+        }
     }
 }
 
