@@ -94,7 +94,15 @@ bool IsUprightOnScreen(const QPainter* painter)
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    if (const quint64 frame = GetViewPaintingFrame())
+    const quint64 frame = GetViewPaintingFrame();
+    // The view hands a group to be drawn with all its members, those far out of view among them, as every photo of a
+    // folder dropped on the board. Nothing of them reaches the device: a level or a copy asked for them would only push
+    // out those of the pictures in view. Only the label may lie outside the frame.
+    if (frame != 0 && s_filePixelScopes == 0 && IsOutsideDevice(*painter)) {
+        DrawLabel(painter);
+        return;
+    }
+    if (frame != 0)
         InFrame().Count(frame);
     if (s_filePixelScopes == 0 && PaintOpaqueScreenCopy(painter)) {
         ClearFrameDirty();
@@ -137,6 +145,19 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     ClearFrameDirty();
     if (!whole)
         DrawDecorations(painter);
+}
+
+bool ImageItem::IsOutsideDevice(const QPainter& painter) const
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return false;
+    const qreal ratio = device->devicePixelRatioF();
+    // The border is drawn about the frame, in pixels of the device.
+    const qreal borderPx = (m_mediaBorderPen.widthF() + 1) * ratio;
+    const QRectF onDevice =
+        painter.deviceTransform().mapRect(rect()).adjusted(-borderPx, -borderPx, borderPx, borderPx);
+    return !onDevice.intersects(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
 }
 
 QSize ImageItem::GetScreenCopySize() const
