@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPicture>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -469,6 +470,32 @@ TEST_F(ImageItemTest, PicturesOfAGroupOutOfViewAskForNoCopies)
     EXPECT_TRUE(ShowRed(whole));
     for (const ImageItem* item : std::as_const(outside))
         EXPECT_FALSE(item->GetScreenCopySize().isValid()) << "picture " << items.indexOf(item);
+}
+
+// Pictures that lie one over another in view want copies that may together pass the copies' budget. Each copy that
+// came pushed out the least recently drawn, a picture still in view, which asked again at the next frame: the view
+// never came to rest. The copies in view stay, and the pictures beyond the budget draw their levels.
+TEST_F(ImageItemTest, PicturesInViewWhoseCopiesPassTheBudgetComeToRestDrawingTheirLevels)
+{
+    auto& cache = hx::ImageDiskLodCache::Get();
+    const qint64 memoryLimit = cache.MemoryLimitBytes();
+    const auto restore = qScopeGuard([&] { cache.SetMemoryLimitBytes(memoryLimit); });
+    cache.SetMemoryLimitBytes(16 << 20);
+    // A pile of 40, each 640 x 480 on the device from a level of 800 x 600: 48 MB of copies, a few screens' worth kept.
+    constexpr int kPictures = 40;
+    QList<ImageItem*> items;
+    for (int i = 0; i < kPictures; ++i) {
+        const QString path = test::MakeImage(QString("pile%1.jpg").arg(i % 4), {1600, 1200}, Qt::red);
+        items.append(AddFile<ImageItem>(path, {i * 4.0, i * 3.0}));
+    }
+    ZoomTo(0.4f, {800, 600});
+
+    ASSERT_TRUE(SettlesWithoutLoads());
+    const auto copies =
+        std::ranges::count_if(items, [](const ImageItem* item) { return item->GetScreenCopySize().isValid(); });
+    EXPECT_GT(copies, 0);
+    EXPECT_LT(copies, kPictures / 2);
+    EXPECT_TRUE(ShowRed({items.back()}));
 }
 
 // A picture at rest whose copy at its size on screen is opaque leaves out the fill of its frame, which the copy hides,
