@@ -315,7 +315,11 @@ private:
         quint64 ticket = 0;
         /// When it was last drawn, counted in copies drawn: the least recently drawn go first past the budget.
         quint64 lastDrawn = 0;
+        /// The view's frame in which it was last drawn: the copy of a picture in view is never pushed out for another.
+        quint64 lastFrame = 0;
     };
+    /// Whether nothing of the picture and its border would reach the device that `painter` draws on.
+    bool IsOutsideDevice(const QPainter& painter) const;
     /// Whether the copy was made for the way a painter of `toDevice` draws the item now.
     bool ScreenCopyFits(const QTransform& toDevice) const;
     /// Draws the copy, made for the way `painter` draws the item now.

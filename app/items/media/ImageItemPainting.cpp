@@ -94,7 +94,15 @@ bool IsUprightOnScreen(const QPainter* painter)
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    if (const quint64 frame = GetViewPaintingFrame())
+    const quint64 frame = GetViewPaintingFrame();
+    // The view hands a group to be drawn with all its members, those far out of view among them, as every photo of a
+    // folder dropped on the board. Nothing of them reaches the device: a level or a copy asked for them would only push
+    // out those of the pictures in view. Only the label may lie outside the frame.
+    if (frame != 0 && s_filePixelScopes == 0 && IsOutsideDevice(*painter)) {
+        DrawLabel(painter);
+        return;
+    }
+    if (frame != 0)
         InFrame().Count(frame);
     if (s_filePixelScopes == 0 && PaintOpaqueScreenCopy(painter)) {
         ClearFrameDirty();
@@ -137,6 +145,19 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     ClearFrameDirty();
     if (!whole)
         DrawDecorations(painter);
+}
+
+bool ImageItem::IsOutsideDevice(const QPainter& painter) const
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return false;
+    const qreal ratio = device->devicePixelRatioF();
+    // The border is drawn about the frame, in pixels of the device.
+    const qreal borderPx = (m_mediaBorderPen.widthF() + 1) * ratio;
+    const QRectF onDevice =
+        painter.deviceTransform().mapRect(rect()).adjusted(-borderPx, -borderPx, borderPx, borderPx);
+    return !onDevice.intersects(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
 }
 
 QSize ImageItem::GetScreenCopySize() const
@@ -345,6 +366,8 @@ void ImageItem::NoteScreenCopyDrawn()
 {
     ScreenCopy& copy = *m_screenCopy;
     copy.lastDrawn = ++Copies().draws;
+    if (const quint64 frame = GetViewPaintingFrame())
+        copy.lastFrame = frame;
     // Other pictures of the file, as duplicates are, may draw the same level: cropped or turned, or while their own
     // copies are made. Since this picture last drew the level, the view has painted every picture in it, and each of
     // those that draws the level has found it in memory meanwhile: then it stays.
@@ -415,23 +438,35 @@ void ImageItem::AdoptScreenCopy(quint64 ticket, const QPixmap& pixels)
         return;
     }
     ScreenCopies& copies = Copies();
+    const quint64 frame = InFrame().frame;
+    const qint64 bytes = PixelBytes(pixels);
+    // Past the budget, those drawn least recently go: pictures out of view. Those in view are drawn at every frame, and
+    // one pushed out would ask again at the next, pushing out another: when the copies of the pictures in view fill the
+    // budget, as where many lie one over another, the rest draw their levels at this scale and ask no more.
+    const qint64 limitBytes =
+        std::max(copies.limitBytes, hx::ImageDiskLodCache::Get().MemoryLimitBytes() / kScreenCopyBudgetShare);
+    while (copies.bytes + bytes > limitBytes && !copies.holders.isEmpty()) {
+        ImageItem* oldest = nullptr;
+        for (ImageItem* holder : std::as_const(copies.holders)) {
+            if (!oldest || holder->m_screenCopy->lastDrawn < oldest->m_screenCopy->lastDrawn)
+                oldest = holder;
+        }
+        if (oldest->m_screenCopy->lastFrame + 1 >= frame)
+            break;
+        oldest->DropScreenCopy();
+    }
+    // Kept without pixels, the copy is not asked for again while the view's scale and the picture stay as they are.
+    if (copies.bytes + bytes > limitBytes && !copies.holders.isEmpty()) {
+        m_screenCopy->ticket = 0;
+        return;
+    }
     m_screenCopy->pixels = pixels;
     m_screenCopy->opaque = !pixels.hasAlphaChannel();
     m_screenCopy->lastDrawn = ++copies.draws;
-    m_screenCopy->bytes = PixelBytes(pixels);
+    m_screenCopy->lastFrame = frame;
+    m_screenCopy->bytes = bytes;
     copies.holders.insert(this);
-    copies.bytes += m_screenCopy->bytes;
-    // Past the budget, those drawn least recently go: pictures long out of view.
-    const qint64 limitBytes =
-        std::max(copies.limitBytes, hx::ImageDiskLodCache::Get().MemoryLimitBytes() / kScreenCopyBudgetShare);
-    while (copies.bytes > limitBytes && copies.holders.size() > 1) {
-        ImageItem* oldest = nullptr;
-        for (ImageItem* holder : std::as_const(copies.holders)) {
-            if (holder != this && (!oldest || holder->m_screenCopy->lastDrawn < oldest->m_screenCopy->lastDrawn))
-                oldest = holder;
-        }
-        oldest->DropScreenCopy();
-    }
+    copies.bytes += bytes;
     // The copy shows from the next paint on, which lets the larger level go.
     m_paintedLevel.reset();
     update();

@@ -1,5 +1,6 @@
 #include "app/items/media/ImageItem.h"
 
+#include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "app/items/undo/CropItemCommand.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPicture>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -429,6 +431,71 @@ TEST_F(ImageItemTest, PicturesOfOneFileShowAtEveryFrameWhileTheirCopiesCome)
         EXPECT_EQ(framesWithoutAPicture, 0) << scale;
         EXPECT_EQ(CacheStats().memoryEntries, 0) << scale << ": memory holds no level that no picture draws";
     }
+}
+
+// The view hands a group to be drawn with all its members, those far out of view among them. A folder of photos
+// dropped on a board comes in as one group: after a zoom in, every photo of it asked for its level at the new scale and
+// for a copy at its size on the device, far more than the copies' budget holds, so that each copy that came pushed
+// out another that was asked for again at the next frame, and the program never came to rest.
+TEST_F(ImageItemTest, PicturesOfAGroupOutOfViewAskForNoCopies)
+{
+    constexpr int kSide = 20;
+    const QList<ImageItem*> items = AddRedPictures(kSide, [](int i) {
+        return test::MakeImage(QString("picture%1.jpg").arg(i % 16), {400, 300}, Qt::red);
+    });
+    QList<QUuid> uids;
+    for (const ImageItem* item : items)
+        uids.append(item->GetUID());
+    undoStack.push(new GroupItemsCommand(&canvas, uids, QUuid::createUuid()));
+    ASSERT_TRUE(items.front()->parentItem());
+
+    // Some 14 by 14 of them in view, each 52 pixels wide.
+    ZoomTo(0.13f, {kSide * 210.0, kSide * 160.0});
+    const QRectF inView = canvas.mapToScene(canvas.viewport()->rect()).boundingRect();
+    QList<ImageItem*> shown;
+    QList<ImageItem*> outside;
+    for (ImageItem* item : items)
+        (item->sceneBoundingRect().intersects(inView) ? shown : outside).append(item);
+    ASSERT_GT(shown.size(), 100);
+    ASSERT_GT(outside.size(), 100);
+
+    ASSERT_TRUE(SettlesWithoutLoads());
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return DrawCopiesAtSize(shown);
+    }));
+    QList<ImageItem*> whole;
+    std::ranges::copy_if(shown, std::back_inserter(whole),
+                         [&](const ImageItem* item) { return inView.contains(item->sceneBoundingRect()); });
+    EXPECT_TRUE(ShowRed(whole));
+    for (const ImageItem* item : std::as_const(outside))
+        EXPECT_FALSE(item->GetScreenCopySize().isValid()) << "picture " << items.indexOf(item);
+}
+
+// Pictures that lie one over another in view want copies that may together pass the copies' budget. Each copy that
+// came pushed out the least recently drawn, a picture still in view, which asked again at the next frame: the view
+// never came to rest. The copies in view stay, and the pictures beyond the budget draw their levels.
+TEST_F(ImageItemTest, PicturesInViewWhoseCopiesPassTheBudgetComeToRestDrawingTheirLevels)
+{
+    auto& cache = hx::ImageDiskLodCache::Get();
+    const qint64 memoryLimit = cache.MemoryLimitBytes();
+    const auto restore = qScopeGuard([&] { cache.SetMemoryLimitBytes(memoryLimit); });
+    cache.SetMemoryLimitBytes(16 << 20);
+    // A pile of 40, each 640 x 480 on the device from a level of 800 x 600: 48 MB of copies, a few screens' worth kept.
+    constexpr int kPictures = 40;
+    QList<ImageItem*> items;
+    for (int i = 0; i < kPictures; ++i) {
+        const QString path = test::MakeImage(QString("pile%1.jpg").arg(i % 4), {1600, 1200}, Qt::red);
+        items.append(AddFile<ImageItem>(path, {i * 4.0, i * 3.0}));
+    }
+    ZoomTo(0.4f, {800, 600});
+
+    ASSERT_TRUE(SettlesWithoutLoads());
+    const auto copies =
+        std::ranges::count_if(items, [](const ImageItem* item) { return item->GetScreenCopySize().isValid(); });
+    EXPECT_GT(copies, 0);
+    EXPECT_LT(copies, kPictures / 2);
+    EXPECT_TRUE(ShowRed({items.back()}));
 }
 
 // A picture at rest whose copy at its size on screen is opaque leaves out the fill of its frame, which the copy hides,
