@@ -266,6 +266,10 @@ public:
     /// paint(): whether paint() would draw nothing that shows through them, that is nothing but the fill of a plain
     /// frame, and the item draws no label, overlay or centred item of its own over them.
     bool IsFrameCoveredBy(const QPainter& painter) const;
+    /// Whether paint() leaves the painter as it found it but for its pen, brush and render hints, and reads nothing of
+    /// the style option: the scene then puts back those three alone after it, rather than the painter's whole state,
+    /// which for hundreds of pictures in view was a sixth of a frame.
+    virtual bool PaintChangesOnlyPenBrushAndHints() const { return false; }
     /// Item types that cache what they draw override this.
     virtual void Redraw() { update(); }
     /// Clips to the frame while the content is panned or zoomed inside it.

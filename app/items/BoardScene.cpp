@@ -1,10 +1,17 @@
 #include "app/items/BoardScene.h"
 
+#include "app/items/BaseRectItem.h"
+
+#include <QGraphicsEffect>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 
 namespace {
+
+/// Below this Qt draws no item, and none of its children that take its opacity.
+constexpr qreal kLeastDrawnOpacity = 0.001;
 
 /// A rectangle about the origin, before the first item.
 constexpr QRectF kFirstExtent(-1, -1, 2, 2);
@@ -61,9 +68,61 @@ QList<QGraphicsItem*> BoardScene::RenderInPlace(QPainter* painter, const QRectF&
     // of a frame.
     painter->save();
     drawBackground(painter, sceneRect);
-    // Each item is given a style option of its own as it is drawn.
-    drawItems(painter, int(found.size()), found.data(), nullptr);
+    // Polishes the items new to the scene, as drawing any does first.
+    drawItems(painter, 0, nullptr, nullptr);
+    const QTransform view = painter->worldTransform();
+    const qreal opacity = painter->opacity();
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
+    const QPainter::RenderHints hints = painter->renderHints();
+    // Read by none of the items drawn here.
+    const QStyleOptionGraphicsItem option;
+    // Runs of the other items go to Qt's own drawing, which saves and restores the painter around each and gives each a
+    // style option of its own. An item with a parent or children comes in one run with all of its family, since the
+    // stacking order keeps a family together and the items drawn here have neither.
+    qsizetype runStart = 0;
+    const auto drawRun = [&](qsizetype end) {
+        if (end > runStart) {
+            painter->setWorldTransform(view);
+            painter->setOpacity(opacity);
+            drawItems(painter, int(end - runStart), found.data() + runStart, nullptr);
+        }
+    };
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        QGraphicsItem* item = found[i];
+        if (!IsDrawnInPlace(*item))
+            continue;
+        drawRun(i);
+        runStart = i + 1;
+        // As Qt draws an item without a parent: in its place, at its own opacity.
+        painter->setWorldTransform(item->sceneTransform() * view);
+        painter->setOpacity(item->opacity());
+        item->paint(painter, &option, nullptr);
+        painter->setPen(pen);
+        painter->setBrush(brush);
+        if (painter->renderHints() != hints) {
+            painter->setRenderHints(hints);
+            painter->setRenderHints(~hints, false);
+        }
+    }
+    drawRun(found.size());
+    painter->setWorldTransform(view);
+    painter->setOpacity(opacity);
     drawForeground(painter, sceneRect);
     painter->restore();
     return found;
+}
+
+bool BoardScene::IsDrawnInPlace(const QGraphicsItem& item) const
+{
+    // What Qt's drawing does besides setting the item's transform and opacity: it skips hidden and transparent items
+    // and those without contents, clips, caches, applies effects, and draws the children.
+    constexpr QGraphicsItem::GraphicsItemFlags kDrawnOtherwise =
+        QGraphicsItem::ItemHasNoContents | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape |
+        QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemContainsChildrenInShape;
+    const auto* boardItem = dynamic_cast<const BaseRectItem*>(&item);
+    return boardItem && boardItem->PaintChangesOnlyPenBrushAndHints() && item.isVisible() &&
+           item.opacity() >= kLeastDrawnOpacity && !(item.flags() & kDrawnOtherwise) && !item.parentItem() &&
+           item.childItems().isEmpty() && item.cacheMode() == QGraphicsItem::NoCache && !item.isWidget() &&
+           !item.graphicsEffect() && minimumRenderSize() == 0;
 }

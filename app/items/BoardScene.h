@@ -20,10 +20,16 @@ public:
 
     /// Draws the part `sceneRect` of the scene as render() does onto a painter that maps the scene onto its device, at
     /// the same place and scale, but without the style option that render() builds for every item in that part and
-    /// that the items' drawing then never reads: with hundreds of pictures in view, a tenth of a frame. It sets no clip
+    /// that the items' drawing then never reads: with hundreds of pictures in view, a tenth of a frame; nor does it
+    /// save and restore the painter around an item that changes only a little of it (see
+    /// BaseRectItem::PaintChangesOnlyPenBrushAndHints()), whose pen, brush and hints it puts back. It sets no clip
     /// of its own, so that what it draws past `sceneRect` is bounded by the painter's clip alone. Returns the items
     /// whose bounding rectangles meet `sceneRect`, lowest first.
     QList<QGraphicsItem*> RenderInPlace(QPainter* painter, const QRectF& sceneRect);
+
+private:
+    /// Whether RenderInPlace() draws `item` itself, without saving and restoring the painter's whole state around it.
+    bool IsDrawnInPlace(const QGraphicsItem& item) const;
 };
 
 namespace boardscene {

@@ -159,6 +159,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     bool DrawsCompositionOverlays() const override { return true; }
+    bool PaintChangesOnlyPenBrushAndHints() const override;
     void Redraw() override;
     void SetFrameDirty() { m_frameDirty = true; }
     bool IsFrameDirty() const { return m_frameDirty; }

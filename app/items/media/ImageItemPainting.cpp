@@ -160,6 +160,14 @@ bool ImageItem::IsOutsideDevice(const QPainter& painter) const
     return !onDevice.intersects(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
 }
 
+bool ImageItem::PaintChangesOnlyPenBrushAndHints() const
+{
+    // The rest of what paint() changes it puts back, and its decorations save and restore the painter themselves; but
+    // content panned or zoomed inside the frame is clipped to it. The kinds of picture that draw otherwise keep to the
+    // whole state.
+    return type() == Type && GetLocalTransform().isIdentity();
+}
+
 QSize ImageItem::GetScreenCopySize() const
 {
     if (m_screenCopy && m_screenCopy->framed)
@@ -333,8 +341,8 @@ bool ImageItem::PaintOpaquePixels(QPainter* painter, const QPixmap& pixels) cons
 void ImageItem::DrawOpaquePixels(QPainter* painter, const OpaquePlace& at, const QPixmap& pixels) const
 {
     // As the frame's fill, the pixels and the border drawn one after the other would leave them, in one stay in the
-    // device's pixels. In the view's paint the scene saves the painter's state before each item and restores it
-    // after, so the render hints are not put back: a change of antialiasing alone replays the painter's clip.
+    // device's pixels. In the view's paint the scene puts the painter's render hints back after each item, so they
+    // are not put back here: a change of antialiasing alone replays the painter's clip.
     if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
     const QTransform world = painter->worldTransform();

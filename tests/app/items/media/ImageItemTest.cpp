@@ -3,6 +3,7 @@
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/LevelOfDetail.h"
+#include "app/items/structure/LineItem.h"
 #include "app/items/undo/CropItemCommand.h"
 #include "framework/settings/SettingsKeys.h"
 #include "tests/app/items/media/PictureFixture.h"
@@ -95,6 +96,14 @@ protected:
     /// same place and scale over the view's background.
     int UnlikeOutsideTheView(const ImageItem* item)
     {
+        return UnlikeOutsideTheView(
+            canvas.mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-4, -4, 4, 4));
+    }
+
+    /// The pixels of `onScreen` that the view, grabbed now, draws otherwise than the scene drawn outside the view at
+    /// the same place and scale over the view's background.
+    int UnlikeOutsideTheView(const QRect& onScreen)
+    {
         const QImage inView = canvas.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage outside(canvas.viewport()->size(), QImage::Format_RGB32);
         {
@@ -105,13 +114,10 @@ protected:
             painter.fillRect(shown, canvas.backgroundBrush());
             canvas.scene()->render(&painter, shown, shown, Qt::IgnoreAspectRatio);
         }
-        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect())
-                                   .boundingRect()
-                                   .adjusted(-4, -4, 4, 4)
-                                   .intersected(inView.rect());
+        const QRect within = onScreen.intersected(inView.rect());
         int unlike = 0;
-        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
-            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            for (int x = within.left(); x <= within.right(); ++x)
                 unlike += inView.pixel(x, y) != outside.pixel(x, y);
         }
         return unlike;
@@ -1160,6 +1166,76 @@ TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
     EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::red));
     ASSERT_TRUE(mended.setFileTime(damagedAt.addMSecs(1), QFile::FileModificationTime));
     EXPECT_TRUE(Shows({100, 150}, Qt::green));
+}
+
+// The view draws most pictures without saving and restoring the painter around each, and hands the other items to the
+// scene's own drawing: overlapping, translucent, turned and clipped items, among boxes, a group and a line, draw as the
+// scene drawn outside the view draws them, through a pan in which a picture comes and another is raised.
+TEST_F(ImageItemTest, ItemsDrawnInPlaceDrawTheSameInTheViewAsOutsideIt)
+{
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 3);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(255, 255, 0, 160));
+    const auto picture = [](int i) {
+        return test::MakeImage(QString("stacked%1.png").arg(i), {400, 300}, QColor::fromHsv(i * 40 % 360, 220, 230));
+    };
+    // Each overlaps the one before it by a quarter of its width.
+    QList<ImageItem*> items;
+    for (int i = 0; i < 6; ++i)
+        items.append(AddFile<ImageItem>(picture(i), {i * 300.0, i % 2 * 150.0}));
+    // Enough more below them that the view keeps copies of pictures at their size on the screen.
+    for (int i = 0; i < 30; ++i)
+        AddFile<ImageItem>(picture(7 + i % 3), {i % 10 * 420.0, 700 + i / 10 * 320.0});
+    items[1]->setOpacity(0.5);
+    items[2]->setRotation(20);
+    // Its content zoomed inside its frame, which clips it.
+    items[3]->SetLocalZoomPanTr(QTransform::fromScale(2, 2));
+    // Between the pictures, items that the scene draws in its own way.
+    BaseRectItem* box = AddBox({250, 100, 200, 200});
+    box->SetBackgroundColor(QColor(200, 40, 200));
+    box->setZValue(items[1]->zValue());
+    BaseRectItem* member = AddBox({1150, 200, 150, 150});
+    member->SetBackgroundColor(QColor(40, 200, 200));
+    AddGroup({member});
+    // Stacked over the pictures, a slanted line, which takes its antialiasing from the painter.
+    Add<LineItem>()->UpdateItemFromMouseDragPositions({100, 500}, {1700, 560});
+    canvas.SetRenderMode(Canvas::HighQuality);
+    canvas.setBackgroundBrush(QColor(0, 90, 200));
+    ZoomTo(0.13f, {2100, 800});
+    // Every picture in memory, the upright ones drawn from copies at their size on the screen, which leave the
+    // painter without antialiasing, and the view at rest.
+    const auto settled = [&] {
+        QImage shown;
+        return test::WaitUntil([&] {
+            canvas.viewport()->repaint();
+            const QImage now = canvas.viewport()->grab().toImage();
+            const bool same = now == shown && CacheStats().inFlight == 0;
+            shown = now;
+            return same && DrawCopiesAtSize({items[0], items[4], items[5]});
+        });
+    };
+    ASSERT_TRUE(settled());
+    // The scene drawn outside the view covers the view's scene rectangle, which ends a pixel short of its right and
+    // bottom edges.
+    const QRect view = canvas.viewport()->rect().adjusted(0, 0, -1, -1);
+    const auto pan = [&](const char* step) {
+        for (int i = 0; i < 4; ++i) {
+            canvas.Pan({i % 2 == 0 ? 1.0 : -1.0, 0});
+            canvas.viewport()->repaint();
+            EXPECT_EQ(UnlikeOutsideTheView(view), 0) << step << ", frame " << i;
+        }
+    };
+    pan("at first");
+    // A picture comes over the others during the pan, then the lowest one is raised over it.
+    items.append(AddFile<ImageItem>(picture(6), {500, 100}));
+    ASSERT_TRUE(settled());
+    pan("a picture added");
+    Select({items[0]});
+    canvas.BringSelectionToFront();
+    // The view outlines a selection.
+    Select({});
+    pan("a picture raised");
 }
 
 } // namespace
