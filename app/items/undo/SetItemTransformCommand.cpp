@@ -4,6 +4,8 @@
 #include "app/items/structure/ItemGroup.h"
 #include <QCoreApplication>
 
+#include <utility>
+
 SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
                                                  const QTransform& newTransform, bool sceneTransform,
                                                  const QRectF& oldRect, const QRectF& newRect, QUndoCommand* parent)
@@ -24,6 +26,27 @@ SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& ui
         // The new placement's is taken once the step has been done and the groups have fitted themselves to it.
         if (item->sceneTransform() == oldTransform)
             m_oldValue.frame = FrameOf(*item);
+        // Only from an item that stands where the step starts: a caller may have moved or resized it already.
+        if (!parent && (sceneTransform ? item->sceneTransform() : item->GetItemTransform()) == oldTransform &&
+            (!m_oldValue.rect.isValid() || item->rect() == m_oldValue.rect))
+            m_standingBefore = StandingOf(*item);
+    }
+}
+
+SetItemTransformCommand::Standing SetItemTransformCommand::StandingOf(const BaseRectItem& item)
+{
+    return {item.GetItemTransform(), item.sceneTransform(), item.rect(), FrameOf(item)};
+}
+
+void SetItemTransformCommand::redo()
+{
+    ItemValueCommand::redo();
+    // A place that the item does not take, as an edge whose ends place it, leaves it exactly where it stood: a step of
+    // it would undo nothing, and the stack does not keep it.
+    if (const std::optional<Standing> before = std::exchange(m_standingBefore, std::nullopt)) {
+        const BaseRectItem* item = FindItem(m_uid);
+        if (item && m_oldValue.itemState == m_newValue.itemState && StandingOf(*item) == *before)
+            setObsolete(true);
     }
 }
 

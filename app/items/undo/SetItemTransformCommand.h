@@ -40,6 +40,7 @@ public:
                             const QRectF& newRect = {}, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetItemTransform; }
+    void redo() override;
     bool mergeWith(const QUndoCommand* other) override;
 
     /// For a caller that has moved the item already: the item's group as it stood before, see FrameOf().
@@ -48,10 +49,24 @@ public:
     static std::optional<FramePlacements> FrameOf(const BaseRectItem& item);
 
 private:
+    /// Where an item stands, in all that a step of this class may change.
+    struct Standing {
+        QTransform own;
+        QTransform scene;
+        QRectF rect;
+        std::optional<FramePlacements> frame;
+
+        bool operator==(const Standing& other) const = default;
+    };
+    static Standing StandingOf(const BaseRectItem& item);
+
     void Apply(BaseRectItem& item, const ItemPlacement& placement) override;
 
     /// Gives the group and the members back the own transforms they had, where they stand but a rounding away.
     void RestoreFrame(const FramePlacements& frame) const;
 
     bool m_sceneTransform;
+    /// Until the first redo, where the item stood when the step was made from it; none when the caller had moved it
+    /// already. A step whose first redo leaves the item there changed nothing and is dropped.
+    std::optional<Standing> m_standingBefore;
 };

@@ -375,10 +375,14 @@ bool WriteSceneCoordinate(lua_State* L, ScriptingService* service, BoardCanvas* 
                           double value, bool horizontal)
 {
     const QTransform scene = item.sceneTransform();
+    // An item in a group, or turned, is put where it is asked through the inverses of the transforms around it, and
+    // so ends a rounding away. Asked again for the place it has, it would be moved by that rounding as a step of its
+    // own, which changes nothing the user can see.
+    const double current = horizontal ? scene.dx() : scene.dy();
+    if (std::abs(value - current) <= 1e-9 * std::max({1.0, std::abs(value), std::abs(current)}))
+        return true;
     const QTransform moved(scene.m11(), scene.m12(), scene.m21(), scene.m22(), horizontal ? value : scene.dx(),
                            horizontal ? scene.dy() : value);
-    if (moved == scene)
-        return true;
     RequireHoldableSceneTransform(L, item, moved);
     EnsureSceneWritable(L, service, canvas);
     canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), scene, moved, true, {}, {}));

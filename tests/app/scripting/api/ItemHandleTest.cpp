@@ -3,10 +3,15 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/PdfItem.h"
+#include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
 #include "framework/scripting/ScriptEngine.h"
+#include "tests/support/EveryItemKind.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -133,6 +138,61 @@ TEST_F(ItemHandles, AWriteThatChangesNothingRecordsNothing)
     Eval(QString("local item = %1; item.x = item.x; item:moveBy(0, 0); item:rotateBy(1e-13); item:scaleBy(1)")
              .arg(HandleOf(box)));
     EXPECT_EQ(UndoStack().count(), 0);
+}
+
+// A place written again that the item has already was a step that changed nothing: an item in a group comes out a
+// rounding away from the place it was given, and an edge, which its ends place, does not move at all.
+TEST_F(ItemHandles, APlaceItHasAlreadyIsNoStepOnAnyKindOrPlacement)
+{
+    FillWithEveryItemKind(ActiveCanvas());
+    // The line's first end pinned to the picture.
+    LineItem* line = nullptr;
+    const BaseRectItem* picture = nullptr;
+    for (const auto& weak : ActiveCanvas().GetCanvasItems(false)) {
+        if (auto* found = qobject_cast<LineItem*>(weak.lock().data()))
+            line = found;
+        else if (qobject_cast<ImageItem*>(weak.lock().data()))
+            picture = weak.lock().data();
+    }
+    ASSERT_TRUE(line && picture);
+    line->SetItemTransform(QTransform::fromTranslate(picture->sceneBoundingRect().center().x(),
+                                                     picture->sceneBoundingRect().center().y()));
+    ASSERT_TRUE(line->SetConstraint(0, {picture->GetUID(), {0, 0}}));
+    line->UpdateConstraints();
+    struct Placement {
+        const char* name;
+        QTransform change;
+    };
+    const Placement placements[] = {{"as placed", {}},
+                                    {"turned", QTransform().rotate(30)},
+                                    {"scaled", QTransform::fromScale(1.7, 1.7)},
+                                    {"flipped", QTransform::fromScale(-1, 1)},
+                                    {"turned and scaled", QTransform().rotate(-71).scale(0.3, 0.3)}};
+    for (const auto& [name, change] : placements) {
+        for (const auto& weak : ActiveCanvas().GetCanvasItems(false)) {
+            BaseRectItem* item = weak.lock().data();
+            if (!change.isIdentity())
+                item->SetItemTransform(item->GetItemTransform() * change);
+        }
+        FlushEvents();
+        UndoStack().clear();
+        for (const auto& weak : ActiveCanvas().GetCanvasItems(false)) {
+            BaseRectItem* item = weak.lock().data();
+            const QString kind = QString("%1, %2").arg(item->metaObject()->className(), name);
+            const QString move = QString("%1:setProperties({x = 10.3, y = -20.7})").arg(HandleOf(item));
+            ASSERT_TRUE(Run(move).ok) << kind.toStdString();
+            const int steps = UndoStack().count();
+            ASSERT_TRUE(Run(move).ok) << kind.toStdString();
+            EXPECT_EQ(UndoStack().count(), steps) << kind.toStdString();
+            // A change is still one step; an item that its ends place, as an edge, does not move, and takes none.
+            const QTransform placed = item->sceneTransform();
+            ASSERT_TRUE(Run(QString("%1:setProperties({x = 10, y = -20})").arg(HandleOf(item))).ok);
+            const bool moved = item->sceneTransform() != placed;
+            ASSERT_TRUE(Run(QString("%1:setProperties({x = 10, y = -20})").arg(HandleOf(item))).ok);
+            EXPECT_EQ(UndoStack().count(), steps + (moved ? 1 : 0)) << kind.toStdString();
+            EXPECT_TRUE(moved || qobject_cast<EdgeItem*>(item)) << kind.toStdString();
+        }
+    }
 }
 
 TEST_F(ItemHandles, FindAPropertyOnlyOnTheKindsThatHaveIt)
