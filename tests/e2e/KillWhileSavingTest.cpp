@@ -486,6 +486,7 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
 {
     const QString project = test::ScratchPath("Annotated");
     const QString annotation = project + QStringLiteral("/content/%1.tsann").arg(kImageUid);
+    const QString tidiedAway = QStringLiteral("content/.partial_noise.png");
     const auto draw = [&editor](test::RunningProgram& program, double shift) {
         const QSize size = program.Geometry(editor).size();
         const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
@@ -495,11 +496,16 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
         name,
         annotation,
         [=] {
-            return QStringList{MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
+            const QDir folder = MakePictureProject("Annotated", kAnnotatedPictureSide, true);
+            // What a cut-off download left, which the board's tidy a moment after it opens takes away: seen gone, the
+            // tidy is over, and its own calls on the folder come before the save's in every run.
+            test::WriteFile(folder.filePath(tidiedAway), "cut off");
+            return QStringList{folder.filePath("main.tessary")};
         },
         [=, &editor](test::RunningProgram& program) {
             if (!Await([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
-                !Await([&] { return ShowsNoise(program.Screenshot()); }))
+                !Await([&] { return ShowsNoise(program.Screenshot()); }) ||
+                !Await([&] { return !QFileInfo::exists(project + '/' + tidiedAway); }))
                 return false;
             // Select the picture, the board's one item, and annotate it.
             program.PressKeys("ctrl+a");

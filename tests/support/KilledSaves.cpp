@@ -100,9 +100,9 @@ struct KillPoint {
 
 /// The calls of one save, from the thread that made it.
 struct SaveCalls {
-    /// The first call that the save makes on a file of its own, before it changes anything: the `originCount`-th call
-    /// of its name on `originPath` in the program. Every kill point is counted from it, within the save's thread, so
-    /// that what the program does on the folder besides the save, as a clean-up a moment after a board opens, moves
+    /// The last call that the save makes on a file of its own before it takes the folder's lock: the `originCount`-th
+    /// call of its name on `originPath` in the program. Every kill point is counted from it, within the save's thread,
+    /// so that what the program does on the folder besides the save, as a clean-up a moment after a board opens, moves
     /// none of them, whether it comes before the save or not. Empty when the save has none.
     SystemCall origin;
     QString originPath;
@@ -115,8 +115,9 @@ struct SaveCalls {
 
 /// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from the
 /// first that changes something there or takes its lock, after the save's origin if it has one, to the last change. The
-/// origin is the thread's first call on `file` before any change, else on another file in the folder. Files named as
-/// `fresh` names them are found by the count of calls alone.
+/// origin is the thread's last call on `file` before the save takes the folder's lock, else its first before any
+/// change, else one on another file in the folder. Files named as `fresh` names them are found by the count of calls
+/// alone.
 SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder, const QString& file,
                         const QRegularExpression& fresh)
 {
@@ -172,10 +173,26 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
         std::find_if(calls.begin(), calls.end(),
                      [&](const SystemCall& call) { return call.Changes() && reaches(call); }) -
         calls.begin();
+    // The thread may look at the file before the step that sets the save going, as an editor does when a stroke ends,
+    // sooner or later than strace attaches; and between a save's first look and its lock it may run events, in which
+    // the program does what it does besides the save on the folder. So the origin is the last look before the save
+    // takes the folder's lock, else its first call on the file before it changes anything.
+    const qsizetype firstLock = std::find_if(calls.begin(), calls.end(),
+                                             [&](const SystemCall& call) {
+                                                 return reaches(call) && (call.Changes() || call.name == "flock");
+                                             }) -
+                                calls.begin();
+    const auto isOrigin = [&](qsizetype i, const std::function<bool(const QString&)>& of) {
+        const QString path = calls[i].Paths().value(0);
+        return !path.isEmpty() && of(path) && kindOf(path) == Passing::No && !alikeElsewhere(calls[i], path);
+    };
     const auto originAmong = [&](const std::function<bool(const QString&)>& of) {
-        for (qsizetype i = 0; i <= firstChange; ++i) {
-            const QString path = calls[i].Paths().value(0);
-            if (!path.isEmpty() && of(path) && kindOf(path) == Passing::No && !alikeElsewhere(calls[i], path))
+        for (qsizetype i = firstLock - 1; i >= 0; --i) {
+            if (isOrigin(i, of))
+                return i;
+        }
+        for (qsizetype i = firstLock; i <= firstChange; ++i) {
+            if (isOrigin(i, of))
                 return i;
         }
         return qsizetype(-1);

@@ -35,7 +35,8 @@ struct SaveCase {
 
 /// Records the save once with strace, then starts the program again for each of the save's calls on its folder and
 /// kills it just before that call, every one in turn, and checks what each kill left. A call is found again in the
-/// next run from the save's origin, its first call on the file it saves (else on another file in the folder), at which
+/// next run from the save's origin, its last call on the file it saves before it takes the folder's lock (else its
+/// first before it changes anything, else one on another file in the folder), at which
 /// the save's thread is stopped, so that only that thread's calls count from there: strace counts each thread's calls,
 /// and each kind of call, apart. What the program does on the folder besides the save, as a clean-up a moment after a
 /// board opens, then moves no kill point. Past a temporary file's making, it is found from the nearest call after it
