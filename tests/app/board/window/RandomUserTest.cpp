@@ -759,8 +759,12 @@ protected:
         const bool changed = before && !toolEnded &&
                              (!after || keptOf(*after) != keptOf(*before) || after->content != before->content ||
                               after->undoCount != before->undoCount);
-        if (call.failed && changed)
-            told << "it failed (" + call.answer.left(200) + ") but changed the board";
+        if (call.failed && changed) {
+            // What changed, so that the step's seed tells which work it was: the call's own or one that ended then.
+            const QString what =
+                after ? test::Difference(*before, *after).left(2000) : QStringLiteral("its tab closed");
+            told << "it failed (" + call.answer.left(200) + ") but changed the board:\n" + what;
+        }
         if (call.modals > 0)
             told << "it opened a modal box" + (boxes.Shown().isEmpty()
                                                    ? QString()
