@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -81,6 +80,14 @@ Project MakeProject(const QString& name)
     QDir().mkpath(test::ScratchPath(name + "/content"));
     return Project(QDir(test::ScratchPath(name)));
 }
+
+/// Two empty projects, "own" and "other", and the current project put back as it was when they go.
+struct TwoProjects {
+    const Project own = MakeProject("own");
+    const Project other = MakeProject("other");
+    const Project before = *Project::GetCurrent();
+    ~TwoProjects() { Project::SetCurrentProject(before); }
+};
 
 /// The last argument of each run of ffmpeg, as long as it lives: where the run writes.
 struct WorkingPathLog {
@@ -305,16 +312,13 @@ TEST(VideoJobs, WhatAJobCutOffByAKillLeftIsCleanedUp)
 TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
 {
     test::MediaServices services;
-    const Project own = MakeProject("own");
-    const Project other = MakeProject("other");
+    const TwoProjects projects;
+    const Project& own = projects.own;
+    const Project& other = projects.other;
     ASSERT_TRUE(own.IsValid() && other.IsValid());
-    const Project before = *Project::GetCurrent();
-    const auto restore = qScopeGuard([&] { Project::SetCurrentProject(before); });
     // Outside both boards' folders, so that the work is done in the board's.
     const QString video = test::MakeVideo("users/clip.mp4");
-    const QString log = test::ScratchPath("working-paths");
-    const FakeTool ffmpeg("ffmpeg",
-                          "for last; do :; done; echo \"$last\" >> '" + log.toUtf8() + "'; echo made > \"$last\"");
+    const WorkingPathLog log;
 
     const struct {
         const char* name;
@@ -329,7 +333,7 @@ TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
     };
     for (const auto& [name, start] : jobs) {
         SCOPED_TRACE(name);
-        QFile::remove(log);
+        QFile::remove(log.path);
         Project::SetCurrentProject(own);
         JobReport report;
         start(report);
@@ -337,10 +341,9 @@ TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
         Project::SetCurrentProject(other);
         ASSERT_TRUE(report.Ends());
         EXPECT_EQ(report.errors, QStringList());
-        const QStringList working = QString::fromUtf8(test::ReadFile(log)).split('\n', Qt::SkipEmptyParts);
-        EXPECT_FALSE(working.isEmpty());
-        for (const QString& path : working)
-            EXPECT_EQ(QFileInfo(path).absolutePath(), own.GetContentFolder().absolutePath());
+        EXPECT_FALSE(log.Folders().isEmpty());
+        for (const QString& folder : log.Folders())
+            EXPECT_EQ(folder, own.GetContentFolder().absolutePath());
     }
 }
 
@@ -350,11 +353,10 @@ TEST(VideoJobs, EachStepWorksInTheFolderOfTheBoardThatStartedIt)
 TEST(VideoJobs, AJobForABoardNotInViewWorksInTheFolderOfItsOwn)
 {
     test::MediaServices services;
-    const Project own = MakeProject("own");
-    const Project other = MakeProject("other");
+    const TwoProjects projects;
+    const Project& own = projects.own;
+    const Project& other = projects.other;
     ASSERT_TRUE(own.IsValid() && other.IsValid());
-    const Project before = *Project::GetCurrent();
-    const auto restore = qScopeGuard([&] { Project::SetCurrentProject(before); });
     const QDir content = own.GetContentFolder();
     const QString video = test::MakeVideo("own/content/clip.mp4");
     const QString nested = test::MakeVideo("own/content/kept/clip.mp4");
