@@ -189,8 +189,8 @@ void BoardWindow::OnDownloadWithYtdlp()
             QFile::remove(path);
         if (!*cancelled && !path.isEmpty() && canvas && !canvas->IsReadOnly()) {
             // Scaled to the user's limit, as the same address dropped would be.
-            const ImagePreprocessResult scaled =
-                PreprocessLargeImagesParallel({path}, canvas->EffectiveContentFolder(), canvas);
+            const ImagePreprocessResult scaled = PreprocessLargeImagesParallel({path}, canvas->EffectiveContentFolder(),
+                                                                               canvas->ContentFileNamesInUse(), canvas);
             if (scaled.cancelled || !canvas || canvas->IsReadOnly()) {
                 close();
                 return;

@@ -257,7 +257,9 @@ int ItemsImport(lua_State* L)
         RaiseOutOfRange(L);
 
     // Scaled to the user's limit, as the same files dropped would be.
-    const QStringList files = PreprocessLargeImagesParallel(paths, canvas->EffectiveContentFolder(), nullptr).paths;
+    const QStringList files =
+        PreprocessLargeImagesParallel(paths, canvas->EffectiveContentFolder(), canvas->ContentFileNamesInUse(), nullptr)
+            .paths;
     // The run's limit cannot stop the scaling, and would end the run right after it: a run that is told it failed
     // must have added nothing.
     if (hx::scripting::ScriptEngine* engine = service->Engine(); engine && engine->StopDue()) {

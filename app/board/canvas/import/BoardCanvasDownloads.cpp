@@ -118,7 +118,8 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         return;
     const QList<QUrl> urls = files.keys();
     const QStringList downloaded = files.values();
-    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), this);
+    const ImagePreprocessResult scaled =
+        PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), ContentFileNamesInUse(), this);
     // The downloads were made for this drop alone: one that gives way to its scaled copy, or whose drop is cancelled,
     // is named by nothing.
     for (qsizetype index = 0; index < downloaded.size(); ++index) {

@@ -258,7 +258,7 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     if (!known)
         return;
     const ImagePreprocessResult scaled =
-        PreprocessLargeImagesParallel(known->first(), EffectiveContentFolder(), this, &run);
+        PreprocessLargeImagesParallel(known->first(), EffectiveContentFolder(), ContentFileNamesInUse(), this, &run);
     if (scaled.cancelled)
         return;
     for (qsizetype index = 0; index < scaled.paths.size(); ++index) {
@@ -323,7 +323,8 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
         const QStringList& files = known->at(folder);
         if (files.isEmpty())
             continue;
-        const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files, EffectiveContentFolder(), this, &run);
+        const ImagePreprocessResult scaled =
+            PreprocessLargeImagesParallel(files, EffectiveContentFolder(), ContentFileNamesInUse(), this, &run);
         if (scaled.cancelled) {
             // Also when the board closed meanwhile: no item will name the copies of the folders done before.
             run.RemoveWrittenFiles();

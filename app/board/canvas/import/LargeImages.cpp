@@ -118,10 +118,12 @@ QList<Downscale> SelectLargeImages(const QStringList& paths, const QStringList& 
     return large;
 }
 
-/// The names are all chosen beforehand, so that no two workers write the same file.
-QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& contentFolder)
+/// The names are all chosen beforehand, so that no two workers write the same file. A name that an item or an undo
+/// step names is taken though its file is missing: a copy under it would show in that item as its own picture.
+QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& contentFolder,
+                                  const QSet<QString>& namesInUse)
 {
-    QSet<QString> taken;
+    QSet<QString> taken = namesInUse;
     for (const QString& name :
          QDir(contentFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted))
         taken.insert(name.toLower());
@@ -262,7 +264,8 @@ bool WaitForWorkers(QFuture<bool> future, int count, QWidget* parent, ImportRun*
 } // namespace
 
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
-                                                    QWidget* dialogParent, ImportRun* run)
+                                                    const QSet<QString>& namesInUse, QWidget* dialogParent,
+                                                    ImportRun* run)
 {
     const QStringList images = importrules::PossibleImages(paths);
     DownscaleLog() << "Starting with" << images.size() << "images";
@@ -283,7 +286,8 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     if (!selected)
         return {.paths = {}, .cancelled = true};
     const QList<Downscale>& large = *selected;
-    const QList<Downscale> work = large.isEmpty() ? QList<Downscale>() : NameScaledCopies(large, contentFolder);
+    const QList<Downscale> work =
+        large.isEmpty() ? QList<Downscale>() : NameScaledCopies(large, contentFolder, namesInUse);
     if (work.isEmpty()) {
         DownscaleLog() << "No images need resizing";
         return {paths};

@@ -200,7 +200,7 @@ TEST_F(BoardDrop, AGrainyPhotoOverTheLimitIsScaledToItNoLargerThanItsSource)
 }
 
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
-// the one that an undo brought back, showed the new picture as its own.
+// the one that an undo brought back, showed the new picture as its own; a scaled copy of a large one still was.
 TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
 {
     CopyImagesIntoProject();
@@ -212,16 +212,21 @@ TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
                            test::MakeImage("again/photo.png", {40, 30}, Qt::green)}));
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(ContentFiles(), (QStringList{"Photo-1.png", "photo-2.png"}));
+    // A picture over the size limit comes in as a scaled copy, which is named apart from the others.
+    ASSERT_TRUE(DropFiles({test::MakeImage("large/photo.png", {5000, 100}, Qt::cyan)}));
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "a scaled copy took the name";
+    EXPECT_EQ(ContentFiles().size(), 3);
 
     // Deleted, the item lives on in the undo history.
     Select({first});
     board.DeleteSelectedItems();
-    ASSERT_TRUE(DropFiles({test::MakeImage("third/photo.png", {40, 30}, Qt::yellow)}));
+    ASSERT_TRUE(DropFiles({test::MakeImage("third/photo.png", {40, 30}, Qt::yellow),
+                           test::MakeImage("larger/photo.png", {5000, 100}, Qt::magenta)}));
     EXPECT_FALSE(QFileInfo::exists(missing));
     undoStack.undo();
     undoStack.undo();
     EXPECT_FALSE(QFileInfo::exists(missing));
-    ASSERT_EQ(ItemsOf<ImageItem>().size(), 3);
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 4);
 }
 
 // A file that could not be copied in, onto a full disk say, was shown from where it was without a word, and the board
