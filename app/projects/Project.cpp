@@ -280,7 +280,7 @@ QString Project::CheckInContentFolderIfNotExists(const QString& path)
     return QFileInfo::exists(candidate) && hx::fileutils::IsPathInsideFolder(base, candidate) ? candidate : path;
 }
 
-QString Project::ImportFileIntoContentFolder(const QString& path, QString* error)
+QString Project::ImportFileIntoContentFolder(const QString& path, QString* error, const QSet<QString>& namesInUse)
 {
     if (const QString refusal = hx::fileutils::WhyNotARegularFile(path); !refusal.isEmpty()) {
         if (error)
@@ -291,7 +291,7 @@ QString Project::ImportFileIntoContentFolder(const QString& path, QString* error
     QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
     if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
         return absolutePath;
-    return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath, error);
+    return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath, error, namesInUse);
 }
 
 QDir GetDefaultProjectsFolder()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -76,8 +77,10 @@ public:
     /// Like ResolveContentRelativePath(), but only when something exists there.
     static QString CheckInContentFolderIfNotExists(const QString& path);
     /// The path a board should use for the file: that of a copy in the content folder when the storage policy asks for
-    /// one, else its own. Empty when it is no regular file or the copy fails, with the reason in `error`.
-    static QString ImportFileIntoContentFolder(const QString& path, QString* error = nullptr);
+    /// one, else its own. Empty when it is no regular file or the copy fails, with the reason in `error`. The copy
+    /// takes no name among `namesInUse` (see contentfileutils::UniqueContentFileName()).
+    static QString ImportFileIntoContentFolder(const QString& path, QString* error = nullptr,
+                                               const QSet<QString>& namesInUse = {});
 
     // Project subsystems
 

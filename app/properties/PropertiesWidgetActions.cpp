@@ -116,7 +116,9 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     if (path.isEmpty() || !link || !CanEdit())
         return;
     // Kept with the board, as a picture dropped on the card is: the chosen file may be moved or deleted later.
-    const QString imported = Project::ImportFileIntoContentFolder(path);
+    const auto* board = qobject_cast<BoardCanvas*>(canvas_);
+    const QString imported =
+        Project::ImportFileIntoContentFolder(path, nullptr, board ? board->ContentFileNamesInUse() : QSet<QString>());
     const QString oldPath = link->GetPreviewImagePath();
     const bool oldCustom = link->IsCustomImage();
     link->SetPreviewImage(imported.isEmpty() ? path : imported);

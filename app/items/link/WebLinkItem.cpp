@@ -160,7 +160,7 @@ void WebLinkItem::SetPreviewImage(const QString& path)
     Change(m_fetchFailed, false);
 }
 
-bool WebLinkItem::SetPreviewImageFromMimeData(const QMimeData* mime)
+bool WebLinkItem::SetPreviewImageFromMimeData(const QMimeData* mime, const QSet<QString>& namesInUse)
 {
     if (!mime)
         return false;
@@ -169,7 +169,7 @@ bool WebLinkItem::SetPreviewImageFromMimeData(const QMimeData* mime)
         const QString path = url.toLocalFile();
         if (path.isEmpty() || !QFileInfo(path).isFile() || !QImageReader(path).canRead())
             continue;
-        const QString imported = Project::ImportFileIntoContentFolder(path);
+        const QString imported = Project::ImportFileIntoContentFolder(path, nullptr, namesInUse);
         SetPreviewImage(imported.isEmpty() ? path : imported);
         return true;
     }

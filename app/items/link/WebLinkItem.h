@@ -4,6 +4,7 @@
 #include "app/items/interfaces/ILocalPanZoom.h"
 
 #include <QPixmap>
+#include <QSet>
 #include <QUrl>
 
 class LinkPreviewFetcher;
@@ -65,8 +66,9 @@ public:
     void SetCustomImage(bool custom);
     /// Sets a picture of the user's choice.
     void SetPreviewImage(const QString& path);
-    /// Likewise, from the first readable image file or else the pixels that were dropped. False changes nothing.
-    bool SetPreviewImageFromMimeData(const QMimeData* mime);
+    /// Likewise, from the first readable image file or else the pixels that were dropped. False changes nothing. A file
+    /// copied into the project takes no name among `namesInUse`.
+    bool SetPreviewImageFromMimeData(const QMimeData* mime, const QSet<QString>& namesInUse);
     QTransform GetLocalZoomPanTr() const override { return GetLocalTransform(); }
     void SetLocalZoomPanTr(const QTransform& transform) override;
     void ResetLocalZoomPanTr() override { SetLocalZoomPanTr({}); }

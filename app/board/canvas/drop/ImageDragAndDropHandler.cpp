@@ -74,7 +74,7 @@ void ImageDragAndDropHandler::Drop(const QDropEvent& event, const QPointF& scene
         if (!card)
             continue;
         const BatchSetPropertiesCommand::Values before = PreviewValuesOf(*card);
-        if (card->SetPreviewImageFromMimeData(event.mimeData())) {
+        if (card->SetPreviewImageFromMimeData(event.mimeData(), GetBoard()->ContentFileNamesInUse())) {
             canvas->PushCommand(new BatchSetPropertiesCommand(canvas, before, PreviewValuesOf(*card)));
             return;
         }

@@ -232,7 +232,7 @@ void BoardWindow::OnRelinkMissingFile()
         return;
     }
     QString reason;
-    const QString imported = Project::ImportFileIntoContentFolder(chosen, &reason);
+    const QString imported = Project::ImportFileIntoContentFolder(chosen, &reason, canvas->ContentFileNamesInUse());
     if (imported.isEmpty()) {
         MessageBoxDialog::Error(this, title,
                                 WithReason(tr("Failed to import the selected file into the project folder."), reason));

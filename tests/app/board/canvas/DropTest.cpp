@@ -200,7 +200,8 @@ TEST_F(BoardDrop, AGrainyPhotoOverTheLimitIsScaledToItNoLargerThanItsSource)
 }
 
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
-// the one that an undo brought back, showed the new picture as its own; a scaled copy of a large one still was.
+// the one that an undo brought back, showed the new picture as its own; a scaled copy of a large one, and the copy
+// for a link card's preview, still were.
 TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
 {
     CopyImagesIntoProject();
@@ -227,6 +228,15 @@ TEST_F(BoardDrop, ACopyNeverTakesTheNameOfAMissingFileThatAnItemNames)
     undoStack.undo();
     EXPECT_FALSE(QFileInfo::exists(missing));
     ASSERT_EQ(ItemsOf<ImageItem>().size(), 4);
+
+    // Nor does the copy that a picture dropped on a link card makes for the card's preview.
+    test::HttpServer server;
+    ASSERT_TRUE(DropUrls({server.Url("/page")}, {5000, 5000}));
+    const WebLinkItem* card = ItemsOf<WebLinkItem>().at(0);
+    ASSERT_TRUE(
+        DropFiles({test::MakeImage("card/photo.png", {40, 30}, Qt::darkRed)}, card->sceneBoundingRect().center()));
+    EXPECT_TRUE(card->IsCustomImage());
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "the card's preview took the name";
 }
 
 // A file that could not be copied in, onto a full disk say, was shown from where it was without a word, and the board

@@ -58,7 +58,7 @@ TEST_F(WebLinkItemTest, RefreshRecoversFromAFailureAndKeepsAChosenPicture)
     const QString chosen = test::MakeImage("chosen.png");
     QMimeData drop;
     drop.setUrls({QUrl::fromLocalFile(test::WriteFile("notes.txt", "words")), QUrl::fromLocalFile(chosen)});
-    ASSERT_TRUE(card->SetPreviewImageFromMimeData(&drop));
+    ASSERT_TRUE(card->SetPreviewImageFromMimeData(&drop, {}));
     EXPECT_EQ(card->StatusText(), "127.0.0.1");
 
     server.Route("/later", test::HttpResponse::Redirect(server.Url("/art/page")));
@@ -99,7 +99,7 @@ TEST_F(WebLinkItemTest, DroppedPixelsNeverReplaceAnotherCardsPicture)
         QMimeData drop;
         drop.setImageData(image);
         auto* card = Add<WebLinkItem>();
-        EXPECT_TRUE(card->SetPreviewImageFromMimeData(&drop));
+        EXPECT_TRUE(card->SetPreviewImageFromMimeData(&drop, {}));
         return card;
     };
     const QString red = cardWith(Qt::red)->GetPreviewImagePath();
