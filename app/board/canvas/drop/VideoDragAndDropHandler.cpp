@@ -10,6 +10,7 @@
 
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -86,10 +87,22 @@ void VideoDragAndDropHandler::Drop(const QDropEvent& event, const QPointF& scene
     if (!board || !probe->isLong.has_value())
         return;
 
-    if (*probe->isLong) {
-        board->StartTrimmingVideoFile(probe->path, nullptr);
-    } else {
+    if (!*probe->isLong) {
         ClearSelection();
         board->CreateItemFromMimeData(&dropped, scenePos);
+        return;
     }
+    // The long video goes to the trim editor; whatever came with it comes onto the board as it would have alone.
+    QList<QUrl> others = dropped.urls();
+    others.removeIf([&](const QUrl& url) {
+        return url.isLocalFile() && QFileInfo(url.toLocalFile()).absoluteFilePath() == probe->path;
+    });
+    if (!others.isEmpty()) {
+        QMimeData rest;
+        rest.setUrls(others);
+        ClearSelection();
+        board->CreateItemFromMimeData(&rest, scenePos);
+    }
+    if (board)
+        board->StartTrimmingVideoFile(probe->path, nullptr);
 }

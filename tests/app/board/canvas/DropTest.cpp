@@ -717,6 +717,10 @@ TEST_F(BoardDrop, ALongVideoIsKeptOffTheBoardUnlessItComesWithAnother)
 
     ASSERT_TRUE(DropFiles({longVideo}));
     EXPECT_TRUE(ItemsOf().isEmpty());
+    // What comes with it still comes onto the board: a sound dropped beside it was lost.
+    ASSERT_TRUE(DropFiles({longVideo, test::MakeAudio("sound.wav")}));
+    EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
+    EXPECT_TRUE(ItemsOf<VideoItem>().isEmpty());
 
     // Videos are arranged, whatever the preference for other items.
     SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_ARRANGE_IMAGES, false);
