@@ -381,14 +381,46 @@ QJsonObject WithTakenSizes(QJsonObject record, const QJsonObject& now, const QSe
     return record;
 }
 
+/// What turning a document to another page changes besides the page: the page's crop and the pan and zoom within it
+/// go, and the item takes the new page's size.
+const QStringList kTurnedPage = {"localZoomPan", "cropOffset", "normalizedCropRegion", "isCropped",
+                                 "width",        "height",     "itemTransform"};
+
+/// The documents of `from` that show another page in `to`.
+QSet<QString> DocumentsTurned(const QJsonObject& from, const QJsonObject& to)
+{
+    const auto pageOf = [](const QJsonObject& item) {
+        for (const QJsonValue& property : item["properties"].toArray()) {
+            if (property["name"] == QLatin1String("seekTime"))
+                return property["value"];
+        }
+        return QJsonValue();
+    };
+    QHash<QString, QJsonValue> pages;
+    for (const QJsonValue& item : to["items"].toArray()) {
+        if (item["type"] == QLatin1String("PdfItem"))
+            pages.insert(UidOf(item.toObject()), pageOf(item.toObject()));
+    }
+    QSet<QString> turned;
+    for (const QJsonValue& item : from["items"].toArray()) {
+        const QString uid = UidOf(item.toObject());
+        if (item["type"] == QLatin1String("PdfItem") && pages.contains(uid) && pages[uid] != pageOf(item.toObject()))
+            turned.insert(uid);
+    }
+    return turned;
+}
+
 /// Only playing, seeking and the volume changed, and a new video shown for the first time may have taken its file's
-/// size.
+/// size. A document turned to another page lets go of its crop and its pan and zoom, and takes the page's size.
 bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
 {
     const QSet<QString> took = VideosThatTookTheirSize(before.record, after.record);
-    return before.content == after.content &&
-           WithoutPlayback(WithoutTakenSizes(Kept(before.record, Invariant::ReadOnlyStays), took)) ==
-               WithoutPlayback(WithoutTakenSizes(Kept(after.record, Invariant::ReadOnlyStays), took));
+    const QSet<QString> turned = DocumentsTurned(before.record, after.record);
+    const auto looked = [&](const QJsonObject& record) {
+        return WithoutPlayback(
+            WithoutSizesOf(WithoutTakenSizes(Kept(record, Invariant::ReadOnlyStays), took), turned, kTurnedPage));
+    };
+    return before.content == after.content && looked(before.record) == looked(after.record);
 }
 
 /// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
@@ -2121,9 +2153,10 @@ const QList<Exception>& Exceptions()
          {"notes"}},
         {ReadOnlyStays,
          "playback",
-         "looking at a read-only board includes playing its videos and sounds: where each is and how loud is kept with "
-         "the item, and a read-only board is never written; a new video played for the first time takes its file's "
-         "size, as it would on any board",
+         "looking at a read-only board includes playing its videos and sounds and turning the pages of its documents: "
+         "where each is and how loud is kept with the item, and a read-only board is never written; a new video played "
+         "for the first time takes its file's size, and a document turned to another page lets go of its crop and its "
+         "pan and zoom and takes the page's size, as they would on any board",
          {},
          {},
          OnlyPlayed},

@@ -18,6 +18,7 @@
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
@@ -916,6 +917,23 @@ TEST_F(Oracle, PlaybackOnAReadOnlyBoardAndASeekOfAnAnimationAreNoFindings)
     findings = oracle.Check("next frame", [&] { trigger(actions::ACTION_GO_TO_NEXT_FRAME); });
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_EQ(canvas.GetUndoStack()->command(canvas.GetUndoStack()->index() - 1)->text(), "Set Current Frame");
+
+    // A document turned to another page lets go of the pan and zoom within its page, on a read-only board as on any:
+    // the walk told Go to end on a panned document as a change of the read-only board.
+    const QUuid document = canvas.AddItemFromlocalFile(test::MakePdf("media/pages.pdf", 2), {1200, 0});
+    const auto pdf = qobject_cast<PdfItem*>(canvas.GetItemByUuid(document).lock().data());
+    ASSERT_TRUE(pdf && test::WaitUntil([&] { return pdf->GetNumFrames() == 2; }));
+    pdf->SetLocalZoomPanTr(QTransform::fromTranslate(85, 0));
+    canvas.ReplaceSelectionWith(QList<QUuid>{document});
+    window.SetReadOnlyMode(true);
+    oracle.Check("settle", [] {});
+    findings = oracle.Check("go to end", [&] { trigger(actions::ACTION_GO_TO_END); });
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_EQ(pdf->GetCurrentFrame(), 1);
+    EXPECT_TRUE(pdf->GetLocalZoomPanTr().isIdentity());
+    // A pan within a page that stays is still a change.
+    findings = oracle.Check("pan", [&] { pdf->SetLocalZoomPanTr(QTransform::fromTranslate(20, 0)); });
+    EXPECT_TRUE(Caught(findings).contains(Invariant::ReadOnlyStays)) << test::Describe(findings).toStdString();
 }
 
 // Go to time on a playing video is a seek of its own step, as a frame step is: the picture leaves out the playhead of
