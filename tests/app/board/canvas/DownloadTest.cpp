@@ -95,10 +95,12 @@ TEST_F(BoardDownload, DraggedPixelsStandInForAFailedDownload)
     EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetSourceSize(), QSize(30, 20));
 }
 
+// A browser makes an image's src absolute in the HTML of a drag and leaves its srcset as the page wrote it, often
+// relative: the srcset was preferred, refused as no web address, and the picture never came.
 TEST_F(BoardDownload, HtmlAloneBringsItsImages)
 {
     QMimeData data;
-    data.setHtml(QStringLiteral("<p><img src='%1'></p>").arg(server.Url("/a.png").toString()));
+    data.setHtml(QStringLiteral("<p><img src='%1' srcset='a-2x.png 2x'></p>").arg(server.Url("/a.png").toString()));
     ASSERT_TRUE(Drop(data));
     ASSERT_TRUE(WaitForDownloads());
 
