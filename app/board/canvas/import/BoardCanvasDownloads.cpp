@@ -87,7 +87,7 @@ void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePo
 {
     UrlMap remote;
     for (const auto& [url, path] : urls.asKeyValueRange()) {
-        if (QFileInfo::exists(path))
+        if (importrules::HoldsEarlierDownload(path))
             CenterOnceSized(this, AddFile(path, scenePos, {.sourceUrl = url}), scenePos);
         else
             remote.insert(url, path);

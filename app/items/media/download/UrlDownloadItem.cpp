@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTimer>
@@ -62,6 +63,15 @@ void DrawStatusBox(QPainter* painter, const QString& status)
     painter->setPen(kStatusTextColor);
     painter->drawText(box - kStatusPaddingPx, lines.join(QLatin1Char('\n')), QTextOption(Qt::AlignLeft | Qt::AlignTop));
     painter->restore();
+}
+
+/// The path of a downloaded file that an item can show; empty, with the file removed, when nothing arrived.
+QString SettleDownload(const QString& path)
+{
+    if (QFileInfo(path).size() > 0)
+        return path;
+    QFile::remove(path);
+    return {};
 }
 
 } // namespace
@@ -127,7 +137,14 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
 
     UrlDownloadItem* item = run->item;
     const QUrl candidate = candidates.takeFirst();
-    const auto succeed = [run](const FileDownloadResult&) { run->FinishLink(); };
+    const auto succeed = [run, link, candidates](const FileDownloadResult& result) {
+        const QString path = SettleDownload(result.filePath);
+        if (path.isEmpty())
+            return StartCandidate(run, link, candidates);
+        if (run->item)
+            run->item->m_self->urlsToLocalFileMap.insert(link, path);
+        run->FinishLink();
+    };
     const auto tryNext = [run, link, candidates](const ErrorResult&) { StartCandidate(run, link, candidates); };
     // A later candidate starts when another board may be in view: the folder is the placeholder's board's.
     auto* downloader = new FileDownloader(candidate, WritableFolderFor(item->GetOwningCanvas()), succeed, tryNext, {},

@@ -1,3 +1,4 @@
+#include "app/board/canvas/import/ImportRules.h"
 #include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "tests/support/BoardCanvasFixture.h"
@@ -109,6 +110,32 @@ TEST_F(BoardDownload, HtmlAloneBringsItsImages)
     EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
         return widget->property("text") == QString("1 item downloaded");
     }));
+}
+
+// An address that answered with nothing left an empty file in the content folder, which the next drop of the address
+// took for its earlier download: an item that showed nothing, and the server was never asked again.
+TEST_F(BoardDownload, AnEmptyAnswerLeavesNoFileAndTheAddressIsAskedAgain)
+{
+    int asked = 0;
+    const QByteArray picture = test::ReadFile(test::MakeImage("b.png", {30, 20}));
+    server.Route("/pic.png", [&](const test::HttpRequest&) {
+        return test::HttpResponse{.body = ++asked == 1 ? QByteArray() : picture};
+    });
+    const QUrl address = server.Url("/pic.png");
+
+    ASSERT_TRUE(DropUrls({address}));
+    ASSERT_TRUE(WaitForDownloads());
+    EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
+    EXPECT_EQ(ContentFiles(), QStringList());
+
+    // As an earlier version left it.
+    test::WriteFile(importrules::GetSaveFilePathForUrl(address, board.WritableContentFolder()), "");
+    ASSERT_TRUE(DropUrls({address}));
+    ASSERT_TRUE(WaitForDownloads());
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetSourceSize(), QSize(30, 20));
+    EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(ItemsOf<ImageItem>()[0]->GetFilePath()).fileName()});
 }
 
 TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
