@@ -141,7 +141,6 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
             refused = true;
             continue;
         }
-        ++fileCount;
         // A page of a media site is not the address of a file that could be fetched again.
         const QUrl& url = urls[index];
         const bool isFileUrl = !IsYTDlpUrl(url);
@@ -154,7 +153,12 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         const bool canFetchAgain = isFileUrl && *kind != Audio && *kind != Svg;
         if (!step)
             step = std::make_unique<UndoMacro>(GetUndoStack(), tr("Drop items"));
-        added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = canFetchAgain ? url : QUrl()}));
+        // Only what came onto the board is told: the board may have turned read-only meanwhile.
+        if (const QUuid uid = AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = canFetchAgain ? url : QUrl()});
+            !uid.isNull()) {
+            added.append(uid);
+            ++fileCount;
+        }
     }
     if (step) {
         if (importrules::ShouldArrangeAddedItems())

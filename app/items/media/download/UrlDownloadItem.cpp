@@ -3,9 +3,11 @@
 #include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
 #include "app/media/jobs/YtDlp.h"
+#include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/services/FileDownloader.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QTimer>
 
@@ -65,12 +68,23 @@ void DrawStatusBox(QPainter* painter, const QString& status)
     painter->restore();
 }
 
-/// The path of a downloaded file that an item can show; empty, with the file removed, when nothing arrived.
+/// The path of a downloaded file that an item can show, named with the suffix of its kind: an address need not tell
+/// it (/images?q=...), and then what arrived does. Empty, with the file removed, when it is empty or of no such kind.
 QString SettleDownload(const QString& path)
 {
-    if (QFileInfo(path).size() > 0)
+    const QFileInfo file(path);
+    if (file.size() <= 0) {
+        QFile::remove(path);
+        return {};
+    }
+    if (contentfileutils::ContentKindForFile(path))
         return path;
+    const QString suffix = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).preferredSuffix();
+    const QString named = file.dir().absoluteFilePath(file.completeBaseName() + u'.' + suffix);
+    if (!suffix.isEmpty() && hx::fileutils::ReplaceFile(path, named) && contentfileutils::ContentKindForFile(named))
+        return named;
     QFile::remove(path);
+    QFile::remove(named);
     return {};
 }
 

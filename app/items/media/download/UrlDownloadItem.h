@@ -18,8 +18,9 @@ public:
     explicit UrlDownloadItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
     ~UrlDownloadItem() override;
 
-    /// Links of video sites go to yt-dlp, the others straight to their target paths. A file that arrives empty is
-    /// removed and counts as a failure. `onFailed` may be empty; it runs once for each link that fails.
+    /// Links of video sites go to yt-dlp, the others straight to their target paths. A file that arrives empty, or as
+    /// nothing an item can show, is removed and counts as a failure; one whose path does not tell its kind gets the
+    /// suffix of what it holds. `onFailed` may be empty; it runs once for each link that fails.
     void StartDownloading(const QHash<QUrl, QString>& urlsToTargets, std::function<void()> onFailed = {});
     void StartDownloadingWithYTDlp(const QHash<QUrl, QString>& urlsToTargets, std::function<void()> onFailed = {});
     void CancelDownload();

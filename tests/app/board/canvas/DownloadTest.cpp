@@ -138,6 +138,58 @@ TEST_F(BoardDownload, AnEmptyAnswerLeavesNoFileAndTheAddressIsAskedAgain)
     EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(ItemsOf<ImageItem>()[0]->GetFilePath()).fileName()});
 }
 
+// A picture dragged from a page under an address without a suffix, as many image services give (/images?q=...), was
+// downloaded into a file without one, of which no item could be made: nothing came, the dragged pixels were not used
+// since the download had succeeded, the toast said "1 item downloaded", and the file stayed, named by nothing.
+TEST_F(BoardDownload, APictureUnderAnAddressWithoutASuffixComesOnTheBoard)
+{
+    server.Serve("/images", test::ReadFile(test::MakeImage("served.png", {30, 20})), "image/png");
+    server.Serve("/pages", "<html><body>Not here</body></html>", "text/html");
+    const QImage dragged(test::MakeImage("dragged.png", {12, 8}));
+    const auto dropFromAPage = [&](const QString& path) {
+        const QUrl address = server.Url(path + "?q=tbn:ANd9GcQ");
+        QMimeData data;
+        data.setUrls({address});
+        data.setHtml("<img src=\"" + address.toString() + "\">");
+        data.setImageData(dragged);
+        return Drop(data) && WaitForDownloads();
+    };
+    const auto filesShown = [this] {
+        QStringList names;
+        for (const ImageItem* image : ItemsOf<ImageItem>())
+            names << QFileInfo(image->GetFilePath()).fileName();
+        names.sort();
+        return names;
+    };
+
+    // An answer that is no picture gives way to the dragged pixels.
+    ASSERT_TRUE(dropFromAPage("/pages"));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetSourceSize(), QSize(12, 8));
+    EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+    EXPECT_EQ(ContentFiles(), filesShown());
+
+    ASSERT_TRUE(dropFromAPage("/images"));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 2);
+    EXPECT_TRUE(std::ranges::any_of(ItemsOf<ImageItem>(),
+                                    [](const ImageItem* image) { return image->GetSourceSize() == QSize(30, 20); }));
+    EXPECT_TRUE(test::ShownToasts().contains("Downloading complete: 1 item downloaded"))
+        << test::ShownToasts().join('|').toStdString();
+    EXPECT_EQ(ContentFiles(), filesShown());
+}
+
+// The toast counted the files that arrived, and so told of a download that no item could be made of, as on a board
+// that a script made read-only while it ran.
+TEST_F(BoardDownload, OnlyWhatCameOnTheBoardIsToldAsDownloaded)
+{
+    ASSERT_TRUE(DropUrls({server.Url("/a.png")}));
+    board.SetReadOnly(true);
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
+    EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+}
+
 TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
 {
     server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")), "video/mp4");
