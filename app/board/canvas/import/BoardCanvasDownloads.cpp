@@ -97,7 +97,9 @@ void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePo
 
     UrlDownloadItem* placeholder = AddDownloadPlaceholder(*this, scenePos);
     connect(placeholder, &UrlDownloadItem::filesDownloaded, this,
-            [this, scenePos](const UrlMap& files) { OnDropFilesReady(files, scenePos); });
+            [this, scenePos](const UrlMap& files, const QSet<QString>& written) {
+                OnDropFilesReady(files, scenePos, written);
+            });
     placeholder->StartDownloading(remote, std::move(onAllCandidatesFailed));
 }
 
@@ -112,17 +114,17 @@ void BoardCanvas::CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos)
     placeholder->StartDownloadingWithYTDlp({{url, WritableContentFolder().absoluteFilePath(provisionalName)}});
 }
 
-void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
+void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos, const QSet<QString>& written)
 {
     if (files.isEmpty())
         return;
     const QList<QUrl> urls = files.keys();
     const QStringList downloaded = files.values();
     const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), this);
-    // The downloads were made for this drop alone: one that gives way to its scaled copy, or whose drop is cancelled,
-    // is named by nothing.
+    // A file written for this drop alone that gives way to its scaled copy, or whose drop is cancelled, is named by
+    // nothing. One found from an earlier download may be named by an item.
     for (qsizetype index = 0; index < downloaded.size(); ++index) {
-        if (scaled.cancelled || scaled.paths[index] != downloaded[index])
+        if ((scaled.cancelled || scaled.paths[index] != downloaded[index]) && written.contains(downloaded[index]))
             QFile::remove(downloaded[index]);
     }
     if (scaled.cancelled)
@@ -137,7 +139,8 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
             continue;
         if (const auto kind = contentfileutils::ContentKindForFile(scaled.paths[index]);
             kind && !HoldsAPictureIfNamedSo(scaled.paths[index], *kind)) {
-            QFile::remove(scaled.paths[index]);
+            if (written.contains(scaled.paths[index]))
+                QFile::remove(scaled.paths[index]);
             refused = true;
             continue;
         }

@@ -113,6 +113,8 @@ struct UrlDownloadItem::Self {
 
     RunPtr currentRun;
     QHash<QUrl, QString> urlsToLocalFileMap;
+    /// The files of the map that this run wrote, rather than found there from an earlier download.
+    QSet<QString> written;
     QHash<QUrl, int> progressByUrl;
     QList<QPointer<FileDownloader>> downloaders;
     int progress = 0;
@@ -127,6 +129,7 @@ UrlDownloadItem::Self::RunPtr UrlDownloadItem::Self::BeginRun(UrlDownloadItem* i
 {
     AbandonRun(item);
     urlsToLocalFileMap = urlsToTargets;
+    written.clear();
     progressByUrl.clear();
     // One more than the links, for the start call itself: a link can end before the next one has begun.
     currentRun = std::make_shared<Run>(Run{item, std::move(onFailed), urlsToTargets.size() + 1});
@@ -155,8 +158,10 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
         const QString path = SettleDownload(result.filePath);
         if (path.isEmpty())
             return StartCandidate(run, link, candidates);
-        if (run->item)
+        if (run->item) {
             run->item->m_self->urlsToLocalFileMap.insert(link, path);
+            run->item->m_self->written.insert(path);
+        }
         run->FinishLink();
     };
     const auto tryNext = [run, link, candidates](const ErrorResult&) { StartCandidate(run, link, candidates); };
@@ -173,9 +178,14 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
 
 void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
 {
-    const auto succeed = [run, link](const QString& path) {
+    // The placeholder's own board's folder, as for a file: the board in view may be another's.
+    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
+    const bool foundEarlier = !FindEarlierYtDlpDownload(link, folder).isEmpty();
+    const auto succeed = [run, link, foundEarlier](const QString& path) {
         if (run->item) {
             run->item->m_self->urlsToLocalFileMap.insert(link, path);
+            if (!foundEarlier)
+                run->item->m_self->written.insert(path);
             run->item->OnProgressChanged(link, 100);
         }
         run->FinishLink();
@@ -199,8 +209,6 @@ void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
         run->item->m_self->statusText = text;
         run->item->OnProgressChanged(link, percent);
     };
-    // The placeholder's own board's folder, as for a file: the board in view may be another's.
-    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
     DownloadMediaWithYtDlpAsync(link, folder, succeed, fail, showProgress, [run] { return run->cancelled; });
 }
 
@@ -281,9 +289,10 @@ void UrlDownloadItem::OnAllDownloadsCompleted()
 
     // A receiver may run an event loop, in which the item can be deleted; a copy of the map stays valid.
     const QHash<QUrl, QString> files = m_self->urlsToLocalFileMap;
+    const QSet<QString> written = m_self->written;
     const QPointer alive(this);
     if (std::ranges::any_of(files, [](const QString& path) { return QFileInfo(path).isFile(); }))
-        emit filesDownloaded(files);
+        emit filesDownloaded(files, written);
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/items/BaseRectItem.h"
 
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <functional>
@@ -35,7 +36,9 @@ public slots:
 
 signals:
     /// Only when at least one file exists; the links that failed are in the map too. yt-dlp names its files itself.
-    void filesDownloaded(const QHash<QUrl, QString>& urlsToLocalFileMap);
+    /// `written` holds the files written by these downloads; the others were there from an earlier one, and may be
+    /// named by items.
+    void filesDownloaded(const QHash<QUrl, QString>& urlsToLocalFileMap, const QSet<QString>& written);
 
 protected:
     void OnAddedToScene() override;

@@ -1,15 +1,21 @@
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Toasts.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -188,6 +194,47 @@ TEST_F(BoardDownload, OnlyWhatCameOnTheBoardIsToldAsDownloaded)
 
     EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
     EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+}
+
+// A media page's address that the board downloaded before finds its earlier file, which stood for this drop's
+// download. When the drop also brought a large picture and the user cancelled its scaling, every file of the drop was
+// removed as if it had been written for it alone: the earlier video, which an item on the board shows, too.
+TEST_F(BoardDownload, CancellingTheScalingOfADownloadKeepsAnEarlierDownloadThatAnItemShows)
+{
+    const QUrl page("https://www.youtube.com/watch?v=abcdefghijk");
+    const QString earlier = test::MakeVideo(project.GetContentFolder().filePath(FastHash(page.toString()) + ".mkv"));
+    ASSERT_NE(AddFile<VideoItem>(earlier), nullptr);
+    server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
+
+    // The scaling waits until the dialog that offers to cancel it has shown.
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    const int threads = workers.maxThreadCount();
+    QSemaphore cancelled;
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true))
+            cancelled.release();
+    };
+    const auto restore = qScopeGuard([&] {
+        release();
+        workers.waitForDone();
+        workers.setMaxThreadCount(threads);
+    });
+    workers.setMaxThreadCount(1);
+    workers.start([&] { cancelled.acquire(); });
+    const test::EachTurn watch([&] {
+        auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+        if (released || !dialog || !dialog->isVisible())
+            return;
+        dialog->close();
+        release();
+    });
+
+    ASSERT_TRUE(DropUrls({page, server.Url("/large.png")}));
+    ASSERT_TRUE(WaitForDownloads());
+
+    ASSERT_TRUE(released) << "the scaling was not offered to cancel";
+    EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(earlier).fileName()});
 }
 
 TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
