@@ -44,7 +44,20 @@ double DescriptorScore(const QString& descriptor)
     return 0;
 }
 
-QString BestSrcsetUrl(const QString& srcset)
+/// A relative address against `base`; as it is when there is no base.
+QString Resolved(const QString& address, const QUrl& base)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    return base.isValid() && url.isRelative() ? base.resolved(url).toString() : address;
+}
+
+bool IsRelative(const QString& address)
+{
+    return QUrl(address, QUrl::TolerantMode).isRelative();
+}
+
+/// `absoluteOnly` leaves out the candidates that stay relative.
+QString BestSrcsetUrl(const QString& srcset, const QUrl& base, bool absoluteOnly)
 {
     // As in a browser, a URL runs to the next white space, so the commas inside one (every data URL has one) do not
     // end it. A comma directly after it, or after its descriptor, ends the candidate.
@@ -53,8 +66,8 @@ QString BestSrcsetUrl(const QString& srcset)
     QString best;
     double bestScore = -1;
     for (const QRegularExpressionMatch& match : candidate.globalMatch(srcset)) {
-        QString url = match.captured(1);
-        if (IsDataUrl(url))
+        const QString url = Resolved(match.captured(1), base);
+        if (IsDataUrl(url) || (absoluteOnly && IsRelative(url)))
             continue;
         if (url.contains(QLatin1String("/originals/"), Qt::CaseInsensitive))
             return url;
@@ -85,13 +98,22 @@ QList<QUrl> FetchUrlsFromHtml(const QString& html)
 {
     static const QRegularExpression imageTag(QStringLiteral(R"(<img\b[^>]*>)"),
                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression baseTag(QStringLiteral(R"(<base\b[^>]*>)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QString cleaned = CleanHtml(html);
+    const QUrl given(ParseAttributes(baseTag.match(cleaned).captured()).value(QStringLiteral("href")).trimmed(),
+                     QUrl::TolerantMode);
+    const QUrl base = given.isValid() && !given.isRelative() ? given : QUrl();
     QList<QUrl> urls;
     for (const QRegularExpressionMatch& match : imageTag.globalMatch(cleaned)) {
         const QHash<QString, QString> attributes = ParseAttributes(match.captured());
-        QString source = BestSrcsetUrl(attributes.value(QStringLiteral("srcset")));
+        const QString src = Resolved(attributes.value(QStringLiteral("src")).trimmed(), base);
+        // A browser makes src absolute in the HTML of a drag, and leaves srcset as the page wrote it: a candidate
+        // that no base makes absolute is of no use beside an absolute src.
+        const bool srcIsAbsolute = !src.isEmpty() && !IsRelative(src);
+        QString source = BestSrcsetUrl(attributes.value(QStringLiteral("srcset")), base, srcIsAbsolute);
         if (source.isEmpty())
-            source = attributes.value(QStringLiteral("src")).trimmed();
+            source = src;
         if (const QUrl url(source, QUrl::TolerantMode); url.isValid() && !IsDataUrl(source))
             urls.append(url);
     }

@@ -11,7 +11,8 @@ namespace hx::stringutils {
 
 // Images in dropped or pasted HTML, which may arrive escaped as a JSON string
 
-/// The best source of every img tag that is not inline data, in document order.
+/// The best source of every img tag that is not inline data, in document order: the largest of its srcset, unless
+/// that is relative and its src is not. Relative addresses are resolved against the HTML's base, when it gives one.
 QList<QUrl> FetchUrlsFromHtml(const QString& html);
 /// The images embedded as Base64 data; one that does not decode is a null image in the list.
 QList<QImage> FetchImageFromUrlBase64(const QString& html);

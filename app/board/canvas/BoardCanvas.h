@@ -3,6 +3,7 @@
 #include "app/canvas/Canvas.h"
 
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <optional>
@@ -103,8 +104,9 @@ public:
     /// runs once for each address that fails.
     void CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePos, std::function<void()> onAllCandidatesFailed);
     void CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos);
-    /// Adds the downloaded files as one undo step and announces them.
-    void OnDropFilesReady(const UrlMap& files, const QPointF& scenePos);
+    /// Adds the downloaded files as one undo step and announces them. Of the files, only those in `written`, which
+    /// the downloads wrote rather than found from an earlier one, are ever removed.
+    void OnDropFilesReady(const UrlMap& files, const QPointF& scenePos, const QSet<QString>& written = {});
 
     // Pasting (import/BoardCanvasClipboard.cpp)
 

@@ -30,14 +30,6 @@ namespace {
 const QString kMaxDownloadSize = QStringLiteral("8G");
 constexpr std::chrono::milliseconds kDownloadTimeLimit = 3h;
 
-QString FindEarlierDownload(const QDir& destination, const QString& key)
-{
-    // The unfinished output of a re-encode of an earlier download is hidden, and so not listed. Only the destination
-    // counts: a file of another board's folder is not one that the board asking names.
-    const QFileInfoList files = destination.entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
-    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
-}
-
 QStringList DownloadArguments(const QUrl& url, QString outputStem)
 {
     const auto setting = [](const QString& key) {
@@ -107,6 +99,15 @@ QString CollectDownload(const QString& workingFolder, const QDir& destination, Q
 
 } // namespace
 
+QString FindEarlierYtDlpDownload(const QUrl& url, const QDir& destination)
+{
+    // The unfinished output of a re-encode of an earlier download is hidden, and so not listed. Only the destination
+    // counts: a file of another board's folder is not one that the board asking names.
+    const QString key = FastHash(url.toString());
+    const QFileInfoList files = destination.entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
+    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
+}
+
 QString YTDLPath()
 {
     const QString found = hx::platform::YtDlpPath();
@@ -123,7 +124,7 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
                                 QCoreApplication::translate("QObject", "Only http and https links can be downloaded"));
 
     const QString key = FastHash(url.toString());
-    if (const QString earlier = FindEarlierDownload(destination, key); !earlier.isEmpty())
+    if (const QString earlier = FindEarlierYtDlpDownload(url, destination); !earlier.isEmpty())
         return mediajob::Notify(onDone, earlier);
 
     const QString program = YTDLPath();

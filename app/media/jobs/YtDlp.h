@@ -15,6 +15,9 @@ QString YTDLPath();
 /// Whether the link is one for yt-dlp, rather than a picture or an ordinary page.
 bool IsYTDlpUrl(const QUrl& url);
 
+/// The file of `destination` that an earlier download of the link left; empty when there is none.
+QString FindEarlierYtDlpDownload(const QUrl& url, const QDir& destination);
+
 /// Downloads an http or https link into `destination`, as FastHash() of the link's text plus the media's suffix.
 /// Reports exactly once, possibly before it returns; a file of that name in the cache folder is given at once.
 /// `onProgress` gets each piece of the tool's output, with the last percentage shown when that holds none.

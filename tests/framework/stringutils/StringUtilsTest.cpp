@@ -21,6 +21,12 @@ TEST(StringUtils, FindsTheBestSourceOfEachImageTag)
         {"<img src='a.png' srcset='data:image/png;base64,QUJD 2x'>", "a.png"},
         {"<img srcset='data:image/png;base64,QUJD, b.png 1x'>", "b.png"},
         {"<img src='data:image/png;base64,QUJD'>", ""},
+        // A browser makes src absolute in the HTML of a drag and leaves srcset as the page wrote it: a relative
+        // candidate never wins over an absolute src, unless the HTML names the base to resolve it against.
+        {"<img src='https://a.test/p/a.png' srcset='a-2x.png 2x'>", "https://a.test/p/a.png"},
+        {"<img src='https://a.test/a.png' srcset='a-2x.png 2x, https://a.test/b.png 1x'>", "https://a.test/b.png"},
+        {"<base href='https://a.test/p/'><img src='https://a.test/p/a.png' srcset='i/a-2x.png 2x'>",
+         "https://a.test/p/i/a-2x.png"},
     };
     for (const auto& [html, urls] : cases)
         EXPECT_EQ(QUrl::toStringList(FetchUrlsFromHtml(html)).join(' '), urls) << html;

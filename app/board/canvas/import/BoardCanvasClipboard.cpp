@@ -88,7 +88,7 @@ QUuid PasteWebAddress(BoardCanvas& canvas, const QUrl& url, const QPointF& scene
         return canvas.CreateWebLinkItem(url, scenePos);
 
     const QString savePath = importrules::GetSaveFilePathForUrl(url, canvas.WritableContentFolder());
-    if (QFileInfo::exists(savePath))
+    if (importrules::HoldsEarlierDownload(savePath))
         canvas.AddItemFromlocalFile(savePath, scenePos);
     else
         canvas.CreateItemsFromUrls({{url, savePath}}, scenePos,

@@ -87,7 +87,7 @@ void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePo
 {
     UrlMap remote;
     for (const auto& [url, path] : urls.asKeyValueRange()) {
-        if (QFileInfo::exists(path))
+        if (importrules::HoldsEarlierDownload(path))
             CenterOnceSized(this, AddFile(path, scenePos, {.sourceUrl = url}), scenePos);
         else
             remote.insert(url, path);
@@ -97,7 +97,9 @@ void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePo
 
     UrlDownloadItem* placeholder = AddDownloadPlaceholder(*this, scenePos);
     connect(placeholder, &UrlDownloadItem::filesDownloaded, this,
-            [this, scenePos](const UrlMap& files) { OnDropFilesReady(files, scenePos); });
+            [this, scenePos](const UrlMap& files, const QSet<QString>& written) {
+                OnDropFilesReady(files, scenePos, written);
+            });
     placeholder->StartDownloading(remote, std::move(onAllCandidatesFailed));
 }
 
@@ -112,7 +114,7 @@ void BoardCanvas::CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos)
     placeholder->StartDownloadingWithYTDlp({{url, WritableContentFolder().absoluteFilePath(provisionalName)}});
 }
 
-void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
+void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos, const QSet<QString>& written)
 {
     if (files.isEmpty())
         return;
@@ -120,10 +122,10 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
     const QStringList downloaded = files.values();
     const ImagePreprocessResult scaled =
         PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), ContentFileNamesInUse(), this);
-    // The downloads were made for this drop alone: one that gives way to its scaled copy, or whose drop is cancelled,
-    // is named by nothing.
+    // A file written for this drop alone that gives way to its scaled copy, or whose drop is cancelled, is named by
+    // nothing. One found from an earlier download may be named by an item.
     for (qsizetype index = 0; index < downloaded.size(); ++index) {
-        if (scaled.cancelled || scaled.paths[index] != downloaded[index])
+        if ((scaled.cancelled || scaled.paths[index] != downloaded[index]) && written.contains(downloaded[index]))
             QFile::remove(downloaded[index]);
     }
     if (scaled.cancelled)
@@ -138,11 +140,11 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
             continue;
         if (const auto kind = contentfileutils::ContentKindForFile(scaled.paths[index]);
             kind && !HoldsAPictureIfNamedSo(scaled.paths[index], *kind)) {
-            QFile::remove(scaled.paths[index]);
+            if (written.contains(scaled.paths[index]))
+                QFile::remove(scaled.paths[index]);
             refused = true;
             continue;
         }
-        ++fileCount;
         // A page of a media site is not the address of a file that could be fetched again.
         const QUrl& url = urls[index];
         const bool isFileUrl = !IsYTDlpUrl(url);
@@ -155,7 +157,12 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         const bool canFetchAgain = isFileUrl && *kind != Audio && *kind != Svg;
         if (!step)
             step = std::make_unique<UndoMacro>(GetUndoStack(), tr("Drop items"));
-        added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = canFetchAgain ? url : QUrl()}));
+        // Only what came onto the board is told: the board may have turned read-only meanwhile.
+        if (const QUuid uid = AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = canFetchAgain ? url : QUrl()});
+            !uid.isNull()) {
+            added.append(uid);
+            ++fileCount;
+        }
     }
     if (step) {
         if (importrules::ShouldArrangeAddedItems())

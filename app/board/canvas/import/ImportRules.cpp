@@ -121,6 +121,11 @@ QString GetSaveFilePathForUrl(const QUrl& url, const QDir& folder)
     return suffix.isEmpty() ? base : base + u'.' + suffix;
 }
 
+bool HoldsEarlierDownload(const QString& path)
+{
+    return QFileInfo(path).size() > 0;
+}
+
 bool ShouldArrangeAddedItems()
 {
     return hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::AUTO_ARRANGE_IMAGES, true);

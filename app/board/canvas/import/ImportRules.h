@@ -30,6 +30,9 @@ QList<QUrl> UsableUrls(const QMimeData& data);
 
 /// Always the same for one address, so that a repeated drop finds its earlier download.
 QString GetSaveFilePathForUrl(const QUrl& url, const QDir& folder);
+/// Whether the file at an address's path is an earlier download of it. An empty one is not: an answer of nothing once
+/// left such a file.
+bool HoldsEarlierDownload(const QString& path);
 
 /// The user's wishes for items that arrive together.
 bool ShouldArrangeAddedItems();

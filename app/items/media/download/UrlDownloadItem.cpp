@@ -3,15 +3,19 @@
 #include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
 #include "app/media/jobs/YtDlp.h"
+#include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/services/FileDownloader.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QTimer>
 
@@ -64,6 +68,26 @@ void DrawStatusBox(QPainter* painter, const QString& status)
     painter->restore();
 }
 
+/// The path of a downloaded file that an item can show, named with the suffix of its kind: an address need not tell
+/// it (/images?q=...), and then what arrived does. Empty, with the file removed, when it is empty or of no such kind.
+QString SettleDownload(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.size() <= 0) {
+        QFile::remove(path);
+        return {};
+    }
+    if (contentfileutils::ContentKindForFile(path))
+        return path;
+    const QString suffix = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).preferredSuffix();
+    const QString named = file.dir().absoluteFilePath(file.completeBaseName() + u'.' + suffix);
+    if (!suffix.isEmpty() && hx::fileutils::ReplaceFile(path, named) && contentfileutils::ContentKindForFile(named))
+        return named;
+    QFile::remove(path);
+    QFile::remove(named);
+    return {};
+}
+
 } // namespace
 
 struct UrlDownloadItem::Self {
@@ -89,6 +113,8 @@ struct UrlDownloadItem::Self {
 
     RunPtr currentRun;
     QHash<QUrl, QString> urlsToLocalFileMap;
+    /// The files of the map that this run wrote, rather than found there from an earlier download.
+    QSet<QString> written;
     QHash<QUrl, int> progressByUrl;
     QList<QPointer<FileDownloader>> downloaders;
     int progress = 0;
@@ -103,6 +129,7 @@ UrlDownloadItem::Self::RunPtr UrlDownloadItem::Self::BeginRun(UrlDownloadItem* i
 {
     AbandonRun(item);
     urlsToLocalFileMap = urlsToTargets;
+    written.clear();
     progressByUrl.clear();
     // One more than the links, for the start call itself: a link can end before the next one has begun.
     currentRun = std::make_shared<Run>(Run{item, std::move(onFailed), urlsToTargets.size() + 1});
@@ -127,7 +154,16 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
 
     UrlDownloadItem* item = run->item;
     const QUrl candidate = candidates.takeFirst();
-    const auto succeed = [run](const FileDownloadResult&) { run->FinishLink(); };
+    const auto succeed = [run, link, candidates](const FileDownloadResult& result) {
+        const QString path = SettleDownload(result.filePath);
+        if (path.isEmpty())
+            return StartCandidate(run, link, candidates);
+        if (run->item) {
+            run->item->m_self->urlsToLocalFileMap.insert(link, path);
+            run->item->m_self->written.insert(path);
+        }
+        run->FinishLink();
+    };
     const auto tryNext = [run, link, candidates](const ErrorResult&) { StartCandidate(run, link, candidates); };
     // A later candidate starts when another board may be in view: the folder is the placeholder's board's.
     auto* downloader = new FileDownloader(candidate, WritableFolderFor(item->GetOwningCanvas()), succeed, tryNext, {},
@@ -142,9 +178,14 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
 
 void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
 {
-    const auto succeed = [run, link](const QString& path) {
+    // The placeholder's own board's folder, as for a file: the board in view may be another's.
+    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
+    const bool foundEarlier = !FindEarlierYtDlpDownload(link, folder).isEmpty();
+    const auto succeed = [run, link, foundEarlier](const QString& path) {
         if (run->item) {
             run->item->m_self->urlsToLocalFileMap.insert(link, path);
+            if (!foundEarlier)
+                run->item->m_self->written.insert(path);
             run->item->OnProgressChanged(link, 100);
         }
         run->FinishLink();
@@ -168,8 +209,6 @@ void UrlDownloadItem::Self::StartYtDlp(const RunPtr& run, const QUrl& link)
         run->item->m_self->statusText = text;
         run->item->OnProgressChanged(link, percent);
     };
-    // The placeholder's own board's folder, as for a file: the board in view may be another's.
-    const QDir folder = WritableFolderFor(run->item ? run->item->GetOwningCanvas() : nullptr);
     DownloadMediaWithYtDlpAsync(link, folder, succeed, fail, showProgress, [run] { return run->cancelled; });
 }
 
@@ -250,9 +289,10 @@ void UrlDownloadItem::OnAllDownloadsCompleted()
 
     // A receiver may run an event loop, in which the item can be deleted; a copy of the map stays valid.
     const QHash<QUrl, QString> files = m_self->urlsToLocalFileMap;
+    const QSet<QString> written = m_self->written;
     const QPointer alive(this);
     if (std::ranges::any_of(files, [](const QString& path) { return QFileInfo(path).isFile(); }))
-        emit filesDownloaded(files);
+        emit filesDownloaded(files, written);
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {

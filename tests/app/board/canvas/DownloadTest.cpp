@@ -1,14 +1,21 @@
+#include "app/board/canvas/import/ImportRules.h"
 #include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Toasts.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -95,10 +102,12 @@ TEST_F(BoardDownload, DraggedPixelsStandInForAFailedDownload)
     EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetSourceSize(), QSize(30, 20));
 }
 
+// A browser makes an image's src absolute in the HTML of a drag and leaves its srcset as the page wrote it, often
+// relative: the srcset was preferred, refused as no web address, and the picture never came.
 TEST_F(BoardDownload, HtmlAloneBringsItsImages)
 {
     QMimeData data;
-    data.setHtml(QStringLiteral("<p><img src='%1'></p>").arg(server.Url("/a.png").toString()));
+    data.setHtml(QStringLiteral("<p><img src='%1' srcset='a-2x.png 2x'></p>").arg(server.Url("/a.png").toString()));
     ASSERT_TRUE(Drop(data));
     ASSERT_TRUE(WaitForDownloads());
 
@@ -107,6 +116,125 @@ TEST_F(BoardDownload, HtmlAloneBringsItsImages)
     EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
         return widget->property("text") == QString("1 item downloaded");
     }));
+}
+
+// An address that answered with nothing left an empty file in the content folder, which the next drop of the address
+// took for its earlier download: an item that showed nothing, and the server was never asked again.
+TEST_F(BoardDownload, AnEmptyAnswerLeavesNoFileAndTheAddressIsAskedAgain)
+{
+    int asked = 0;
+    const QByteArray picture = test::ReadFile(test::MakeImage("b.png", {30, 20}));
+    server.Route("/pic.png", [&](const test::HttpRequest&) {
+        return test::HttpResponse{.body = ++asked == 1 ? QByteArray() : picture};
+    });
+    const QUrl address = server.Url("/pic.png");
+
+    ASSERT_TRUE(DropUrls({address}));
+    ASSERT_TRUE(WaitForDownloads());
+    EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
+    EXPECT_EQ(ContentFiles(), QStringList());
+
+    // As an earlier version left it.
+    test::WriteFile(importrules::GetSaveFilePathForUrl(address, board.WritableContentFolder()), "");
+    ASSERT_TRUE(DropUrls({address}));
+    ASSERT_TRUE(WaitForDownloads());
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetSourceSize(), QSize(30, 20));
+    EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(ItemsOf<ImageItem>()[0]->GetFilePath()).fileName()});
+}
+
+// A picture dragged from a page under an address without a suffix, as many image services give (/images?q=...), was
+// downloaded into a file without one, of which no item could be made: nothing came, the dragged pixels were not used
+// since the download had succeeded, the toast said "1 item downloaded", and the file stayed, named by nothing.
+TEST_F(BoardDownload, APictureUnderAnAddressWithoutASuffixComesOnTheBoard)
+{
+    server.Serve("/images", test::ReadFile(test::MakeImage("served.png", {30, 20})), "image/png");
+    server.Serve("/pages", "<html><body>Not here</body></html>", "text/html");
+    const QImage dragged(test::MakeImage("dragged.png", {12, 8}));
+    const auto dropFromAPage = [&](const QString& path) {
+        const QUrl address = server.Url(path + "?q=tbn:ANd9GcQ");
+        QMimeData data;
+        data.setUrls({address});
+        data.setHtml("<img src=\"" + address.toString() + "\">");
+        data.setImageData(dragged);
+        return Drop(data) && WaitForDownloads();
+    };
+    const auto filesShown = [this] {
+        QStringList names;
+        for (const ImageItem* image : ItemsOf<ImageItem>())
+            names << QFileInfo(image->GetFilePath()).fileName();
+        names.sort();
+        return names;
+    };
+
+    // An answer that is no picture gives way to the dragged pixels.
+    ASSERT_TRUE(dropFromAPage("/pages"));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<ImageItem>()[0]->GetSourceSize(), QSize(12, 8));
+    EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+    EXPECT_EQ(ContentFiles(), filesShown());
+
+    ASSERT_TRUE(dropFromAPage("/images"));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 2);
+    EXPECT_TRUE(std::ranges::any_of(ItemsOf<ImageItem>(),
+                                    [](const ImageItem* image) { return image->GetSourceSize() == QSize(30, 20); }));
+    EXPECT_TRUE(test::ShownToasts().contains("Downloading complete: 1 item downloaded"))
+        << test::ShownToasts().join('|').toStdString();
+    EXPECT_EQ(ContentFiles(), filesShown());
+}
+
+// The toast counted the files that arrived, and so told of a download that no item could be made of, as on a board
+// that a script made read-only while it ran.
+TEST_F(BoardDownload, OnlyWhatCameOnTheBoardIsToldAsDownloaded)
+{
+    ASSERT_TRUE(DropUrls({server.Url("/a.png")}));
+    board.SetReadOnly(true);
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
+    EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+}
+
+// A media page's address that the board downloaded before finds its earlier file, which stood for this drop's
+// download. When the drop also brought a large picture and the user cancelled its scaling, every file of the drop was
+// removed as if it had been written for it alone: the earlier video, which an item on the board shows, too.
+TEST_F(BoardDownload, CancellingTheScalingOfADownloadKeepsAnEarlierDownloadThatAnItemShows)
+{
+    const QUrl page("https://www.youtube.com/watch?v=abcdefghijk");
+    const QString earlier = test::MakeVideo(project.GetContentFolder().filePath(FastHash(page.toString()) + ".mkv"));
+    ASSERT_NE(AddFile<VideoItem>(earlier), nullptr);
+    server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
+
+    // The scaling waits until the dialog that offers to cancel it has shown.
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    const int threads = workers.maxThreadCount();
+    QSemaphore cancelled;
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true))
+            cancelled.release();
+    };
+    const auto restore = qScopeGuard([&] {
+        release();
+        workers.waitForDone();
+        workers.setMaxThreadCount(threads);
+    });
+    workers.setMaxThreadCount(1);
+    workers.start([&] { cancelled.acquire(); });
+    const test::EachTurn watch([&] {
+        auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+        if (released || !dialog || !dialog->isVisible())
+            return;
+        dialog->close();
+        release();
+    });
+
+    ASSERT_TRUE(DropUrls({page, server.Url("/large.png")}));
+    ASSERT_TRUE(WaitForDownloads());
+
+    ASSERT_TRUE(released) << "the scaling was not offered to cancel";
+    EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(earlier).fileName()});
 }
 
 TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)

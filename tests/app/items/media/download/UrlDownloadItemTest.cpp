@@ -32,14 +32,18 @@ TEST_F(UrlDownload, ReportsOnceWhenEveryLinkHasEnded)
 {
     server.Serve("/a.png", "first");
     server.Serve("/b.png", "second");
+    // An empty answer is no file.
+    server.Serve("/empty.png", "");
     const QHash<QUrl, QString> targets{{server.Url("/a.png"), test::ScratchPath("a.png")},
                                        {server.Url("/b.png"), test::ScratchPath("b.png")},
                                        {server.Url("/gone.png"), test::ScratchPath("gone.png")},
+                                       {server.Url("/empty.png"), test::ScratchPath("empty.png")},
                                        {server.Url("/c.png"), test::WriteFile("file", "") + "/unwritable.png"}};
     item->StartDownloading(targets, countFailure);
     ASSERT_TRUE(WaitForRemoval());
     EXPECT_TRUE(reports == QList{targets});
-    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(failures, 3);
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("empty.png")));
     EXPECT_EQ(test::ReadFile(test::ScratchPath("a.png")), "first");
     EXPECT_EQ(test::ReadFile(test::ScratchPath("b.png")), "second");
     EXPECT_EQ(undoStack.count(), 0);
