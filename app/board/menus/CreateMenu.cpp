@@ -183,9 +183,14 @@ void BoardWindow::OnDownloadWithYtdlp()
         close();
     });
 
-    const auto onFinished = [canvas, cancelled, close](const QString& path) {
+    // A link downloaded before is answered with the earlier file, which an item may show: only a file written for
+    // this download may go.
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString earlier = FindEarlierYtDlpDownload(url, canvas->WritableContentFolder());
+    const auto onFinished = [canvas, cancelled, close, earlier](const QString& path) {
+        const bool written = !path.isEmpty() && path != earlier;
         // The board may have been closed, or made read-only by a script, while the tool ran.
-        if (*cancelled && !path.isEmpty())
+        if (*cancelled && written)
             QFile::remove(path);
         if (!*cancelled && !path.isEmpty() && canvas && !canvas->IsReadOnly()) {
             // Scaled to the user's limit, as the same address dropped would be.
@@ -195,7 +200,7 @@ void BoardWindow::OnDownloadWithYtdlp()
                 close();
                 return;
             }
-            if (scaled.paths.first() != path)
+            if (scaled.paths.first() != path && written)
                 QFile::remove(path);
             const QPointF centre = canvas->GetViewportCenterSceneSpace();
             const QUuid uid = canvas->AddItemFromlocalFile(scaled.paths.first(), centre, false);
@@ -217,6 +222,6 @@ void BoardWindow::OnDownloadWithYtdlp()
     };
     // The job takes web addresses only and ends the tool's options before the address, so text typed here can never
     // reach the tool as an option.
-    DownloadMediaWithYtDlpAsync(QUrl(text, QUrl::TolerantMode), canvas->WritableContentFolder(), onFinished, onError,
-                                onProgress, [cancelled] { return *cancelled; });
+    DownloadMediaWithYtDlpAsync(url, canvas->WritableContentFolder(), onFinished, onError, onProgress,
+                                [cancelled] { return *cancelled; });
 }

@@ -8,6 +8,7 @@
 #include "app/items/media/download/UrlDownloadItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/projects/package/BoardPackManifest.h"
+#include "app/shell/services/FastHash.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/app/media/FakeTool.h"
@@ -254,6 +255,25 @@ INSTANTIATE_TEST_SUITE_P(
                               Trigger(actions::ACTION_EXTRACT_AUDIO);
                           }}),
     [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+
+// A link downloaded before is answered with the earlier file, which an item may show. Brought in again from the
+// create menu as a picture over the size limit, its scaled copy took its place and the earlier file was removed, from
+// under the item that showed it.
+TEST_F(BoardWindowFixture, ALinkDownloadedAgainKeepsTheEarlierFileThatAnItemShows)
+{
+    OpenNewProject("board", 2);
+    BoardCanvas& canvas = ActiveCanvas();
+    const QUrl link("https://video.invalid/watch?v=1");
+    const QString earlier =
+        MakeImage(canvas.WritableContentFolder().filePath(FastHash(link.toString()) + ".png"), {5000, 100});
+    ASSERT_FALSE(canvas.AddItemFromlocalFile(earlier, {}).isNull());
+
+    boxes.AnswerWithText(link.toString());
+    Trigger(actions::ACTION_YTDLP_DOWNLOAD);
+
+    ASSERT_TRUE(WaitUntil([&] { return canvas.GetCanvasItems<ImageItem>(false).size() == 2; }));
+    EXPECT_TRUE(QFile::exists(earlier)) << "the file that the first item shows was removed";
+}
 
 /// Packing writes only the package, in the process itself; a failure is told, a cancel is not, and neither leaves a
 /// package or changes the board.
