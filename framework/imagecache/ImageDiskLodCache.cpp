@@ -5,6 +5,7 @@
 #include "framework/imagecache/UprightImages.h"
 #include "framework/platform/Memory.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -142,6 +144,29 @@ bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& reques
         return false;
     const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(request.sourcePath);
     return baseSize.isValid() && stored.size() != LevelSize(baseSize, request.level);
+}
+
+/// A small level's pixels without what its file said beside them: a photo's comment or colour profile, or the stamp
+/// that the cache stores in each level's file. The reader keeps them in blocks of their own, which the level and every
+/// copy made from it kept alive: some 280 bytes for each photo of a board framed whole. Painting draws the pixels as
+/// they are. A large level keeps them, which are little beside its pixels, rather than be copied whole.
+QImage WithoutMetadata(QImage image)
+{
+    if (image.isNull() || image.sizeInBytes() >= platform::kLargeBlockBytes ||
+        (image.textKeys().isEmpty() && !image.colorSpace().isValid()))
+        return image;
+    QImage bare(image.size(), image.format());
+    if (bare.isNull())
+        return image;
+    bare.setColorTable(image.colorTable());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    bare.setDevicePixelRatio(image.devicePixelRatio());
+    bare.setOffset(image.offset());
+    const size_t rowBytes = size_t(std::min(image.bytesPerLine(), bare.bytesPerLine()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(bare.scanLine(y), image.constScanLine(y), rowBytes);
+    return bare;
 }
 
 /// A level as memory keeps it. The pixels of a small level lie in the heap of the thread that made them: a loader's,
@@ -545,6 +570,7 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
                                 {kSourceStampKey, SourceStamp(load.request.sourcePath)});
             }
 
+            image = WithoutMetadata(std::move(image));
             const QMutexLocker lock(&queueMutex);
             if (loadGeneration == generation) {
                 arrivedBytes += image.sizeInBytes();

@@ -6,6 +6,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -319,6 +320,34 @@ TEST_F(ImageCache, KeepsNoSmallLevelInTheHeapsOfItsLoaders)
 #else
     GTEST_SKIP() << "the heap does not tell what it holds";
 #endif
+}
+
+// A photo's comment and colour profile, and the stamp in each level's file, came along with the pixels in blocks of
+// their own in the loader's heap, which each level kept alive among the pages that its decode had freed.
+TEST_F(ImageCache, KeepsNothingOfALevelsFileButItsPixels)
+{
+    QImage described(1000, 601, QImage::Format_RGB32);
+    described.fill(Qt::red);
+    described.setText("Description", "taken with a phone");
+    described.setColorSpace(QColorSpace::SRgb);
+    const QString path = test::ScratchPath("described.png");
+    ASSERT_TRUE(described.save(path));
+    ASSERT_FALSE(QImage(path).textKeys().isEmpty());
+    ASSERT_TRUE(QImage(path).colorSpace().isValid());
+
+    Request request = At(3);
+    request.sourcePath = path;
+    for (const char* from : {"the picture's file", "the level's file"}) {
+        cache.ClearMemoryCache();
+        ASSERT_EQ(Load(request), QSize(125, 75)) << from;
+        const QImage level = cache.AcquireOrRequest(request, {})->toImage();
+        EXPECT_EQ(level.textKeys(), QStringList()) << from;
+        EXPECT_FALSE(level.colorSpace().isValid()) << from;
+        // The level's file is a JPEG.
+        const QColor pixel = level.pixelColor(62, 37);
+        EXPECT_TRUE(pixel.red() > 240 && pixel.green() < 16 && pixel.blue() < 16) << from << pixel.name().toStdString();
+    }
+    cache.ClearMemoryCache();
 }
 
 // A three-byte level took a third less memory, but the painter draws it into the window's surface several times slower
