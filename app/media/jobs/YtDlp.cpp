@@ -103,9 +103,13 @@ QString FindEarlierYtDlpDownload(const QUrl& url, const QDir& destination)
 {
     // The unfinished output of a re-encode of an earlier download is hidden, and so not listed. Only the destination
     // counts: a file of another board's folder is not one that the board asking names.
+    // An empty file, as a cut-off or empty answer leaves, holds no download.
     const QString key = FastHash(url.toString());
-    const QFileInfoList files = destination.entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted);
-    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
+    for (const QFileInfo& file : destination.entryInfoList({key, key + ".*"}, QDir::Files, QDir::Unsorted)) {
+        if (file.size() > 0)
+            return file.absoluteFilePath();
+    }
+    return {};
 }
 
 QString YTDLPath()

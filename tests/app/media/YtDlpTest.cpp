@@ -76,6 +76,16 @@ TEST(YtDlp, DownloadsAClipOnceAndNamesItAfterTheLink)
     StartDownload(url, folder, again);
     EXPECT_EQ(again.files, QStringList{folder.filePath(name)});
     EXPECT_EQ(server.RequestCount("/clip.mp4"), requests);
+
+    // An empty file of that name, as a cut-off or empty answer leaves, is none: it was given as the download, and
+    // became an item that shows nothing.
+    test::WriteFile(folder.filePath(name), "");
+    JobReport afresh;
+    StartDownload(url, folder, afresh);
+    ASSERT_TRUE(afresh.Ends());
+    ASSERT_EQ(afresh.files, QStringList{folder.filePath(name)}) << qPrintable(afresh.errors.value(0));
+    EXPECT_EQ(test::ReadFile(afresh.files[0]), clip);
+    EXPECT_GT(server.RequestCount("/clip.mp4"), requests);
 }
 
 TEST(YtDlp, AFailedOrCancelledDownloadLeavesNothing)
