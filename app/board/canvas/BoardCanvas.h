@@ -8,12 +8,12 @@
 
 #include <optional>
 
-class IMediaPlayback;
 class ImportRun;
 class PausePlaybackEvent;
 class Project;
 class QMimeData;
 class QUndoStack;
+class VideoItem;
 enum class ETrimExportMode;
 
 /// The canvas of one board tab. To Canvas it adds the board's project, every way of bringing content onto the board,
@@ -152,8 +152,8 @@ public:
 
     // Trimming and resizing videos (media/BoardCanvasVideo.cpp)
 
-    /// The panel starts at the position and the volume of `playbackSource`, which may be null.
-    void StartTrimmingVideoFile(const QString& path, const IMediaPlayback* playbackSource);
+    /// The panel starts on the frame and at the volume of `video`, which may be null.
+    void StartTrimmingVideoFile(const QString& path, const VideoItem* video);
     void StartTrimmingFirstSelectedItem();
     void StartTrimmingVideoItem(BaseRectItem* item);
     /// Cuts the range into the content folder and adds the result. `frameCount` is for still images only.

@@ -12,6 +12,7 @@ extern "C" {
 namespace {
 
 constexpr int kMaxFrameEdgePx = 16384;
+constexpr int kMaxStandardDefinitionHeightPx = 576;
 constexpr int kScalerAlignmentBytes = 32;
 constexpr AVRational kAssumedFrameRate = {30, 1};
 
@@ -22,6 +23,56 @@ QSize FitIntoEdge(QSize size, int maxEdge)
         return size;
     const auto shrink = [&](int edge) { return std::max(1, qRound(double(edge) * maxEdge / longer)); };
     return {shrink(size.width()), shrink(size.height())};
+}
+
+/// The scaler's table of coefficients for the colour space of `frame`; none for one that the scaler has no table for.
+/// An untagged frame is taken as the player takes it: of high definition above the height of standard definition.
+const int* CoefficientsOf(const AVFrame& frame)
+{
+    switch (frame.colorspace) {
+    case AVCOL_SPC_UNSPECIFIED:
+        return sws_getCoefficients(frame.height > kMaxStandardDefinitionHeightPx ? SWS_CS_ITU709 : SWS_CS_ITU601);
+    case AVCOL_SPC_BT709:
+        return sws_getCoefficients(SWS_CS_ITU709);
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+        return sws_getCoefficients(SWS_CS_ITU601);
+    case AVCOL_SPC_SMPTE240M:
+        return sws_getCoefficients(SWS_CS_SMPTE240M);
+    case AVCOL_SPC_FCC:
+        return sws_getCoefficients(SWS_CS_FCC);
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+        return sws_getCoefficients(SWS_CS_BT2020);
+    default:
+        return nullptr;
+    }
+}
+
+/// The scaler converts with the coefficients of standard definition, and in the limited range unless the pixel format
+/// is a full-range one, whatever colours the frame is tagged with: an HD video would show other colours paused than
+/// playing. A range that the frame leaves out stays as the scaler has it.
+void TakeColoursOf(const AVFrame& frame, SwsContext& scaler)
+{
+    const AVPixFmtDescriptor* source = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (!source || (source->flags & AV_PIX_FMT_FLAG_RGB))
+        return;
+    int* sourceTable = nullptr;
+    int* targetTable = nullptr;
+    int sourceFullRange = 0;
+    int targetFullRange = 0;
+    int brightness = 0;
+    int contrast = 0;
+    int saturation = 0;
+    if (sws_getColorspaceDetails(&scaler, &sourceTable, &sourceFullRange, &targetTable, &targetFullRange, &brightness,
+                                 &contrast, &saturation) < 0)
+        return;
+    const int* coefficients = CoefficientsOf(frame);
+    if (frame.color_range != AVCOL_RANGE_UNSPECIFIED)
+        sourceFullRange = frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    // Where the scaler refuses these, it converts with its defaults.
+    sws_setColorspaceDetails(&scaler, coefficients ? coefficients : sourceTable, sourceFullRange, targetTable,
+                             targetFullRange, brightness, contrast, saturation);
 }
 
 /// An image over a buffer of FFmpeg's, since the scaler writes past the end of a row and needs its padding.
@@ -47,6 +98,7 @@ QImage ConvertFrame(const AVFrame& frame, int maxEdge, AVPixelFormat pixelFormat
                        maxEdge > 0 ? SWS_FAST_BILINEAR : SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         return {};
+    TakeColoursOf(frame, *scaler);
     sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rgb->data, rgb->linesize);
 
     AVFrame* owned = rgb.release();

@@ -47,9 +47,12 @@ bool NeedsReencode(const QString& inputSuffix, const QString& outputSuffix)
     return kUnfitOutputs.value(inputSuffix).contains(outputSuffix);
 }
 
+/// H.264 that plays wherever H.264 plays, for `outputPath`, at `width` when that is not 0.
 QStringList H264Arguments(const QString& outputPath, int width)
 {
-    QStringList arguments = {"-c:v", "libx264"};
+    // The encoder keeps the source's pixel format where it can: a phone's 10-bit video would come out in the High 10
+    // profile, and one of 4:2:2 or 4:4:4 in a profile of its own, which most players and hardware decoders refuse.
+    QStringList arguments = {"-c:v", "libx264", "-pix_fmt", "yuv420p"};
     // H.264 refuses an odd width, and half or a quarter of many a video's width is odd.
     if (width != 0)
         arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(std::max(2, width - width % 2));
@@ -229,7 +232,8 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
     };
 
     RunFfmpegJob({
-        .arguments = {"-hide_banner", "-i", video, "-c:v", "libx264", "-preset", "fast", "-crf", "23", "-c:a", "copy"},
+        .arguments = QStringList{"-hide_banner", "-i", video} + H264Arguments(output, 0) +
+                     QStringList{"-preset", "fast", "-crf", "23", "-c:a", "copy"},
         .outputPath = output,
         .onDone =
             [release, onDone = std::move(onDone)](const QString& written) {

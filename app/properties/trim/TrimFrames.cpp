@@ -10,6 +10,7 @@ constexpr double kFallbackFramesPerSecond = 30;
 constexpr double kMsPerSecond = 1000;
 /// Times of frames arrive rounded to microseconds.
 constexpr double kTimeSlackMs = 0.001;
+constexpr double kHalfMs = 0.5;
 /// Absorbs the rounding of a product of a frame number and a frame length.
 constexpr double kRoundingSlack = 1e-6;
 
@@ -33,6 +34,11 @@ qint64 FrameCount(qint64 durationMs, double framesPerSecond)
 qint64 FrameAtMs(double startMs, double framesPerSecond)
 {
     return std::max<qint64>(0, qint64(std::floor(FramesIn(startMs + kTimeSlackMs, framesPerSecond))));
+}
+
+qint64 FrameAtWholeMs(qint64 ms, double framesPerSecond)
+{
+    return FrameAtMs(double(ms) + kHalfMs, framesPerSecond);
 }
 
 qint64 FirstFrameFrom(double ms, double framesPerSecond)

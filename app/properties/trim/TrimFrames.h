@@ -21,6 +21,10 @@ qint64 FrameCount(qint64 durationMs, double framesPerSecond);
 /// The frame whose picture starts at `startMs` or, for any other time, the frame shown then.
 qint64 FrameAtMs(double startMs, double framesPerSecond);
 
+/// The frame shown at `ms`, a time in whole milliseconds such as a frame's start rounded to the nearest one, which
+/// gives that frame: a time up to half a millisecond before a frame's start counts as that frame's.
+qint64 FrameAtWholeMs(qint64 ms, double framesPerSecond);
+
 /// The first frame that starts at `ms` or later, as a cut at `ms` keeps it.
 qint64 FirstFrameFrom(double ms, double framesPerSecond);
 

@@ -31,9 +31,10 @@ public:
 
     /// Only the first call counts.
     void SetCanvas(Canvas* canvas);
-    /// `startPosition` is a normalised playback position to open at; a negative one opens at the start. A start
-    /// before the end handle also becomes the start of the range.
-    void SetVideoPath(const QString& path, double startPosition);
+    /// Opens on the frame shown at `startMs`, or at the start for a negative time. A frame's start rounded to whole
+    /// milliseconds, as a video item tells its place, gives that frame. A start before the end handle also becomes the
+    /// start of the range.
+    void SetVideoPath(const QString& path, qint64 startMs);
     /// A volume of exactly 0 also shows the playback bar as muted.
     void SetVolume(float volume);
     void SetNormalizedSeekPosition(double position);

@@ -170,13 +170,11 @@ void VideoTrimEditor::Self::CheckPositionForLooping(qint64 position)
 
 // Loading
 
-void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
+void VideoTrimEditor::SetVideoPath(const QString& path, qint64 startMs)
 {
     Self& self = *m_self;
     self.videoPath = path;
-    self.pendingStartPosition = startPosition;
-    if (startPosition >= 0)
-        SetNormalizedSeekPosition(startPosition);
+    self.pendingStartMs = startMs;
     self.player->setSource(QUrl::fromLocalFile(path));
 
     connect(
@@ -252,19 +250,22 @@ void VideoTrimEditor::Self::ShowDecodedFrame(qint64 frame)
 
 void VideoTrimEditor::Self::ApplyLoadedMedia()
 {
-    const bool hasStart = pendingStartPosition >= 0;
-    const double start = hasStart ? pendingStartPosition : 0;
-    pendingStartPosition = -1;
-    const qint64 startMs = qint64(start * double(Duration()));
+    const bool hasStart = pendingStartMs >= 0;
+    // A time, not a fraction of the length: the caller's length need not be the player's, and a fraction times a
+    // length, cut to whole milliseconds, mostly falls just before the frame's start.
+    const qint64 startMs = std::max<qint64>(0, pendingStartMs);
+    pendingStartMs = -1;
 
     // The timeline refuses a start at or after the end handle; then the range stays as it is.
-    if (hasStart)
+    if (hasStart) {
+        const double start = double(startMs) / double(Duration());
         timeline->SetStartTrim(trimframes::BoundaryPosition(trimframes::NearestBoundary(start, Duration(), FrameRate()),
                                                             Duration(), FrameRate()));
+    }
 
-    // Opens paused, on the frame shown at the start position.
+    // Opens paused, on the frame shown at the start.
     player->pause();
-    SeekToFrame(std::min(trimframes::FrameAtMs(double(startMs), FrameRate()), LastFrame()));
+    SeekToFrame(std::min(trimframes::FrameAtWholeMs(startMs, FrameRate()), LastFrame()));
     editor->UpdateTimecodeDisplay();
 }
 

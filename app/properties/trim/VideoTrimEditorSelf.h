@@ -141,7 +141,8 @@ struct VideoTrimEditor::Self {
     QLabel* jumpToLabel = nullptr;
     hx::ui::widgets::TimecodeEdit* timecodeEdit = nullptr;
     quint8 thumbnailCount = 6;
-    double pendingStartPosition = -1.0;
+    /// Where to open once the media is loaded, in milliseconds; negative for none.
+    qint64 pendingStartMs = -1;
     /// The frame in the viewport, or the one asked for since; negative before the first.
     qint64 currentFrame = -1;
     /// The frame of the last paused seek until the player shows it. Frames of earlier seeks can still arrive, and

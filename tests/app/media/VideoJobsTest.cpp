@@ -31,6 +31,16 @@ QString StreamsOf(const QString& path)
     return streams.join(", ");
 }
 
+/// The pixel format and profile of the first video stream, such as "yuv420p High".
+QString PictureFormatOf(const QString& path)
+{
+    for (const QJsonValue& stream : test::Probe(path)["streams"].toArray()) {
+        if (stream["codec_type"].toString() == "video")
+            return stream["pix_fmt"].toString() + ' ' + stream["profile"].toString();
+    }
+    return {};
+}
+
 void ExpectSuccess(JobReport& report)
 {
     ASSERT_TRUE(report.Ends());
@@ -218,6 +228,37 @@ TEST(VideoJobs, ReencodeWritesAFreeMp4NameBesideTheVideoAndAudioIsExtracted)
     ExtractAudioFromVideo(video, "-sound.mp3", audio.OnDone(), audio.OnError());
     ASSERT_TRUE(audio.Ends());
     EXPECT_EQ(StreamsOf(QDir().absoluteFilePath("-sound.mp3")), "mp3");
+}
+
+// Phones record HEVC of 10 bits, and the encoder kept them: what the board wrote as H.264 came out in the High 10
+// profile, which most players and hardware decoders refuse. Every H.264 it writes has 8 bits and 4:2:0.
+TEST(VideoJobs, WritesEightBitH264FromATenBitVideo)
+{
+    test::MediaServices services;
+    const QString video = test::MakeVideo(
+        "phone/clip.mov", {.frames = 15, .withAudio = true, .codec = "libx265", .pixelFormat = "yuv420p10le"});
+    ASSERT_TRUE(PictureFormatOf(video).startsWith("yuv420p10le ")) << qPrintable(PictureFormatOf(video));
+
+    const struct {
+        const char* job;
+        std::function<void(JobReport&)> run;
+    } jobs[] = {
+        {"resize", [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError()); }},
+        {"trim",
+         [&](JobReport& r) {
+             ExtractRangeAsync(video, test::ScratchPath("phone/trim.mp4"), 0, 300, r.OnDone(), r.OnError(), {}, {}, 80);
+         }},
+        {"re-encode", [&](JobReport& r) { ReencodeVideoToH264Async(video, r.OnDone(), r.OnError()); }},
+    };
+    for (const auto& [job, run] : jobs) {
+        SCOPED_TRACE(job);
+        JobReport report;
+        run(report);
+        ASSERT_TRUE(report.Ends());
+        ASSERT_EQ(report.errors, QStringList());
+        ASSERT_EQ(report.files.size(), 1);
+        EXPECT_EQ(PictureFormatOf(report.files[0]), "yuv420p High");
+    }
 }
 
 TEST(VideoJobs, AFailedToolLeavesEveryFileAsItWas)

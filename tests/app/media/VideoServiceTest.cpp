@@ -64,6 +64,46 @@ TEST(AvVideoReader, BothConversionsGiveTheSameOpaquePicture)
     }
 }
 
+// Phones tag their videos as BT.709, as HD video is, and some as full range or BT.2020. A frame decoded in process,
+// which a paused or stepped video shows, was converted by the rules of standard definition in the limited range
+// whatever its tags said: a red of 255 came out as 232, and the picture changed colour at a pause. An untagged frame is
+// taken as the player takes it, by its height.
+TEST(AvVideoReader, ConvertsAFrameByTheColoursItIsTaggedWith)
+{
+    const QColor colour(0xF0, 0x20, 0x60);
+    // H.264 hands a full-range frame over in a pixel format of its own, FFV1 in the usual one.
+    const struct {
+        QString matrix, space, range, suffix;
+        int height;
+    } cases[] = {
+        {"bt709", "bt709", "tv", "mp4", 64},     {"bt709", "bt709", "pc", "mp4", 64},
+        {"bt2020", "bt2020nc", "tv", "mp4", 64}, {"bt470bg", "bt470bg", "tv", "mp4", 64},
+        {"bt470bg", "bt470bg", "pc", "mp4", 64}, {"bt470bg", "bt470bg", "pc", "mkv", 64},
+        {"bt709", "", "tv", "mp4", 720},         {"bt470bg", "", "tv", "mp4", 576},
+    };
+    for (const auto& [matrix, space, range, suffix, height] : cases) {
+        const QString name =
+            QString("%1-%2-%3.%4").arg(space.isEmpty() ? "untagged" : space, range).arg(height).arg(suffix);
+        SCOPED_TRACE(qPrintable(name));
+        QStringList arguments = {
+            "-f",        "lavfi",
+            "-i",        QString("color=c=0xF02060:s=64x%1,format=rgb24").arg(height),
+            "-frames:v", "1",
+            "-vf",       QString("scale=out_color_matrix=%1:out_range=%2,format=yuv420p").arg(matrix, range)};
+        if (!space.isEmpty())
+            arguments << "-colorspace" << space << "-color_range" << range;
+        arguments << (suffix == "mkv" ? QStringList{"-c:v", "ffv1"} : QStringList{"-c:v", "libx264", "-qp", "0"});
+        AvVideoReader reader;
+        ASSERT_TRUE(reader.Open(qUtf8Printable(test::MakeWithFfmpeg(name, arguments))) && reader.DecodeNextFrame());
+        const QImage display = AvFrameToDisplayImage(*reader.frame);
+        for (const QColor shown : {reader.ToQImage().pixelColor(32, 32), display.pixelColor(32, 32)}) {
+            EXPECT_NEAR(shown.red(), colour.red(), 4) << shown.name().toStdString();
+            EXPECT_NEAR(shown.green(), colour.green(), 4) << shown.name().toStdString();
+            EXPECT_NEAR(shown.blue(), colour.blue(), 4) << shown.name().toStdString();
+        }
+    }
+}
+
 TEST(AvVideoReader, FitsFramesIntoAnEdgeAndRefusesHugeOnes)
 {
     const struct {

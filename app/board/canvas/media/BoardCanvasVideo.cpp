@@ -107,20 +107,20 @@ bool ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString
 
 } // namespace
 
-void BoardCanvas::StartTrimmingVideoFile(const QString& path, const IMediaPlayback* playbackSource)
+void BoardCanvas::StartTrimmingVideoFile(const QString& path, const VideoItem* video)
 {
     if (!QFileInfo::exists(path))
         return;
     auto* editor = new VideoTrimEditor(this);
     editor->SetCanvas(this);
-    editor->SetVideoPath(path, playbackSource ? playbackSource->GetNormalizedSeekPosition() : -1);
+    editor->SetVideoPath(path, video ? video->GetPositionMs() : -1);
     // One editor commits at most once.
     connect(editor, &VideoTrimEditor::finished, this, &BoardCanvas::OnVideoTrimFinished, Qt::SingleShotConnection);
     HidePropertiesWidget();
     ShowCenteredOnCanvas(editor, *this);
     editor->setFocus();
-    if (playbackSource)
-        editor->SetVolume(playbackSource->IsMuted() ? 0 : playbackSource->GetVolume());
+    if (video)
+        editor->SetVolume(video->IsMuted() ? 0 : video->GetVolume());
 }
 
 void BoardCanvas::StartTrimmingFirstSelectedItem()

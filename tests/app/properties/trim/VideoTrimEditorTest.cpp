@@ -2,6 +2,7 @@
 
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/LastUsedValue.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/TrimFrames.h"
 #include "app/properties/trim/VideoTrimEditorSelf.h"
 #include "framework/input/InputManager.h"
@@ -57,6 +58,11 @@ TEST(TrimFrames, CountsFramesWithoutDrift)
     EXPECT_EQ(trimframes::FrameAtMs(3333, 30), 99);
     EXPECT_EQ(trimframes::FrameAtMs(3366, 30), 100);
     EXPECT_EQ(trimframes::FirstFrameFrom(3333, 30), 100);
+    // A frame's start rounded to whole milliseconds, either way, gives that frame.
+    EXPECT_EQ(trimframes::FrameAtWholeMs(3333, 30), 100);
+    EXPECT_EQ(trimframes::FrameAtWholeMs(3367, 30), 101);
+    EXPECT_EQ(trimframes::FrameAtWholeMs(7000, 240), 1680);
+    EXPECT_EQ(trimframes::FrameAtWholeMs(16, 240), 3);
 }
 
 TEST(TrimFrames, SnapsARangeToAtLeastOneFrame)
@@ -432,7 +438,7 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
 {
     auto* editor = new VideoTrimEditor(&board);
     this->editor = editor;
-    editor->SetVideoPath(clip, 0.5);
+    editor->SetVideoPath(clip, 1000);
     editor->show();
     ASSERT_TRUE(Shows(30));
     test::SaveScreenshot(editor, "trim-editor");
@@ -467,11 +473,39 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     // A start after the end handle leaves the range alone, though the player starts there.
     editor = new VideoTrimEditor(&board);
     this->editor = editor;
-    editor->SetVideoPath(clip, 0.9);
+    editor->SetVideoPath(clip, 1800);
     editor->show();
     EXPECT_TRUE(Shows(54));
     EXPECT_EQ(Timeline().TrimStart(), 0);
     delete editor;
+}
+
+// The board gave the editor the item's place as a fraction of its length, in single precision, and the editor made a
+// time of it with the player's length, cut to whole milliseconds, which mostly fell just before the frame's start: an
+// item at 7000 ms of a 30 fps video opened the editor at 6966 ms, on the frame before the item's.
+TEST_F(TrimEditor, OpensOnTheFrameOfTheVideoItem)
+{
+    const struct {
+        int frames, framesPerSecond, frame;
+    } cases[] = {{300, 30, 210}, {300, 30, 211}, {960, 240, 720}, {960, 240, 721}};
+    for (const auto& [frames, framesPerSecond, frame] : cases) {
+        SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, frame " << frame);
+        auto* video = AddFile<VideoItem>(test::MakeVideo(QString("%1fps-%2.mp4").arg(framesPerSecond).arg(frame),
+                                                         {.frames = frames, .framesPerSecond = framesPerSecond}));
+        ASSERT_TRUE(video);
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == frames; }));
+        video->JumpToFrame(frame);
+        ASSERT_EQ(video->GetCurrentFrame(), frame);
+
+        board.StartTrimmingVideoItem(video);
+        editor = board.findChild<VideoTrimEditor*>();
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(Shows(frame));
+        // The range starts with it.
+        EXPECT_DOUBLE_EQ(Timeline().TrimStart() * double(Player().duration()), frame * 1000.0 / framesPerSecond);
+        editor->close();
+        ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    }
 }
 
 TEST_F(TrimEditor, KeysStepFramesAndVolumeWithinBounds)
