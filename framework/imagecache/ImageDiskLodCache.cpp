@@ -247,6 +247,13 @@ struct ImageDiskLodCache::Self {
                 level = {};
             m_size = 0;
         }
+        void SetCacheDir(const QString& folder)
+        {
+            for (QList<PendingLoad>& level : m_byLevel) {
+                for (PendingLoad& load : level)
+                    load.cacheDir = folder;
+            }
+        }
         quint64 Examined() const { return m_examined; }
 
     private:
@@ -563,11 +570,13 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
             const QString diskPath = LodDiskTier::PathFor(load.cacheDir, HashKeyToFileName(load.key));
             QImage image = disk->Read(diskPath);
             if (image.isNull() || IsStaleLevel(image, load.request)) {
+                // Taken before the source is read: a source rewritten meanwhile leaves a level of the old picture,
+                // which must not pass as made from the new one.
+                const QString stamp = SourceStamp(load.request.sourcePath);
                 image = BuildLevelFromSource(load.request);
                 // Full size is stored without loss, as a picture seen up close shows every pixel of it.
                 if (!image.isNull() && IsWorthStoring(load.request))
-                    disk->Write(diskPath, image, ClampLod(load.request.level) == 0,
-                                {kSourceStampKey, SourceStamp(load.request.sourcePath)});
+                    disk->Write(diskPath, image, ClampLod(load.request.level) == 0, {kSourceStampKey, stamp});
             }
 
             image = WithoutMetadata(std::move(image));
@@ -755,6 +764,13 @@ void ImageDiskLodCache::SetCustomCacheDir(const QString& dir)
     if (std::exchange(self->customCacheDir, dir) != dir) {
         self->memory.Clear();
         self->disk->PruneAtNextWrite();
+        // So do the loads that wait: stored in the old folder, they would bring it back after it is deleted, where no
+        // prune looks again.
+        const QString folder = DiskCacheDir();
+        for (Self::DroppedLoad& waiting : self->dropped)
+            waiting.load.cacheDir = folder;
+        const QMutexLocker lock(&self->queueMutex);
+        self->pending.SetCacheDir(folder);
     }
 }
 

@@ -914,4 +914,61 @@ TEST_F(ImageCache, WaitersThatAskAgainWhenAFullQueueDropsTheirLoadAreAllServed)
     cache.ClearMemoryCache();
 }
 
+// A source rewritten while its level is made, as a document saved again while its page renders: the level shows the
+// source as it was read, and is made again from the new one, not kept as if made from it.
+TEST_F(ImageCache, ALevelMadeWhileItsSourceWasRewrittenIsMadeAgain)
+{
+    const auto rendering = [this](QColor colour, bool rewrite) {
+        Request request = At(1, 7);
+        request.baseSize = {400, 300};
+        request.renderFn = [this, colour, rewrite](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(colour);
+            if (rewrite) {
+                QFile file(source);
+                if (file.open(QIODevice::Append))
+                    file.write("saved again");
+            }
+            return image;
+        };
+        return request;
+    };
+    cache.ClearMemoryCache();
+    ASSERT_EQ(Load(rendering(Qt::red, true)), QSize(200, 150));
+    cache.ClearMemoryCache();
+    const Request again = rendering(Qt::blue, false);
+    ASSERT_EQ(Load(again), QSize(200, 150));
+    EXPECT_EQ(cache.AcquireOrRequest(again, {})->toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// The folder is moved while loads wait for a loader, as a whole board's do while it opens: what they store goes to the
+// new folder. Stored in the old one, they brought it back after it was deleted, where no prune ever looks again.
+TEST_F(ImageCache, LoadsWaitingWhenTheFolderMovesStoreInTheNewOne)
+{
+    const QString before = test::ScratchPath("cache-before");
+    const QString after = test::ScratchPath("cache-after");
+    cache.SetCustomCacheDir(before);
+    const int workers = cache.GetStats().workers;
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto openGate = qScopeGuard([&] { gate->release(workers); });
+    for (int i = 0; i < workers; ++i) {
+        Request held = At(1, 100 + i);
+        held.renderFn = [gate](QSize) {
+            gate->acquire();
+            return QImage();
+        };
+        cache.AcquireOrRequest(held, {});
+    }
+    const Request waiting = At(2, 50);
+    cache.AcquireOrRequest(waiting, {});
+
+    cache.SetCustomCacheDir(after);
+    ASSERT_TRUE(QDir(before).removeRecursively());
+    gate->release(workers);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(QFile::exists(cache.DiskPathForRequest(waiting)));
+    EXPECT_FALSE(QDir(before).exists()) << QDir(before).entryList(QDir::Files).join(u' ').toStdString();
+    cache.ClearMemoryCache();
+}
+
 } // namespace
