@@ -127,9 +127,10 @@ bool RunAndReport(const QString& name, const QString& reportPath)
     // A floor is a least cost of the same work: one of nothing or less is a fault of its measure, not a ratio.
     Require(floor > 0, "the floor is above zero");
     const double ratio = ours / floor;
+    // A run stopped before its end gives only a bound of its figure, which cannot tell that it is within its limit.
     std::printf("%-20s ours %10.4g %-3s floor %10.4g %-3s ratio %7.3g  limit %g%s\n", qPrintable(name), ours,
                 qPrintable(unit), floor, qPrintable(unit), ratio, benchmark.limit,
-                ratio > benchmark.limit ? "  MISSED" : "");
+                ratio > benchmark.limit || !unfinished.isEmpty() ? "  MISSED" : "");
     if (!unfinished.isEmpty())
         std::printf("%-20s unfinished: %s\n", qPrintable(name), qPrintable(unfinished));
 
