@@ -34,7 +34,8 @@ public:
     /// Also a file whose movie has no first frame to show.
     bool IsUnreadable() const override;
     QStringList SupportedExtensions() const override;
-    /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie.
+    /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie. The file
+    /// is open only while frames are read.
     void LoadMovie();
     void UnloadMovie();
     const QPixmap& GetFrame() override;

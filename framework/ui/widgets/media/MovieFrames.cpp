@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/media/MovieFrames.h"
 
+#include <QIODevice>
 #include <QImageReader>
 #include <QSignalBlocker>
 
@@ -10,6 +11,16 @@ namespace {
 
 constexpr qint64 kFrameCacheBudgetBytes = qint64(256) << 20;
 constexpr qint64 kBytesPerPixel = 4;
+
+/// A movie whose frames are not kept starts over with a new reader on its device, which first looks for a picture
+/// where the device stands: in the middle of the file it takes the rest for a damaged picture and reads nothing more.
+/// From the start it only peeks.
+bool JumpToFirstFrame(QMovie& movie)
+{
+    if (QIODevice* device = movie.device(); device && !device->isSequential() && movie.currentFrameNumber() > 0)
+        device->seek(0);
+    return movie.jumpToFrame(0);
+}
 
 } // namespace
 
@@ -31,9 +42,9 @@ bool JumpMovieToFrame(QMovie& movie, int frame)
         return false;
     if (frame < movie.currentFrameNumber()) {
         if (frame == 0)
-            return movie.jumpToFrame(0);
+            return JumpToFirstFrame(movie);
         const QSignalBlocker quiet(movie);
-        if (!movie.jumpToFrame(0))
+        if (!JumpToFirstFrame(movie))
             return false;
     }
     {
