@@ -111,6 +111,8 @@ void GifItem::UnloadMovie()
     m_movie->stop();
     std::exchange(m_movie, nullptr)->deleteLater();
     m_frameCount = 0;
+    m_storedFrame.reset();
+    m_resting = false;
     m_framePixmap = {};
     update();
 }
@@ -119,6 +121,7 @@ const QPixmap& GifItem::GetFrame()
 {
     if (!m_movie)
         return NullPixmap();
+    ReachStoredFrame();
     m_framePixmap = m_movie->currentPixmap();
     return m_framePixmap;
 }
@@ -132,6 +135,8 @@ void GifItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 {
     // Past the image item, whose picture this item draws in its own way.
     BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
+    if (m_resting)
+        WakeLater();
     if (const QPixmap& frame = GetFrame(); !frame.isNull())
         DrawPicture(painter, frame);
     else if (m_movie || NeedsRelink())

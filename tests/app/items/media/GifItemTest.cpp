@@ -145,6 +145,29 @@ TEST_F(GifItemTest, DamagedFileShowsThePlaceholderOrPlaysWhatCanBeRead)
     EXPECT_TRUE(Shows({2, 2}, Qt::red));
 }
 
+// Every playing animation went on decoding its frames on the GUI thread while no view showed it: a board of some 600
+// held a core with none of them in view.
+TEST_F(GifItemTest, APlayingGifOutOfViewDecodesNoFramesButPlaysOnInView)
+{
+    const QString path = test::MakeGif("clip.gif", 20, 25);
+    auto* shown = AddFile<GifItem>(path, {0, 0});
+    auto* far = AddFile<GifItem>(path, {100'000, 0});
+    int shownFrames = 0;
+    int farFrames = 0;
+    QObject::connect(shown, &GifItem::NormalizedPositionChanged, [&] { ++shownFrames; });
+    QObject::connect(far, &GifItem::NormalizedPositionChanged, [&] { ++farFrames; });
+    ASSERT_TRUE(test::WaitUntil([&] { return shownFrames >= 10; }));
+
+    EXPECT_LE(farFrames, 1) << "only the frame on which it found itself out of view";
+    EXPECT_TRUE(far->IsPlaying());
+    far = Reopen(far);
+    EXPECT_TRUE(far->IsPlaying());
+    farFrames = 0;
+    QObject::connect(far, &GifItem::NormalizedPositionChanged, [&] { ++farFrames; });
+    canvas.SetView(canvas.transform(), far->sceneBoundingRect());
+    EXPECT_TRUE(test::WaitUntil([&] { return farFrames >= 5; }));
+}
+
 TEST_F(GifItemTest, PlaysALongLargeGifWithoutKeepingEveryFrame)
 {
     // 120 frames of 1000 x 1000 would take 480 MB decoded.

@@ -11,6 +11,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <functional>
@@ -222,6 +223,39 @@ TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsFor
         EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
         EXPECT_EQ(video->GetCurrentFrame(), 89);
     }
+}
+
+// An undone removal of GIFs, or a redone drop, made each again on the spot, and each read every frame up to the one it
+// had shown before the window could answer: some 600 GIFs held it for 13 s. Each reaches its frame once it is drawn.
+TEST_F(BoardPlayback, GifsBroughtBackDoNotReadTheirFramesOnTheSpot)
+{
+    constexpr int kGifs = 6;
+    constexpr int kFrames = 120;
+    const QString path = test::MakeGif("long.gif", kFrames, 25, {400, 400});
+    const auto undoTime = [&](int frame) {
+        for (int index = 0; index < kGifs; ++index) {
+            auto* gif = AddFile<GifItem>(path, {index * 500.0, 0});
+            gif->Pause();
+            gif->JumpToFrame(frame);
+        }
+        canvas.SelectAllItems();
+        canvas.DeleteSelectedItems();
+        QElapsedTimer clock;
+        clock.start();
+        undoStack.undo();
+        const qint64 ms = clock.elapsed();
+        for (GifItem* gif : ItemsOf<GifItem>()) {
+            EXPECT_EQ(gif->GetCurrentFrame(), frame);
+            EXPECT_EQ(test::FrameNumberOf(gif->RenderToImage()), frame);
+        }
+        canvas.SelectAllItems();
+        canvas.DeleteSelectedItems();
+        return ms;
+    };
+    const qint64 atStart = std::max<qint64>(undoTime(0), 1);
+    const qint64 atEnd = undoTime(kFrames - 1);
+
+    EXPECT_LT(atEnd, 4 * atStart + 50) << "at the first frame " << atStart << " ms, at the last " << atEnd << " ms";
 }
 
 TEST_F(BoardPlayback, GoesToATime)
