@@ -22,19 +22,8 @@ bool JumpToFirstFrame(QMovie& movie)
     return movie.jumpToFrame(0);
 }
 
-} // namespace
-
-QMovie::CacheMode MovieCacheModeFor(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    const qint64 frames = std::max(1, reader.imageCount());
-    if (!size.isValid() || qint64(size.width()) * size.height() * kBytesPerPixel * frames > kFrameCacheBudgetBytes)
-        return QMovie::CacheNone;
-    return QMovie::CacheAll;
-}
-
-bool JumpMovieToFrame(QMovie& movie, int frame)
+/// The movie's own jump, and where its frames are not kept, a walk from the frame shown or the first.
+bool JumpToFrameOf(QMovie& movie, int frame)
 {
     if (movie.jumpToFrame(frame))
         return true;
@@ -54,6 +43,35 @@ bool JumpMovieToFrame(QMovie& movie, int frame)
         }
     }
     return movie.currentFrameNumber() == frame - 1 && movie.jumpToFrame(frame);
+}
+
+} // namespace
+
+QMovie::CacheMode MovieCacheModeFor(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const qint64 frames = std::max(1, reader.imageCount());
+    if (!size.isValid() || qint64(size.width()) * size.height() * kBytesPerPixel * frames > kFrameCacheBudgetBytes)
+        return QMovie::CacheNone;
+    return QMovie::CacheAll;
+}
+
+bool JumpMovieToFrame(QMovie& movie, int frame)
+{
+    // A movie whose frames are not kept fails a jump to any frame but the next, and a running movie that fails a jump
+    // stops, as at its end; a paused one stays as it is. Nobody is told of the pause.
+    const bool mayStop = movie.cacheMode() != QMovie::CacheAll && movie.state() == QMovie::Running;
+    if (!mayStop)
+        return JumpToFrameOf(movie, frame);
+    {
+        const QSignalBlocker quiet(movie);
+        movie.setPaused(true);
+    }
+    const bool reached = JumpToFrameOf(movie, frame);
+    const QSignalBlocker quiet(movie);
+    movie.setPaused(false);
+    return reached;
 }
 
 } // namespace hx::ui::widgets

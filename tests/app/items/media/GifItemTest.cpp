@@ -168,6 +168,29 @@ TEST_F(GifItemTest, APlayingGifOutOfViewDecodesNoFramesButPlaysOnInView)
     EXPECT_TRUE(test::WaitUntil([&] { return farFrames >= 5; }));
 }
 
+// A large playing GIF, whose frames are not kept, stopped at any jump but to its next frame: it was saved playing and
+// came back paused on its frame, and a jump back while it played left it there. The small ones went on playing.
+TEST_F(GifItemTest, APlayingGifPlaysOnAfterAJumpAndWhenTheBoardOpensAgainAlsoWhenLarge)
+{
+    for (const QSize size : {QSize(160, 120), QSize(1000, 1000)}) {
+        SCOPED_TRACE(size.width());
+        auto* item = AddFile<GifItem>(test::MakeGif(QString("%1.gif").arg(size.width()), 80, 25, size));
+        const auto playsOnFrom = [&](int frame) {
+            return test::WaitUntil([&] { return item->GetCurrentFrame() != frame; }) && item->IsPlaying();
+        };
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetCurrentFrame() >= 5; }));
+        item->JumpToFrame(2);
+        EXPECT_TRUE(playsOnFrom(2));
+
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetCurrentFrame() >= 5; }));
+        item = Reopen(item);
+        EXPECT_TRUE(item->IsPlaying());
+        EXPECT_GE(item->GetCurrentFrame(), 5);
+        EXPECT_TRUE(playsOnFrom(item->GetCurrentFrame()));
+        Load({});
+    }
+}
+
 TEST_F(GifItemTest, PlaysALongLargeGifWithoutKeepingEveryFrame)
 {
     // 120 frames of 1000 x 1000 would take 480 MB decoded.
