@@ -85,7 +85,7 @@ void GifItem::LoadMovie()
         return;
     // What the animation shows is of the file as it is now, also when it comes from a board's file.
     TakeFileTime();
-    m_movie = new QMovie;
+    m_movie = new QMovie(this);
     auto* file = new hx::fileutils::BriefFileDevice(GetFilePath(), m_movie);
     file->open(QIODevice::ReadOnly);
     // Named, since the movie reads the format from the content again when it starts over, wherever the file stands.

@@ -11,7 +11,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QMovie>
 
 #include <algorithm>
 #include <functional>
@@ -230,32 +230,27 @@ TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsFor
 TEST_F(BoardPlayback, GifsBroughtBackDoNotReadTheirFramesOnTheSpot)
 {
     constexpr int kGifs = 6;
-    constexpr int kFrames = 120;
-    const QString path = test::MakeGif("long.gif", kFrames, 25, {400, 400});
-    const auto undoTime = [&](int frame) {
-        for (int index = 0; index < kGifs; ++index) {
-            auto* gif = AddFile<GifItem>(path, {index * 500.0, 0});
-            gif->Pause();
-            gif->JumpToFrame(frame);
-        }
-        canvas.SelectAllItems();
-        canvas.DeleteSelectedItems();
-        QElapsedTimer clock;
-        clock.start();
-        undoStack.undo();
-        const qint64 ms = clock.elapsed();
-        for (GifItem* gif : ItemsOf<GifItem>()) {
-            EXPECT_EQ(gif->GetCurrentFrame(), frame);
-            EXPECT_EQ(test::FrameNumberOf(gif->RenderToImage()), frame);
-        }
-        canvas.SelectAllItems();
-        canvas.DeleteSelectedItems();
-        return ms;
-    };
-    const qint64 atStart = std::max<qint64>(undoTime(0), 1);
-    const qint64 atEnd = undoTime(kFrames - 1);
+    constexpr int kFrame = 119;
+    const QString path = test::MakeGif("long.gif", kFrame + 1, 25, {400, 400});
+    for (int index = 0; index < kGifs; ++index) {
+        auto* gif = AddFile<GifItem>(path, {index * 500.0, 0});
+        gif->Pause();
+        gif->JumpToFrame(kFrame);
+    }
+    canvas.SelectAllItems();
+    canvas.DeleteSelectedItems();
 
-    EXPECT_LT(atEnd, 4 * atStart + 50) << "at the first frame " << atStart << " ms, at the last " << atEnd << " ms";
+    undoStack.undo();
+    ASSERT_EQ(ItemsOf<GifItem>().size(), kGifs);
+    for (GifItem* gif : ItemsOf<GifItem>()) {
+        // Its movie has not been walked to the frame yet, though the item tells the frame as its own.
+        const auto* movie = gif->findChild<QMovie*>();
+        ASSERT_TRUE(movie);
+        EXPECT_LT(movie->currentFrameNumber(), kFrame);
+        EXPECT_EQ(gif->GetCurrentFrame(), kFrame);
+    }
+    for (GifItem* gif : ItemsOf<GifItem>())
+        EXPECT_EQ(test::FrameNumberOf(gif->RenderToImage()), kFrame);
 }
 
 TEST_F(BoardPlayback, GoesToATime)
