@@ -1,7 +1,5 @@
 #include "framework/pdf/PdfDocument.h"
 
-#include <QFileInfo>
-
 namespace hx::pdf {
 
 Document::Document(QObject* parent)
@@ -20,10 +18,13 @@ Document::~Document()
 
 void Document::load(const QString& path)
 {
-    // Opening a pipe waits for a writer, for good when none comes; a device never ends.
-    m_refused = m_pages && !QFileInfo(path).isFile();
+    // Opening a pipe waits for a writer, for good when none comes; a device never ends. The device refuses both.
+    auto file = std::make_unique<hx::fileutils::BriefFileDevice>(path);
+    m_refused = m_pages && !file->open(QIODevice::ReadOnly);
     if (m_pages && !m_refused) {
-        m_pages->Load(path);
+        m_pages->Load(file.get());
+        // The pages read before have been closed.
+        m_file = std::move(file);
         return;
     }
     SetUnsupportedStatus(Status::Loading);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/fileutils/BriefFileDevice.h"
 #include "framework/pdf/PdfModule.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ public:
     bool isSupported() const { return m_pages != nullptr; }
 
     /// Closes what was open and opens `path`. statusChanged() reports each step before this returns. Anything but a
-    /// regular file fails to load.
+    /// regular file fails to load. The file is open only while it is read, at the load and at renders.
     void load(const QString& path);
     Status status() const;
     /// 0 unless the document is ready.
@@ -42,6 +43,8 @@ private:
     /// Null without the module, or for a path that was not a file.
     IDocument* Pages() const { return m_refused ? nullptr : m_pages.get(); }
 
+    /// Outlives the pages read from it.
+    std::unique_ptr<hx::fileutils::BriefFileDevice> m_file;
     std::unique_ptr<IDocument> m_pages;
     bool m_refused = false;
     /// Of a document without pages to read.

@@ -4,6 +4,7 @@
 // loaded the first time a PDF is opened, so that a start which shows no PDF does not pay for loading Qt Pdf and the
 // libraries behind it. Only plain values and the interfaces below cross between the two.
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -22,9 +23,10 @@ class IDocument
 public:
     virtual ~IDocument() = default;
 
-    /// Closes what was open and opens `path`. The status passes through Loading to Ready or Error before this returns,
-    /// and the listener hears each change.
-    virtual void Load(const QString& path) = 0;
+    /// Closes what was open and reads `file`, an open random-access device that stays the caller's and must outlive
+    /// what was read from it. The status passes through Loading to Ready or Error before this returns, and the listener
+    /// hears each change.
+    virtual void Load(QIODevice* file) = 0;
     virtual Status GetStatus() const = 0;
     /// 0 unless the document is ready.
     virtual int PageCount() const = 0;

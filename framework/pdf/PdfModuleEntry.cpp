@@ -39,7 +39,7 @@ public:
     // Closing on the way out changes the status too, which no one is left to hear.
     ~PdfDocument() override { m_document.disconnect(); }
 
-    void Load(const QString& path) override { m_document.load(path); }
+    void Load(QIODevice* file) override { m_document.load(file); }
     hx::pdf::Status GetStatus() const override { return ToStatus(m_document.status()); }
     int PageCount() const override { return std::max(0, m_document.pageCount()); }
     QSizeF PagePointSize(int page) const override { return m_document.pagePointSize(page); }

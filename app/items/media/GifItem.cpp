@@ -1,6 +1,8 @@
 #include "app/items/media/GifItem.h"
 
+#include "app/items/ItemJsonHelper.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/BriefFileDevice.h"
 #include "framework/ui/widgets/media/MovieFrames.h"
 
 #include <QFileInfo>
@@ -16,10 +18,13 @@ GifItem::~GifItem()
 
 QJsonObject GifItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos)
 {
+    // Only the record: a movie would read the file for an item that is gone at once.
     GifItem item(uid);
     item.PlaceNewItem(path, scenePos);
-    item.SetFilePath(path);
-    return item.Serialize(false);
+    item.ImageItem::SetFilePath(Project::CheckInContentFolderIfNotExists(path));
+    ItemJsonHelper record(item.Serialize(false));
+    record.SetValue(QStringLiteral("playing"), true);
+    return record.GetJsonObject();
 }
 
 void GifItem::SetFilePath(const QString& path)
@@ -80,7 +85,12 @@ void GifItem::LoadMovie()
         return;
     // What the animation shows is of the file as it is now, also when it comes from a board's file.
     TakeFileTime();
-    m_movie = new QMovie(GetFilePath());
+    m_movie = new QMovie(this);
+    auto* file = new hx::fileutils::BriefFileDevice(GetFilePath(), m_movie);
+    file->open(QIODevice::ReadOnly);
+    // Named, since the movie reads the format from the content again when it starts over, wherever the file stands.
+    m_movie->setFormat(QImageReader::imageFormat(GetFilePath()));
+    m_movie->setDevice(file);
     m_movie->setCacheMode(hx::ui::widgets::MovieCacheModeFor(GetFilePath()));
     m_frameCount = std::max(0, m_movie->frameCount());
     SetPlaybackRate(std::exchange(m_rateWithoutMovie, 1.0f));
@@ -101,6 +111,8 @@ void GifItem::UnloadMovie()
     m_movie->stop();
     std::exchange(m_movie, nullptr)->deleteLater();
     m_frameCount = 0;
+    m_storedFrame.reset();
+    m_resting = false;
     m_framePixmap = {};
     update();
 }
@@ -109,6 +121,7 @@ const QPixmap& GifItem::GetFrame()
 {
     if (!m_movie)
         return NullPixmap();
+    ReachStoredFrame();
     m_framePixmap = m_movie->currentPixmap();
     return m_framePixmap;
 }
@@ -122,6 +135,8 @@ void GifItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 {
     // Past the image item, whose picture this item draws in its own way.
     BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
+    if (m_resting)
+        WakeLater();
     if (const QPixmap& frame = GetFrame(); !frame.isNull())
         DrawPicture(painter, frame);
     else if (m_movie || NeedsRelink())

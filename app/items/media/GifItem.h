@@ -7,6 +7,8 @@
 
 #include <QMovie>
 
+#include <optional>
+
 /// An animated image file on the board. It can play the whole animation or one tag of its annotation.
 class GifItem : public ImageItem, public IMediaPlayback, public ITagPlaybackRange
 {
@@ -34,7 +36,8 @@ public:
     /// Also a file whose movie has no first frame to show.
     bool IsUnreadable() const override;
     QStringList SupportedExtensions() const override;
-    /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie.
+    /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie. The file
+    /// is open only while frames are read.
     void LoadMovie();
     void UnloadMovie();
     const QPixmap& GetFrame() override;
@@ -43,12 +46,15 @@ public:
 
     // ---- Playback (GifItemPlayback.cpp); without a movie the position and the rate are only remembered ----
 
+    /// Also while it rests: a playing animation that no view shows decodes no frames, and goes on once one shows it.
     bool IsPlaying() const override;
     void SetIsPlaying(bool playing);
     void Play() override;
     void Pause() override;
     void Stop() override;
     bool IsSeekable() const override { return true; }
+    /// A record's position is only noted: its frame is reached when the item is first drawn, since the movie may have
+    /// to read every frame before it.
     void Seek(double position) override;
     float GetNormalizedSeekPosition() const override;
     /// Whole multiples only; see `SetPlaybackRate`.
@@ -88,12 +94,23 @@ private slots:
 private:
     bool HasFrames() const { return GetNumFrames() > 0; }
     void MoveToFrame(int frame);
+    /// The frame of a record, once something needs to show it.
+    void ReachStoredFrame();
+    bool IsInAnyView() const;
+    /// Pauses the movie of a playing animation without making it paused: out of view, or before its frame is reached.
+    void Rest();
+    void WakeLater();
     bool SteerIntoRange(int frameNumber);
 
     QMovie* m_movie = nullptr; ///< Owned; deleted later, because a slot of its own signal may unload it.
     int m_frameCount = 0;
     QPixmap m_framePixmap;
     double m_pendingSeek = 0;
+    /// The frame of a record, not reached yet.
+    std::optional<int> m_storedFrame;
+    /// The movie plays but is held paused; see Rest().
+    bool m_resting = false;
+    bool m_wakeQueued = false;
     float m_rateWithoutMovie = 1;
 
     TagPlaybackRange m_tagRange;

@@ -4,7 +4,10 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +27,7 @@ constexpr float kGifFrameTolerance = 0.01f;
 
 bool GifItem::IsPlaying() const
 {
-    return m_movie && m_movie->state() == QMovie::Running;
+    return m_movie && (m_resting || m_movie->state() == QMovie::Running);
 }
 
 void GifItem::SetIsPlaying(bool playing)
@@ -39,6 +42,8 @@ void GifItem::Play()
 {
     if (!m_movie)
         return;
+    ReachStoredFrame();
+    m_resting = false;
     m_restartAtNextFrame = false;
     if (m_tagRange.IsActive()) {
         m_tagRange.ResetPingPong();
@@ -57,12 +62,15 @@ void GifItem::Play()
 
 void GifItem::Pause()
 {
+    m_resting = false;
     if (m_movie)
         m_movie->setPaused(true);
 }
 
 void GifItem::Stop()
 {
+    m_resting = false;
+    m_storedFrame.reset();
     if (m_movie)
         m_movie->stop();
 }
@@ -75,7 +83,15 @@ void GifItem::Seek(double position)
         return;
     }
     m_pendingSeek = 0;
-    JumpToFrame(int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(m_frameCount - 1)) + kGifFrameTolerance));
+    const int frame =
+        int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(m_frameCount - 1)) + kGifFrameTolerance);
+    // Many items at once come back from a record (a board that opens, an undo), and none should hold the window.
+    if (IsDeserializing() && frame != GetCurrentFrame()) {
+        m_storedFrame = frame;
+        Rest();
+        return;
+    }
+    JumpToFrame(frame);
 }
 
 float GifItem::GetNormalizedSeekPosition() const
@@ -108,7 +124,9 @@ void GifItem::SetPlaybackRate(float rate)
 
 int GifItem::GetCurrentFrame() const
 {
-    return m_movie ? std::max(0, m_movie->currentFrameNumber()) : 0;
+    if (!m_movie)
+        return 0;
+    return m_storedFrame ? *m_storedFrame : std::max(0, m_movie->currentFrameNumber());
 }
 
 int GifItem::GetNumFrames() const
@@ -119,8 +137,56 @@ int GifItem::GetNumFrames() const
 void GifItem::MoveToFrame(int frame)
 {
     // A movie that is sent past its end stops.
+    m_storedFrame.reset();
     if (HasFrames())
         hx::ui::widgets::JumpMovieToFrame(*m_movie, std::clamp(frame, 0, m_frameCount - 1));
+}
+
+void GifItem::ReachStoredFrame()
+{
+    if (!m_movie || !m_storedFrame)
+        return;
+    // The item shows the frame as its own, so nobody needs to hear of it.
+    const QSignalBlocker quiet(m_movie);
+    MoveToFrame(*m_storedFrame);
+}
+
+bool GifItem::IsInAnyView() const
+{
+    if (!scene() || !isVisible())
+        return false;
+    const QRectF bounds = sceneBoundingRect();
+    const QList<QGraphicsView*> views = scene()->views();
+    return std::ranges::any_of(views, [&](const QGraphicsView* view) {
+        return view->isVisible() && view->mapToScene(view->viewport()->rect()).boundingRect().intersects(bounds);
+    });
+}
+
+void GifItem::Rest()
+{
+    if (!m_movie || m_movie->state() != QMovie::Running)
+        return;
+    // To the playback panel it plays on.
+    const QSignalBlocker quiet(m_movie);
+    m_movie->setPaused(true);
+    m_resting = true;
+}
+
+void GifItem::WakeLater()
+{
+    // Not while the item paints: the movie's listeners may repaint.
+    if (std::exchange(m_wakeQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_wakeQueued = false;
+            if (!m_movie || !std::exchange(m_resting, false))
+                return;
+            const QSignalBlocker quiet(m_movie);
+            m_movie->setPaused(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void GifItem::JumpToStart()
@@ -200,6 +266,9 @@ void GifItem::OnFrameChanged(int frameNumber)
         return;
     Redraw();
     emit NormalizedPositionChanged(GetNormalizedSeekPosition());
+    // A frame that no view shows is the last one decoded until a view shows the item again.
+    if (!IsInAnyView())
+        Rest();
 }
 
 /// The movie only runs forwards, so each of its steps is turned into the range's. True when that took a jump, whose own

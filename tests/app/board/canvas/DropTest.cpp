@@ -20,6 +20,7 @@
 #include "tests/support/Toasts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -311,6 +312,35 @@ TEST_F(BoardDrop, APictureTooLargeToDecodeWholeIsStillScaled)
 }
 
 // A large animation used to be scaled like a picture, into a still PNG of its first frame.
+// Each animation and document held its file open for as long as it lived: a folder of some 700 of them passed the
+// usual limit of 1,024 open files during its drop, and the program ended with it.
+TEST_F(BoardDrop, AnimationsAndDocumentsKeepNoFileOpen)
+{
+    constexpr int kEach = 30;
+    const QString gif = test::MakeGif("clip.gif", 10, 25);
+    const QString webp =
+        test::MakeWithFfmpeg("clip.webp", {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-loop", "0",
+                                           "-c:v", "libwebp_anim"});
+    const QString pdf = test::MakePdf("doc.pdf", 2);
+    const auto openFiles = [] {
+        test::FlushEvents();
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype before = openFiles();
+    for (int index = 0; index < kEach; ++index) {
+        ASSERT_TRUE(AddFile<GifItem>(gif, {index * 200.0, 0}));
+        ASSERT_TRUE(AddFile<GifItem>(webp, {index * 200.0, 200}));
+        ASSERT_TRUE(AddFile<PdfItem>(pdf, {index * 200.0, 400}));
+    }
+    canvas.FrameItems(canvas.GetCanvasItems(false));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return std::ranges::all_of(ItemsOf<PdfItem>(), [](PdfItem* item) { return !item->GetFrame().isNull(); });
+    }));
+
+    EXPECT_LT(openFiles() - before, kEach / 4);
+}
+
 TEST_F(BoardDrop, ALargeAnimationKeepsItsFrames)
 {
     SetPreference(Settings::Categories::FILES, Settings::Files::COPY_GIFS_TO_CONTENT, true);

@@ -145,6 +145,52 @@ TEST_F(GifItemTest, DamagedFileShowsThePlaceholderOrPlaysWhatCanBeRead)
     EXPECT_TRUE(Shows({2, 2}, Qt::red));
 }
 
+// Every playing animation went on decoding its frames on the GUI thread while no view showed it: a board of some 600
+// held a core with none of them in view.
+TEST_F(GifItemTest, APlayingGifOutOfViewDecodesNoFramesButPlaysOnInView)
+{
+    const QString path = test::MakeGif("clip.gif", 20, 25);
+    auto* shown = AddFile<GifItem>(path, {0, 0});
+    auto* far = AddFile<GifItem>(path, {100'000, 0});
+    int shownFrames = 0;
+    int farFrames = 0;
+    QObject::connect(shown, &GifItem::NormalizedPositionChanged, [&] { ++shownFrames; });
+    QObject::connect(far, &GifItem::NormalizedPositionChanged, [&] { ++farFrames; });
+    ASSERT_TRUE(test::WaitUntil([&] { return shownFrames >= 10; }));
+
+    EXPECT_LE(farFrames, 1) << "only the frame on which it found itself out of view";
+    EXPECT_TRUE(far->IsPlaying());
+    far = Reopen(far);
+    EXPECT_TRUE(far->IsPlaying());
+    farFrames = 0;
+    QObject::connect(far, &GifItem::NormalizedPositionChanged, [&] { ++farFrames; });
+    canvas.SetView(canvas.transform(), far->sceneBoundingRect());
+    EXPECT_TRUE(test::WaitUntil([&] { return farFrames >= 5; }));
+}
+
+// A large playing GIF, whose frames are not kept, stopped at any jump but to its next frame: it was saved playing and
+// came back paused on its frame, and a jump back while it played left it there. The small ones went on playing.
+TEST_F(GifItemTest, APlayingGifPlaysOnAfterAJumpAndWhenTheBoardOpensAgainAlsoWhenLarge)
+{
+    for (const QSize size : {QSize(160, 120), QSize(1000, 1000)}) {
+        SCOPED_TRACE(size.width());
+        auto* item = AddFile<GifItem>(test::MakeGif(QString("%1.gif").arg(size.width()), 80, 25, size));
+        const auto playsOnFrom = [&](int frame) {
+            return test::WaitUntil([&] { return item->GetCurrentFrame() != frame; }) && item->IsPlaying();
+        };
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetCurrentFrame() >= 5; }));
+        item->JumpToFrame(2);
+        EXPECT_TRUE(playsOnFrom(2));
+
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetCurrentFrame() >= 5; }));
+        item = Reopen(item);
+        EXPECT_TRUE(item->IsPlaying());
+        EXPECT_GE(item->GetCurrentFrame(), 5);
+        EXPECT_TRUE(playsOnFrom(item->GetCurrentFrame()));
+        Load({});
+    }
+}
+
 TEST_F(GifItemTest, PlaysALongLargeGifWithoutKeepingEveryFrame)
 {
     // 120 frames of 1000 x 1000 would take 480 MB decoded.

@@ -11,6 +11,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
+#include <QMovie>
 
 #include <algorithm>
 #include <functional>
@@ -222,6 +223,34 @@ TEST_F(BoardPlayback, UndoAndRedoOfAChangeOfFrameGiveBackAVideoThatStillWaitsFor
         EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 90; }));
         EXPECT_EQ(video->GetCurrentFrame(), 89);
     }
+}
+
+// An undone removal of GIFs, or a redone drop, made each again on the spot, and each read every frame up to the one it
+// had shown before the window could answer: some 600 GIFs held it for 13 s. Each reaches its frame once it is drawn.
+TEST_F(BoardPlayback, GifsBroughtBackDoNotReadTheirFramesOnTheSpot)
+{
+    constexpr int kGifs = 6;
+    constexpr int kFrame = 119;
+    const QString path = test::MakeGif("long.gif", kFrame + 1, 25, {400, 400});
+    for (int index = 0; index < kGifs; ++index) {
+        auto* gif = AddFile<GifItem>(path, {index * 500.0, 0});
+        gif->Pause();
+        gif->JumpToFrame(kFrame);
+    }
+    canvas.SelectAllItems();
+    canvas.DeleteSelectedItems();
+
+    undoStack.undo();
+    ASSERT_EQ(ItemsOf<GifItem>().size(), kGifs);
+    for (GifItem* gif : ItemsOf<GifItem>()) {
+        // Its movie has not been walked to the frame yet, though the item tells the frame as its own.
+        const auto* movie = gif->findChild<QMovie*>();
+        ASSERT_TRUE(movie);
+        EXPECT_LT(movie->currentFrameNumber(), kFrame);
+        EXPECT_EQ(gif->GetCurrentFrame(), kFrame);
+    }
+    for (GifItem* gif : ItemsOf<GifItem>())
+        EXPECT_EQ(test::FrameNumberOf(gif->RenderToImage()), kFrame);
 }
 
 TEST_F(BoardPlayback, GoesToATime)
