@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace hx::media {
 namespace {
@@ -98,7 +99,7 @@ bool CanConvertFrame(const QVideoFrame& frame)
     return frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P10;
 }
 
-QImage ConvertFrame(const QVideoFrame& frame)
+QImage ConvertFrame(const QVideoFrame& frame, QSize size)
 {
     if (!CanConvertFrame(frame) || frame.width() <= 0 || frame.height() <= 0)
         return {};
@@ -111,20 +112,44 @@ QImage ConvertFrame(const QVideoFrame& frame)
     }
 
     const Tables tables(mapped.surfaceFormat());
-    QImage image(mapped.width(), mapped.height(), QImage::Format_RGB32);
+    const int width = mapped.width();
+    const int height = mapped.height();
+    size = size.isEmpty() ? mapped.size() : size.boundedTo(mapped.size());
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
         mapped.unmap();
         return {};
     }
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* luma = mapped.bits(0) + qsizetype(y) * mapped.bytesPerLine(0);
-        const uchar* cb = mapped.bits(1) + qsizetype(y / 2) * mapped.bytesPerLine(1);
-        const uchar* cr = mapped.bits(2) + qsizetype(y / 2) * mapped.bytesPerLine(2);
+    // The frame's pixels that each pixel of the picture takes: the picture's own at the frame's size, else the two
+    // about its centre in each direction.
+    const bool isScaled = size != mapped.size();
+    const auto places = [isScaled](int count, int frameCount) {
+        std::vector<std::array<int, 2>> at(count);
+        for (int i = 0; i < count; ++i) {
+            const int centre = int((2 * qint64(i) + 1) * frameCount / (2 * qint64(count)));
+            const int first = isScaled ? std::max(0, centre - 1) : centre;
+            at[i] = {first, std::min(frameCount - 1, isScaled ? first + 1 : first)};
+        }
+        return at;
+    };
+    const std::vector<std::array<int, 2>> columns = places(size.width(), width);
+    const std::vector<std::array<int, 2>> rows = places(size.height(), height);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto [top, bottom] = rows[y];
+        const uchar* lumaTop = mapped.bits(0) + qsizetype(top) * mapped.bytesPerLine(0);
+        const uchar* lumaBottom = mapped.bits(0) + qsizetype(bottom) * mapped.bytesPerLine(0);
+        const uchar* cb = mapped.bits(1) + qsizetype(top / 2) * mapped.bytesPerLine(1);
+        const uchar* cr = mapped.bits(2) + qsizetype(top / 2) * mapped.bytesPerLine(2);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int l = tables.luma[SampleAt(luma, x)];
-            const int blue = SampleAt(cb, x / 2);
-            const int red = SampleAt(cr, x / 2);
+        for (int x = 0; x < size.width(); ++x) {
+            const auto [left, right] = columns[x];
+            const int l = isScaled
+                              ? (tables.luma[SampleAt(lumaTop, left)] + tables.luma[SampleAt(lumaTop, right)] +
+                                 tables.luma[SampleAt(lumaBottom, left)] + tables.luma[SampleAt(lumaBottom, right)]) /
+                                    4
+                              : tables.luma[SampleAt(lumaTop, left)];
+            const int blue = SampleAt(cb, left / 2);
+            const int red = SampleAt(cr, left / 2);
             out[x] =
                 qRgb(ToByte(l + tables.redFromCr[red]), ToByte(l + tables.greenFromCr[red] + tables.greenFromCb[blue]),
                      ToByte(l + tables.blueFromCb[blue]));

@@ -1,11 +1,18 @@
 #include "framework/media/MediaPlayer.h"
+#include "framework/media/VideoSink.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
 
 using hx::media::MediaPlayer;
 
@@ -134,4 +141,109 @@ TEST(MediaPlayer, IsListedAsLoadingUntilItsSourceLoadsFailsOrIsGivenUp)
         other.setSource(clip);
     }
     EXPECT_EQ(MediaPlayer::Loading(), Players());
+}
+
+namespace {
+
+/// The first `count` frames that `sink` hands over, each kept.
+QList<hx::media::VideoFrame> PlayFrames(const QString& video, int count)
+{
+    MediaPlayer player;
+    hx::media::VideoSink sink;
+    player.setVideoSink(&sink);
+    player.setSource(QUrl::fromLocalFile(video));
+    QList<hx::media::VideoFrame> frames;
+    // Direct, so that every frame counts: the player goes on while the test paints.
+    const auto lock = std::make_shared<std::mutex>();
+    QObject::connect(
+        &sink, &hx::media::VideoSink::videoFrameChanged, &sink,
+        [&frames, lock, count](const hx::media::VideoFrame& frame) {
+            const std::lock_guard guard(*lock);
+            if (frame.isValid() && frames.size() < count)
+                frames << frame;
+        },
+        Qt::DirectConnection);
+    player.play();
+    const bool played = test::WaitUntil([&] {
+        const std::lock_guard guard(*lock);
+        return frames.size() == count;
+    });
+    player.setVideoSink(nullptr);
+    const std::lock_guard guard(*lock);
+    EXPECT_TRUE(played) << frames.size();
+    return frames;
+}
+
+/// The largest difference of a colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+QImage Painted(const hx::media::VideoFrame& frame, QSize size)
+{
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    frame.paint(&painter, painted.rect());
+    return painted;
+}
+
+} // namespace
+
+// A frame was converted again at every paint of what showed it, and whole, however small it was drawn: the view
+// repaints a playing video for each of its frames and whatever else changes, and a 4K video left the window no time for
+// anything else, showing a few frames a second. A frame is converted once, or at the size it is drawn at.
+TEST(VideoSink, AFrameIsConvertedOnceAndNoLargerThanItIsDrawn)
+{
+    for (const char* pixelFormat : {"yuv420p", "yuv420p10le"}) {
+        SCOPED_TRACE(pixelFormat);
+        const hx::media::VideoFrame frame =
+            PlayFrames(test::MakeVideo(QString("clip-%1.mp4").arg(pixelFormat),
+                                       {.size = {320, 180}, .pixelFormat = pixelFormat}),
+                       1)
+                .value(0);
+        const QImage picture = frame.toImage();
+        ASSERT_FALSE(picture.isNull());
+        for (const QSize size : {QSize(320, 180), QSize(160, 90)}) {
+            QImage drawn(size, QImage::Format_RGB32);
+            drawn.fill(Qt::black);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(drawn.rect(), picture);
+            painter.end();
+            EXPECT_LE(LargestDifference(Painted(frame, size), drawn), 8) << size.width();
+            EXPECT_EQ(Painted(frame, size), Painted(frame, size)) << size.width();
+        }
+        EXPECT_EQ(frame.toImage().cacheKey(), picture.cacheKey());
+    }
+
+    // Drawn at a tenth of its sides, a 4K frame that the module converts costs a small part of its whole conversion.
+    // Each frame is painted before it is converted whole, one after the other, so that a busy machine slows both alike.
+    const QList<hx::media::VideoFrame> frames =
+        PlayFrames(test::MakeVideo("deep.mp4", {.size = {3840, 2160}, .frames = 6, .pixelFormat = "yuv420p10le"}), 6);
+    qint64 paintingNs = 0;
+    qint64 convertingNs = 0;
+    QElapsedTimer clock;
+    for (const hx::media::VideoFrame& frame : frames) {
+        clock.start();
+        const QImage painted = Painted(frame, {384, 216});
+        paintingNs += clock.nsecsElapsed();
+        clock.start();
+        const QImage whole = frame.toImage();
+        convertingNs += clock.nsecsElapsed();
+        ASSERT_EQ(whole.size(), QSize(3840, 2160));
+    }
+    EXPECT_LT(paintingNs * 4, convertingNs)
+        << "painting " << paintingNs / 1000 << " us, converting " << convertingNs / 1000 << " us";
 }
