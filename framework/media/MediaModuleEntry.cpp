@@ -18,6 +18,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -57,12 +58,12 @@ public:
 #endif
     }
     /// A frame is painted at each repaint of the view that shows it, and QVideoFrame::paint() of some Qt versions
-    /// converts the whole frame again each time: a playing 4K video left the window no time for anything else. So it
-    /// draws the picture that ToImage() keeps, or one that this module converts at the size drawn, kept for as long
-    /// as that size is drawn.
+    /// converts the whole frame again each time: a playing 4K video left the window no time for anything else. So a
+    /// frame of a layout that this module reads is converted at the size drawn, kept for as long as that size is
+    /// drawn, and any other is drawn from the picture that ToImage() keeps.
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
-        if (!IsLeftToUs())
+        if (!hx::media::CanConvertFrame(m_frame))
             return PaintImage(painter, rect, options, Converted());
         const QSize drawnSize = DrawnSize(*painter, rect, options.aspectRatioMode);
         const std::lock_guard lock(m_conversionMutex);
@@ -74,15 +75,17 @@ public:
 
 private:
     /// Some Qt versions neither convert nor draw a frame of a layout that FrameConversion reads, and draw nothing: the
-    /// first such frame tells.
+    /// first frame of each such layout tells.
     bool IsLeftToUs() const
     {
-        static std::atomic<int> qtConverts = -1;
+        enum Verdict { Unknown, LeftToUs, QtConverts };
+        static std::array<std::atomic<int>, QVideoFrameFormat::NPixelFormats> verdicts{};
         if (!hx::media::CanConvertFrame(m_frame))
             return false;
-        if (qtConverts < 0)
-            qtConverts = m_frame.toImage().isNull() ? 0 : 1;
-        return qtConverts == 0;
+        std::atomic<int>& verdict = verdicts.at(m_frame.pixelFormat());
+        if (verdict == Unknown)
+            verdict = m_frame.toImage().isNull() ? LeftToUs : QtConverts;
+        return verdict == LeftToUs;
     }
 
     /// Converted on the first call, for as long as the frame is kept. A frame is shared between threads.

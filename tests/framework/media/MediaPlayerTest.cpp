@@ -228,22 +228,27 @@ TEST(VideoSink, AFrameIsConvertedOnceAndNoLargerThanItIsDrawn)
         EXPECT_EQ(frame.toImage().cacheKey(), picture.cacheKey());
     }
 
-    // Drawn at a tenth of its sides, a 4K frame that the module converts costs a small part of its whole conversion.
-    // Each frame is painted before it is converted whole, one after the other, so that a busy machine slows both alike.
-    const QList<hx::media::VideoFrame> frames =
-        PlayFrames(test::MakeVideo("deep.mp4", {.size = {3840, 2160}, .frames = 6, .pixelFormat = "yuv420p10le"}), 6);
-    qint64 paintingNs = 0;
-    qint64 convertingNs = 0;
-    QElapsedTimer clock;
-    for (const hx::media::VideoFrame& frame : frames) {
-        clock.start();
-        const QImage painted = Painted(frame, {384, 216});
-        paintingNs += clock.nsecsElapsed();
-        clock.start();
-        const QImage whole = frame.toImage();
-        convertingNs += clock.nsecsElapsed();
-        ASSERT_EQ(whole.size(), QSize(3840, 2160));
+    // Drawn at a tenth of its sides, a 4K frame costs a small part of its whole conversion. Each frame is painted
+    // before it is converted whole, one after the other, so that a busy machine slows both alike.
+    for (const char* pixelFormat : {"yuv420p", "yuv420p10le"}) {
+        SCOPED_TRACE(pixelFormat);
+        const QList<hx::media::VideoFrame> frames =
+            PlayFrames(test::MakeVideo(QString("4k-%1.mp4").arg(pixelFormat),
+                                       {.size = {3840, 2160}, .frames = 6, .pixelFormat = pixelFormat}),
+                       6);
+        qint64 paintingNs = 0;
+        qint64 convertingNs = 0;
+        QElapsedTimer clock;
+        for (const hx::media::VideoFrame& frame : frames) {
+            clock.start();
+            const QImage painted = Painted(frame, {384, 216});
+            paintingNs += clock.nsecsElapsed();
+            clock.start();
+            const QImage whole = frame.toImage();
+            convertingNs += clock.nsecsElapsed();
+            ASSERT_EQ(whole.size(), QSize(3840, 2160));
+        }
+        EXPECT_LT(paintingNs * 4, convertingNs)
+            << "painting " << paintingNs / 1000 << " us, converting " << convertingNs / 1000 << " us";
     }
-    EXPECT_LT(paintingNs * 4, convertingNs)
-        << "painting " << paintingNs / 1000 << " us, converting " << convertingNs / 1000 << " us";
 }
