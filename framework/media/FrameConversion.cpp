@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace hx::media {
 namespace {
@@ -78,11 +79,32 @@ struct Tables {
     }
 };
 
+/// Sample `x` of a row of samples of one or two bytes, as a 10-bit value: 8 bits are 2 fewer at the low end.
+template <int kBytesPerSample>
 int SampleAt(const uchar* row, int x)
 {
-    quint16 sample = 0;
-    std::memcpy(&sample, row + 2 * x, sizeof(sample));
-    return std::min<int>(sample, kMaxTenBitSample);
+    if constexpr (kBytesPerSample == 1) {
+        return int(row[x]) << 2;
+    } else {
+        quint16 sample = 0;
+        std::memcpy(&sample, row + 2 * x, sizeof(sample));
+        return std::min<int>(sample, kMaxTenBitSample);
+    }
+}
+
+/// For each pixel of a picture, the frame's pixels that it takes: its own at the frame's size, else the two about its
+/// centre in each direction.
+using Places = std::vector<std::array<int, 2>>;
+
+Places PlacesOf(int count, int frameCount, bool isScaled)
+{
+    Places at(count);
+    for (int i = 0; i < count; ++i) {
+        const int centre = int((2 * qint64(i) + 1) * frameCount / (2 * qint64(count)));
+        const int first = isScaled ? std::max(0, centre - 1) : centre;
+        at[i] = {first, std::min(frameCount - 1, isScaled ? first + 1 : first)};
+    }
+    return at;
 }
 
 int ToByte(int value)
@@ -91,14 +113,43 @@ int ToByte(int value)
     return std::clamp((value + kHalf) >> Tables::kShift, 0, 255);
 }
 
+template <int kBytesPerSample>
+void Fill(QImage& image, const QVideoFrame& mapped, const Tables& tables, bool isScaled)
+{
+    const Places columns = PlacesOf(image.width(), mapped.width(), isScaled);
+    const Places rows = PlacesOf(image.height(), mapped.height(), isScaled);
+    const auto lumaAt = [&](const uchar* row, int x) { return tables.luma[SampleAt<kBytesPerSample>(row, x)]; };
+    for (int y = 0; y < image.height(); ++y) {
+        const auto [top, bottom] = rows[y];
+        const uchar* lumaTop = mapped.bits(0) + qsizetype(top) * mapped.bytesPerLine(0);
+        const uchar* lumaBottom = mapped.bits(0) + qsizetype(bottom) * mapped.bytesPerLine(0);
+        const uchar* cb = mapped.bits(1) + qsizetype(top / 2) * mapped.bytesPerLine(1);
+        const uchar* cr = mapped.bits(2) + qsizetype(top / 2) * mapped.bytesPerLine(2);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const auto [left, right] = columns[x];
+            const int l = isScaled ? (lumaAt(lumaTop, left) + lumaAt(lumaTop, right) + lumaAt(lumaBottom, left) +
+                                      lumaAt(lumaBottom, right)) /
+                                         4
+                                   : lumaAt(lumaTop, left);
+            const int blue = SampleAt<kBytesPerSample>(cb, left / 2);
+            const int red = SampleAt<kBytesPerSample>(cr, left / 2);
+            out[x] =
+                qRgb(ToByte(l + tables.redFromCr[red]), ToByte(l + tables.greenFromCr[red] + tables.greenFromCb[blue]),
+                     ToByte(l + tables.blueFromCb[blue]));
+        }
+    }
+}
+
 } // namespace
 
 bool CanConvertFrame(const QVideoFrame& frame)
 {
-    return frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P10;
+    return frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P10 ||
+           frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P;
 }
 
-QImage ConvertFrame(const QVideoFrame& frame)
+QImage ConvertFrame(const QVideoFrame& frame, QSize size)
 {
     if (!CanConvertFrame(frame) || frame.width() <= 0 || frame.height() <= 0)
         return {};
@@ -111,25 +162,16 @@ QImage ConvertFrame(const QVideoFrame& frame)
     }
 
     const Tables tables(mapped.surfaceFormat());
-    QImage image(mapped.width(), mapped.height(), QImage::Format_RGB32);
+    size = size.isEmpty() ? mapped.size() : size.boundedTo(mapped.size());
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) {
         mapped.unmap();
         return {};
     }
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* luma = mapped.bits(0) + qsizetype(y) * mapped.bytesPerLine(0);
-        const uchar* cb = mapped.bits(1) + qsizetype(y / 2) * mapped.bytesPerLine(1);
-        const uchar* cr = mapped.bits(2) + qsizetype(y / 2) * mapped.bytesPerLine(2);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int l = tables.luma[SampleAt(luma, x)];
-            const int blue = SampleAt(cb, x / 2);
-            const int red = SampleAt(cr, x / 2);
-            out[x] =
-                qRgb(ToByte(l + tables.redFromCr[red]), ToByte(l + tables.greenFromCr[red] + tables.greenFromCb[blue]),
-                     ToByte(l + tables.blueFromCb[blue]));
-        }
-    }
+    if (mapped.pixelFormat() == QVideoFrameFormat::Format_YUV420P)
+        Fill<1>(image, mapped, tables, size != mapped.size());
+    else
+        Fill<2>(image, mapped, tables, size != mapped.size());
     mapped.unmap();
     return image;
 }

@@ -18,8 +18,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,12 +45,7 @@ public:
 
     qint64 StartTime() const override { return m_frame.startTime(); }
     qint64 EndTime() const override { return m_frame.endTime(); }
-    QImage ToImage() const override
-    {
-        if (IsLeftToUs())
-            return Converted();
-        return m_frame.toImage();
-    }
+    QImage ToImage() const override { return Converted(); }
     int Turn() const override
     {
         if (IsLeftToUs())
@@ -59,35 +57,55 @@ public:
         return 0;
 #endif
     }
+    /// A frame is painted at each repaint of the view that shows it, and QVideoFrame::paint() of some Qt versions
+    /// converts the whole frame again each time: a playing 4K video left the window no time for anything else. So a
+    /// frame of a layout that this module reads is converted at the size drawn, kept for as long as that size is
+    /// drawn, and any other is drawn from the picture that ToImage() keeps.
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
-        if (IsLeftToUs())
+        if (!hx::media::CanConvertFrame(m_frame))
             return PaintImage(painter, rect, options, Converted());
-        QVideoFrame::PaintOptions qtOptions;
-        qtOptions.backgroundColor = options.backgroundColor;
-        qtOptions.aspectRatioMode = options.aspectRatioMode;
-        m_frame.paint(painter, rect, qtOptions);
+        const QSize drawnSize = DrawnSize(*painter, rect, options.aspectRatioMode);
+        const std::lock_guard lock(m_conversionMutex);
+        if (m_drawn.size() != drawnSize)
+            m_drawn = m_converted && m_converted->size() == drawnSize ? *m_converted
+                                                                      : hx::media::ConvertFrame(m_frame, drawnSize);
+        PaintImage(painter, rect, options, m_drawn);
     }
 
 private:
     /// Some Qt versions neither convert nor draw a frame of a layout that FrameConversion reads, and draw nothing: the
-    /// first such frame tells.
+    /// first frame of each such layout tells.
     bool IsLeftToUs() const
     {
-        static std::atomic<int> qtConverts = -1;
+        enum Verdict { Unknown, LeftToUs, QtConverts };
+        static std::array<std::atomic<int>, QVideoFrameFormat::NPixelFormats> verdicts{};
         if (!hx::media::CanConvertFrame(m_frame))
             return false;
-        if (qtConverts < 0)
-            qtConverts = m_frame.toImage().isNull() ? 0 : 1;
-        return qtConverts == 0;
+        std::atomic<int>& verdict = verdicts.at(m_frame.pixelFormat());
+        if (verdict == Unknown)
+            verdict = m_frame.toImage().isNull() ? LeftToUs : QtConverts;
+        return verdict == LeftToUs;
     }
 
-    /// A frame is painted again at each repaint of what shows it, and converted only once.
+    /// Converted on the first call, for as long as the frame is kept. A frame is shared between threads.
     const QImage& Converted() const
     {
-        if (m_converted.isNull())
-            m_converted = hx::media::ConvertFrame(m_frame);
-        return m_converted;
+        const std::lock_guard lock(m_conversionMutex);
+        if (!m_converted)
+            m_converted = IsLeftToUs() ? hx::media::ConvertFrame(m_frame) : m_frame.toImage();
+        return *m_converted;
+    }
+
+    /// The device pixels that the frame covers when drawn into `rect`, at most the frame's own.
+    QSize DrawnSize(const QPainter& painter, const QRectF& rect, Qt::AspectRatioMode aspectRatioMode) const
+    {
+        const QSizeF target = QSizeF(m_frame.size()).scaled(rect.size(), aspectRatioMode);
+        const QTransform& transform = painter.combinedTransform();
+        const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+        const QSizeF onDevice(target.width() * pixelRatio * std::hypot(transform.m11(), transform.m12()),
+                              target.height() * pixelRatio * std::hypot(transform.m21(), transform.m22()));
+        return QSize(qCeil(onDevice.width()), qCeil(onDevice.height())).expandedTo({1, 1}).boundedTo(m_frame.size());
     }
 
     /// As QVideoFrame::paint() draws.
@@ -103,9 +121,11 @@ private:
         painter->drawImage(target, image);
     }
 
-    // Painting maps the frame, which Qt counts as a change.
+    // Converting maps the frame, which Qt counts as a change.
     mutable QVideoFrame m_frame;
-    mutable QImage m_converted;
+    mutable std::mutex m_conversionMutex;
+    mutable std::optional<QImage> m_converted;
+    mutable QImage m_drawn;
 };
 
 hx::media::VideoFrame ToVideoFrame(const QVideoFrame& frame)

@@ -36,8 +36,12 @@ VideoSink::VideoSink(QObject* parent)
     , m_sink(NewVideoSink())
 {
     if (m_sink)
-        m_sink->SetListeners([this](const VideoFrame& frame) { emit videoFrameChanged(frame); },
-                             [this] { emit videoSizeChanged(); });
+        m_sink->SetListeners(
+            [this](const VideoFrame& frame) {
+                emit videoFrameChanged(frame);
+                Hold(frame);
+            },
+            [this] { emit videoSizeChanged(); });
 }
 
 VideoSink::~VideoSink() = default;
@@ -45,6 +49,24 @@ VideoSink::~VideoSink() = default;
 VideoFrame VideoSink::videoFrame() const
 {
     return m_sink ? m_sink->Frame() : VideoFrame();
+}
+
+void VideoSink::Hold(const VideoFrame& frame)
+{
+    std::optional<VideoFrame> overtaken = frame;
+    {
+        const std::lock_guard lock(m_waitingMutex);
+        std::swap(overtaken, m_waiting);
+    }
+    // Let go outside the lock, as the last hold of a picture frees it.
+    if (!overtaken)
+        emit frameWaiting();
+}
+
+VideoFrame VideoSink::TakeWaitingFrame()
+{
+    const std::lock_guard lock(m_waitingMutex);
+    return std::exchange(m_waiting, std::nullopt).value_or(VideoFrame());
 }
 
 QSize VideoSink::videoSize() const

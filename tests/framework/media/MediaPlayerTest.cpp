@@ -1,11 +1,17 @@
 #include "framework/media/MediaPlayer.h"
+#include "framework/media/VideoSink.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
+#include <QPainter>
 #include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
 
 using hx::media::MediaPlayer;
 
@@ -134,4 +140,90 @@ TEST(MediaPlayer, IsListedAsLoadingUntilItsSourceLoadsFailsOrIsGivenUp)
         other.setSource(clip);
     }
     EXPECT_EQ(MediaPlayer::Loading(), Players());
+}
+
+namespace {
+
+/// The first `count` frames that `sink` hands over, each kept.
+QList<hx::media::VideoFrame> PlayFrames(const QString& video, int count)
+{
+    MediaPlayer player;
+    hx::media::VideoSink sink;
+    player.setVideoSink(&sink);
+    player.setSource(QUrl::fromLocalFile(video));
+    QList<hx::media::VideoFrame> frames;
+    // Direct, so that every frame counts: the player goes on while the test paints.
+    const auto lock = std::make_shared<std::mutex>();
+    QObject::connect(
+        &sink, &hx::media::VideoSink::videoFrameChanged, &sink,
+        [&frames, lock, count](const hx::media::VideoFrame& frame) {
+            const std::lock_guard guard(*lock);
+            if (frame.isValid() && frames.size() < count)
+                frames << frame;
+        },
+        Qt::DirectConnection);
+    player.play();
+    const bool played = test::WaitUntil([&] {
+        const std::lock_guard guard(*lock);
+        return frames.size() == count;
+    });
+    player.setVideoSink(nullptr);
+    const std::lock_guard guard(*lock);
+    EXPECT_TRUE(played) << frames.size();
+    return frames;
+}
+
+/// The largest difference of a colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+QImage Painted(const hx::media::VideoFrame& frame, QSize size)
+{
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    frame.paint(&painter, painted.rect());
+    return painted;
+}
+
+} // namespace
+
+// A frame was converted whole at every paint, however small it was drawn, and a 4K video left the window no time for
+// anything else, showing a few frames a second. A frame is converted once, or at the size it is drawn at, and looks
+// the same either way.
+TEST(VideoSink, AFrameIsConvertedOnceAndLooksTheSameAtTheSizeItIsDrawn)
+{
+    for (const char* pixelFormat : {"yuv420p", "yuv420p10le"}) {
+        SCOPED_TRACE(pixelFormat);
+        const hx::media::VideoFrame frame =
+            PlayFrames(test::MakeVideo(QString("clip-%1.mp4").arg(pixelFormat),
+                                       {.size = {320, 180}, .pixelFormat = pixelFormat}),
+                       1)
+                .value(0);
+        const QImage picture = frame.toImage();
+        ASSERT_FALSE(picture.isNull());
+        for (const QSize size : {QSize(320, 180), QSize(160, 90)}) {
+            QImage drawn(size, QImage::Format_RGB32);
+            drawn.fill(Qt::black);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(drawn.rect(), picture);
+            painter.end();
+            EXPECT_LE(LargestDifference(Painted(frame, size), drawn), 8) << size.width();
+            EXPECT_EQ(Painted(frame, size), Painted(frame, size)) << size.width();
+        }
+        EXPECT_EQ(frame.toImage().cacheKey(), picture.cacheKey());
+    }
 }

@@ -8,10 +8,14 @@
 #include "app/shell/Notifications.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -112,7 +116,7 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     const QString output =
         m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
     if (QFileInfo::exists(output)) {
-        if (m_canvas->AddItemFromlocalFile(output, scenePos).isNull())
+        if (AddInFront(output, scenePos).isNull())
             DropUntaken({output});
         return;
     }
@@ -134,7 +138,7 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
 void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
 {
     qDebug() << "Trimmed video:" << path;
-    const QUuid uid = m_canvas->AddItemFromlocalFile(path, scenePos);
+    const QUuid uid = AddInFront(path, scenePos);
     if (uid.isNull()) {
         DropUntaken({path});
         return;
@@ -187,12 +191,15 @@ void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& sc
             else
                 uids << uid;
         }
+        if (!uids.isEmpty()) {
+            m_canvas->ReplaceSelectionWith(uids);
+            m_canvas->BringSelectionToFront();
+        }
     }
     if (!untaken.isEmpty())
         DropUntaken(untaken);
     if (uids.isEmpty())
         return;
-    m_canvas->ReplaceSelectionWith(uids);
     AnnounceMediaResult(m_canvas, {QStringLiteral("trim_frames_complete"), BoardCanvas::tr("Frames extracted"),
                                    BoardCanvas::tr("%n frame(s) extracted", nullptr, int(uids.size())),
                                    BoardCanvas::tr("Show result"), uids});
@@ -233,11 +240,28 @@ QString VideoTrimExporter::ClaimStem(const QString& stem, const QString& ending,
     }
 }
 
+/// Where the user looks, which is often on the video just trimmed: an item there at a depth above that of a new one
+/// would hide the result.
+QUuid VideoTrimExporter::AddInFront(const QString& path, const QPointF& scenePos)
+{
+    const UndoMacro macro(m_canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Add Item"));
+    const QUuid uid = m_canvas->AddItemFromlocalFile(path, scenePos);
+    if (!uid.isNull())
+        m_canvas->BringSelectionToFront();
+    return uid;
+}
+
+/// In front of every item, as nothing is to hide it while it stands; it is never saved.
 ProgressItem* VideoTrimExporter::AddProgressCard(const QString& text, const QPointF& scenePos)
 {
     const auto card = QSharedPointer<ProgressItem>::create();
+    std::optional<float> top;
+    for (const QSharedPointer<BaseRectItem>& item : m_canvas->GetCanvasItems(false))
+        top = std::max(top.value_or(item->GetZ()), item->GetZ());
     m_canvas->AddItem(card);
     card->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+    if (top && *top >= card->GetZ())
+        card->SetZ(*top + 1);
     card->SetText(text);
     return card.data();
 }

@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 class BoardCanvas;
 class ProgressItem;
 
-/// Cuts ranges of videos into a board's content folder and adds the results to the board, at the centre of the view.
+/// Cuts ranges of videos into a board's content folder and adds the results to the board, at the centre of the view
+/// and in front of what lies there.
 /// A child of the canvas.
 class VideoTrimExporter : public QObject
 {
@@ -33,6 +35,9 @@ private:
     void ExportFrames(const Request& request, const QPointF& scenePos);
     void AddRange(const QString& path, const QPointF& scenePos);
     void AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width);
+    /// The item of `path`, selected and in front of the items it lies over, in one undo step; null when the board
+    /// takes none.
+    QUuid AddInFront(const QString& path, const QPointF& scenePos);
     /// Removes those of `paths` that nothing on the board names, and tells the user that the result was not added.
     void DropUntaken(const QStringList& paths);
     QString ClaimStem(const QString& stem, const QString& ending, const Request& request);

@@ -51,8 +51,10 @@ VideoItem::VideoItem(const QUuid& uid, const QString& filePath, QGraphicsItem* p
     // Queued: the sink emits while it holds the lock that its getters take.
     connect(&m_self->sink, &hx::media::VideoSink::videoSizeChanged, this, &VideoItem::FitSelfToVideoItem,
             Qt::QueuedConnection);
-    connect(&m_self->sink, &hx::media::VideoSink::videoFrameChanged, this, &VideoItem::OnVideoFrameChanged,
-            Qt::QueuedConnection);
+    // A frame that a newer one overtakes while the window is busy is let go before it gets here.
+    connect(
+        &m_self->sink, &hx::media::VideoSink::frameWaiting, this,
+        [this] { OnVideoFrameChanged(m_self->sink.TakeWaitingFrame()); }, Qt::QueuedConnection);
 
     const auto setUpSingleShot = [this](QTimer& timer, int intervalMs, void (VideoItem::*onTimeout)()) {
         timer.setSingleShot(true);

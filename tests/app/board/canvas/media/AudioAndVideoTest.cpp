@@ -19,14 +19,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -211,6 +214,49 @@ TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
     EXPECT_EQ(Trim(first, ETrimExportMode::Gif), QStringList{"clip_200_80_800.gif"});
     EXPECT_EQ(ItemsOf<VideoItem>().size(), 3);
     EXPECT_EQ(ItemsOf<GifItem>().size(), 1);
+}
+
+// A trim's result, and the card that stands where it will come, went to the middle of the view at the depth of a new
+// item. A video dropped over something is raised above that depth, and the user frames the video to trim it: its
+// result and card lay beneath it, and the user saw an empty selection frame and no progress.
+TEST_F(BoardMedia, ATrimsResultAndItsCardComeInFrontOfWhatIsThere)
+{
+    ASSERT_TRUE(AddFile<BaseRectItem>(test::MakeImage("earlier.png")));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.size = {640, 360}}))});
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<VideoItem>().size() == 1; }));
+    VideoItem* video = ItemsOf<VideoItem>().first();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && video->GetNumFrames() > 1; }));
+    canvas.FrameItems(canvas.GetItemsByUuids({video->GetUID()}));
+    const QString clip = video->GetFilePath();
+
+    const auto isInFront = [&](const BaseRectItem* item) {
+        for (QGraphicsItem* drawn :
+             canvas.scene()->items(item->sceneBoundingRect().center(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+            if (const auto* boardItem = dynamic_cast<const BaseRectItem*>(drawn))
+                return boardItem == item;
+        }
+        return false;
+    };
+    for (const auto mode : {ETrimExportMode::Video, ETrimExportMode::Gif, ETrimExportMode::Images}) {
+        SCOPED_TRACE(int(mode));
+        board.OnVideoTrimFinished(clip, 200, 800, 80, mode, 3);
+        ASSERT_EQ(ItemsOf<ProgressItem>().size(), 1);
+        EXPECT_TRUE(isInFront(ItemsOf<ProgressItem>().first()));
+        ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
+
+        const QSet<QUuid> results = SelectedUids();
+        ASSERT_EQ(results.size(), mode == ETrimExportMode::Images ? 3 : 1);
+        for (int round = 0; round < 2; ++round) {
+            for (const QUuid& result : results) {
+                const BaseRectItem* item = Find(result);
+                EXPECT_TRUE(item && isInFront(item)) << round;
+            }
+            undoStack.undo();
+            undoStack.redo();
+        }
+    }
 }
 
 TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)

@@ -4,7 +4,12 @@
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
+
+#include <memory>
 
 using hx::paint::AnimationDirection;
 
@@ -170,6 +175,33 @@ TEST_F(VideoPlayback, KeepsThePausedFrameThroughReleaseReloadAndResume)
     EXPECT_FALSE(reloaded->IsPlaying());
     EXPECT_EQ(reloaded->GetPositionMs(), paused * 100);
     EXPECT_TRUE(Shows(reloaded, paused));
+}
+
+// The player goes on handing over frames while the window is busy, as it is while it draws a large video, and each
+// frame that waits for the window holds its picture: a playing 4K video took 1.25 GB more, four of them 9.5 GB. Only
+// the newest frame is worth showing once the window comes back, so only that one may wait.
+TEST_F(VideoPlayback, FramesHandedOverWhileTheWindowIsBusyDoNotPileUp)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("busy.mp4", {.frames = 600, .framesPerSecond = 60}));
+    video->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(video));
+
+    // The window is busy until the player has handed over a dozen frames more.
+    constexpr int kHandedOverMeanwhile = 12;
+    const auto handedOver = std::make_shared<QSemaphore>();
+    const QMetaObject::Connection counting = QObject::connect(
+        video->videoSink(), &hx::media::VideoSink::videoFrameChanged, video->videoSink(),
+        [handedOver] { handedOver->release(); }, Qt::DirectConnection);
+    const bool cameMeanwhile = handedOver->tryAcquire(kHandedOverMeanwhile, test::kDefaultTimeoutMs);
+    QObject::disconnect(counting);
+    ASSERT_TRUE(cameMeanwhile);
+
+    const QSignalSpy shown(video, &VideoItem::pictureChanged);
+    QCoreApplication::sendPostedEvents();
+    // The newest, and at most one that came while the window took it.
+    EXPECT_LE(shown.count(), 2);
+    EXPECT_GE(shown.count(), 1);
+    video->Pause();
 }
 
 TEST_F(VideoPlayback, LoopsOnAMachineWithoutSoundUntilToldNotTo)
