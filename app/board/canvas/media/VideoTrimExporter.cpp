@@ -256,8 +256,10 @@ ProgressItem* VideoTrimExporter::AddProgressCard(const QString& text, const QPoi
 {
     const auto card = QSharedPointer<ProgressItem>::create();
     std::optional<float> top;
-    for (const QSharedPointer<BaseRectItem>& item : m_canvas->GetCanvasItems(false))
-        top = std::max(top.value_or(item->GetZ()), item->GetZ());
+    for (const QWeakPointer<BaseRectItem>& weak : m_canvas->GetCanvasItems(false)) {
+        if (const QSharedPointer<BaseRectItem> item = weak.lock())
+            top = std::max(top.value_or(item->GetZ()), item->GetZ());
+    }
     m_canvas->AddItem(card);
     card->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
     if (top && *top >= card->GetZ())
