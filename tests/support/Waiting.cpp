@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -35,6 +36,26 @@ EachTurn::EachTurn(std::function<void()> look)
 {
     m_timer.callOnTimeout(this, [this] { m_look(); });
     m_timer.start(0);
+}
+
+HeldWorkers::HeldWorkers()
+    : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+}
+
+HeldWorkers::~HeldWorkers()
+{
+    Release();
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+}
+
+void HeldWorkers::Release()
+{
+    if (!std::exchange(m_released, true))
+        m_gate.release();
 }
 
 } // namespace test

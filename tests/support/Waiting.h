@@ -3,6 +3,7 @@
 #include "tests/support/Sanitizers.h"
 
 #include <QObject>
+#include <QSemaphore>
 #include <QTimer>
 
 #include <functional>
@@ -30,6 +31,25 @@ public:
 private:
     std::function<void()> m_look;
     QTimer m_timer;
+};
+
+/// Holds the global thread pool, shrunk to one worker, until Release(), as a slow disk would: what is started meanwhile
+/// waits. The pool's size comes back when it goes.
+class HeldWorkers
+{
+public:
+    HeldWorkers();
+    ~HeldWorkers();
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+
+    void Release();
+    bool Released() const { return m_released; }
+
+private:
+    const int m_threads;
+    QSemaphore m_gate;
+    bool m_released = false;
 };
 
 } // namespace test

@@ -13,9 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QScopeGuard>
-#include <QSemaphore>
-#include <QThreadPool>
 
 namespace {
 
@@ -207,33 +204,19 @@ TEST_F(BoardDownload, CancellingTheScalingOfADownloadKeepsAnEarlierDownloadThatA
     server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
 
     // The scaling waits until the dialog that offers to cancel it has shown.
-    QThreadPool& workers = *QThreadPool::globalInstance();
-    const int threads = workers.maxThreadCount();
-    QSemaphore cancelled;
-    bool released = false;
-    const auto release = [&] {
-        if (!std::exchange(released, true))
-            cancelled.release();
-    };
-    const auto restore = qScopeGuard([&] {
-        release();
-        workers.waitForDone();
-        workers.setMaxThreadCount(threads);
-    });
-    workers.setMaxThreadCount(1);
-    workers.start([&] { cancelled.acquire(); });
+    test::HeldWorkers workers;
     const test::EachTurn watch([&] {
         auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
-        if (released || !dialog || !dialog->isVisible())
+        if (workers.Released() || !dialog || !dialog->isVisible())
             return;
         dialog->close();
-        release();
+        workers.Release();
     });
 
     ASSERT_TRUE(DropUrls({page, server.Url("/large.png")}));
     ASSERT_TRUE(WaitForDownloads());
 
-    ASSERT_TRUE(released) << "the scaling was not offered to cancel";
+    ASSERT_TRUE(workers.Released()) << "the scaling was not offered to cancel";
     EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(earlier).fileName()});
 }
 

@@ -27,7 +27,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -658,21 +657,7 @@ TEST_F(BoardDrop, ALargeDropThatScalesPicturesShowsOneProgressThatNamesEachStage
         files.insert(index * 70, QUrl::fromLocalFile(test::MakeImage(QString("many/large%1.jpg").arg(index),
                                                                      {6000, 4000}, Qt::darkGreen)));
     // The workers wait until the progress shows, as they would on a slow disk, so that the scaling comes after it.
-    QThreadPool& workers = *QThreadPool::globalInstance();
-    const int threads = workers.maxThreadCount();
-    QSemaphore progressShown;
-    bool released = false;
-    const auto release = [&] {
-        if (!std::exchange(released, true))
-            progressShown.release();
-    };
-    const auto restore = qScopeGuard([&] {
-        release();
-        workers.waitForDone();
-        workers.setMaxThreadCount(threads);
-    });
-    workers.setMaxThreadCount(1);
-    workers.start([&] { progressShown.acquire(); });
+    test::HeldWorkers workers;
 
     qsizetype mostShownAtOnce = 0;
     QStringList stages;
@@ -688,7 +673,7 @@ TEST_F(BoardDrop, ALargeDropThatScalesPicturesShowsOneProgressThatNamesEachStage
         }
         mostShownAtOnce = std::max(mostShownAtOnce, shown);
         if (shown > 0)
-            release();
+            workers.Release();
     });
     ASSERT_TRUE(DropUrls(files));
 
