@@ -163,6 +163,36 @@ TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
 }
 
 // Items far apart made a picture of the largest size there is, a gigabyte of mostly empty board, without a word.
+// The board refuses new items once it is read-only: a render that ends after that leaves no item, no undo step and no
+// file named by nothing in its folder, and says why.
+TEST_F(BoardPictures, ARenderThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItWas)
+{
+    ImageItem* image = AddImage(project.GetContentFolder().filePath("photo.png"), {400, 300}, Qt::red);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } renders[] = {
+        {"Extract Selection", [&] { board.ExtractSelectionAsImageItem(2); }},
+        {"Extract Frame", [&] { board.OnExtractFrameFromSelection(); }},
+    };
+    for (const auto& render : renders) {
+        SCOPED_TRACE(render.command);
+        Select({image});
+        const QStringList files = ContentFiles();
+        const int steps = undoStack.count();
+        const qsizetype items = ItemsOf().size();
+        render.run();
+        canvas.SetReadOnly(true);
+        ASSERT_TRUE(WaitForJob());
+        EXPECT_EQ(ItemsOf().size(), items);
+        EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_EQ(ContentFiles(), files);
+        EXPECT_TRUE(test::ShownToasts().contains(QString(render.command) +
+                                                 ": The board is read-only, so the result could not be added to it."));
+        canvas.SetReadOnly(false);
+    }
+}
+
 TEST_F(BoardPictures, ASelectionTooLargeForOnePictureSaysSoBeforeMakingIt)
 {
     test::ScriptedMessageBoxes boxes;
