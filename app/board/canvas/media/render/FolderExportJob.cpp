@@ -46,6 +46,9 @@ FolderExportJob::FolderExportJob(BoardCanvas* canvas, const QList<BaseRectItem*>
 {
     for (const IFileItem* item : canvas->GetCanvasItems<IFileItem>(false))
         m_boardFiles.append(QFileInfo(item->GetFilePath()));
+    // A file there may be one that a deleted item, brought back by undo, shows again.
+    if (QFileInfo(folder.absolutePath()) == QFileInfo(canvas->WritableContentFolder().absolutePath()))
+        m_contentNamesKept = canvas->ContentFileNamesInUse();
 }
 
 void FolderExportJob::Start(BoardCanvas* canvas, const QList<BaseRectItem*>& items, const QDir& folder)
@@ -92,10 +95,13 @@ QString FolderExportJob::TargetPath(const QString& fileName)
     // QFileInfo compares through links, and ignores case where the file system does. Two items of one name (photos
     // of two folders, two cards of one sound) each keep a file.
     const QFileInfo target(m_folder, fileName);
+    // A name kept for the board is taken even without its file: an item brought back would show what is written.
     const bool isTaken =
-        target.exists() && (m_boardFiles.contains(target) || m_namesWritten.contains(fileName.toLower()));
+        m_contentNamesKept.contains(fileName.toLower()) ||
+        (target.exists() && (m_boardFiles.contains(target) || m_namesWritten.contains(fileName.toLower())));
     const QString name =
-        isTaken ? contentfileutils::UniqueContentFileName(m_folder, fileName, m_namesWritten) : fileName;
+        isTaken ? contentfileutils::UniqueContentFileName(m_folder, fileName, m_namesWritten | m_contentNamesKept)
+                : fileName;
     m_namesWritten.insert(name.toLower());
     return m_folder.absoluteFilePath(name);
 }

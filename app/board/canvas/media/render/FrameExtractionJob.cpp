@@ -30,6 +30,9 @@ void FrameExtractionJob::Start(BoardCanvas* canvas, const GuardedItems& items)
 
 void FrameExtractionJob::Extract(int index)
 {
+    // Named as the menu names the command.
+    if (EndIfBoardIsReadOnly(QCoreApplication::translate("BoardWindow", "Extract Frame")))
+        return;
     if (index == m_items.size()) {
         Finish();
         InsertFrames();

@@ -2,7 +2,9 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/shell/Notifications.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QFile>
 #include <QTimer>
@@ -96,4 +98,20 @@ void RenderJob::Finish()
     m_dialog->hide();
     m_dialog->deleteLater();
     deleteLater();
+}
+
+bool RenderJob::EndIfBoardIsReadOnly(const QString& command)
+{
+    if (!m_canvas->IsReadOnly())
+        return false;
+    // Not handed over: the files stored so far go with the job.
+    Finish();
+    ShowNotification(m_canvas, {
+                                   .id = QStringLiteral("render_result_not_added"),
+                                   .title = command,
+                                   .message = BoardCanvas::tr("The board is read-only, so the result could not be "
+                                                              "added to it."),
+                                   .role = hx::ui::ERole::WARNING,
+                               });
+    return true;
 }

@@ -57,6 +57,9 @@ protected:
     void Discard(const QString& path);
     /// The job stays usable until control returns to the event loop.
     void Finish();
+    /// Whether the board has been made read-only since the job began: it then refuses the result, so the job ends
+    /// with nothing of it left in the content folder, and the user is told under `command`.
+    bool EndIfBoardIsReadOnly(const QString& command);
 
     BoardCanvas* const m_canvas;
     hx::ui::widgets::ProgressDialog* const m_dialog;

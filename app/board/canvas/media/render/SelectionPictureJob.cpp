@@ -121,6 +121,8 @@ void SelectionPictureJob::RenderBand(double top)
 
 void SelectionPictureJob::SavePicture()
 {
+    if (EndIfBoardIsReadOnly(BoardCanvas::tr("Extract Selection")))
+        return;
     m_dialog->setLabelText(BoardCanvas::tr("Saving image to disk..."));
     const QString folder = m_canvas->WritableContentFolder().absolutePath();
     RunStoreTask(
@@ -130,6 +132,8 @@ void SelectionPictureJob::SavePicture()
             return stored;
         },
         [this](const QString& path) {
+            if (EndIfBoardIsReadOnly(BoardCanvas::tr("Extract Selection")))
+                return;
             HandOver();
             Finish();
             if (!path.isEmpty())

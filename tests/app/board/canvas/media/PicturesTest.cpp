@@ -163,6 +163,36 @@ TEST_F(BoardPictures, AnExtractThatCannotBeSavedSaysSo)
 }
 
 // Items far apart made a picture of the largest size there is, a gigabyte of mostly empty board, without a word.
+// The board refuses new items once it is read-only: a render that ends after that leaves no item, no undo step and no
+// file named by nothing in its folder, and says why.
+TEST_F(BoardPictures, ARenderThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItWas)
+{
+    ImageItem* image = AddImage(project.GetContentFolder().filePath("photo.png"), {400, 300}, Qt::red);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } renders[] = {
+        {"Extract Selection", [&] { board.ExtractSelectionAsImageItem(2); }},
+        {"Extract Frame", [&] { board.OnExtractFrameFromSelection(); }},
+    };
+    for (const auto& render : renders) {
+        SCOPED_TRACE(render.command);
+        Select({image});
+        const QStringList files = ContentFiles();
+        const int steps = undoStack.count();
+        const qsizetype items = ItemsOf().size();
+        render.run();
+        canvas.SetReadOnly(true);
+        ASSERT_TRUE(WaitForJob());
+        EXPECT_EQ(ItemsOf().size(), items);
+        EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_EQ(ContentFiles(), files);
+        EXPECT_TRUE(test::ShownToasts().contains(QString(render.command) +
+                                                 ": The board is read-only, so the result could not be added to it."));
+        canvas.SetReadOnly(false);
+    }
+}
+
 TEST_F(BoardPictures, ASelectionTooLargeForOnePictureSaysSoBeforeMakingIt)
 {
     test::ScriptedMessageBoxes boxes;
@@ -245,6 +275,37 @@ TEST_F(BoardPictures, ExportKeepsAFileForEachOfTwoItemsOfOneName)
     QList<int> widths{QImage(out.filePath("photo.png")).width(), QImage(out.filePath("photo-1.png")).width()};
     std::ranges::sort(widths);
     EXPECT_EQ(widths, (QList{40, 60}));
+}
+
+// In the board's own folder, the file of a deleted item is the board's as long as undo can bring the item back: an
+// export there takes another name.
+TEST_F(BoardPictures, ExportKeepsTheFileOfADeletedItemThatUndoBringsBack)
+{
+    test::ScriptedDesktop desktop;
+    const QDir content = project.GetContentFolder();
+    ImageItem* red = AddImage(content.filePath("photo.png"), {40, 30}, Qt::red);
+    ASSERT_TRUE(red);
+    const QString redPath = red->GetFilePath();
+    Select({red});
+    board.DeleteSelectedItems();
+    ASSERT_TRUE(ItemsOf().isEmpty());
+
+    ImageItem* blue = AddImage("elsewhere/photo.jpg", {60, 20}, Qt::blue);
+    ASSERT_TRUE(blue);
+    Select({blue});
+    desktop.AnswerFileDialog(content.absolutePath());
+    board.ExportSelectionToExternalFolder();
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_EQ(QImage(content.filePath("photo-1.png")).size(), QSize(60, 20));
+
+    undoStack.undo(); // the blue picture's import
+    undoStack.undo(); // the red one's deletion
+    const QList<ImageItem*> back = ItemsOf<ImageItem>();
+    ASSERT_EQ(back.size(), 1);
+    ASSERT_EQ(back[0]->GetFilePath(), redPath);
+    const QImage shown(redPath);
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST_F(BoardPictures, ExportIntoAFolderThatWentSaysSo)
