@@ -115,7 +115,10 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
     if (!QFileInfo(request.sourcePath).isFile())
         return {};
     QImageReader reader(request.sourcePath);
-    const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(reader);
+    // A file is measured by the reader that decodes it: one changed since the caller measured it would otherwise come
+    // out with its new pixels at the size of the old picture.
+    const QSize baseSize =
+        request.renderFn && request.baseSize.isValid() ? request.baseSize : upright::ImageSize(reader);
     if (!baseSize.isValid())
         return {};
 

@@ -39,7 +39,8 @@ public:
         qint64 pageIndex = 0;
         /// Tells renderings of one page at different scales apart.
         int scaleKey = 0;
-        /// The size of level 0; read from the source file when invalid.
+        /// The size of level 0; read from the source file when invalid. A decoded file's levels take the size that
+        /// the file has as it is read, so that pixels and size always come from one read.
         QSize baseSize;
         /// Produces the image at the given size, on a worker thread. When empty, the source file is decoded.
         std::function<QImage(QSize)> renderFn;

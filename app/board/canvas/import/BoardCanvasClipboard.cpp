@@ -40,8 +40,17 @@ QString BringFileIntoProject(const QString& path, const QDir& contentFolder)
     if (!QDir::isAbsolutePath(path) || !source.isFile() ||
         hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return path;
-    const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));
-    return QFileInfo::exists(target) || hx::fileutils::CopyFileAtomically(path, target) ? target : path;
+    // The name comes from the source's path, not from what it holds: a file changed since an earlier paste gets a
+    // numbered name of its own, for items may still show the copy of what it held then.
+    const QString name = QStringLiteral("%1.%2").arg(FastHash(source), source.suffix());
+    for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
+        const QString target = contentFolder.filePath(contentfileutils::FileNameWithSuffix(name, number));
+        if (!QFileInfo::exists(target))
+            return hx::fileutils::CopyFileAtomically(path, target) ? target : path;
+        if (contentfileutils::HaveSameBytes(target, path))
+            return target;
+    }
+    return path;
 }
 
 /// Otherwise drawing on the pasted item would draw on the original too.

@@ -52,6 +52,29 @@ TEST_F(BoardPaste, FilesFollowTheirItemsIntoAnotherProjectOnce)
     EXPECT_EQ(ContentFiles(), QStringList{name});
 }
 
+// The copy in the project was named after the source file's path alone and taken again whenever one of that name was
+// there: once the picture at that path had changed, a paste brought back the picture as it was when first pasted.
+TEST_F(BoardPaste, APictureChangedSinceAnEarlierPasteArrivesAsItIsNow)
+{
+    const QString source = test::MakeImage(project.GetContentFolder().filePath("a.png"), {40, 30}, Qt::red);
+    AddFile<ImageItem>(source);
+    board.CopySelectionToClipboard(false);
+    OpenNewProject("Other");
+    const QString earlier = Paste<ImageItem>()->GetFilePath();
+    ASSERT_EQ(QImage(earlier).size(), QSize(40, 30));
+
+    test::MakeImage(source, {60, 20}, Qt::blue);
+    ASSERT_EQ(QImage(source).size(), QSize(60, 20));
+    const QImage pasted(Paste<ImageItem>()->GetFilePath());
+    EXPECT_EQ(pasted.size(), QSize(60, 20));
+    EXPECT_EQ(pasted.pixelColor(5, 5), QColor(Qt::blue));
+    // The first pasted item still shows what it showed.
+    const QImage kept(earlier);
+    EXPECT_EQ(kept.size(), QSize(40, 30));
+    EXPECT_EQ(kept.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(ContentFiles().size(), 2);
+}
+
 // A pasted link card went on showing its pictures from the project it was copied from, so that a clean-up there, or a
 // package of this board, lost them.
 TEST_F(BoardPaste, ALinkCardsPicturesFollowItIntoAnotherProject)

@@ -75,6 +75,33 @@ void PrefetchHighResForItems(const GuardedItems& items, std::function<void()> on
     }
 }
 
+namespace {
+
+/// The part of `whole` that `image` shows: at the size of the whole picture, a crop would come out stretched.
+QSize ShownPartOf(const ImageItem& image, const QSize& whole)
+{
+    if (!whole.isValid() || !image.IsCropped())
+        return whole;
+    return image.CalculateCropSourceRect(whole.width(), whole.height()).size().toSize().expandedTo({1, 1});
+}
+
+/// The size of the pixels that painting `image` at full resolution draws. A file changed since the item read its
+/// size, and not reloaded yet, is decoded afresh at its new size: the size that the item read would spread the new
+/// pixels over the old shape. Painting shows the item's screen copy of the old picture in place of a new one narrower
+/// than that copy, and then the old size goes with it.
+QSize DrawnSizeOf(ImageItem& image)
+{
+    const QSize known = image.GetSourceSize();
+    const QSharedPointer<QPixmap> picture = hx::ImageDiskLodCache::Get().FindInMemory(image.GetLodKeyDigest(0));
+    if (!picture || picture->isNull() || picture->size() == known)
+        return ShownPartOf(image, known);
+    const QSize copy = image.GetScreenCopySize();
+    const bool copyStandsIn = copy.isValid() && picture->width() < copy.width();
+    return ShownPartOf(image, copyStandsIn ? known : picture->size());
+}
+
+} // namespace
+
 QSize GetHighResTargetSizePx(const BaseRectItem* item)
 {
     if (!item)
@@ -83,12 +110,7 @@ QSize GetHighResTargetSizePx(const BaseRectItem* item)
     const ImageItem* image = pdf ? pdf : qgraphicsitem_cast<const ImageItem*>(item);
     if (!image)
         return QSize(int(std::ceil(item->GetWidth())), int(std::ceil(item->GetHeight()))).expandedTo({1, 1});
-
-    const QSize whole = pdf ? pdf->GetHighResPixelSizeForCurrentPage() : image->GetSourceSize();
-    if (!whole.isValid() || !image->IsCropped())
-        return whole;
-    // At the size of the whole picture, a crop would come out stretched.
-    return image->CalculateCropSourceRect(whole.width(), whole.height()).size().toSize().expandedTo({1, 1});
+    return ShownPartOf(*image, pdf ? pdf->GetHighResPixelSizeForCurrentPage() : image->GetSourceSize());
 }
 
 QSize ClampSizeByMaxPixels(const QSize& size, qint64 maxPixels)
@@ -106,7 +128,9 @@ QImage RenderItemToHighResImage(BaseRectItem* item)
 {
     if (!item)
         return {};
-    const QSize size = ClampSizeByMaxPixels(GetHighResTargetSizePx(item), kMaxItemRenderPixels);
+    auto* picture = qgraphicsitem_cast<ImageItem*>(item);
+    const QSize size =
+        ClampSizeByMaxPixels(picture ? DrawnSizeOf(*picture) : GetHighResTargetSizePx(item), kMaxItemRenderPixels);
     if (!size.isValid())
         return item->RenderToImage();
     QImage image(size, QImage::Format_ARGB32);

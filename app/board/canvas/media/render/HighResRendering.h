@@ -23,5 +23,6 @@ QSize GetHighResTargetSizePx(const BaseRectItem* item);
 /// Scales `size` down in proportion. A maximum of 0 or less is none.
 QSize ClampSizeByMaxPixels(const QSize& size, qint64 maxPixels);
 
-/// The item alone on black, untransformed, at GetHighResTargetSizePx() or as near as memory allows.
+/// The item alone on black, untransformed, at GetHighResTargetSizePx() or as near as memory allows. A picture whose
+/// file has changed since it read its size comes out at the size of the pixels it draws, as it is now.
 QImage RenderItemToHighResImage(BaseRectItem* item);

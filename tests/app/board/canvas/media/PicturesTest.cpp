@@ -83,6 +83,39 @@ TEST_F(BoardPictures, ExtractsWhatEachItemShowsBesideItInOneStep)
     EXPECT_EQ(board.GetCanvasItems<ImageItem>(true).value(0)->GetFilePath(), frames[0]->GetFilePath());
 }
 
+// A picture changed on disk and not yet reloaded came out at the size that the item had read with the pixels read
+// afresh: a mix of the two. It comes out as it was or as it is now, by export as by frame extraction.
+TEST_F(BoardPictures, APictureChangedOnDiskIsRenderedAsOneOfItsTwoStates)
+{
+    test::ScriptedDesktop desktop;
+    const QDir out = QFileInfo(test::WriteFile("out/old.txt", "old")).dir();
+    const std::function<QImage(ImageItem*)> renders[] = {
+        [&](ImageItem* image) {
+            desktop.AnswerFileDialog(out.absolutePath());
+            board.ExportSelectionToExternalFolder();
+            return WaitForJob() ? QImage(out.filePath(QFileInfo(image->GetFilePath()).fileName())) : QImage();
+        },
+        [&](ImageItem* image) {
+            board.OnExtractFrameFromSelection();
+            const ImageItem* frame = WaitForJob() ? board.GetCanvasItems<ImageItem>(true).value(0) : nullptr;
+            return frame && frame != image ? QImage(frame->GetFilePath()) : QImage();
+        },
+    };
+    for (int index = 0; index < 2; ++index) {
+        ImageItem* image = AddImage(QStringLiteral("photo%1.png").arg(index), {400, 300}, Qt::red, {index * 1000.0, 0});
+        ASSERT_TRUE(image);
+        ASSERT_EQ(GetHighResTargetSizePx(image), QSize(400, 300));
+        test::MakeImage(image->GetFilePath(), {300, 400}, Qt::blue);
+        Select({image});
+        const QImage rendered = renders[index](image);
+        const QColor middle = rendered.pixelColor(rendered.rect().center());
+        const bool asItWas = rendered.size() == QSize(400, 300) && middle == QColor(Qt::red);
+        const bool asItIs = rendered.size() == QSize(300, 400) && middle == QColor(Qt::blue);
+        EXPECT_TRUE(asItWas || asItIs) << "command " << index << ": " << testing::PrintToString(rendered.size()) << " "
+                                       << middle.name().toStdString();
+    }
+}
+
 TEST_F(BoardPictures, NeitherACancelNorAnUndecodableFileLeavesAnythingBehind)
 {
     const QByteArray png = test::ReadFile(test::MakeImage("whole.png", {400, 400}));
