@@ -724,6 +724,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>বোর্ডটি শুধু পঠনযোগ্য, তাই ট্রিমের ফলাফল এতে যোগ করা যায়নি।</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>বোর্ডটি শুধু পঠনযোগ্য, তাই ফলাফল এতে যোগ করা যায়নি।</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>বোর্ডটি ট্রিমের ফলাফল নিতে পারেনি।</translation>
     </message>

@@ -724,6 +724,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>El tablero es de solo lectura, así que no se pudo añadir el resultado del recorte.</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>El tablero es de solo lectura, así que no se pudo añadir el resultado.</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>El tablero no pudo admitir el resultado del recorte.</translation>
     </message>

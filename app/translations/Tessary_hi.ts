@@ -724,6 +724,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>बोर्ड केवल-पठन है, इसलिए ट्रिम का परिणाम उसमें नहीं जोड़ा जा सका।</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>बोर्ड केवल-पठन है, इसलिए परिणाम उसमें नहीं जोड़ा जा सका।</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>बोर्ड ट्रिम का परिणाम नहीं ले सका।</translation>
     </message>

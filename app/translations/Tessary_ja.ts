@@ -721,6 +721,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ボードは読み取り専用のため、トリミングの結果を追加できませんでした。</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>ボードは読み取り専用のため、結果を追加できませんでした。</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>ボードにトリミングの結果を追加できませんでした。</translation>
     </message>

@@ -724,6 +724,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>O quadro é somente leitura, por isso não foi possível adicionar o resultado do recorte.</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>O quadro é somente leitura, por isso não foi possível adicionar o resultado.</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>O quadro não pôde receber o resultado do recorte.</translation>
     </message>

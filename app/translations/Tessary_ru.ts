@@ -727,6 +727,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Доска открыта только для чтения, поэтому результат обрезки не удалось добавить на неё.</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>Доска открыта только для чтения, поэтому результат не удалось добавить на неё.</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>Доска не смогла принять результат обрезки.</translation>
     </message>

@@ -724,6 +724,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Tavlan är skrivskyddad, så trimningens resultat kunde inte läggas till på den.</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>Tavlan är skrivskyddad, så resultatet kunde inte läggas till på den.</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>Tavlan kunde inte ta emot trimningens resultat.</translation>
     </message>

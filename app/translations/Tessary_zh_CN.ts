@@ -721,6 +721,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>画板为只读，因此无法将修剪结果添加到画板。</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>画板为只读，因此无法将结果添加到画板。</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>画板无法接收修剪结果。</translation>
     </message>

@@ -721,6 +721,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>畫板為唯讀，因此無法將修剪結果加入畫板。</translation>
     </message>
     <message>
+        <source>The board is read-only, so the result could not be added to it.</source>
+        <translation>畫板為唯讀，因此無法將結果加入畫板。</translation>
+    </message>
+    <message>
         <source>The board could not take the result of the trim.</source>
         <translation>畫板無法接收修剪結果。</translation>
     </message>
