@@ -63,7 +63,8 @@ public:
     /// drawn, and any other is drawn from the picture that ToImage() keeps.
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
-        if (!hx::media::CanConvertFrame(m_frame))
+        // A frame that Qt turns as it converts it is drawn as Qt converts it, turn and all.
+        if (!hx::media::CanConvertFrame(m_frame) || Turn() != 0)
             return PaintImage(painter, rect, options, Converted());
         const QSize drawnSize = DrawnSize(*painter, rect, options.aspectRatioMode);
         const std::lock_guard lock(m_conversionMutex);

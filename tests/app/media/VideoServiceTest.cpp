@@ -71,15 +71,16 @@ TEST(AvVideoReader, BothConversionsGiveTheSameOpaquePicture)
 TEST(AvVideoReader, ConvertsAFrameByTheColoursItIsTaggedWith)
 {
     const QColor colour(0xF0, 0x20, 0x60);
-    // H.264 hands a full-range frame over in a pixel format of its own, FFV1 in the usual one.
+    // H.264 hands a full-range frame over in a pixel format of its own, FFV1 in the usual one. The scaler's matrix is
+    // named as every ffmpeg release names it: SMPTE 170M has the coefficients of BT.601.
     const struct {
         QString matrix, space, range, suffix;
         int height;
     } cases[] = {
-        {"bt709", "bt709", "tv", "mp4", 64},     {"bt709", "bt709", "pc", "mp4", 64},
-        {"bt2020", "bt2020nc", "tv", "mp4", 64}, {"bt470bg", "bt470bg", "tv", "mp4", 64},
-        {"bt470bg", "bt470bg", "pc", "mp4", 64}, {"bt470bg", "bt470bg", "pc", "mkv", 64},
-        {"bt709", "", "tv", "mp4", 720},         {"bt470bg", "", "tv", "mp4", 576},
+        {"bt709", "bt709", "tv", "mp4", 64},       {"bt709", "bt709", "pc", "mp4", 64},
+        {"bt2020", "bt2020nc", "tv", "mp4", 64},   {"smpte170m", "bt470bg", "tv", "mp4", 64},
+        {"smpte170m", "bt470bg", "pc", "mp4", 64}, {"smpte170m", "bt470bg", "pc", "mkv", 64},
+        {"bt709", "", "tv", "mp4", 720},           {"smpte170m", "", "tv", "mp4", 576},
     };
     for (const auto& [matrix, space, range, suffix, height] : cases) {
         const QString name =

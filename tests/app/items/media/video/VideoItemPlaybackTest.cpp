@@ -4,7 +4,6 @@
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -196,11 +195,11 @@ TEST_F(VideoPlayback, FramesHandedOverWhileTheWindowIsBusyDoNotPileUp)
     QObject::disconnect(counting);
     ASSERT_TRUE(cameMeanwhile);
 
+    // The first turn of the event loop that shows a picture takes all that waited: the newest, and at most one that
+    // came while the window took it.
     const QSignalSpy shown(video, &VideoItem::pictureChanged);
-    QCoreApplication::sendPostedEvents();
-    // The newest, and at most one that came while the window took it.
+    ASSERT_TRUE(test::WaitUntil([&] { return shown.count() >= 1; }));
     EXPECT_LE(shown.count(), 2);
-    EXPECT_GE(shown.count(), 1);
     video->Pause();
 }
 
