@@ -534,19 +534,24 @@ TEST_F(Oracle, FindsNothingInSoundSteps)
 // writes an entry twice is still a finding.
 TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
 {
+    // Packs the changed board into `package`, answering Save to the question first.
+    const auto packAfterSaving = [&](const QString& package) {
+        const QList<test::Finding> found = oracle.Check(
+            "menu entry action_pack_board",
+            [&] {
+                boxes.Answer("Save");
+                // The box that tells the pack done is closed as Escape would: the file dialog's answer is the second.
+                desktop.AnswerFileDialog(test::ScratchPath(package));
+                hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
+            },
+            actions::ACTION_PACK_BOARD);
+        EXPECT_TRUE(QFileInfo::exists(test::ScratchPath(package)));
+        return found;
+    };
     oracle.Check("edit", [&] { Edit(); });
     const quint64 writesBefore = hx::ui::SettingsFileWrites();
-    const QList<test::Finding> findings = oracle.Check(
-        "menu entry action_pack_board",
-        [&] {
-            boxes.Answer("Save");
-            // The box that tells the pack done is closed as Escape would: the file dialog's answer is the second.
-            desktop.AnswerFileDialog(test::ScratchPath("packages/board.tspack"));
-            hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
-        },
-        actions::ACTION_PACK_BOARD);
+    const QList<test::Finding> findings = packAfterSaving("packages/board.tspack");
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
-    EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("packages/board.tspack")));
     EXPECT_EQ(boxes.Titles(), (QStringList{"Pack Board", "Pack Board"}));
     // The folder of the dialogs was written by the save and again by the pack.
     EXPECT_GT(hx::ui::SettingsFileWrites() - writesBefore, 2u);
@@ -569,16 +574,8 @@ TEST_F(Oracle, EachAnswerOfAStepMayWriteTheSameSettingOnce)
     hx::ui::ChangeSettings([](QSettings& settings) { settings.remove("RecentFiles"); });
     oracle.Check("edit again", [&] { Edit(); });
     const quint64 againBefore = hx::ui::SettingsFileWrites();
-    const QList<test::Finding> again = oracle.Check(
-        "menu entry action_pack_board",
-        [&] {
-            boxes.Answer("Save");
-            desktop.AnswerFileDialog(test::ScratchPath("packages/again.tspack"));
-            hx::input::InputManager::Get()->GetAction(actions::ACTION_PACK_BOARD)->trigger();
-        },
-        actions::ACTION_PACK_BOARD);
+    const QList<test::Finding> again = packAfterSaving("packages/again.tspack");
     EXPECT_TRUE(again.isEmpty()) << test::Describe(again).toStdString();
-    EXPECT_TRUE(QFileInfo::exists(test::ScratchPath("packages/again.tspack")));
     EXPECT_EQ(hx::ui::SettingsFileWrites() - againBefore, 3u);
     EXPECT_FALSE(QSettings().value("RecentFiles").toStringList().isEmpty());
 
