@@ -125,11 +125,8 @@ QDir BoardCanvas::GetWritableContentFolder() const
     return WritableContentFolder();
 }
 
-QSet<QString> BoardCanvas::ContentFileNamesInUse() const
+QList<QString> BoardCanvas::PathsInUse() const
 {
-    if (m_self->contentFileNamesInUse)
-        return *m_self->contentFileNamesInUse;
-
     QList<QString> paths;
     for (const BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
         for (const QLatin1String property : itemrecord::kContentPathProperties)
@@ -139,9 +136,27 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
     const QUndoStack& history = *GetUndoStack();
     for (int index = 0; index < history.count(); ++index)
         paths += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
+    return paths;
+}
+
+QList<QFileInfo> BoardCanvas::FilesInUse() const
+{
+    const QDir content = WritableContentFolder();
+    QList<QFileInfo> files;
+    for (const QString& path : PathsInUse()) {
+        if (!path.isEmpty())
+            files.append(QFileInfo(content, path));
+    }
+    return files;
+}
+
+QSet<QString> BoardCanvas::ContentFileNamesInUse() const
+{
+    if (m_self->contentFileNamesInUse)
+        return *m_self->contentFileNamesInUse;
 
     QSet<QString> names;
-    for (const QString& path : std::as_const(paths)) {
+    for (const QString& path : PathsInUse()) {
         if (!path.isEmpty())
             names.insert(QFileInfo(path).fileName().toLower());
     }

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
@@ -48,6 +49,9 @@ public:
     /// would bring back, whether or not the files are there, in lower case. A new file must not take one of them. By
     /// name alone, which errs on the side of keeping.
     QSet<QString> ContentFileNamesInUse() const;
+    /// The files that those names are of, wherever they are: a stored path that is relative is taken in the content
+    /// folder.
+    QList<QFileInfo> FilesInUse() const;
     void Translate();
     /// Lives as long as the board that the canvas shows. A job of the board stops when this is gone and keeps nothing
     /// it wrote: once its board is closed, nothing would show its result, and its files would stay in the content
@@ -238,6 +242,8 @@ private:
 
     // BoardCanvas.cpp
     void RegisterDropHandlers();
+    /// The paths of ContentFileNamesInUse(), as stored.
+    QList<QString> PathsInUse() const;
     /// Pushes the command that creates the item and selects it. Null when the record gives no item, or when the board
     /// is read-only: work that ends after the user made it so (a trim, a download, an AI result) leaves it as it is.
     QSharedPointer<BaseRectItem> AddSelectedItem(const QUuid& uid, const QJsonObject& record);

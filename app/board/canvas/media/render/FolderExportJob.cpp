@@ -43,10 +43,9 @@ FolderExportJob::FolderExportJob(BoardCanvas* canvas, const QList<BaseRectItem*>
     : RenderJob(canvas, BoardCanvas::tr("Exporting selection..."), int(items.size()))
     , m_items(items.begin(), items.end())
     , m_folder(folder)
+    , m_boardFiles(canvas->FilesInUse())
 {
-    for (const IFileItem* item : canvas->GetCanvasItems<IFileItem>(false))
-        m_boardFiles.append(QFileInfo(item->GetFilePath()));
-    // A file there may be one that a deleted item, brought back by undo, shows again.
+    // In the content folder a name is kept even without its file.
     if (QFileInfo(folder.absolutePath()) == QFileInfo(canvas->WritableContentFolder().absolutePath()))
         m_contentNamesKept = canvas->ContentFileNamesInUse();
 }

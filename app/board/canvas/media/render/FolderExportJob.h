@@ -7,9 +7,8 @@
 #include <QSet>
 
 /// Writes one file for each item into a folder: a copy of a video, GIF, PDF or undecodable image, else a rendered PNG.
-/// It replaces files of the same name, but never one that an item on the board shows or that it wrote itself, nor in
-/// the board's content folder one that an undo or redo would bring back. Items that it could not write are reported at
-/// the end.
+/// It replaces files of the same name, but never one that an item on the board shows, that an undo or redo would
+/// bring back, or that it wrote itself. Items that it could not write are reported at the end.
 class FolderExportJob : public RenderJob
 {
 public:
@@ -27,7 +26,8 @@ private:
 
     const GuardedItems m_items;
     const QDir m_folder;
-    QList<QFileInfo> m_boardFiles;
+    /// Those that the board shows or an undo or redo would bring back, in any folder: one may be the user's own photo.
+    const QList<QFileInfo> m_boardFiles;
     /// When the folder is the board's content folder, the names of its files that the board may show again; in lower
     /// case.
     QSet<QString> m_contentNamesKept;

@@ -310,35 +310,42 @@ TEST_F(BoardPictures, ExportKeepsAFileForEachOfTwoItemsOfOneName)
     EXPECT_EQ(widths, (QList{40, 60}));
 }
 
-// In the board's own folder, the file of a deleted item is the board's as long as undo can bring the item back: an
-// export there takes another name.
+// The file of a deleted item is the board's as long as undo can bring the item back: an export into its folder takes
+// another name, in the board's own folder as in one of the user's, where an item shows the user's own photo.
 TEST_F(BoardPictures, ExportKeepsTheFileOfADeletedItemThatUndoBringsBack)
 {
     test::ScriptedDesktop desktop;
     const QDir content = project.GetContentFolder();
-    ImageItem* red = AddImage(content.filePath("photo.png"), {40, 30}, Qt::red);
-    ASSERT_TRUE(red);
-    const QString redPath = red->GetFilePath();
-    Select({red});
-    board.DeleteSelectedItems();
-    ASSERT_TRUE(ItemsOf().isEmpty());
+    for (const QString& folder : {content.absolutePath(), test::ScratchPath("mine")}) {
+        SCOPED_TRACE(folder.toStdString());
+        ImageItem* red = AddImage(QDir(folder).filePath("photo.png"), {40, 30}, Qt::red);
+        ASSERT_TRUE(red);
+        const QString redPath = red->GetFilePath();
+        ASSERT_EQ(QFileInfo(redPath).absolutePath(), folder);
+        Select({red});
+        board.DeleteSelectedItems();
+        ASSERT_TRUE(ItemsOf().isEmpty());
 
-    ImageItem* blue = AddImage("elsewhere/photo.jpg", {60, 20}, Qt::blue);
-    ASSERT_TRUE(blue);
-    Select({blue});
-    desktop.AnswerFileDialog(content.absolutePath());
-    board.ExportSelectionToExternalFolder();
-    ASSERT_TRUE(WaitForJob());
-    EXPECT_EQ(QImage(content.filePath("photo-1.png")).size(), QSize(60, 20));
+        ImageItem* blue = AddImage("elsewhere/photo.jpg", {60, 20}, Qt::blue);
+        ASSERT_TRUE(blue);
+        Select({blue});
+        desktop.AnswerFileDialog(folder);
+        board.ExportSelectionToExternalFolder();
+        ASSERT_TRUE(WaitForJob());
+        EXPECT_EQ(QImage(QDir(folder).filePath("photo-1.png")).size(), QSize(60, 20));
 
-    undoStack.undo(); // the blue picture's import
-    undoStack.undo(); // the red one's deletion
-    const QList<ImageItem*> back = ItemsOf<ImageItem>();
-    ASSERT_EQ(back.size(), 1);
-    ASSERT_EQ(back[0]->GetFilePath(), redPath);
-    const QImage shown(redPath);
-    EXPECT_EQ(shown.size(), QSize(40, 30));
-    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+        undoStack.undo(); // the blue picture's import
+        undoStack.undo(); // the red one's deletion
+        const QList<ImageItem*> back = ItemsOf<ImageItem>();
+        ASSERT_EQ(back.size(), 1);
+        ASSERT_EQ(back[0]->GetFilePath(), redPath);
+        const QImage shown(redPath);
+        EXPECT_EQ(shown.size(), QSize(40, 30));
+        EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+        Select({back[0]});
+        board.DeleteSelectedItems();
+        undoStack.clear();
+    }
 }
 
 TEST_F(BoardPictures, ExportIntoAFolderThatWentSaysSo)
