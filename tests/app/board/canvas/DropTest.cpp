@@ -716,6 +716,32 @@ TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
     EXPECT_FALSE(AnyOverlap(ItemsOf<ItemGroup>()));
 }
 
+// A folder dropped with one of its own sub-folders brought the sub-folder's pictures twice: once in the folder's group
+// and again in a group of their own. The outer folder's walk takes them, whichever comes first, and a folder dropped
+// twice comes once.
+TEST_F(BoardDrop, AFolderDroppedWithItsOwnSubFolderBringsEachFileOnce)
+{
+    for (const char* name : {"Hands/a.png", "Hands/left/b.png", "Hands/left/c.jpg"})
+        test::MakeImage(name);
+    const QString hands = test::ScratchPath("Hands");
+    const QString left = test::ScratchPath("Hands/left");
+    for (const QStringList& dropped : {QStringList{hands, left}, {left, hands}, {hands, hands}}) {
+        SCOPED_TRACE(dropped.join(", ").toStdString());
+        ASSERT_TRUE(DropFiles(dropped, {400, 300}));
+
+        QStringList shown;
+        for (const ImageItem* item : ItemsOf<ImageItem>())
+            shown.append(QFileInfo(item->GetFilePath()).fileName());
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{"a.png", "b.png", "c.jpg"}));
+        ASSERT_EQ(ItemsOf<ItemGroup>().size(), 1);
+        EXPECT_EQ(ItemsOf<ItemGroup>()[0]->GetLabelText(), "Hands");
+        EXPECT_EQ(ItemsOf<ItemGroup>()[0]->Count(), 3);
+        undoStack.undo();
+        ASSERT_TRUE(ItemsOf().isEmpty());
+    }
+}
+
 TEST_F(BoardDrop, AShortVideoPlaysAndACorruptOneHangsNothing)
 {
     ASSERT_TRUE(DropFiles({test::MakeVideo("short.mp4")}));
