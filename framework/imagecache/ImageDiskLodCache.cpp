@@ -283,6 +283,9 @@ struct ImageDiskLodCache::Self {
     struct Failure {
         qint64 delayMs = 0;
         QDeadlineTimer retry;
+        /// Those who asked during the pause, and what the last of them asked, for the load tried again after it.
+        Request request;
+        QList<Waiter> waiters;
     };
 
     /// Under the queue's lock, and with a load that counts as active.
@@ -333,6 +336,8 @@ struct ImageDiskLodCache::Self {
     /// The keys of `dropped`, oldest first.
     QList<QString> droppedOrder;
     QHash<QString, Failure> failures;
+    /// Ends the earliest pause after a failure that somebody waits out.
+    QTimer retryTimer;
 
     /// The default folder and the names of the program that it was made for.
     struct DefaultDir {
@@ -395,6 +400,10 @@ ImageDiskLodCache::ImageDiskLodCache()
     self->scaledCopyTimer.setSingleShot(true);
     self->scaledCopyTimer.setInterval(kScaledCopyRestMs);
     QObject::connect(&self->scaledCopyTimer, &QTimer::timeout, &self->resultContext, [this] { StartScaledCopies(); });
+    self->retryTimer.setSingleShot(true);
+    // A coarse timer may end before the pause, which would then wait for another round.
+    self->retryTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&self->retryTimer, &QTimer::timeout, &self->resultContext, [this] { RetryFailedLoads(); });
 }
 
 ImageDiskLodCache::~ImageDiskLodCache() = default;
@@ -496,9 +505,17 @@ quint64 ImageDiskLodCache::MemoryReleases() const
 void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& key,
                                                 std::function<void()> onReady)
 {
-    // A failure calls back, and the requester repaints and asks again: without a pause that would never end.
-    if (!self->failures.value(key).retry.hasExpired())
+    // A failure calls back, and the requester repaints and asks again: without a pause that would never end. Who asks
+    // meanwhile is called once the load tried again after the pause has ended: a file still being written when it
+    // failed may be whole by then, and nothing else would ask for it again.
+    if (const auto failed = self->failures.find(key); failed != self->failures.end() && !failed->retry.hasExpired()) {
+        if (onReady) {
+            failed->request = request;
+            Self::AddWaiter(failed->waiters, request, std::move(onReady));
+            ScheduleRetry(failed->retry);
+        }
         return;
+    }
 
     // A dropped load waits for room in the queue: queued again now, it would push out another.
     if (const auto waiting = self->dropped.find(key); waiting != self->dropped.end()) {
@@ -663,6 +680,37 @@ void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image,
         waiter.onReady();
 }
 
+void ImageDiskLodCache::ScheduleRetry(const QDeadlineTimer& retry)
+{
+    const qint64 remainingMs = retry.remainingTime();
+    if (!self->retryTimer.isActive() || self->retryTimer.remainingTime() > remainingMs)
+        self->retryTimer.start(int(std::max<qint64>(0, remainingMs)));
+}
+
+void ImageDiskLodCache::RetryFailedLoads()
+{
+    QList<std::pair<QString, Self::Failure>> due;
+    for (auto failed = self->failures.begin(); failed != self->failures.end(); ++failed) {
+        if (failed->waiters.isEmpty())
+            continue;
+        if (failed->retry.hasExpired())
+            due.append({failed.key(), std::exchange(*failed, {failed->delayMs, failed->retry, {}, {}})});
+        else
+            ScheduleRetry(failed->retry);
+    }
+    // Each asks again as it asked, and is called once that load has ended.
+    for (auto& [key, failure] : due) {
+        for (Self::Waiter& waiter : failure.waiters) {
+            if (waiter.Declines())
+                continue;
+            Request request = failure.request;
+            request.requester = waiter.requester;
+            request.stillWanted = waiter.stillWanted;
+            ScheduleRequestIfNeeded(request, key, std::move(waiter.onReady));
+        }
+    }
+}
+
 void ImageDiskLodCache::ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
                                              int level, int pageIndex, int scaleKey)
 {
@@ -721,6 +769,7 @@ void ImageDiskLodCache::ClearMemoryCache()
     self->dropped.clear();
     self->droppedOrder.clear();
     self->failures.clear();
+    self->retryTimer.stop();
 }
 
 void ImageDiskLodCache::ClearDiskCache()

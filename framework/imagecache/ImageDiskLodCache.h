@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QDeadlineTimer;
+
 namespace hx {
 
 /// Keeps downscaled copies of images (levels of detail) in memory and on disk, so that painting never waits for a
@@ -82,7 +84,8 @@ public:
     /// loads; `onReady` is called when that has finished or failed. A load that a full queue dropped waits for room in
     /// it, and asking again meanwhile queues nothing: it goes back into the queue once there is room, unless all who
     /// wait for it decline by then, and `onReady` is called when it has finished, as for any other. After a failure
-    /// the entry is left alone for a while, and requests for it are not called back.
+    /// the entry is left alone for a while: a request meanwhile loads nothing, and its `onReady` is called once the
+    /// load tried again when that while has passed has finished or failed.
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
     /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
     /// ask at every paint, which build a request only when this misses. `hint` tells FindAgain() where it was.
@@ -167,6 +170,9 @@ private:
     void FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath);
     void ReleaseLevelsBelow(const Request& request, int endLevel);
     void StartScaledCopies();
+    /// Has the pauses after failures that somebody waits out end at `retry` at the latest.
+    void ScheduleRetry(const QDeadlineTimer& retry);
+    void RetryFailedLoads();
 
     struct Self;
     std::unique_ptr<Self> self;

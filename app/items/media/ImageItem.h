@@ -208,7 +208,7 @@ protected:
     /// The coarsest level, for a picture of `finest` pixels at level 0, with a pixel for each pixel that `painter`
     /// draws of this item.
     int LodForPainter(const QPainter& painter, const QSize& finest) const;
-    /// The file is there, but the probe found no picture in it: no level will ever come.
+    /// The file is there, but the probe found no picture in it: no level comes unless the file changes.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
     void DrawMissingFilePlaceholder(QPainter* painter) const;
     void DrawAnnotationOverlay(QPainter* painter) const;

@@ -226,9 +226,14 @@ hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Request& request)
 {
     // The cache calls each item back once for a level however often it asks, so whoever waits hears it here.
-    return hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this)] {
+    return hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this), level = request.level] {
         if (!item)
             return;
+        // A file that could not be measured has become readable, as a copy that was still being written does: its
+        // size is read again, from which its levels follow.
+        auto& cache = hx::ImageDiskLodCache::Get();
+        if (item->IsKnownUnreadable() && !cache.HasFailed(hx::ImageDiskLodCache::MakeCacheKey(item->KeyRequest(level))))
+            item->InvalidateSourceSizeCache();
         item->MarkPreviewDirty();
         item->OnImageLoaded();
         emit item->imageLoaded();

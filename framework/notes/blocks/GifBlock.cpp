@@ -1,5 +1,6 @@
 #include "framework/notes/blocks/GifBlock.h"
 
+#include "framework/fileutils/BriefFileDevice.h"
 #include "framework/math/Math.h"
 #include "framework/notes/blocks/MediaPreviewWidgets.h"
 #include "framework/notes/blocks/ResizableContainer.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMovie>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -140,10 +142,19 @@ void GifBlock::SetFilePath(const QString& path)
         m_movie->stop();
         delete m_movie;
     }
+    m_movie = new QMovie(this);
     // A pipe would hold the whole program in open() until a writer came: a GIF that is no regular file shows as
     // missing, and the note keeps its name.
     const QString readable = QFileInfo(path).isFile() ? path : QString();
-    m_movie = new QMovie(readable, QByteArray(), this);
+    if (!readable.isEmpty()) {
+        // Open only while frames are read: notes show any number of GIFs, and each held open would count against the
+        // limit of open files for as long as it is shown.
+        auto* file = new hx::fileutils::BriefFileDevice(readable, m_movie);
+        file->open(QIODevice::ReadOnly);
+        // Named, since the movie reads the format from the content again when it starts over, wherever the file stands.
+        m_movie->setFormat(QImageReader::imageFormat(readable));
+        m_movie->setDevice(file);
+    }
     m_movie->setCacheMode(MovieCacheModeFor(readable));
     m_movie->setSpeed(100);
     m_preview->SetMovie(m_movie);

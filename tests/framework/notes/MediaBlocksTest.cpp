@@ -11,9 +11,14 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -158,6 +163,37 @@ TEST(GifBlock, PlaysALongLargeGifWithoutKeepingEveryFrame)
         ASSERT_TRUE(test::WaitUntil([&] { return movie->currentFrameNumber() == frame; })) << frame;
         EXPECT_EQ(test::FrameNumberOf(movie->currentImage()), frame);
     }
+}
+
+// Each GIF of a note held its file open for as long as it was shown, so that notes of many GIFs ran the program out of
+// file descriptors. A GIF's file is open only while its frames are read, and it still plays round and keeps its frames.
+TEST(GifBlock, HoldsItsFileOpenOnlyWhileReadingIt)
+{
+    constexpr int kBlocks = 20;
+    const QString gif = test::MakeGif("many.gif", 6, 50);
+    const QString real = QFileInfo(gif).canonicalFilePath();
+    const auto descriptorsOnGif = [&] {
+        test::FlushEvents();
+        const QFileInfoList descriptors =
+            QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return std::ranges::count_if(descriptors, [&](const QFileInfo& fd) { return fd.symLinkTarget() == real; });
+    };
+    std::vector<std::unique_ptr<GifBlock>> blocks;
+    for (int index = 0; index < kBlocks; ++index) {
+        blocks.push_back(std::make_unique<GifBlock>());
+        blocks.back()->SetFilePath(gif);
+    }
+    QList<QList<int>> shown(kBlocks);
+    for (int index = 0; index < kBlocks; ++index) {
+        QObject::connect(blocks[index]->GetMovie(), &QMovie::frameChanged,
+                         [&shown, index](int frame) { shown[index].append(frame); });
+    }
+    // Round to the first frame again.
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return std::ranges::all_of(shown, [](const QList<int>& frames) { return frames.count(0) >= 2; }); }));
+    EXPECT_EQ(blocks[0]->GetMovie()->frameCount(), 6);
+    EXPECT_EQ(test::FrameNumberOf(blocks[0]->GetMovie()->currentImage()), blocks[0]->GetMovie()->currentFrameNumber());
+    EXPECT_LT(descriptorsOnGif(), kBlocks / 4);
 }
 
 TEST(GifBlock, FloatsItsControlsOverTheGifWhileHoveredOrActive)

@@ -307,12 +307,7 @@ void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& sc
     // From here on events may run, and the board may close with them: then this is touched no more.
     ImportRun run(this, BoardJobs());
     // A folder may hold any number of files, which only its walk tells.
-    const auto walk = [folders] {
-        QList<QStringList> listed;
-        for (const QDir& folder : folders)
-            listed.append(importrules::MediaFilesIn(folder));
-        return listed;
-    };
+    const auto walk = [folders] { return importrules::MediaFilesInEach(folders); };
     const std::optional<QList<QStringList>> known = CheckFiles(run, walk, /*onWorker=*/true);
     if (!known)
         return;

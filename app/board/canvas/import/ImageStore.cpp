@@ -17,7 +17,7 @@ namespace {
 // The qualities a photograph's copy is tried at, best first: the first high enough that a scaled photograph shows no
 // new artefacts, the others for one whose grain its source already keeps at about that quality, whose copy is larger
 // than it there. Below the last, fine detail and smooth skies begin to show blocks.
-constexpr int kJpegCopyQualities[] = {90, 85, 80, 75};
+constexpr int kLossyCopyQualities[] = {90, 85, 80, 75};
 
 bool FileShowsImage(const QString& path, const QImage& image)
 {
@@ -49,12 +49,12 @@ bool WritePng(const QImage& image, const QString& path)
     return false;
 }
 
-EBoundedWrite WriteJpegWithin(const QImage& image, const QString& path, qint64 maxBytes)
+EBoundedWrite WriteLossyWithin(const QImage& image, const QString& path, const char* format, qint64 maxBytes)
 {
-    for (const int quality : kJpegCopyQualities) {
+    for (const int quality : kLossyCopyQualities) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", quality)) {
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality)) {
             qWarning() << "Could not encode a copy for" << path;
             return EBoundedWrite::Failed;
         }

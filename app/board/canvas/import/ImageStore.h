@@ -20,7 +20,8 @@ QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QStr
 /// What came of writing a file that has to stay within a size.
 enum class EBoundedWrite { Written, TooLarge, Failed };
 
-/// As `WritePng`, in the JPEG format, for a photograph whose copy would be many times its size as a PNG. A copy larger
-/// than `maxBytes` is encoded again at a lower quality, a few steps down to one that still shows the photograph as it
-/// was; when even that one is larger, nothing is written.
-[[nodiscard]] EBoundedWrite WriteJpegWithin(const QImage& image, const QString& path, qint64 maxBytes);
+/// As `WritePng`, in a lossy `format` ("JPEG" or "WEBP"), for a photograph whose copy would be many times its size as a
+/// PNG. A copy larger than `maxBytes` is encoded again at a lower quality, a few steps down to one that still shows the
+/// photograph as it was; when even that one is larger, nothing is written.
+[[nodiscard]] EBoundedWrite WriteLossyWithin(const QImage& image, const QString& path, const char* format,
+                                             qint64 maxBytes);

@@ -7,6 +7,7 @@
 #include "app/media/jobs/YtDlp.h"
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/ImageEncoding.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/platform/Desktop.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/stringutils/StringUtils.h"
@@ -91,6 +92,28 @@ QStringList MediaFilesIn(const QDir& folder, qsizetype limit)
             paths.append(path);
     }
     return paths;
+}
+
+QList<QStringList> MediaFilesInEach(const QList<QDir>& folders)
+{
+    QStringList realPaths;
+    for (const QDir& folder : folders)
+        realPaths.append(hx::fileutils::RealPath(folder.absolutePath()));
+    const auto walkedWithAnother = [&](qsizetype index) {
+        for (qsizetype other = 0; other < realPaths.size(); ++other) {
+            if (other == index)
+                continue;
+            // The same folder given twice is walked the first time.
+            const bool same = realPaths[other] == realPaths[index];
+            if (same ? other < index : hx::fileutils::IsPathInsideFolder(realPaths[other], realPaths[index]))
+                return true;
+        }
+        return false;
+    };
+    QList<QStringList> listed;
+    for (qsizetype index = 0; index < folders.size(); ++index)
+        listed.append(walkedWithAnother(index) ? QStringList() : MediaFilesIn(folders[index]));
+    return listed;
 }
 
 QList<QUrl> UsableUrls(const QMimeData& data)

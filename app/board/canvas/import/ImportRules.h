@@ -24,6 +24,9 @@ QStringList LocalFilesWithSuffix(const QMimeData& data, const QStringList& exten
 
 /// The files below `folder`, at any depth, named as images or videos; no more than `limit`, if that is positive.
 QStringList MediaFilesIn(const QDir& folder, qsizetype limit = 0);
+/// `MediaFilesIn` of each folder, in order, and none for a folder that lies inside another of them or that came
+/// before: the walk of that one takes its files already, and a file comes once.
+QList<QStringList> MediaFilesInEach(const QList<QDir>& folders);
 
 /// What a drop is to import: local files that exist, web addresses of media, and data URIs.
 QList<QUrl> UsableUrls(const QMimeData& data);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
@@ -35,14 +36,41 @@ constexpr int kDefaultDecodeBudgetMb = 2048;
 // A decoded picture, and the copy in another pixel format that smooth scaling makes of it.
 constexpr qint64 kDecodedBytesPerPixel = 2 * 4;
 
+/// A photograph's copy stays lossy: as a PNG it would be several times the size of the file it replaces.
+enum class ECopyFormat { Png, Jpeg, WebP };
+
 struct Downscale {
     /// Of the path in the paths given: the same file may come twice, and each gets a copy of its own.
     qsizetype index = 0;
     QString source;
     QString target;
-    /// A photograph stays a JPEG: as a PNG its copy would be several times the size of the file it replaces.
-    bool jpeg = false;
+    ECopyFormat format = ECopyFormat::Png;
 };
+
+/// For a source in the reader's `format`. A JPEG has no transparency to lose; the other lossy kinds may have, which a
+/// WebP keeps and a JPEG would not. Any other kind, as a drawing or a screenshot is, keeps every pixel in a PNG.
+ECopyFormat CopyFormatFor(const QByteArray& format)
+{
+    if (format == "jpeg")
+        return ECopyFormat::Jpeg;
+    static const QByteArrayList kLossyWithTransparency{"webp", "heic", "heif", "avif"};
+    if (kLossyWithTransparency.contains(format) && QImageWriter::supportedImageFormats().contains("webp"))
+        return ECopyFormat::WebP;
+    return ECopyFormat::Png;
+}
+
+QString CopySuffix(ECopyFormat format)
+{
+    switch (format) {
+    case ECopyFormat::Jpeg:
+        return QStringLiteral(".jpg");
+    case ECopyFormat::WebP:
+        return QStringLiteral(".webp");
+    case ECopyFormat::Png:
+        break;
+    }
+    return QStringLiteral(".png");
+}
 
 /// Megabytes that the workers may hold in decoded pictures at once. Most readers decode a picture whole before it is
 /// scaled, and a dozen large scans decoded side by side would take more memory than the machine has.
@@ -112,7 +140,7 @@ QList<Downscale> SelectLargeImages(const QStringList& paths, const QStringList& 
         DownscaleLog() << "Checking:" << path << "Size:" << size;
         if (ExceedsLimit(size, maxSidePx)) {
             DownscaleLog() << "Needs resize:" << path;
-            large.append({.index = index, .source = path, .target = {}, .jpeg = reader.format() == "jpeg"});
+            large.append({.index = index, .source = path, .target = {}, .format = CopyFormatFor(reader.format())});
         }
     }
     return large;
@@ -131,8 +159,7 @@ QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& c
     QList<Downscale> work;
     for (const Downscale& source : sources) {
         const QString base = QFileInfo(source.source).completeBaseName();
-        const QString plainName = (base.isEmpty() ? QStringLiteral("image") : base) +
-                                  (source.jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+        const QString plainName = (base.isEmpty() ? QStringLiteral("image") : base) + CopySuffix(source.format);
         for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
             const QString name = contentfileutils::FileNameWithSuffix(plainName, number);
             if (!taken.contains(name.toLower())) {
@@ -140,7 +167,7 @@ QList<Downscale> NameScaledCopies(const QList<Downscale>& sources, const QDir& c
                 work.append({.index = source.index,
                              .source = source.source,
                              .target = contentFolder.absoluteFilePath(name),
-                             .jpeg = source.jpeg});
+                             .format = source.format});
                 break;
             }
         }
@@ -175,9 +202,14 @@ private:
 /// Writes `scaled` to the work's target unless it would take more than `maxBytes` there.
 EBoundedWrite WriteCopy(const Downscale& work, const QImage& scaled, qint64 maxBytes)
 {
-    // A JPEG has no transparency to lose; every other kind may have, and keeps it in a PNG.
-    if (work.jpeg)
-        return WriteJpegWithin(scaled, work.target, maxBytes);
+    switch (work.format) {
+    case ECopyFormat::Jpeg:
+        return WriteLossyWithin(scaled, work.target, "JPEG", maxBytes);
+    case ECopyFormat::WebP:
+        return WriteLossyWithin(scaled, work.target, "WEBP", maxBytes);
+    case ECopyFormat::Png:
+        break;
+    }
     if (!WritePng(scaled, work.target))
         return EBoundedWrite::Failed;
     if (QFileInfo(work.target).size() <= maxBytes)

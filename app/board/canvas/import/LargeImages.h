@@ -14,14 +14,15 @@ struct ImagePreprocessResult {
     bool cancelled = false;
 };
 
-/// Writes scaled-down copies (JPEG for a JPEG, PNG for any other) of those images among `paths` that exceed the user's
-/// size limit and that an import would store in `contentFolder`, under names that are neither there nor among
-/// `namesInUse` (lower case, as `BoardCanvas::ContentFileNamesInUse` gives them). Returns when all are done; meanwhile
-/// events are processed behind a modal progress dialog. Should `dialogParent` be destroyed in that time, the result is
-/// "cancelled". A cancelled call leaves no copy behind. Without a `dialogParent`, as for a script's call, which nobody
-/// may be there to cancel and which must not be entered again while it runs, there is no dialog, no event is processed,
-/// and the call is never cancelled. Within an import's `run`, the sizes of many files are read on a worker, the run's
-/// progress dialog stands for that of the scaling, and the call is cancelled when the run stops meanwhile.
+/// Writes scaled-down copies (JPEG for a JPEG, WebP for a WebP, HEIF or AVIF, PNG for any other) of those images among
+/// `paths` that exceed the user's size limit and that an import would store in `contentFolder`, under names that are
+/// neither there nor among `namesInUse` (lower case, as `BoardCanvas::ContentFileNamesInUse` gives them). Returns when
+/// all are done; meanwhile events are processed behind a modal progress dialog. Should `dialogParent` be destroyed in
+/// that time, the result is "cancelled". A cancelled call leaves no copy behind. Without a `dialogParent`, as for a
+/// script's call, which nobody may be there to cancel and which must not be entered again while it runs, there is no
+/// dialog, no event is processed, and the call is never cancelled. Within an import's `run`, the sizes of many files
+/// are read on a worker, the run's progress dialog stands for that of the scaling, and the call is cancelled when the
+/// run stops meanwhile.
 ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, const QDir& contentFolder,
                                                     const QSet<QString>& namesInUse, QWidget* dialogParent,
                                                     ImportRun* run = nullptr);

@@ -199,6 +199,39 @@ TEST_F(BoardDrop, AGrainyPhotoOverTheLimitIsScaledToItNoLargerThanItsSource)
     }
 }
 
+// A WebP photo over the limit was copied as a PNG several times its size, which was then thrown away, so that the
+// picture came in at its full size whatever the preference said. Its copy is a WebP no larger than it, which keeps
+// what is transparent.
+TEST_F(BoardDrop, AWebPPhotoOverTheLimitIsScaledToItNoLargerThanItsSource)
+{
+    CopyImagesIntoProject();
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+        QImage photo(5000, 1000, translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x) {
+                const int grain = int(qHash(quint64(y) << 32 | quint64(x)) % 24);
+                photo.setPixel(x, y,
+                               qRgba(x * 200 / 5000 + grain, y * 200 / 1000 + grain, 120 + grain,
+                                     translucent && x < 2500 ? 128 : 255));
+            }
+        }
+        const QString source = test::ScratchPath(translucent ? "clear.webp" : "photo.webp");
+        ASSERT_TRUE(photo.save(source, "WEBP", 80));
+
+        ASSERT_TRUE(DropFiles({source}));
+
+        ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+        const QString copy = ItemsOf<ImageItem>()[0]->GetFilePath();
+        QImageReader reader(copy);
+        EXPECT_EQ(reader.format(), "webp");
+        EXPECT_EQ(reader.size(), QSize(4096, 819));
+        EXPECT_LE(QFileInfo(copy).size(), QFileInfo(source).size());
+        EXPECT_EQ(reader.read().hasAlphaChannel(), translucent);
+        undoStack.undo();
+    }
+}
+
 // A dropped file used to be copied in under the name of a file that had gone missing, so that the item naming it, or
 // the one that an undo brought back, showed the new picture as its own; a scaled copy of a large one, and the copy
 // for a link card's preview, still were.
@@ -714,6 +747,32 @@ TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
     undoStack.redo();
     EXPECT_EQ(groupSizes(), expected);
     EXPECT_FALSE(AnyOverlap(ItemsOf<ItemGroup>()));
+}
+
+// A folder dropped with one of its own sub-folders brought the sub-folder's pictures twice: once in the folder's group
+// and again in a group of their own. The outer folder's walk takes them, whichever comes first, and a folder dropped
+// twice comes once.
+TEST_F(BoardDrop, AFolderDroppedWithItsOwnSubFolderBringsEachFileOnce)
+{
+    for (const char* name : {"Hands/a.png", "Hands/left/b.png", "Hands/left/c.jpg"})
+        test::MakeImage(name);
+    const QString hands = test::ScratchPath("Hands");
+    const QString left = test::ScratchPath("Hands/left");
+    for (const QStringList& dropped : {QStringList{hands, left}, {left, hands}, {hands, hands}}) {
+        SCOPED_TRACE(dropped.join(", ").toStdString());
+        ASSERT_TRUE(DropFiles(dropped, {400, 300}));
+
+        QStringList shown;
+        for (const ImageItem* item : ItemsOf<ImageItem>())
+            shown.append(QFileInfo(item->GetFilePath()).fileName());
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{"a.png", "b.png", "c.jpg"}));
+        ASSERT_EQ(ItemsOf<ItemGroup>().size(), 1);
+        EXPECT_EQ(ItemsOf<ItemGroup>()[0]->GetLabelText(), "Hands");
+        EXPECT_EQ(ItemsOf<ItemGroup>()[0]->Count(), 3);
+        undoStack.undo();
+        ASSERT_TRUE(ItemsOf().isEmpty());
+    }
 }
 
 TEST_F(BoardDrop, AShortVideoPlaysAndACorruptOneHangsNothing)

@@ -875,6 +875,45 @@ TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
     }
 }
 
+// A picture whose copy was still being written when it first loaded stayed "unable to load" once the copy was whole:
+// after a failed load the cache refuses to load it again for a pause, and once the pause had passed nothing asked
+// again until something else repainted the picture. The cache tries again itself, and the picture shows, also one that
+// could not be measured at first.
+TEST_F(ImageItemTest, APictureWhoseFileBecomesReadableShowsOnceTheRetryPauseHasPassed)
+{
+    const QString whole = NoisePng("arriving.png");
+    const struct {
+        const char* name;
+        QByteArray begun;
+    } cases[] = {
+        {"empty.png", {}},
+        // Its size is read from its header, and its pixels fail to decode.
+        {"half.png", test::ReadFile(whole).left(QFileInfo(whole).size() / 2)},
+    };
+    for (const auto& [name, begun] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = test::WriteFile(QStringLiteral("arriving/%1").arg(name), begun);
+        auto* item = Add<test::PaintCounting<ImageItem>>({0, 0, 400, 300});
+        item->SetFilePath(path);
+        ASSERT_TRUE(test::WaitUntil([&] {
+            canvas.viewport()->repaint();
+            return item->HasFailedToLoad();
+        }));
+        ASSERT_TRUE(ComesToRest(item));
+        ASSERT_TRUE(ShowsPlaceholderMessage(item));
+
+        // Written whole in place, as a copy ends, while nothing repaints the board.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(whole, path));
+        const int paints = item->paints;
+        EXPECT_TRUE(test::WaitUntil([&] { return !item->HasFailedToLoad() && item->paints > paints; }));
+        EXPECT_TRUE(test::WaitUntil(
+            [&] { return item->GetSourceSizeForLod() == QSize(400, 300) && item->IsWantedLevelLoaded(); }));
+        EXPECT_FALSE(item->IsUnreadable());
+        Load({});
+    }
+}
+
 TEST_F(ImageItemTest, PlaceholderShortensALongPathInsteadOfCuttingItOff)
 {
     const QString path = test::ScratchPath("a/folder/with/a/long/name/and/a-picture-with-a-long-name-as-well.png");
