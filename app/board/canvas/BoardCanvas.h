@@ -118,7 +118,8 @@ public:
     /// Everything lands at the pointer. Items that wait for a download are not in the result.
     ItemList PasteFromClipboard(const QPointF& scenePos) override;
 
-    // Playing the selected media (media/BoardCanvasPlayback.cpp). Every change is an undo step.
+    // Playing the selected media (media/BoardCanvasPlayback.cpp). Every change is an undo step, but on a read-only
+    // board, which may be played and whose history stays as it is: there the board only counts as changed.
 
     void OnGoToNextFrame();
     void OnGoToPreviousFrame();

@@ -189,24 +189,33 @@ void BoardWindow::OnDownloadWithYtdlp()
     const QString earlier = FindEarlierYtDlpDownload(url, canvas->WritableContentFolder());
     const auto onFinished = [canvas, cancelled, close, earlier](const QString& path) {
         const bool written = !path.isEmpty() && path != earlier;
-        // The board may have been closed, or made read-only by a script, while the tool ran.
-        if (*cancelled && written)
-            QFile::remove(path);
-        if (!*cancelled && !path.isEmpty() && canvas && !canvas->IsReadOnly()) {
-            // Scaled to the user's limit, as the same address dropped would be.
-            const ImagePreprocessResult scaled = PreprocessLargeImagesParallel({path}, canvas->EffectiveContentFolder(),
-                                                                               canvas->ContentFileNamesInUse(), canvas);
-            if (scaled.cancelled || !canvas || canvas->IsReadOnly()) {
-                close();
-                return;
-            }
-            if (scaled.paths.first() != path && written)
+        // The board may have been closed, or made read-only by a script, while the tool ran or the picture was scaled:
+        // nothing comes of the download then, and what it wrote goes again, as it does when the scaling is cancelled.
+        const auto boardTakes = [&] { return !*cancelled && canvas && !canvas->IsReadOnly(); };
+        const auto dropWritten = [&] {
+            if (written)
                 QFile::remove(path);
-            const QPointF centre = canvas->GetViewportCenterSceneSpace();
-            const QUuid uid = canvas->AddItemFromlocalFile(scaled.paths.first(), centre, false);
-            if (!uid.isNull())
-                PlaceDownloadedItem(canvas, uid, centre.toPoint());
+            close();
+        };
+        if (path.isEmpty() || !boardTakes())
+            return dropWritten();
+        // Scaled to the user's limit, as the same address dropped would be.
+        const ImagePreprocessResult scaled = PreprocessLargeImagesParallel({path}, canvas->EffectiveContentFolder(),
+                                                                           canvas->ContentFileNamesInUse(), canvas);
+        if (scaled.cancelled)
+            return dropWritten();
+        const QString shown = scaled.paths.first();
+        if (!boardTakes()) {
+            if (shown != path)
+                QFile::remove(shown);
+            return dropWritten();
         }
+        if (shown != path && written)
+            QFile::remove(path);
+        const QPointF centre = canvas->GetViewportCenterSceneSpace();
+        const QUuid uid = canvas->AddItemFromlocalFile(shown, centre, false);
+        if (!uid.isNull())
+            PlaceDownloadedItem(canvas, uid, centre.toPoint());
         close();
     };
     const auto onError = [this, cancelled, close](const QString& message) {

@@ -42,8 +42,10 @@ void PropertyChanges::Move(const BaseRectItem& item, const QPointF& offset)
     }
 }
 
-BatchSetPropertiesCommand* PropertyChanges::MakeCommand(Canvas* canvas, const QString& text) const
+BatchSetPropertiesCommand* PropertyChanges::NewCommand(Canvas* canvas, const QString& text) const
 {
+    if (m_newValues.isEmpty())
+        return nullptr;
     auto* command = new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues);
     if (!text.isEmpty())
         command->setText(text);
@@ -52,12 +54,12 @@ BatchSetPropertiesCommand* PropertyChanges::MakeCommand(Canvas* canvas, const QS
 
 void PropertyChanges::Push(Canvas* canvas, const QString& text) const
 {
-    if (!m_newValues.isEmpty())
-        canvas->PushCommand(MakeCommand(canvas, text));
+    if (BatchSetPropertiesCommand* command = NewCommand(canvas, text))
+        canvas->PushCommand(command);
 }
 
 void PropertyChanges::PushWithinGesture(Canvas* canvas, const QString& text) const
 {
-    if (!m_newValues.isEmpty())
-        canvas->PushGestureCommand(MakeCommand(canvas, text));
+    if (BatchSetPropertiesCommand* command = NewCommand(canvas, text))
+        canvas->PushGestureCommand(command);
 }

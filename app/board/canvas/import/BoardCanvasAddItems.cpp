@@ -162,6 +162,9 @@ QSharedPointer<BaseRectItem> BoardCanvas::PlaceItem(const QUuid& uid, const QJso
 
 QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)
 {
+    // The picture would be stored for an item that the board refuses.
+    if (IsReadOnly())
+        return {};
     return AddItemFromlocalFile(
         StoreImageAsPng(ScaledToSizeLimit(image), WritableContentFolder(), ContentFileNamesInUse()), scenePos);
 }

@@ -64,6 +64,26 @@ void TellDownloadsRefused(BoardCanvas* canvas)
                              });
 }
 
+/// A board made read-only while its downloads ran takes nothing of what came, and its folder stays as it was: what they
+/// wrote goes again. A file that something names stays: another drop of the same address may have shown it meanwhile.
+void DropWhatAReadOnlyBoardCannotTake(BoardCanvas* canvas, const QStringList& files, const QSet<QString>& written)
+{
+    const QSet<QString> named = canvas->ContentFileNamesInUse();
+    for (const QString& path : files) {
+        if (written.contains(path) && !named.contains(QFileInfo(path).fileName().toLower()))
+            QFile::remove(path);
+    }
+    ShowNotification(canvas, {
+                                 .id = QStringLiteral("download_not_added"),
+                                 .title = BoardCanvas::tr("Download failed"),
+                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
+                                                            "added to it."),
+                                 .role = hx::ui::ERole::WARNING,
+                                 .addToTray = false,
+                                 .group = Settings::Notifications::DOWNLOAD,
+                             });
+}
+
 void AnnounceDownloads(BoardCanvas* canvas, int fileCount, const QList<QUuid>& uids)
 {
     const auto focus = [canvas = QPointer(canvas), uids] {
@@ -106,10 +126,13 @@ void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePo
 void BoardCanvas::CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos)
 {
     UrlDownloadItem* placeholder = AddDownloadPlaceholder(*this, scenePos);
-    connect(placeholder, &UrlDownloadItem::filesDownloaded, this, [this, url, scenePos](const UrlMap& files) {
-        if (!files.isEmpty())
-            CenterOnceSized(this, AddFile(*files.begin(), scenePos, {.sourceUrl = url}), scenePos);
-    });
+    connect(placeholder, &UrlDownloadItem::filesDownloaded, this,
+            [this, url, scenePos](const UrlMap& files, const QSet<QString>& written) {
+                if (IsReadOnly())
+                    DropWhatAReadOnlyBoardCannotTake(this, files.values(), written);
+                else if (!files.isEmpty())
+                    CenterOnceSized(this, AddFile(*files.begin(), scenePos, {.sourceUrl = url}), scenePos);
+            });
     const QString provisionalName = QUuid::createUuid().toString() + u'.' + GetPreferredVideoContainerExtension();
     placeholder->StartDownloadingWithYTDlp({{url, WritableContentFolder().absoluteFilePath(provisionalName)}});
 }
@@ -120,6 +143,10 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos,
         return;
     const QList<QUrl> urls = files.keys();
     const QStringList downloaded = files.values();
+    if (IsReadOnly()) {
+        DropWhatAReadOnlyBoardCannotTake(this, downloaded, written);
+        return;
+    }
     const ImagePreprocessResult scaled =
         PreprocessLargeImagesParallel(downloaded, EffectiveContentFolder(), ContentFileNamesInUse(), this);
     // A file written for this drop alone that gives way to its scaled copy, or whose drop is cancelled, is named by
@@ -130,6 +157,16 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos,
     }
     if (scaled.cancelled)
         return;
+    // The scaling lets events through, among them one that makes the board read-only.
+    if (IsReadOnly()) {
+        QSet<QString> made = written;
+        for (qsizetype index = 0; index < downloaded.size(); ++index) {
+            if (scaled.paths[index] != downloaded[index])
+                made.insert(scaled.paths[index]);
+        }
+        DropWhatAReadOnlyBoardCannotTake(this, scaled.paths, made);
+        return;
+    }
 
     std::unique_ptr<UndoMacro> step;
     int fileCount = 0;

@@ -3,6 +3,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/ToastManager.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
@@ -191,6 +192,70 @@ TEST_F(BoardDownload, OnlyWhatCameOnTheBoardIsToldAsDownloaded)
 
     EXPECT_TRUE(ItemsOf<ImageItem>().isEmpty());
     EXPECT_FALSE(test::ShownToasts().join('|').contains("downloaded")) << test::ShownToasts().join('|').toStdString();
+}
+
+// A board made read-only while a download ran kept what came in its content folder, named by nothing, as the board
+// could take no item of it: a picture scaled down, the pictures of a drop, a video from a media page, and the dragged
+// pixels that stand in for a download that failed. A board that cannot take what came keeps its folder as it was, and
+// says so.
+TEST_F(BoardDownload, WhatComesForABoardMadeReadOnlyLeavesItsFolderAsItWas)
+{
+    server.Route("/held.png", {.body = test::ReadFile(test::MakeImage("held.png", {20, 10}, Qt::blue)),
+                               .contentType = "image/png",
+                               .delivery = test::HttpResponse::EDelivery::Held});
+    server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")), "video/mp4");
+    server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
+    // The board turns read-only while the scaling of a large picture offers to cancel it.
+    test::HeldWorkers workers;
+    const test::EachTurn watch([&] {
+        const auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+        if (workers.Released() || !dialog || !dialog->isVisible())
+            return;
+        board.SetReadOnly(true);
+        workers.Release();
+    });
+    const QString told = "Download failed: The board is read-only, so the result could not be added to it.";
+    const struct {
+        const char* way;
+        std::function<void()> start;
+        bool tells;
+    } ways[] = {
+        {"a large picture, as it is scaled",
+         [&] {
+             ASSERT_TRUE(DropUrls({server.Url("/large.png")}));
+             ASSERT_TRUE(test::WaitUntil([&] { return workers.Released(); }));
+         },
+         true},
+        {"a drop of two pictures, of which one came before",
+         [&] {
+             ASSERT_TRUE(DropUrls({server.Url("/a.png"), server.Url("/held.png")}));
+             ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1 && server.RequestCount("/a.png") > 0; }));
+             ASSERT_TRUE(test::WaitUntil([&] { return !ContentFiles().isEmpty(); }));
+         },
+         true},
+        {"a video of a media page", [&] { board.CreateItemWithYTDlp(server.Url("/clip.mp4"), {}); }, true},
+        {"the dragged pixels of a failed download",
+         [&] {
+             QMimeData data;
+             data.setUrls({server.Url("/gone.png")});
+             data.setImageData(QImage(test::MakeImage("dragged.png", {30, 20})));
+             ASSERT_TRUE(Drop(data));
+         },
+         false},
+    };
+    for (const auto& [way, start, tells] : ways) {
+        SCOPED_TRACE(way);
+        start();
+        board.SetReadOnly(true);
+        server.ReleaseHeld();
+        ASSERT_TRUE(WaitForDownloads());
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        EXPECT_EQ(ContentFiles(), QStringList());
+        EXPECT_EQ(undoStack.count(), 0);
+        EXPECT_EQ(test::ShownToasts().contains(told), tells) << test::ShownToasts().join('|').toStdString();
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        board.SetReadOnly(false);
+    }
 }
 
 // A media page's address that the board downloaded before finds its earlier file, which stood for this drop's

@@ -15,9 +15,12 @@
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -626,6 +629,66 @@ TEST_F(BoardMenusDownload, TheWorkingFolderOutlivesTheCleanUpOfEmptyFolders)
         [&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty() || boxes.Shown().size() > 1; },
         4 * test::kDefaultTimeoutMs));
     EXPECT_EQ(boxes.Shown().size(), 1) << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+}
+
+// A download that ended on a board made read-only, as a script can make it while the tool runs or while the picture
+// that it brought is scaled, left its file in the board's content folder, named by nothing; so did one whose scaling
+// was cancelled.
+TEST_F(BoardMenusDownload, ADownloadThatTheBoardDoesNotTakeLeavesItsFolderAsItWas)
+{
+    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
+    server.Route("/clip.mp4", [&](const test::HttpRequest&) {
+        // yt-dlp asks twice, the second time for the file.
+        test::HttpResponse response{.body = clip, .contentType = "video/mp4"};
+        if (server.RequestCount("/clip.mp4") == 2)
+            response.delivery = test::HttpResponse::EDelivery::Held;
+        return response;
+    });
+    server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
+    const QString content = Project::GetCurrent()->GetContentFolder().absolutePath();
+    const QStringList before = test::ListFiles(content);
+    const auto downloading = [&] { return window.findChild<hx::ui::widgets::ProgressDialog*>() != nullptr; };
+    using ScalingDialog = hx::ui::widgets::ProgressDialog;
+    const struct {
+        const char* way;
+        const char* path;
+        std::function<void(ScalingDialog&)> whileScaled;
+    } ways[] = {
+        {"made read-only as the tool ends", "/clip.mp4", {}},
+        {"made read-only as the picture is scaled", "/large.png",
+         [&](ScalingDialog&) { ActiveCanvas().SetReadOnly(true); }},
+        {"the scaling cancelled", "/large.png", [](ScalingDialog& dialog) { dialog.close(); }},
+    };
+    for (const auto& [way, path, whileScaled] : ways) {
+        SCOPED_TRACE(way);
+        // The scaling waits until its dialog has shown.
+        test::HeldWorkers workers;
+        const test::EachTurn watch([&] {
+            auto* dialog = ActiveCanvas().findChild<ScalingDialog*>();
+            if (!whileScaled || workers.Released() || !dialog || !dialog->isVisible())
+                return;
+            whileScaled(*dialog);
+            workers.Release();
+        });
+        const qsizetype items = ItemCount();
+        const qsizetype asked = boxes.Shown().size();
+        boxes.AnswerWithText(server.Url(path).toString());
+        Trigger(ACTION_YTDLP_DOWNLOAD);
+        if (!whileScaled) {
+            ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }, 4 * test::kDefaultTimeoutMs))
+                << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+            ASSERT_TRUE(downloading());
+            ActiveCanvas().SetReadOnly(true);
+            server.ReleaseHeld();
+            workers.Release();
+        }
+        ASSERT_TRUE(test::WaitUntil([&] { return workers.Released() && !downloading(); }, 4 * test::kDefaultTimeoutMs));
+        EXPECT_EQ(ItemCount(), items);
+        EXPECT_EQ(test::ListFiles(content), before);
+        // Only the question for the address: no error.
+        EXPECT_EQ(boxes.Shown().size(), asked + 1) << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
+        ActiveCanvas().SetReadOnly(false);
+    }
 }
 
 } // namespace
