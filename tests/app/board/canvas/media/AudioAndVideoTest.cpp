@@ -270,6 +270,20 @@ TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)
     EXPECT_EQ(Trim(clip, ETrimExportMode::Images, 40).value(0), "clip_200_800-1_frame_000.png");
 }
 
+// A still that could not be put in place ended the export with an error, and the stills put in place before it stayed
+// in the content folder with no item to name them, while the user was told that nothing came of the trim.
+TEST_F(BoardMedia, StillsOfAFailedExtractionLeaveNothingBehind)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    const QStringList before = ContentFiles();
+    board.OnVideoTrimFinished(clip, 200, 800, 80, ETrimExportMode::Images, 3);
+    // Once the export has chosen the names of its stills, a folder takes that of the second.
+    ASSERT_TRUE(project.GetContentFolder().mkpath("clip_200_800_frame_001.png"));
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_EQ(ContentFiles(), before);
+}
+
 // A trim went on after its board was closed: a tool that never ended ran until the program did, and one that ended put
 // its file into the content folder with no item to show it.
 TEST_F(BoardMedia, ClosingTheBoardStopsItsTrim)
