@@ -1,6 +1,7 @@
 #include "app/board/canvas/media/TrimExportMode.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
@@ -32,6 +33,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -216,6 +218,43 @@ TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
     EXPECT_EQ(ItemsOf<GifItem>().size(), 1);
 }
 
+// Each board knew only the names that its own trims had taken. The name that a failed trim had taken went to another
+// board's trim of another video of the same name, in the same project, and trimmed again the first video was shown as
+// the other one; two such trims at once wrote one file.
+TEST_F(BoardMedia, ATrimIsNotTakenForThatOfAnotherVideoOfTheSameName)
+{
+    const QString first = test::MakeVideo("a/clip.mp4");
+    const QString second = test::MakeVideo("b/clip.mp4", {.size = {320, 240}});
+    const std::unique_ptr<BoardCanvas> other(new BoardCanvas(hx::ui::UserPreferences::Get(), &undoGroup));
+    other->SetProject(project);
+    const auto trimmed = [](const BoardCanvas& canvas) {
+        const QList<IFileItem*> selected = canvas.GetCanvasItems<IFileItem>(true);
+        return selected.size() == 1 ? selected.first()->GetFilePath() : QString();
+    };
+    // The card goes as the result comes.
+    const auto noCards = [&] {
+        return board.GetCanvasItems<ProgressItem>(false).isEmpty() &&
+               other->GetCanvasItems<ProgressItem>(false).isEmpty();
+    };
+    {
+        const FakeTool failing("ffmpeg", "exit 1");
+        board.OnVideoTrimFinished(first, 200, 800, 80, ETrimExportMode::Video, 3);
+        ASSERT_TRUE(test::WaitUntil(noCards));
+    }
+    other->OnVideoTrimFinished(second, 200, 800, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    board.OnVideoTrimFinished(first, 200, 800, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    ASSERT_FALSE(trimmed(board).isEmpty());
+    EXPECT_NE(trimmed(board), trimmed(*other));
+
+    board.OnVideoTrimFinished(first, 300, 900, 80, ETrimExportMode::Video, 3);
+    other->OnVideoTrimFinished(second, 300, 900, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    ASSERT_FALSE(trimmed(board).isEmpty());
+    EXPECT_NE(trimmed(board), trimmed(*other));
+}
+
 // A trim's result, and the card that stands where it will come, went to the middle of the view at the depth of a new
 // item. A video dropped over something is raised above that depth, and the user frames the video to trim it: its
 // result and card lay beneath it, and the user saw an empty selection frame and no progress.
@@ -282,6 +321,34 @@ TEST_F(BoardMedia, StillsOfAFailedExtractionLeaveNothingBehind)
     ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
     EXPECT_TRUE(ItemsOf().isEmpty());
     EXPECT_EQ(ContentFiles(), before);
+}
+
+// A row of stills took its name when the name of its first still was free. The later stills of an earlier row whose
+// first still had gone were written over, and the items that showed them changed, as would those that an undo brings
+// back.
+TEST_F(BoardMedia, StillsOfAnEarlierExportAreNotOverwritten)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    const QDir content = project.GetContentFolder();
+    const QString shown = test::MakeImage(content.filePath("clip_200_800_frame_001.png"), {10, 10}, Qt::green);
+    ASSERT_EQ(AddFile<ImageItem>(shown)->GetFilePath(), shown);
+    // The history alone names this one: its item was deleted, and its file is gone.
+    const QString restorable = test::MakeImage(content.filePath("clip_200_800-1_frame_002.png"));
+    auto* deleted = AddFile<ImageItem>(restorable);
+    ASSERT_EQ(deleted->GetFilePath(), restorable);
+    Select({deleted});
+    canvas.DeleteSelectedItems();
+    QFile::remove(restorable);
+    ASSERT_FALSE(QFileInfo::exists(restorable));
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = contentOf(shown);
+
+    EXPECT_EQ(Trim(clip, ETrimExportMode::Images).value(0), "clip_200_800-2_frame_000.png");
+    EXPECT_EQ(contentOf(shown), before);
+    EXPECT_FALSE(QFileInfo::exists(restorable));
 }
 
 // A trim went on after its board was closed: a tool that never ended ran until the program did, and one that ended put
