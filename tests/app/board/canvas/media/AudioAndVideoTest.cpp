@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -33,6 +34,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -465,6 +467,60 @@ TEST_F(BoardMedia, AResizeWhoseItemWentLeavesNoCopy)
     const QDir folder(QFileInfo(original).absolutePath());
     EXPECT_TRUE(test::WaitUntil([&] { return folder.entryList(QDir::Files) == QStringList{"long.mp4"}; }))
         << folder.entryList(QDir::Files).join(", ").toStdString();
+}
+
+// A resize that ended on a board made read-only meanwhile changed the board all the same, with an undo step. One whose
+// board closed as the copy was written, while the copy's size was probed, changed the board that the canvas showed
+// next: the same board opened again has an item of the same file.
+TEST_F(BoardMedia, AResizeThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
+{
+    AddVideo(test::MakeVideo("long.mp4", {.size = {640, 480}, .frames = 600}));
+    const QString original = ItemsOf<VideoItem>().first()->GetFilePath();
+    const QDir folder(QFileInfo(original).absolutePath());
+    const QStringList files = folder.entryList(QDir::Files);
+    const auto reopen = [&] {
+        const QJsonObject record = board.Serialize(false, false);
+        board.EndBoardJobs();
+        board.Deserialize(record);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> asTheCopyIsWritten;
+        QString told;
+    } cases[] = {
+        {"made read-only", [&] { canvas.SetReadOnly(true); },
+         "Resize Video: The board is read-only, so the result could not be added to it."},
+        {"closed and opened again", reopen, {}},
+    };
+    for (const auto& [what, asTheCopyIsWritten, told] : cases) {
+        SCOPED_TRACE(what);
+        Select({ItemsOf<VideoItem>().first()});
+        boxes.AnswerWithText("320");
+        board.StartResizeFirstSelectedVideoItem();
+        const auto dialog = [&] { return board.findChild<hx::ui::widgets::ProgressDialog*>(); };
+        ASSERT_TRUE(test::WaitUntil([&] { return dialog() != nullptr; }));
+        // The dialog goes once the copy is there, just before the copy's size is probed, whose answer comes after this.
+        int steps = -1;
+        QObject::connect(
+            dialog(), &QObject::destroyed, &board,
+            [&] {
+                asTheCopyIsWritten();
+                steps = int(undoStack.count());
+            },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(test::WaitUntil([&] { return dialog() == nullptr; }));
+        const auto video = [&] { return ItemsOf<VideoItem>().value(0); };
+        ASSERT_TRUE(test::WaitUntil(
+            [&] { return (video() && video()->GetFilePath() != original) || folder.entryList(QDir::Files) == files; }));
+        EXPECT_EQ(video()->GetFilePath(), original);
+        EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_EQ(folder.entryList(QDir::Files), files);
+        if (!told.isEmpty()) {
+            EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+        }
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        canvas.SetReadOnly(false);
+    }
 }
 
 // The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.
