@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +24,25 @@ namespace {
 constexpr QLatin1String kItemsKey("items");
 constexpr int kUnlimitedBudgetMs = -1;
 
-/// Whether records of the type of `record` have a property that holds a path. All records of one type hold the same
-/// properties, so each type is looked through once: most kinds hold no path, and a large board has thousands of them.
+/// Whether records of the type of `record` may have a property that holds a path. A type's records hold the properties
+/// of its class, so each class is looked through once: most kinds hold no path, and a large board has thousands of
+/// them. A record itself says too little: one kept as it is may name none, or other properties than its class has.
 bool MayHoldPaths(const QJsonObject& record)
 {
-    static QHash<QString, bool> byType;
-    const QString type = record.value(itemrecord::kType).toString();
-    if (const auto known = byType.constFind(type); known != byType.cend())
-        return *known;
-    const QJsonArray properties = record.value(itemrecord::kProperties).toArray();
-    const bool holdsPaths = std::ranges::any_of(properties, [](const QJsonValue& property) {
+    if (const QMetaObject* type = ItemFactory::Get()->MetaObjectOf(record.value(itemrecord::kType).toString())) {
+        static QHash<const QMetaObject*, bool> byType;
+        if (const auto known = byType.constFind(type); known != byType.cend())
+            return *known;
+        const bool holdsPaths = std::ranges::any_of(itemrecord::kContentPathProperties, [type](QLatin1String name) {
+            return type->indexOfProperty(name.data()) >= 0;
+        });
+        byType.insert(type, holdsPaths);
+        return holdsPaths;
+    }
+    // A kind that this version cannot show, kept as it is: only the record tells.
+    return std::ranges::any_of(record.value(itemrecord::kProperties).toArray(), [](const QJsonValue& property) {
         return itemrecord::IsContentPathProperty(property[itemrecord::kName].toString());
     });
-    byType.insert(type, holdsPaths);
-    return holdsPaths;
 }
 
 /// The content folder, for the paths of a board's files inside it.

@@ -82,23 +82,30 @@ void RemoveStagedFrames(const QList<StagedFrame>& frames, qsizetype from)
     }
 }
 
+/// An export that fails or is cancelled leaves nothing: the stills put in place so far would be named by no item, while
+/// the user is told that nothing came of it.
+void AbandonExport(const FrameExport& job, const QList<StagedFrame>& frames, qsizetype position,
+                   const QList<QString>& placed, const QString& reason)
+{
+    RemoveStagedFrames(frames, position);
+    for (const QString& path : placed)
+        QFile::remove(path);
+    mediajob::Notify(job.onError, reason);
+}
+
 void SaveExportedFrames(const FrameExport& job, const QList<StagedFrame>& frames)
 {
     QList<QString> paths;
     for (int position = 0; position < frames.size(); ++position) {
-        if (job.isCancelled && job.isCancelled()) {
-            RemoveStagedFrames(frames, position);
-            return mediajob::Notify(job.onError, VideoUtils::CancelledMessage());
-        }
+        if (job.isCancelled && job.isCancelled())
+            return AbandonExport(job, frames, position, paths, VideoUtils::CancelledMessage());
         const StagedFrame& frame = frames[position];
         if (!frame.decoded)
             continue;
         const QString number = QString::number(position).rightJustified(3, '0');
         const QString path = job.folder.filePath(QStringLiteral("%1_frame_%2.png").arg(job.baseName, number));
-        if (frame.path.isEmpty() || !hx::fileutils::ReplaceFile(frame.path, path)) {
-            RemoveStagedFrames(frames, position);
-            return mediajob::Notify(job.onError, VideoUtils::tr("Failed to save frame %1").arg(position));
-        }
+        if (frame.path.isEmpty() || !hx::fileutils::ReplaceFile(frame.path, path))
+            return AbandonExport(job, frames, position, paths, VideoUtils::tr("Failed to save frame %1").arg(position));
         paths.append(path);
         mediajob::Notify(job.onProgress, int((position + 1) * 100.0 / double(frames.size())));
     }

@@ -35,7 +35,7 @@ void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, 
                            mediajob::OnError onError, mediajob::IsCancelled isCancelled = {});
 
 /// Writes up to `frameCount` frames, spread evenly over the range, as "BASENAME_frame_000.png" and so on. A `width`
-/// below 1 keeps their size. Files written before a failure or a cancellation stay.
+/// below 1 keeps their size, and files of those names are replaced. A failure or a cancellation leaves none of them.
 void ExtractFramesToFilesAsync(const QString& videoPath, qint64 startMs, qint64 endMs, int frameCount, int width,
                                const QString& outputFolder, const QString& baseName,
                                std::function<void(const QList<QString>& paths)> onDone, mediajob::OnError onError,

@@ -11,9 +11,15 @@ ItemFactory* ItemFactory::Get()
     return &s_factory;
 }
 
-void ItemFactory::RegisterItemType(const QString& typeName, const Creator& creator)
+void ItemFactory::RegisterItemType(const QString& typeName, const Creator& creator, const QMetaObject* metaObject)
 {
-    m_creators.insert(typeName, creator);
+    m_types.insert(typeName, {creator, metaObject});
+}
+
+const QMetaObject* ItemFactory::MetaObjectOf(const QString& typeName) const
+{
+    const auto type = m_types.constFind(typeName);
+    return type == m_types.cend() ? nullptr : type->metaObject;
 }
 
 bool ItemFactory::Creates(const QJsonObject& record) const
@@ -29,7 +35,7 @@ QSharedPointer<BaseRectItem> ItemFactory::CreateItem(const QJsonObject& record) 
     if (!Creates(record))
         return {};
 
-    QSharedPointer<BaseRectItem> item = m_creators.value(record.value(itemrecord::kType).toString())();
+    QSharedPointer<BaseRectItem> item = m_types.value(record.value(itemrecord::kType).toString()).creator();
     if (item)
         item->Deserialize(record, /*skipUid=*/false, /*skipTransform=*/false);
     return item;

@@ -8,6 +8,7 @@
 
 class BaseRectItem;
 class QJsonObject;
+struct QMetaObject;
 
 /// Turns item records back into items. Filled at start-up by TessaryApplication::RegisterItemTypes().
 class ItemFactory
@@ -19,18 +20,22 @@ public:
     static ItemFactory* Get();
 
     /// `typeName` is the class name, as records hold it in "type". Replaces an earlier creator of that name.
-    void RegisterItemType(const QString& typeName, const Creator& creator);
+    /// `metaObject`, of the items that `creator` builds, tells which properties their records hold.
+    void RegisterItemType(const QString& typeName, const Creator& creator, const QMetaObject* metaObject = nullptr);
 
     /// Registers `Item` under its class name, to be built by its default constructor.
     template <typename Item>
     void RegisterItemType()
     {
-        RegisterItemType(QString::fromLatin1(Item::staticMetaObject.className()),
-                         [] { return QSharedPointer<BaseRectItem>(new Item); });
+        RegisterItemType(
+            QString::fromLatin1(Item::staticMetaObject.className()),
+            [] { return QSharedPointer<BaseRectItem>(new Item); }, &Item::staticMetaObject);
     }
 
     /// Whether items of the class `typeName` can be built.
-    bool IsRegistered(const QString& typeName) const { return m_creators.contains(typeName); }
+    bool IsRegistered(const QString& typeName) const { return m_types.contains(typeName); }
+    /// The class of the items of `typeName`; null when it is not registered, or was registered without it.
+    const QMetaObject* MetaObjectOf(const QString& typeName) const;
 
     /// Whether CreateItem() makes an item of the record.
     bool Creates(const QJsonObject& record) const;
@@ -38,5 +43,9 @@ public:
     QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record) const;
 
 private:
-    QMap<QString, Creator> m_creators;
+    struct Type {
+        Creator creator;
+        const QMetaObject* metaObject = nullptr;
+    };
+    QMap<QString, Type> m_types;
 };

@@ -7,9 +7,11 @@
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
 #include "app/properties/trim/VideoTrimEditor.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +23,9 @@ namespace {
 
 constexpr int kMaxVideoWidthPx = 7680;
 
-/// Runs `onKnown` later, unless the canvas is gone by then, else `onMissed`. A failure is shown to the user.
+/// Runs `onKnown` later, unless the canvas is gone by then or has closed the board it shows now, else `onMissed`. A
+/// failure is shown to the user. The canvas outlives its board when it goes on to show another, or the same one again,
+/// whose items may name the same file.
 void QueryResolution(
     BoardCanvas* canvas, const QString& path, const std::function<void(QSize)>& onKnown,
     const std::function<void()>& onMissed = [] {})
@@ -30,15 +34,16 @@ void QueryResolution(
     if (!service)
         return onMissed();
     const QPointer<BoardCanvas> alive(canvas);
-    const auto onDone = [alive, onKnown, onMissed](VideoResolution resolution) {
-        if (alive)
+    const QPointer board(canvas->BoardJobs());
+    const auto onDone = [alive, board, onKnown, onMissed](VideoResolution resolution) {
+        if (alive && board)
             onKnown({resolution.width, resolution.height});
         else
             onMissed();
     };
-    service->ExtractVideoResolution(path, onDone, [alive, onMissed](const QString& reason) {
+    service->ExtractVideoResolution(path, onDone, [alive, board, onMissed](const QString& reason) {
         onMissed();
-        if (alive)
+        if (alive && board)
             hx::ui::widgets::MessageBoxDialog::Error(alive, BoardCanvas::tr("Error"),
                                                      BoardCanvas::tr("Failed to get video info: %1").arg(reason));
     });
@@ -62,8 +67,11 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
             dialog->setValue(percent);
     };
     const auto onWritten = [dialog, onDone](const QString& resizedPath) {
-        if (!dialog)
+        // The board closed as the copy was written: nothing would show it.
+        if (!dialog) {
+            QFile::remove(resizedPath);
             return;
+        }
         delete dialog;
         onDone(resizedPath);
     };
@@ -78,6 +86,18 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
     };
     ResizeVideoToWidthAsync(path, path, width, onProgress, onWritten, onError,
                             [dialog] { return !dialog || dialog->wasCanceled(); });
+}
+
+/// The board refuses the change, and the copy goes; the user, who waits for the resize, is told why.
+void ReportReadOnly(BoardCanvas* canvas)
+{
+    ShowNotification(canvas, {
+                                 .id = QStringLiteral("resize_result_not_added"),
+                                 .title = BoardCanvas::tr("Resize Video"),
+                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
+                                                            "added to it."),
+                                 .role = hx::ui::ERole::WARNING,
+                             });
 }
 
 /// False when no item shows `oldPath` any more.
@@ -163,15 +183,22 @@ void BoardCanvas::StartResizingVideoFile(const QString& path, std::function<void
         QueryResolution(
             this, newPath,
             [=, this](QSize size) {
-                if (!ShowResizedVideo(this, path, newPath, size, onResized))
+                // Made read-only while the copy was written.
+                if (IsReadOnly()) {
                     discard();
+                    ReportReadOnly(this);
+                } else if (!ShowResizedVideo(this, path, newPath, size, onResized)) {
+                    discard();
+                }
             },
             discard);
     };
     QueryResolution(this, path, [this, path, onWritten](QSize size) {
+        const QPointer board(BoardJobs());
         const auto [width, button] = hx::ui::widgets::MessageBoxDialog::GetIntLineEdit(
             this, tr("Resize Video"), tr("Enter target width (px):"), size.width(), 1, kMaxVideoWidthPx);
-        if (button == QMessageBox::Ok)
+        // The board may have closed while the user chose.
+        if (button == QMessageBox::Ok && board)
             WriteResizedCopy(this, path, int(width), onWritten);
     });
 }

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -86,6 +87,86 @@ QString OriginOf(const VideoTrimExporter::Request& request)
         .arg(source.canonicalFilePath());
 }
 
+/// The names after the stem of the stills of a row of `count`.
+QStringList FrameEndings(int count)
+{
+    QStringList endings;
+    for (int number = 0; number < std::max(1, count); ++number)
+        endings << QStringLiteral("_frame_%1.png").arg(number, 3, 10, QLatin1Char('0'));
+    return endings;
+}
+
+QStringList PathsOf(const QDir& folder, const QString& stem, const QStringList& endings)
+{
+    QStringList paths;
+    for (const QString& ending : endings)
+        paths << folder.absoluteFilePath(stem + ending);
+    return paths;
+}
+
+/// The size and time of writing of a file, which tell whether it is still the one that a trim wrote.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedMs = -1;
+
+    static FileStamp Of(const QString& path)
+    {
+        const QFileInfo file(path);
+        return file.exists() ? FileStamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : FileStamp{};
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// A name in a content folder that a trim took.
+struct TakenName {
+    /// What the result is made from; empty for the stills of a row, which no later trim takes for its own.
+    QString origin;
+    /// Of the file once written; unset while the trim runs.
+    std::optional<FileStamp> written;
+};
+
+/// The names that trims took in this process, by path, whichever board asked for them: boards of one project share
+/// their content folder, and videos of one name in different folders give results of one name. Used on the GUI
+/// thread only.
+QHash<QString, TakenName>& TakenNames()
+{
+    static QHash<QString, TakenName> taken;
+    return taken;
+}
+
+/// Whether the file at `path` is the one that a trim of `origin` wrote, or such a trim is writing it.
+bool IsResultOf(const QString& path, const QString& origin)
+{
+    const auto taken = TakenNames().constFind(path);
+    if (taken == TakenNames().cend() || origin.isEmpty() || taken->origin != origin)
+        return false;
+    return !taken->written || *taken->written == FileStamp::Of(path);
+}
+
+/// As a trim on `paths` ends: a result written is known by its file from then on. The names of one that failed, and
+/// those of stills, which no trim takes again, are free once no file holds them.
+void EndClaims(const QStringList& paths, bool written)
+{
+    for (const QString& path : paths) {
+        const auto taken = TakenNames().find(path);
+        if (taken == TakenNames().end() || taken->written)
+            continue;
+        if (written && !taken->origin.isEmpty())
+            taken->written = FileStamp::Of(path);
+        else
+            TakenNames().erase(taken);
+    }
+}
+
+/// `onError`, once the claims of the trim on `paths` have ended.
+mediajob::OnError EndingClaims(const QStringList& paths, mediajob::OnError onError)
+{
+    return [paths, onError = std::move(onError)](const QString& reason) {
+        EndClaims(paths, /*written=*/false);
+        onError(reason);
+    };
+}
+
 } // namespace
 
 VideoTrimExporter::VideoTrimExporter(BoardCanvas* canvas)
@@ -113,8 +194,8 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     const QString stem =
         source.baseName() + QStringLiteral("_%1_%2_%3").arg(request.startMs).arg(request.width).arg(request.endMs);
     const QString ending = u'.' + format;
-    const QString output =
-        m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
+    const QDir folder = m_canvas->WritableContentFolder();
+    const QString output = folder.absoluteFilePath(ClaimStem(folder, stem, {ending}, OriginOf(request)) + ending);
     if (QFileInfo::exists(output)) {
         if (AddInFront(output, scenePos).isNull())
             DropUntaken({output});
@@ -122,17 +203,18 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     }
 
     const ProgressCard card{AddProgressCard(BoardCanvas::tr("Trimming..."), scenePos)};
-    const auto onDone = [self = QPointer(this), board = QPointer(m_canvas->BoardJobs()), card,
-                         scenePos](const QString& path) {
+    const auto onDone = [self = QPointer(this), board = QPointer(m_canvas->BoardJobs()), card, scenePos,
+                         output](const QString& path) {
         card.Remove();
+        EndClaims({output}, /*written=*/true);
         if (self && board)
             self->AddRange(path, scenePos);
         else
             QFile::remove(path);
     };
     ExtractRangeAsync(request.path, output, double(request.startMs), double(request.endMs), onDone,
-                      card.OnError("Failed to trim video:", m_canvas, request.path), card.OnProgress(), format,
-                      request.width, UntilGone(m_canvas));
+                      EndingClaims({output}, card.OnError("Failed to trim video:", m_canvas, request.path)),
+                      card.OnProgress(), format, request.width, UntilGone(m_canvas));
 }
 
 void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
@@ -154,10 +236,15 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
 {
     const QString stem =
         QFileInfo(request.path).baseName() + QStringLiteral("_%1_%2").arg(request.startMs).arg(request.endMs);
+    const QDir folder = m_canvas->WritableContentFolder();
+    const QStringList endings = FrameEndings(request.frameCount);
+    const QString claimed = ClaimStem(folder, stem, endings, QString());
+    const QStringList names = PathsOf(folder, claimed, endings);
     const ProgressCard card{AddProgressCard(BoardCanvas::tr("Extracting frames..."), scenePos)};
     const auto onDone = [self = QPointer(this), board = QPointer(m_canvas->BoardJobs()), card, scenePos,
-                         width = request.width](const QList<QString>& paths) {
+                         width = request.width, names](const QList<QString>& paths) {
         card.Remove();
+        EndClaims(names, /*written=*/true);
         if (self && board && !paths.isEmpty()) {
             self->AddFrames(paths, scenePos, width);
             return;
@@ -166,10 +253,9 @@ void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scen
             QFile::remove(path);
     };
     ExtractFramesToFilesAsync(request.path, request.startMs, request.endMs, request.frameCount, request.width,
-                              m_canvas->WritableContentFolder().absolutePath(),
-                              ClaimStem(stem, QStringLiteral("_frame_000.png"), request), onDone,
-                              card.OnError("Failed to extract frames:", m_canvas, request.path), card.OnProgress(),
-                              UntilGone(m_canvas));
+                              folder.absolutePath(), claimed, onDone,
+                              EndingClaims(names, card.OnError("Failed to extract frames:", m_canvas, request.path)),
+                              card.OnProgress(), UntilGone(m_canvas));
 }
 
 void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)
@@ -224,19 +310,30 @@ void VideoTrimExporter::DropUntaken(const QStringList& paths)
                                });
 }
 
-/// `stem`, or a numbered form of it, that with `ending` names either a free file or the result of this very request.
-/// A name says too little: videos from different folders share base names.
-QString VideoTrimExporter::ClaimStem(const QString& stem, const QString& ending, const Request& request)
+/// `stem`, or a numbered form of it, that with each of `endings` names a file of `folder` that is not there, that the
+/// board and its history do not name and that no trim is writing, or that with each names what a trim of `origin`
+/// wrote or is writing. A name says too little: videos from different folders share base names, and a row of stills
+/// whose first still has gone may still show its others.
+QString VideoTrimExporter::ClaimStem(const QDir& folder, const QString& stem, const QStringList& endings,
+                                     const QString& origin) const
 {
-    const QDir folder = m_canvas->WritableContentFolder();
-    const QString origin = OriginOf(request);
+    const QSet<QString> named = m_canvas->ContentFileNamesInUse();
+    const auto isFree = [&](const QString& path) {
+        const auto taken = TakenNames().constFind(path);
+        return (taken == TakenNames().cend() || taken->written) && !QFileInfo::exists(path) &&
+               !named.contains(QFileInfo(path).fileName().toLower());
+    };
+    const auto isOwn = [&](const QString& path) { return IsResultOf(path, origin); };
     for (int number = 0;; ++number) {
         QString candidate = number == 0 ? stem : stem + u'-' + QString::number(number);
-        const QString path = folder.absoluteFilePath(candidate + ending);
-        if (!m_origins.contains(path) && !QFileInfo::exists(path))
-            m_origins.insert(path, origin);
-        if (m_origins.value(path) == origin)
+        const QStringList paths = PathsOf(folder, candidate, endings);
+        if (std::ranges::all_of(paths, isOwn))
             return candidate;
+        if (std::ranges::all_of(paths, isFree)) {
+            for (const QString& path : paths)
+                TakenNames().insert(path, {.origin = origin});
+            return candidate;
+        }
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "app/board/canvas/media/TrimExportMode.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 class BoardCanvas;
+class QDir;
 class ProgressItem;
 
 /// Cuts ranges of videos into a board's content folder and adds the results to the board, at the centre of the view
@@ -40,10 +40,8 @@ private:
     QUuid AddInFront(const QString& path, const QPointF& scenePos);
     /// Removes those of `paths` that nothing on the board names, and tells the user that the result was not added.
     void DropUntaken(const QStringList& paths);
-    QString ClaimStem(const QString& stem, const QString& ending, const Request& request);
+    QString ClaimStem(const QDir& folder, const QString& stem, const QStringList& endings, const QString& origin) const;
     ProgressItem* AddProgressCard(const QString& text, const QPointF& scenePos);
 
     BoardCanvas* const m_canvas;
-    /// From the path of each output to what it is, or is being, made from.
-    QHash<QString, QString> m_origins;
 };

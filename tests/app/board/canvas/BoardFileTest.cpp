@@ -294,6 +294,21 @@ TEST_F(BoardFile, KeepsARecordThatNamesNoPropertiesAsItIs)
               (QJsonArray{known, withoutProperties, emptyProperties}));
 }
 
+// Whether the records of a kind hold paths was learnt once a process, from the first record of the kind that a save
+// met. A record kept as it is that named no properties taught it that pictures hold none, and from then on every save
+// of every board named the pictures in the content folder by whole paths, which break when the project moves.
+TEST_F(BoardFile, AKeptRecordWithoutPropertiesLeavesLaterPicturesNamedRelatively)
+{
+    const QJsonObject empty{{"type", "ImageItem"}, {"properties", QJsonArray{}}};
+    board.Deserialize({{"items", QJsonArray{empty}}});
+    board.Serialize(false, false);
+
+    board.Deserialize({});
+    AddFile<ImageItem>(test::MakeImage(project.GetContentFolder().filePath("a.png")));
+    const QJsonObject saved = board.Serialize(false, false);
+    EXPECT_EQ(ItemJsonHelper(saved["items"][0].toObject()).GetValue("filePath").toString(), "a.png");
+}
+
 // A stored placement that cannot be inverted was refused, only in the log, and the item lay at the origin over others.
 TEST_F(BoardFile, AnItemWhosePlacementCannotBeInvertedKeepsItsPlaceAndTheBoardSaysSoOnce)
 {

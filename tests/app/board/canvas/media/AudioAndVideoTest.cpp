@@ -1,6 +1,7 @@
 #include "app/board/canvas/media/TrimExportMode.h"
 #include "app/items/content/ProgressItem.h"
 #include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsScene>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -32,6 +34,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -216,6 +220,43 @@ TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
     EXPECT_EQ(ItemsOf<GifItem>().size(), 1);
 }
 
+// Each board knew only the names that its own trims had taken. The name that a failed trim had taken went to another
+// board's trim of another video of the same name, in the same project, and trimmed again the first video was shown as
+// the other one; two such trims at once wrote one file.
+TEST_F(BoardMedia, ATrimIsNotTakenForThatOfAnotherVideoOfTheSameName)
+{
+    const QString first = test::MakeVideo("a/clip.mp4");
+    const QString second = test::MakeVideo("b/clip.mp4", {.size = {320, 240}});
+    const std::unique_ptr<BoardCanvas> other(new BoardCanvas(hx::ui::UserPreferences::Get(), &undoGroup));
+    other->SetProject(project);
+    const auto trimmed = [](const BoardCanvas& canvas) {
+        const QList<IFileItem*> selected = canvas.GetCanvasItems<IFileItem>(true);
+        return selected.size() == 1 ? selected.first()->GetFilePath() : QString();
+    };
+    // The card goes as the result comes.
+    const auto noCards = [&] {
+        return board.GetCanvasItems<ProgressItem>(false).isEmpty() &&
+               other->GetCanvasItems<ProgressItem>(false).isEmpty();
+    };
+    {
+        const FakeTool failing("ffmpeg", "exit 1");
+        board.OnVideoTrimFinished(first, 200, 800, 80, ETrimExportMode::Video, 3);
+        ASSERT_TRUE(test::WaitUntil(noCards));
+    }
+    other->OnVideoTrimFinished(second, 200, 800, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    board.OnVideoTrimFinished(first, 200, 800, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    ASSERT_FALSE(trimmed(board).isEmpty());
+    EXPECT_NE(trimmed(board), trimmed(*other));
+
+    board.OnVideoTrimFinished(first, 300, 900, 80, ETrimExportMode::Video, 3);
+    other->OnVideoTrimFinished(second, 300, 900, 80, ETrimExportMode::Video, 3);
+    ASSERT_TRUE(test::WaitUntil(noCards));
+    ASSERT_FALSE(trimmed(board).isEmpty());
+    EXPECT_NE(trimmed(board), trimmed(*other));
+}
+
 // A trim's result, and the card that stands where it will come, went to the middle of the view at the depth of a new
 // item. A video dropped over something is raised above that depth, and the user frames the video to trim it: its
 // result and card lay beneath it, and the user saw an empty selection frame and no progress.
@@ -268,6 +309,48 @@ TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)
     EXPECT_EQ(undoStack.count(), 1);
     // Other stills must not replace the files of these.
     EXPECT_EQ(Trim(clip, ETrimExportMode::Images, 40).value(0), "clip_200_800-1_frame_000.png");
+}
+
+// A still that could not be put in place ended the export with an error, and the stills put in place before it stayed
+// in the content folder with no item to name them, while the user was told that nothing came of the trim.
+TEST_F(BoardMedia, StillsOfAFailedExtractionLeaveNothingBehind)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    const QStringList before = ContentFiles();
+    board.OnVideoTrimFinished(clip, 200, 800, 80, ETrimExportMode::Images, 3);
+    // Once the export has chosen the names of its stills, a folder takes that of the second.
+    ASSERT_TRUE(project.GetContentFolder().mkpath("clip_200_800_frame_001.png"));
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_EQ(ContentFiles(), before);
+}
+
+// A row of stills took its name when the name of its first still was free. The later stills of an earlier row whose
+// first still had gone were written over, and the items that showed them changed, as would those that an undo brings
+// back.
+TEST_F(BoardMedia, StillsOfAnEarlierExportAreNotOverwritten)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    const QDir content = project.GetContentFolder();
+    const QString shown = test::MakeImage(content.filePath("clip_200_800_frame_001.png"), {10, 10}, Qt::green);
+    ASSERT_EQ(AddFile<ImageItem>(shown)->GetFilePath(), shown);
+    // The history alone names this one: its item was deleted, and its file is gone.
+    const QString restorable = test::MakeImage(content.filePath("clip_200_800-1_frame_002.png"));
+    auto* deleted = AddFile<ImageItem>(restorable);
+    ASSERT_EQ(deleted->GetFilePath(), restorable);
+    Select({deleted});
+    canvas.DeleteSelectedItems();
+    QFile::remove(restorable);
+    ASSERT_FALSE(QFileInfo::exists(restorable));
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = contentOf(shown);
+
+    EXPECT_EQ(Trim(clip, ETrimExportMode::Images).value(0), "clip_200_800-2_frame_000.png");
+    EXPECT_EQ(contentOf(shown), before);
+    EXPECT_FALSE(QFileInfo::exists(restorable));
 }
 
 // A trim went on after its board was closed: a tool that never ended ran until the program did, and one that ended put
@@ -384,6 +467,60 @@ TEST_F(BoardMedia, AResizeWhoseItemWentLeavesNoCopy)
     const QDir folder(QFileInfo(original).absolutePath());
     EXPECT_TRUE(test::WaitUntil([&] { return folder.entryList(QDir::Files) == QStringList{"long.mp4"}; }))
         << folder.entryList(QDir::Files).join(", ").toStdString();
+}
+
+// A resize that ended on a board made read-only meanwhile changed the board all the same, with an undo step. One whose
+// board closed as the copy was written, while the copy's size was probed, changed the board that the canvas showed
+// next: the same board opened again has an item of the same file.
+TEST_F(BoardMedia, AResizeThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
+{
+    AddVideo(test::MakeVideo("long.mp4", {.size = {640, 480}, .frames = 600}));
+    const QString original = ItemsOf<VideoItem>().first()->GetFilePath();
+    const QDir folder(QFileInfo(original).absolutePath());
+    const QStringList files = folder.entryList(QDir::Files);
+    const auto reopen = [&] {
+        const QJsonObject record = board.Serialize(false, false);
+        board.EndBoardJobs();
+        board.Deserialize(record);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> asTheCopyIsWritten;
+        QString told;
+    } cases[] = {
+        {"made read-only", [&] { canvas.SetReadOnly(true); },
+         "Resize Video: The board is read-only, so the result could not be added to it."},
+        {"closed and opened again", reopen, {}},
+    };
+    for (const auto& [what, asTheCopyIsWritten, told] : cases) {
+        SCOPED_TRACE(what);
+        Select({ItemsOf<VideoItem>().first()});
+        boxes.AnswerWithText("320");
+        board.StartResizeFirstSelectedVideoItem();
+        const auto dialog = [&] { return board.findChild<hx::ui::widgets::ProgressDialog*>(); };
+        ASSERT_TRUE(test::WaitUntil([&] { return dialog() != nullptr; }));
+        // The dialog goes once the copy is there, just before the copy's size is probed, whose answer comes after this.
+        int steps = -1;
+        QObject::connect(
+            dialog(), &QObject::destroyed, &board,
+            [&] {
+                asTheCopyIsWritten();
+                steps = int(undoStack.count());
+            },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(test::WaitUntil([&] { return dialog() == nullptr; }));
+        const auto video = [&] { return ItemsOf<VideoItem>().value(0); };
+        ASSERT_TRUE(test::WaitUntil(
+            [&] { return (video() && video()->GetFilePath() != original) || folder.entryList(QDir::Files) == files; }));
+        EXPECT_EQ(video()->GetFilePath(), original);
+        EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_EQ(folder.entryList(QDir::Files), files);
+        if (!told.isEmpty()) {
+            EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+        }
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        canvas.SetReadOnly(false);
+    }
 }
 
 // The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.
