@@ -546,6 +546,20 @@ TEST_F(ItemMenus, AnnotatingAnItemOfACopiedBoardEditsThatBoardsOwnFile)
 class BoardMenusDownload : public ItemMenus
 {
 protected:
+    /// Serves a clip at `route` and holds the answer with its file: yt-dlp asks twice, once to learn what the address
+    /// is, then for the file, once its folder is ready. The route's handler is copied for each request, so the second
+    /// one is told by the server's count.
+    void ServeClipHeldAtItsFile(const QString& route)
+    {
+        server.Route(route,
+                     [this, route, clip = test::ReadFile(test::MakeVideo("clip.mp4"))](const test::HttpRequest&) {
+                         test::HttpResponse response{.body = clip, .contentType = "video/mp4"};
+                         if (server.RequestCount(route) == 2)
+                             response.delivery = test::HttpResponse::EDelivery::Held;
+                         return response;
+                     });
+    }
+
     test::HttpServer server;
 };
 
@@ -609,15 +623,7 @@ TEST_F(BoardMenusDownload, ADownloadedPictureIsScaledToTheLimitLikeADroppedOne)
 // yt-dlp had made it and before it wrote there, and the download failed with "unable to open for writing".
 TEST_F(BoardMenusDownload, TheWorkingFolderOutlivesTheCleanUpOfEmptyFolders)
 {
-    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
-    // yt-dlp asks twice: once to learn what the address is, then for the file, once its folder is ready. The second
-    // is held. The route's handler is copied for each request, so the second one is told by the server's count.
-    server.Route("/clip.mp4", [&](const test::HttpRequest&) {
-        test::HttpResponse response{.body = clip, .contentType = "video/mp4"};
-        if (server.RequestCount("/clip.mp4") == 2)
-            response.delivery = test::HttpResponse::EDelivery::Held;
-        return response;
-    });
+    ServeClipHeldAtItsFile("/clip.mp4");
     boxes.AnswerWithText(server.Url("/clip.mp4").toString());
     Trigger(ACTION_YTDLP_DOWNLOAD);
     ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }, 4 * test::kDefaultTimeoutMs))
@@ -636,14 +642,7 @@ TEST_F(BoardMenusDownload, TheWorkingFolderOutlivesTheCleanUpOfEmptyFolders)
 // was cancelled.
 TEST_F(BoardMenusDownload, ADownloadThatTheBoardDoesNotTakeLeavesItsFolderAsItWas)
 {
-    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
-    server.Route("/clip.mp4", [&](const test::HttpRequest&) {
-        // yt-dlp asks twice, the second time for the file.
-        test::HttpResponse response{.body = clip, .contentType = "video/mp4"};
-        if (server.RequestCount("/clip.mp4") == 2)
-            response.delivery = test::HttpResponse::EDelivery::Held;
-        return response;
-    });
+    ServeClipHeldAtItsFile("/clip.mp4");
     server.Serve("/large.png", test::ReadFile(test::MakeImage("large.png", {5000, 100})), "image/png");
     const QString content = Project::GetCurrent()->GetContentFolder().absolutePath();
     const QStringList before = test::ListFiles(content);
