@@ -1,5 +1,6 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "framework/media/Audio.h"
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -267,6 +268,27 @@ TEST_F(VideoPlayback, ReverseAndPingPongTagsShowEveryFrameInTurn)
 
     video->SetTagPlaybackTagId({});
     EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() < 57; }));
+}
+
+// A video trimmed shorter, as the trim editor's step sets its file, and given its longer file back by undo played only
+// the last frame of the shorter file in place of its tag: the range was cut to the shorter file for good.
+TEST_F(VideoPlayback, ATagRangeComesBackWhenUndoGivesTheVideoItsLongerFileBack)
+{
+    VideoItem* video = AddVideo(clip);
+    ChooseTag(video, 40, 50, AnimationDirection::Forward);
+    const QString shorter = test::MakeVideo("trimmed.mp4", {.frames = 20});
+    undoStack.push(new SetItemPropertyCommand(&canvas, video->GetUID(), "filePath", clip, shorter));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 20; }));
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() == 19; }));
+    video->Pause();
+
+    undoStack.undo();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 60; }));
+    video->Play();
+    const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
+    EXPECT_EQ(lowest, 40);
+    EXPECT_LE(highest, 50);
 }
 
 // The media back end of some Qt versions gives a WebM no length, which the item must not depend on.
