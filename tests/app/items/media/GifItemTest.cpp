@@ -1,6 +1,7 @@
 #include "app/items/media/GifItem.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "tests/app/items/media/PictureFixture.h"
 #include "tests/support/Sanitizers.h"
 
@@ -117,6 +118,24 @@ TEST_F(GifItemTest, AGifTagRangeComesBackWhenTheFileRegainsItsFrames)
     ASSERT_EQ(item->GetNumFrames(), 10);
 
     EXPECT_EQ(FramesPlayed(item, 8), (QList<int>{3, 4, 5, 6, 7, 8, 3, 4}));
+}
+
+// Undoing the removal of a GIF's annotation gave back the drawing and the tag that the item still named, but the item
+// played every frame of its file, until the board was opened again.
+TEST_F(GifItemTest, UndoingTheRemovalOfTheAnnotationPlaysTheChosenTagAgain)
+{
+    auto* item = AddFile<GifItem>(test::MakeGif("clip.gif", 10, 50));
+    item->Pause();
+    ChooseTag(item, 3, 5);
+    const QUuid tag = item->GetTagPlaybackTagId();
+
+    undoStack.push(new RemoveAnnotationCommand(&canvas, *item));
+    undoStack.undo();
+    ASSERT_FALSE(item->GetAnnotationTags().isEmpty());
+    ASSERT_EQ(item->GetTagPlaybackTagId(), tag);
+
+    item->JumpToFrame(0);
+    EXPECT_EQ(FramesPlayed(item, 6), (QList<int>{3, 4, 5, 3, 4, 5}));
 }
 
 TEST_F(GifItemTest, RatesAndJumpsFollowTheirRules)

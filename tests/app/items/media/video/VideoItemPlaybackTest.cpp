@@ -1,5 +1,6 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "framework/media/Audio.h"
 #include "tests/app/items/media/video/VideoFixture.h"
@@ -289,6 +290,24 @@ TEST_F(VideoPlayback, ATagRangeComesBackWhenUndoGivesTheVideoItsLongerFileBack)
     const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
     EXPECT_EQ(lowest, 40);
     EXPECT_LE(highest, 50);
+}
+
+// Undoing the removal of a video's annotation gave back the drawing and the tag that the item still named, but the
+// video played from its first frame on, past the tag, until the board was opened again.
+TEST_F(VideoPlayback, UndoingTheRemovalOfTheAnnotationPlaysTheChosenTagAgain)
+{
+    VideoItem* video = AddVideo(clip);
+    ChooseTag(video, 10, 20, AnimationDirection::Forward);
+    const QUuid tag = video->GetTagPlaybackTagId();
+    undoStack.push(new RemoveAnnotationCommand(&canvas, *video));
+    undoStack.undo();
+    ASSERT_FALSE(video->GetAnnotationTags().isEmpty());
+    ASSERT_EQ(video->GetTagPlaybackTagId(), tag);
+
+    video->Play();
+    const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
+    EXPECT_EQ(lowest, 10);
+    EXPECT_LE(highest, 20);
 }
 
 // The media back end of some Qt versions gives a WebM no length, which the item must not depend on.
