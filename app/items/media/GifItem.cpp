@@ -31,9 +31,12 @@ void GifItem::SetFilePath(const QString& path)
 {
     const QString previousPath = GetFilePath();
     ImageItem::SetFilePath(Project::CheckInContentFolderIfNotExists(path));
-    if (!QFileInfo::exists(GetFilePath()))
+    if (!QFileInfo::exists(GetFilePath())) {
         UnloadMovie();
-    else if (GetFilePath() != previousPath || !HasFrames())
+        // What the item shows is the file's absence, so a file that comes later, on a drive mounted late or in a folder
+        // still syncing, counts as changed, and a reload of the changed files loads it.
+        TakeFileTime();
+    } else if (GetFilePath() != previousPath || !HasFrames())
         LoadMovie();
 }
 

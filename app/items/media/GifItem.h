@@ -85,7 +85,8 @@ signals:
     void NormalizedPositionChanged(float normalized_pos);
 
 protected:
-    void OnAnnotationPathChanged() override { m_tagRange.Deactivate(); }
+    /// Looks the chosen tag up in the new annotation, as opening the board does: one that undo brings back plays again.
+    void OnAnnotationPathChanged() override { SetTagPlaybackTagId(m_tagRange.TagId()); }
 
 private slots:
     void OnFrameChanged(int frameNumber);

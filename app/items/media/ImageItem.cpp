@@ -74,6 +74,9 @@ void ImageItem::OnAddedToScene()
     BaseRectItem::OnAddedToScene();
     StartAsyncLoad();
     RefreshMediaBorderSettings();
+    // Queued, so that the board has taken the item in: a file fetched before is linked at once, and sizes the item.
+    if (GetFilePath().isEmpty() && !GetDownloadUrl().isEmpty())
+        QMetaObject::invokeMethod(this, &ImageItem::ResumeDownload, Qt::QueuedConnection);
 }
 
 void ImageItem::SetFilePath(const QString& path)

@@ -74,6 +74,8 @@ public:
     /// A started download ends with `downloaded` or `downloadFailed`. Without `force`, a file that was fetched before
     /// is linked at once and neither is emitted.
     void Download(bool force) override;
+    /// A download that the board held back while it was read-only.
+    void OnBoardWritable() override;
 
     // ---- Size, crop, and pan and zoom inside the frame (ImageItemCrop.cpp) ----
 
@@ -369,6 +371,10 @@ private:
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);
     void FailDownload(const QString& message);
+    /// Fetches the file of an address that the item names without a file, as one made from a record written while it
+    /// downloaded does: brought back by undo or redo, or by opening its board. Not into the folder of a read-only
+    /// board.
+    void ResumeDownload();
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();

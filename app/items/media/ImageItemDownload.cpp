@@ -5,6 +5,7 @@
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/FileDownloader.h"
+#include "framework/platform/Desktop.h"
 
 #include <QDebug>
 #include <QFile>
@@ -71,6 +72,20 @@ void ImageItem::Download(bool force)
     downloader->SetLimits(kPictureDownloadLimits);
     SetDownloading(true);
     downloader->Start(QIODeviceBase::WriteOnly);
+}
+
+void ImageItem::OnBoardWritable()
+{
+    ResumeDownload();
+}
+
+void ImageItem::ResumeDownload()
+{
+    const ItemHost* board = GetOwningCanvas();
+    if (!board || board->IsReadOnly() || IsDownloading() || !GetFilePath().isEmpty() ||
+        !hx::platform::IsWebUrl(QUrl(GetDownloadUrl())))
+        return;
+    Download(/*force=*/false);
 }
 
 void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath)

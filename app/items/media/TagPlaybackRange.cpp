@@ -29,24 +29,33 @@ void TagPlaybackRange::Deactivate()
 
 void TagPlaybackRange::ClampTo(int frameCount)
 {
-    if (!m_active || frameCount < 2 || (m_startFrame >= 0 && m_endFrame < frameCount))
+    if (frameCount < 2 || frameCount == m_frameCount)
         return;
-    m_startFrame = std::clamp(m_startFrame, 0, frameCount - 1);
-    m_endFrame = std::clamp(m_endFrame, 0, frameCount - 1);
-    ResetPingPong();
+    const int start = StartFrame();
+    const int end = EndFrame();
+    m_frameCount = frameCount;
+    if (StartFrame() != start || EndFrame() != end)
+        ResetPingPong();
+}
+
+int TagPlaybackRange::Bounded(int frame) const
+{
+    return m_frameCount > 0 ? std::clamp(frame, 0, m_frameCount - 1) : frame;
 }
 
 int TagPlaybackRange::InitialFrame() const
 {
-    return m_direction == AnimationDirection::Reverse ? m_endFrame : m_startFrame;
+    return m_direction == AnimationDirection::Reverse ? EndFrame() : StartFrame();
 }
 
 int TagPlaybackRange::NextFrame(int current)
 {
     if (!m_active)
         return current;
-    if (m_endFrame <= m_startFrame)
-        return m_startFrame;
+    const int start = StartFrame();
+    const int end = EndFrame();
+    if (end <= start)
+        return start;
     if (!Contains(current)) {
         ResetPingPong();
         return InitialFrame();
@@ -54,11 +63,11 @@ int TagPlaybackRange::NextFrame(int current)
 
     switch (m_direction) {
     case AnimationDirection::Forward:
-        return current == m_endFrame ? m_startFrame : current + 1;
+        return current == end ? start : current + 1;
     case AnimationDirection::Reverse:
-        return current == m_startFrame ? m_endFrame : current - 1;
+        return current == start ? end : current - 1;
     case AnimationDirection::PingPong:
-        if (current == (m_pingPongForward ? m_endFrame : m_startFrame))
+        if (current == (m_pingPongForward ? end : start))
             m_pingPongForward = !m_pingPongForward;
         return m_pingPongForward ? current + 1 : current - 1;
     }

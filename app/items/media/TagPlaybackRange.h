@@ -17,25 +17,31 @@ public:
     void Deactivate();
     void Clear() { SetTagId({}); }
     void ResetPingPong() { m_pingPongForward = true; }
-    /// Keeps the range within a medium of this length. Fewer than two frames count as an unknown length.
+    /// Plays only what a medium of this length has of the tag; the tag's own frames are kept for a longer one, as a
+    /// reload or an undo may bring back. Fewer than two frames count as an unknown length, which keeps the last bound.
     void ClampTo(int frameCount);
 
     bool IsActive() const { return m_active; }
     QUuid TagId() const { return m_tagId; }
-    int StartFrame() const { return m_startFrame; }
-    int EndFrame() const { return m_endFrame; }
+    /// The frames played, within the medium.
+    int StartFrame() const { return Bounded(m_startFrame); }
+    int EndFrame() const { return Bounded(m_endFrame); }
     hx::paint::AnimationDirection Direction() const { return m_direction; }
-    bool Contains(int frame) const { return frame >= m_startFrame && frame <= m_endFrame; }
+    bool Contains(int frame) const { return frame >= StartFrame() && frame <= EndFrame(); }
 
     int InitialFrame() const;
     /// Not const, because a ping-pong range turns around here. An inactive range gives `current` back.
     int NextFrame(int current);
 
 private:
+    int Bounded(int frame) const;
+
     bool m_active = false;
     QUuid m_tagId;
     int m_startFrame = 0;
     int m_endFrame = 0;
+    /// Of the medium; 0 while unknown.
+    int m_frameCount = 0;
     hx::paint::AnimationDirection m_direction = hx::paint::AnimationDirection::Forward;
     bool m_pingPongForward = true;
 };

@@ -51,9 +51,11 @@ void VideoItem::SetFilePath(const QString& path)
     const float playedTo = GetNormalizedSeekPosition();
     ForgetMedia();
     ImageItem::SetFilePath(resolved);
+    // The player and the decoder read the file from now on, also for a board read from its file. A file that is away
+    // is shown as such, so one that comes later, on a drive mounted late or in a folder still syncing, counts as
+    // changed, and a reload of the changed files loads it.
+    TakeFileTime();
     if (exists) {
-        // The player and the decoder read the file from now on, also for a board read from its file.
-        TakeFileTime();
         if (!IsDeserializing())
             RequestFirstFrame();
         RequestVideoInfo();

@@ -29,8 +29,12 @@ void VideoItem::SetTagPlaybackTagId(const QUuid& tagId)
     }
 }
 
+/// The chosen tag is looked up in the new annotation, as opening the board does: one that undo brings back plays again.
 void VideoItem::OnAnnotationPathChanged()
 {
+    const QUuid tagId = m_self->tagRange.TagId();
+    if (!tagId.isNull() && FindAnimationTagById(GetAnnotationTags(), tagId, nullptr))
+        return SetTagPlaybackTagId(tagId);
     m_self->tagRange.Deactivate();
     ResumePlainPlayback();
 }

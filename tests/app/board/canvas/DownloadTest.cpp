@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonObject>
 #include <QMimeData>
 
 namespace {
@@ -305,6 +306,68 @@ TEST_F(BoardDownload, AnItemFromAWebAddressFetchesItsOwnFile)
 
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(image->GetFilePath()); }));
+}
+
+// A picture added from its address fetched its file once, as it was added. Brought back while that ran, by redo after
+// an undo, by undoing its removal or by opening the board saved meanwhile, it named its address and no file, and stayed
+// a missing picture. A board opened read-only fetches nothing into its folder until it can be written.
+TEST_F(BoardDownload, APictureBroughtBackWhileItDownloadsFetchesItsFile)
+{
+    server.Route("/slow.png", {.body = test::ReadFile(test::MakeImage("slow.png")),
+                               .contentType = "image/png",
+                               .delivery = test::HttpResponse::EDelivery::Held});
+    const auto reopen = [&](bool readOnly) {
+        const QJsonObject saved = canvas.Serialize(false, false);
+        Load({});
+        board.SetReadOnly(readOnly);
+        Load(saved);
+    };
+    const struct {
+        const char* way;
+        std::function<void(const QUuid&)> bringBack;
+    } ways[] = {
+        {"undone and redone",
+         [&](const QUuid&) {
+             undoStack.undo();
+             ASSERT_EQ(ItemsOf().size(), 0);
+             undoStack.redo();
+         }},
+        {"removed and the removal undone",
+         [&](const QUuid& uid) {
+             Select({Find(uid)});
+             canvas.DeleteSelectedItems();
+             ASSERT_EQ(ItemsOf().size(), 0);
+             undoStack.undo();
+         }},
+        {"saved and opened again", [&](const QUuid&) { reopen(false); }},
+        {"opened read-only and then made writable",
+         [&](const QUuid& uid) {
+             reopen(true);
+             QCoreApplication::sendPostedEvents();
+             ASSERT_NE(Find(uid), nullptr);
+             EXPECT_FALSE(Find(uid)->IsDownloading());
+             EXPECT_EQ(ContentFiles(), QStringList());
+             board.SetReadOnly(false);
+         }},
+    };
+    for (const auto& [way, bringBack] : ways) {
+        SCOPED_TRACE(way);
+        const int asked = server.RequestCount("/slow.png");
+        const QUuid uid = board.AddItemFromWebUrl(server.Url("/slow.png"), {}, {});
+        ASSERT_TRUE(test::WaitUntil([&] { return server.RequestCount("/slow.png") == asked + 1; }));
+
+        bringBack(uid);
+        const auto* image = qobject_cast<ImageItem*>(Find(uid));
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(test::WaitUntil([&] {
+            server.ReleaseHeld();
+            return QFileInfo::exists(image->GetFilePath());
+        }));
+        Load({});
+        undoStack.clear();
+        for (const QString& file : ContentFiles())
+            QFile::remove(board.EffectiveContentFolder().filePath(file));
+    }
 }
 
 // A picture fetched from its address for a board that is not the one in view, as a script may add it to a board in the

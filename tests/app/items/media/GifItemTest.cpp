@@ -1,13 +1,43 @@
 #include "app/items/media/GifItem.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
 #include "tests/app/items/media/PictureFixture.h"
 #include "tests/support/Sanitizers.h"
 
+#include <QFile>
+
 namespace {
 
-using GifItemTest = test::PictureFixture;
 using hx::paint::AnimationDirection;
+
+class GifItemTest : public test::PictureFixture
+{
+protected:
+    /// Gives the item an annotation of one forward tag, and plays that tag.
+    static void ChooseTag(GifItem* item, int start, int end)
+    {
+        AnnotationFileData data;
+        data.canvasSize = {160, 120};
+        data.tags = {{.id = QUuid::createUuid(), .name = "Run", .start = start, .end = end}};
+        item->SetAnnotationPath(SaveAnnotation(data));
+        item->SetTagPlaybackTagId(data.tags[0].id);
+    }
+    /// The first `count` frames that the item plays from where it stands, each once in a row.
+    static QList<int> FramesPlayed(GifItem* item, qsizetype count)
+    {
+        QList<int> shown;
+        QObject context;
+        QObject::connect(item, &GifItem::NormalizedPositionChanged, &context, [&] {
+            if (const int frame = item->GetCurrentFrame(); !shown.endsWith(frame) && shown.size() < count)
+                shown.append(frame);
+        });
+        item->Play();
+        EXPECT_TRUE(test::WaitUntil([&] { return shown.size() == count; })) << "shown: " << shown.size();
+        item->Pause();
+        return shown;
+    }
+};
 
 int ShownGifFrame(GifItem* item)
 {
@@ -68,6 +98,44 @@ TEST_F(GifItemTest, PlaysATagInItsDirection)
         EXPECT_TRUE(frames.contains(item->GetCurrentFrame())) << "a jump out of the range is brought back at once";
         Load({});
     }
+}
+
+// A GIF that lost frames in another program and got them back played only what the shorter file had of its tag: the
+// range was cut to the shorter file for good.
+TEST_F(GifItemTest, AGifTagRangeComesBackWhenTheFileRegainsItsFrames)
+{
+    const QString shorter = test::MakeGif("short.gif", 4, 50);
+    const QString longer = test::MakeGif("long.gif", 10, 50);
+    const QString path = test::ScratchPath("clip.gif");
+    ASSERT_TRUE(QFile::copy(longer, path));
+    auto* item = AddFile<GifItem>(path);
+    item->Pause();
+    ChooseTag(item, 3, 8);
+    for (const QString& source : {shorter, longer}) {
+        ASSERT_TRUE(QFile::remove(path) && QFile::copy(source, path));
+        item->ReloadFile();
+    }
+    ASSERT_EQ(item->GetNumFrames(), 10);
+
+    EXPECT_EQ(FramesPlayed(item, 8), (QList<int>{3, 4, 5, 6, 7, 8, 3, 4}));
+}
+
+// Undoing the removal of a GIF's annotation gave back the drawing and the tag that the item still named, but the item
+// played every frame of its file, until the board was opened again.
+TEST_F(GifItemTest, UndoingTheRemovalOfTheAnnotationPlaysTheChosenTagAgain)
+{
+    auto* item = AddFile<GifItem>(test::MakeGif("clip.gif", 10, 50));
+    item->Pause();
+    ChooseTag(item, 3, 5);
+    const QUuid tag = item->GetTagPlaybackTagId();
+
+    undoStack.push(new RemoveAnnotationCommand(&canvas, *item));
+    undoStack.undo();
+    ASSERT_FALSE(item->GetAnnotationTags().isEmpty());
+    ASSERT_EQ(item->GetTagPlaybackTagId(), tag);
+
+    item->JumpToFrame(0);
+    EXPECT_EQ(FramesPlayed(item, 6), (QList<int>{3, 4, 5, 3, 4, 5}));
 }
 
 TEST_F(GifItemTest, RatesAndJumpsFollowTheirRules)

@@ -436,6 +436,31 @@ TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFileInsideTheBoardsFolderOrLinke
         EXPECT_EQ(item->GetSourceSize(), QSize(32, 32)) << item->GetFilePath().toStdString();
 }
 
+// A linked file that was away when the board opened, on a drive not yet mounted or in a folder still syncing, and came
+// back: a picture showed it by itself, but a GIF or a video showed nothing and asked for no relink either, even after
+// the board's changed files were reloaded.
+TEST_F(BoardPictures, AGifOrVideoWhoseFileComesBackAfterTheBoardOpenedShowsItOnReload)
+{
+    for (const QString& path : {test::MakeGif("elsewhere/clip.gif", 10), test::MakeVideo("elsewhere/clip.mp4")}) {
+        SCOPED_TRACE(path.toStdString());
+        const QJsonObject record = AddFile<ImageItem>(path)->Serialize();
+        Load({});
+        const QString away = path + ".away";
+        ASSERT_TRUE(QFile::rename(path, away));
+        canvas.AddItem(canvas.CreateItem(record));
+        auto* item = ItemsOf<ImageItem>().value(0);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->NeedsRelink());
+
+        ASSERT_TRUE(QFile::rename(away, path));
+        board.OnReloadModifiedImages();
+        auto* playback = dynamic_cast<IMediaPlayback*>(item);
+        EXPECT_TRUE(test::WaitUntil([&] { return playback->GetNumFrames() > 1 && !item->GetFrame().isNull(); }))
+            << "frames: " << playback->GetNumFrames();
+        Load({});
+    }
+}
+
 TEST_F(BoardPictures, ReloadsAnSvgFileChangedSinceItWasShown)
 {
     const auto writeSvg = [](const char* color, int secondsLater) {

@@ -1,5 +1,7 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/undo/RemoveAnnotationCommand.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "framework/media/Audio.h"
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -267,6 +269,45 @@ TEST_F(VideoPlayback, ReverseAndPingPongTagsShowEveryFrameInTurn)
 
     video->SetTagPlaybackTagId({});
     EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() < 57; }));
+}
+
+// A video trimmed shorter, as the trim editor's step sets its file, and given its longer file back by undo played only
+// the last frame of the shorter file in place of its tag: the range was cut to the shorter file for good.
+TEST_F(VideoPlayback, ATagRangeComesBackWhenUndoGivesTheVideoItsLongerFileBack)
+{
+    VideoItem* video = AddVideo(clip);
+    ChooseTag(video, 40, 50, AnimationDirection::Forward);
+    const QString shorter = test::MakeVideo("trimmed.mp4", {.frames = 20});
+    undoStack.push(new SetItemPropertyCommand(&canvas, video->GetUID(), "filePath", clip, shorter));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 20; }));
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() == 19; }));
+    video->Pause();
+
+    undoStack.undo();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() == 60; }));
+    video->Play();
+    const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
+    EXPECT_EQ(lowest, 40);
+    EXPECT_LE(highest, 50);
+}
+
+// Undoing the removal of a video's annotation gave back the drawing and the tag that the item still named, but the
+// video played from its first frame on, past the tag, until the board was opened again.
+TEST_F(VideoPlayback, UndoingTheRemovalOfTheAnnotationPlaysTheChosenTagAgain)
+{
+    VideoItem* video = AddVideo(clip);
+    ChooseTag(video, 10, 20, AnimationDirection::Forward);
+    const QUuid tag = video->GetTagPlaybackTagId();
+    undoStack.push(new RemoveAnnotationCommand(&canvas, *video));
+    undoStack.undo();
+    ASSERT_FALSE(video->GetAnnotationTags().isEmpty());
+    ASSERT_EQ(video->GetTagPlaybackTagId(), tag);
+
+    video->Play();
+    const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
+    EXPECT_EQ(lowest, 10);
+    EXPECT_LE(highest, 20);
 }
 
 // The media back end of some Qt versions gives a WebM no length, which the item must not depend on.
