@@ -406,6 +406,33 @@ TEST_F(BoardMedia, AJobThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
     QFile::remove(take);
 }
 
+// The sound of a video extracted onto a board made read-only meanwhile stayed in its content folder, named by nothing,
+// and the user was not told why no card came. A sound extracted before, which an item shows, stays.
+TEST_F(BoardMedia, TheSoundOfAVideoExtractedOntoABoardMadeReadOnlyIsNotLeftInItsFolder)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("talk.mp4", {.withAudio = true}));
+    const QString told = "Extract Audio: The board is read-only, so the result could not be added to it.";
+    const QStringList before = ContentFiles();
+    board.OnExtractAudioFromVideo();
+    canvas.SetReadOnly(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+    EXPECT_TRUE(ItemsOf<AudioItem>().isEmpty());
+    EXPECT_EQ(ContentFiles(), before);
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
+
+    canvas.SetReadOnly(false);
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
+    const QStringList extracted = ContentFiles();
+    canvas.SetReadOnly(true);
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+    EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
+    EXPECT_EQ(ContentFiles(), extracted);
+}
+
 TEST_F(BoardMedia, TheTrimEditorStaysWithinItsScreen)
 {
     board.StartTrimmingVideoFile(test::MakeVideo("clip.mp4"), nullptr);
