@@ -635,6 +635,46 @@ TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)
     EXPECT_FALSE(QFileInfo::exists(take));
 }
 
+// The recorder let the user record while the selected item's sound was still being converted for it, and the end of
+// the conversion then loaded that sound over the take, which was lost. Record waits for the item's sound, as it waits
+// for a file that the recorder decodes itself, and comes back when the conversion fails.
+TEST_F(BoardMedia, RecordWaitsForTheSoundOfTheItemBeingConverted)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.mp3", 5));
+    const QString converted = test::MakeAudio("converted.wav", 7.5);
+    const QString go = test::ScratchPath("go");
+    const QString started = test::ScratchPath("started");
+    Select({audio});
+    {
+        // Converts only once told to, as a long sound takes its time.
+        const FakeTool tool("ffmpeg", "for output; do :; done\ntouch '" + started.toUtf8() + "'\nwhile [ ! -e '" +
+                                          go.toUtf8() + "' ]; do sleep 0.05; done\ncp '" + converted.toUtf8() +
+                                          "' \"$output\"");
+        board.StartVoiceMemoRecording();
+        ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(started); }));
+    }
+    auto* recorder = board.findChild<Recorder*>();
+    const QAbstractButton* record = test::ByToolTip(*recorder, "Record / stop");
+    const auto buttons = recorder->findChildren<QAbstractButton*>();
+    const QAbstractButton* save = *std::ranges::find(buttons, "Save", &QAbstractButton::text);
+    EXPECT_FALSE(record->isEnabled());
+
+    test::WriteFile("go", "");
+    ASSERT_TRUE(test::WaitUntil([&] { return save->isEnabled(); }));
+    EXPECT_TRUE(record->isEnabled());
+    const auto labels = recorder->findChildren<QLabel*>();
+    EXPECT_NE(std::ranges::find(labels, "00:07.50", &QLabel::text), labels.end());
+
+    const FakeTool failing("ffmpeg", "exit 1");
+    board.StartVoiceMemoRecording();
+    const auto* notice = recorder->findChild<QLabel*>("VoiceMemoNotice");
+    ASSERT_TRUE(test::WaitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(record->isEnabled());
+    recorder->close();
+}
+
 TEST_F(BoardMedia, ABoardThatGoesWhileAMemoRecordsIsWholeUntilTheMicrophoneCloses)
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
