@@ -5,12 +5,33 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+/// A board made read-only while the sound was extracted takes no card, and its folder stays as it was: the sound goes
+/// again if this extraction wrote it, unless something names it, as another extraction of the same video may.
+void DropSoundForReadOnlyBoard(BoardCanvas* canvas, const QString& path, bool written)
+{
+    if (written && !canvas->ContentFileNamesInUse().contains(QFileInfo(path).fileName().toLower()))
+        QFile::remove(path);
+    ShowNotification(canvas, {
+                                 .id = QStringLiteral("extract_audio_not_added"),
+                                 .title = BoardCanvas::tr("Extract Audio"),
+                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
+                                                            "added to it."),
+                                 .role = hx::ui::ERole::WARNING,
+                             });
+}
+
+} // namespace
 
 void BoardCanvas::OnExtractAudioFromVideo()
 {
@@ -33,11 +54,13 @@ void BoardCanvas::OnExtractAudioFromVideo()
     const QString cardName = QFileInfo(video->GetFilePath()).completeBaseName() + ".mp3";
     // The board's jobs end as it closes; a result that came after is no one's.
     const QPointer board(BoardJobs());
-    const auto addAudio = [canvas = QPointer(this), board, below, cardName](const QString& path) {
+    const auto addAudio = [canvas = QPointer(this), board, below, cardName](const QString& path, bool written) {
         if (!canvas || !board) {
             QFile::remove(path);
             return;
         }
+        if (canvas->IsReadOnly())
+            return DropSoundForReadOnlyBoard(canvas, path, written);
         const QUuid uid = canvas->AddFile(path, below, {.audioName = cardName});
         if (uid.isNull())
             return;
@@ -62,9 +85,11 @@ void BoardCanvas::OnExtractAudioFromVideo()
                          ".mp3";
     const QString output = EffectiveProject()->GetContentFolder().absoluteFilePath(name);
     if (QFileInfo::exists(output))
-        addAudio(output);
+        addAudio(output, /*written=*/false);
     else
-        ExtractAudioFromVideo(video->GetFilePath(), output, addAudio, showError, [board] { return board.isNull(); });
+        ExtractAudioFromVideo(
+            video->GetFilePath(), output, [addAudio](const QString& path) { addAudio(path, /*written=*/true); },
+            showError, [board] { return board.isNull(); });
 }
 
 void BoardCanvas::StartVoiceMemoRecording()

@@ -108,6 +108,9 @@ void VoiceMemoController::ConvertVoiceMemoAudioToWav()
             GiveUpLoading(QStringLiteral("voice_memo_convert_failed"), BoardCanvas::tr("Could not convert audio"),
                           BoardCanvas::tr("The selected audio file could not be loaded into the recorder."));
     };
+    // A take recorded meanwhile would be lost when the item's sound loads over it: the user, who chose the item to
+    // edit its sound, waits for that sound, as for one that the recorder decodes itself.
+    m_recorder->AwaitAudio();
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     RunFfmpegJob({
         .arguments = {"-i", FfmpegFileArgument(m_target.path), "-ac", "1", "-ar", "44100", "-c:a", "pcm_s16le"},

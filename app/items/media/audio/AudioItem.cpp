@@ -102,6 +102,7 @@ void AudioItem::SetFilePath(const QString& path)
         return;
 
     m_playing = false;
+    m_keepDecoder = false;
     m_player->Release();
     m_filePath = file.filePath();
     m_fileModifiedSecs = file.exists() ? file.lastModified().toSecsSinceEpoch() : 0;

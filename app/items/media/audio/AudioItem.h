@@ -63,7 +63,7 @@ public:
     void SetIsPlaying(bool playing);
     void Play() override;
     void Pause() override;
-    /// For scrubbing.
+    /// For scrubbing: the decoder stays, through the seeks that follow, until the item plays or pauses.
     void PauseKeepDecoder();
     void Stop() override;
     void SetLooping(bool looping) override;
@@ -124,6 +124,7 @@ private:
     void ReleaseMediaResources();
 
     void EnsureDecoderLoaded();
+    void ReleaseDecoderWhenIdle();
     void OnMediaLoaded();
     void OnEndOfMedia();
     void OnPositionChanged();
@@ -146,7 +147,8 @@ private:
     /// From 0 to 1. It follows the player while that runs; at other times the player follows it.
     double m_position = 0;
     double m_reportedPosition = 0;
-    bool m_playing = false; ///< The player runs, or will once it has loaded.
+    bool m_playing = false;     ///< The player runs, or will once it has loaded.
+    bool m_keepDecoder = false; ///< Paused for a scrub, which seeks on without reopening the file.
     bool m_autoLoop = true;
     bool m_retired = false; ///< Taken off the board: the file is never loaded again.
     bool m_unreadable = false;

@@ -33,6 +33,7 @@ void AudioItem::SetIsPlaying(bool playing)
 
 void AudioItem::Play()
 {
+    m_keepDecoder = false;
     m_player->CancelDecoderRelease();
     EnsureDecoderLoaded();
     m_playing = !m_player->IsReleased();
@@ -47,12 +48,14 @@ void AudioItem::Play()
 void AudioItem::Pause()
 {
     PauseKeepDecoder();
+    m_keepDecoder = false;
     m_player->ScheduleDecoderRelease();
 }
 
 void AudioItem::PauseKeepDecoder()
 {
     m_player->CancelDecoderRelease();
+    m_keepDecoder = true;
     StorePausePosition();
     m_playing = false;
     if (m_player->IsRunning())
@@ -79,12 +82,21 @@ void AudioItem::EnsureDecoderLoaded()
     m_player->Load(m_filePath);
 }
 
+/// An item at rest gives its decoder back a while after a seek or a new file loaded it, as after a pause.
+void AudioItem::ReleaseDecoderWhenIdle()
+{
+    if (!m_playing && !m_keepDecoder && m_player->IsLoaded())
+        m_player->ScheduleDecoderRelease();
+}
+
 void AudioItem::OnMediaLoaded()
 {
     m_unreadable = false;
     OnDurationChanged(m_player->duration());
     if (m_playing)
         Play();
+    else
+        ReleaseDecoderWhenIdle();
     emit OnAudioLoaded();
 }
 
@@ -141,6 +153,7 @@ void AudioItem::Seek(double position)
         SeekPlayerToPosition();
     else if (m_playing)
         Play();
+    ReleaseDecoderWhenIdle();
     ReportPosition();
 }
 

@@ -218,6 +218,7 @@ void VoiceMemoRecorderWidget::Reset()
 {
     StopRecordingAndPlayback();
     DiscardDecoder();
+    m_awaitingAudio = false;
     m_buffer = {};
     ClearBuffer();
     m_nameField->clear();
@@ -240,6 +241,8 @@ void VoiceMemoRecorderWidget::GiveUpLoading(const QString& reason)
     if (m_nameField->text() == m_nameOfLoad)
         m_nameField->clear();
     m_nameOfLoad.clear();
+    if (std::exchange(m_awaitingAudio, false))
+        UpdateButtonStates();
     ShowNotice(reason);
 }
 
@@ -273,7 +276,7 @@ void VoiceMemoRecorderWidget::UpdateButtonStates()
     m_deleteButton->setEnabled(m_buffer.HasAudio() && !IsPlaying());
     m_saveButton->setEnabled(complete && !IsPlaying());
     m_playButton->setEnabled(complete);
-    m_recordButton->setEnabled(!m_decoder && !IsPlaying());
+    m_recordButton->setEnabled(!m_decoder && !m_awaitingAudio && !IsPlaying());
     m_noMicrophoneShown = false;
     m_recordButton->setToolTip(tr("Record / stop"));
     m_deviceBox->setEnabled(m_deviceBox->currentData().isValid() && !IsRecording());

@@ -47,6 +47,9 @@ public:
     void SetSaveTargetPath(const QString& path);
     /// Call Reset() first. On success `path` becomes the save target. Ignored while another file is loading.
     void LoadExistingAudio(const QString& path, const QString& displayName = {});
+    /// The host prepares a file for LoadExistingAudio(), as by converting it. Until it hands it over or gives up
+    /// (GiveUpLoading(), Reset()), nothing can be recorded: the file would load over the take.
+    void AwaitAudio();
     /// Keeps the save directory.
     void Reset();
     /// A line above the name field, such as why the recorder stands empty; Reset() clears it.
@@ -144,6 +147,7 @@ private:
     QString m_targetOnceLoaded;
     QString m_nameOfLoad;                     ///< What LoadExistingAudio() put in the name field.
     media::AudioDecoder* m_decoder = nullptr; ///< Only while loading.
+    bool m_awaitingAudio = false;             ///< See AwaitAudio().
 
     std::unique_ptr<media::AudioSource> m_source;
     QTimer m_uiTimer;

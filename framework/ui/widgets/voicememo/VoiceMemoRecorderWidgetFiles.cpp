@@ -69,10 +69,18 @@ void VoiceMemoRecorderWidget::OnSaveClicked()
     emit saved(path, name);
 }
 
+void VoiceMemoRecorderWidget::AwaitAudio()
+{
+    m_awaitingAudio = true;
+    UpdateButtonStates();
+}
+
 void VoiceMemoRecorderWidget::LoadExistingAudio(const QString& path, const QString& displayName)
 {
     if (m_decoder)
         return;
+    if (std::exchange(m_awaitingAudio, false))
+        UpdateButtonStates();
     m_nameOfLoad = displayName.isEmpty() ? QFileInfo(path).completeBaseName() : displayName;
     m_nameField->setText(m_nameOfLoad);
     // Until the whole file is in the buffer, saving over it would replace it with a fragment.

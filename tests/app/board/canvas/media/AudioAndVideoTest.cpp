@@ -406,6 +406,33 @@ TEST_F(BoardMedia, AJobThatEndsOnABoardMadeReadOnlyLeavesTheBoardAsItIs)
     QFile::remove(take);
 }
 
+// The sound of a video extracted onto a board made read-only meanwhile stayed in its content folder, named by nothing,
+// and the user was not told why no card came. A sound extracted before, which an item shows, stays.
+TEST_F(BoardMedia, TheSoundOfAVideoExtractedOntoABoardMadeReadOnlyIsNotLeftInItsFolder)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("talk.mp4", {.withAudio = true}));
+    const QString told = "Extract Audio: The board is read-only, so the result could not be added to it.";
+    const QStringList before = ContentFiles();
+    board.OnExtractAudioFromVideo();
+    canvas.SetReadOnly(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+    EXPECT_TRUE(ItemsOf<AudioItem>().isEmpty());
+    EXPECT_EQ(ContentFiles(), before);
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
+
+    canvas.SetReadOnly(false);
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
+    const QStringList extracted = ContentFiles();
+    canvas.SetReadOnly(true);
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    EXPECT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains(told); }));
+    EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
+    EXPECT_EQ(ContentFiles(), extracted);
+}
+
 TEST_F(BoardMedia, TheTrimEditorStaysWithinItsScreen)
 {
     board.StartTrimmingVideoFile(test::MakeVideo("clip.mp4"), nullptr);
@@ -606,6 +633,46 @@ TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)
     EXPECT_EQ(ItemsOf<AudioItem>().first()->scenePos(), board.GetViewportCenterSceneSpace());
     EXPECT_TRUE(ContentFiles().contains(QFileInfo(ItemsOf<AudioItem>().first()->GetFilePath()).fileName()));
     EXPECT_FALSE(QFileInfo::exists(take));
+}
+
+// The recorder let the user record while the selected item's sound was still being converted for it, and the end of
+// the conversion then loaded that sound over the take, which was lost. Record waits for the item's sound, as it waits
+// for a file that the recorder decodes itself, and comes back when the conversion fails.
+TEST_F(BoardMedia, RecordWaitsForTheSoundOfTheItemBeingConverted)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.mp3", 5));
+    const QString converted = test::MakeAudio("converted.wav", 7.5);
+    const QString go = test::ScratchPath("go");
+    const QString started = test::ScratchPath("started");
+    Select({audio});
+    {
+        // Converts only once told to, as a long sound takes its time.
+        const FakeTool tool("ffmpeg", "for output; do :; done\ntouch '" + started.toUtf8() + "'\nwhile [ ! -e '" +
+                                          go.toUtf8() + "' ]; do sleep 0.05; done\ncp '" + converted.toUtf8() +
+                                          "' \"$output\"");
+        board.StartVoiceMemoRecording();
+        ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(started); }));
+    }
+    auto* recorder = board.findChild<Recorder*>();
+    const QAbstractButton* record = test::ByToolTip(*recorder, "Record / stop");
+    const auto buttons = recorder->findChildren<QAbstractButton*>();
+    const QAbstractButton* save = *std::ranges::find(buttons, "Save", &QAbstractButton::text);
+    EXPECT_FALSE(record->isEnabled());
+
+    test::WriteFile("go", "");
+    ASSERT_TRUE(test::WaitUntil([&] { return save->isEnabled(); }));
+    EXPECT_TRUE(record->isEnabled());
+    const auto labels = recorder->findChildren<QLabel*>();
+    EXPECT_NE(std::ranges::find(labels, "00:07.50", &QLabel::text), labels.end());
+
+    const FakeTool failing("ffmpeg", "exit 1");
+    board.StartVoiceMemoRecording();
+    const auto* notice = recorder->findChild<QLabel*>("VoiceMemoNotice");
+    ASSERT_TRUE(test::WaitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(record->isEnabled());
+    recorder->close();
 }
 
 TEST_F(BoardMedia, ABoardThatGoesWhileAMemoRecordsIsWholeUntilTheMicrophoneCloses)

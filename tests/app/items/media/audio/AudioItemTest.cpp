@@ -5,6 +5,8 @@
 #include "framework/media/MediaPlayer.h"
 #include "tests/support/MediaBoardFixture.h"
 
+#include <functional>
+
 class Audio : public test::MediaBoardFixture
 {
 protected:
@@ -13,6 +15,10 @@ protected:
         auto* audio = AddFromRecord<AudioItem>(AudioItem::CreateJsonFromUrl({}, path, "Voice memo", position));
         EXPECT_TRUE(QSignalSpy(audio, &AudioItem::OnAudioLoaded).wait(test::kDefaultTimeoutMs));
         return audio;
+    }
+    static bool HasDecoder(AudioItem* audio)
+    {
+        return !audio->findChild<hx::media::MediaPlayer*>()->source().isEmpty();
     }
 };
 
@@ -93,6 +99,39 @@ TEST_F(AudiblePlayback, ResumesWhereItPausedAfterGivingItsDecoderBack)
     audio->Play();
     ASSERT_TRUE(moved.wait(test::kDefaultTimeoutMs));
     EXPECT_GT(moved.first().first().toFloat(), 0.5f);
+}
+
+// A paused item that was sought (as by the slider, a frame step or the wheel) or given another file (a relink, a
+// changed file, the undo of an edited memo) loaded its decoder again, or kept it, with its file open, for as long as it
+// stayed paused.
+TEST_F(Audio, APausedItemGivesItsDecoderBackAfterASeekOrAnotherFile)
+{
+    const QString other = test::MakeAudio("other.wav", 5);
+    const struct {
+        const char* what;
+        bool released;
+        std::function<void(AudioItem*)> move;
+    } cases[] = {
+        {"sought", true, [](AudioItem* audio) { audio->Seek(0.5); }},
+        {"given another file", true, [&](AudioItem* audio) { audio->RelinkFile(other); }},
+        {"sought before it gave it back", false, [](AudioItem* audio) { audio->Seek(0.25); }},
+    };
+    for (const auto& [what, released, move] : cases) {
+        SCOPED_TRACE(what);
+        AudioItem* audio = AddAudio(test::MakeAudio("tone.wav", 10));
+        audio->Pause();
+        if (released) {
+            ASSERT_TRUE(test::WaitUntil([&] { return !HasDecoder(audio); }));
+            QSignalSpy loaded(audio, &AudioItem::OnAudioLoaded);
+            move(audio);
+            ASSERT_TRUE(HasDecoder(audio));
+            ASSERT_TRUE(loaded.wait(test::kDefaultTimeoutMs));
+        } else {
+            move(audio);
+        }
+        EXPECT_FALSE(audio->IsPlaying());
+        EXPECT_TRUE(test::WaitUntil([&] { return !HasDecoder(audio); }));
+    }
 }
 
 TEST_F(AudiblePlayback, LoopsAloneAndTakesTurnsInACyclingGroup)
