@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -70,13 +71,15 @@ void FinishFfmpegJob(const FfmpegJob& job, const ToolOutcome& outcome)
     if (!outcome.Succeeded())
         return mediajob::Notify(job.onError, DescribeFfmpegFailure(outcome));
 
-    QString reason;
-    if (!hx::fileutils::ReplaceFile(job.workingPath, job.outputPath, &reason)) {
+    // Chosen and taken in one step of the GUI thread, where the program's own copies into the folder are made.
+    const QString output = job.freeOutputName ? job.freeOutputName() : job.outputPath;
+    QString reason = QString::fromStdString(std::make_error_code(std::errc::file_exists).message());
+    if (output.isEmpty() || !hx::fileutils::ReplaceFile(job.workingPath, output, &reason)) {
         QFile::remove(job.workingPath);
         return mediajob::Notify(job.onError, VideoUtils::tr("Could not write '%1': %2").arg(job.outputPath, reason));
     }
     mediajob::Notify(job.onProgress, 100);
-    mediajob::Notify(job.onDone, job.outputPath);
+    mediajob::Notify(job.onDone, output);
 }
 
 } // namespace

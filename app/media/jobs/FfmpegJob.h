@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// A run of ffmpeg that makes one file.
 struct FfmpegJob {
     /// Everything but the output.
@@ -15,6 +17,10 @@ struct FfmpegJob {
     /// board is in view; for an output outside every content folder, in that of the board in view as the job starts
     /// (ChooseWorkingPath()).
     QString workingPath;
+    /// For an output whose name the job chose itself as it started, which a file may have taken while it ran: at the
+    /// end this gives a name that no file has then, and the output goes there, never over a file the job did not write.
+    /// Without it, the end replaces whatever `outputPath` holds, as for a name the user chose.
+    std::function<QString()> freeOutputName;
     FfmpegProgress progress;
 
     mediajob::OnFile onDone;

@@ -235,6 +235,9 @@ void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, medi
         .arguments = QStringList{"-hide_banner", "-i", video} + H264Arguments(output, 0) +
                      QStringList{"-preset", "fast", "-crf", "23", "-c:a", "copy"},
         .outputPath = output,
+        // The run may take an hour, in which a copy into the folder may take the name.
+        .freeOutputName =
+            [video, output] { return QFileInfo::exists(output) ? FreeNameForReencoded(QFileInfo(video)) : output; },
         .onDone =
             [release, onDone = std::move(onDone)](const QString& written) {
                 release();

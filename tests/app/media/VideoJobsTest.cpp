@@ -230,6 +230,29 @@ TEST(VideoJobs, ReencodeWritesAFreeMp4NameBesideTheVideoAndAudioIsExtracted)
     EXPECT_EQ(StreamsOf(QDir().absoluteFilePath("-sound.mp3")), "mp3");
 }
 
+// The re-encode chose its name beside the video as it started, and at its end, an hour later for a long phone video,
+// replaced whatever held that name: a second video of that name copied into the board's folder meanwhile was lost.
+TEST(VideoJobs, AFileThatTakesTheReencodesNameWhileItRunsIsKept)
+{
+    const QString video = test::WriteFile("taken/clip.webm", "source");
+    const QString started = test::ScratchPath("taken-started");
+    const QString go = test::ScratchPath("taken-go");
+    const FakeTool ffmpeg("ffmpeg", "for last; do :; done; touch '" + started.toUtf8() + "'; while [ ! -e '" +
+                                        go.toUtf8() + "' ]; do sleep 0.05; done; echo encoded > \"$last\"");
+    JobReport report;
+    ReencodeVideoToH264Async(video, report.OnDone(), report.OnError());
+    ASSERT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(started); }));
+
+    const QString taken = test::WriteFile("taken/clip.mp4", "another video");
+    test::WriteFile("taken-go", "");
+    ASSERT_TRUE(report.Ends());
+    EXPECT_EQ(report.errors, QStringList());
+    EXPECT_EQ(report.files, QStringList{test::ScratchPath("taken/clip-1.mp4")});
+    EXPECT_EQ(test::ReadFile(report.files.value(0)), "encoded\n");
+    EXPECT_EQ(test::ReadFile(taken), "another video");
+    EXPECT_EQ(test::ReadFile(video), "source");
+}
+
 // Phones record HEVC of 10 bits, and the encoder kept them: what the board wrote as H.264 came out in the High 10
 // profile, which most players and hardware decoders refuse. Every H.264 it writes has 8 bits and 4:2:0.
 TEST(VideoJobs, WritesEightBitH264FromATenBitVideo)
