@@ -35,9 +35,20 @@ QString LowerSuffixOf(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
+/// Whether the suffix names a container that ffmpeg writes H.264 into.
+bool IsWrittenVideoContainer(const QString& suffix)
+{
+    static const QSet<QString> kSuffixes = {"3g2", "3gp",  "asf", "avi", "f4v", "flv", "m2ts", "m4v", "mkv",  "mov",
+                                            "mp4", "mpeg", "mpg", "mts", "ogg", "ogv", "ts",   "vob", "webm", "wmv"};
+    return kSuffixes.contains(suffix);
+}
+
 /// Whether the streams that are usual in one container cannot be copied into the other.
 bool NeedsReencode(const QString& inputSuffix, const QString& outputSuffix)
 {
+    // Nothing tells what such an input holds, nor whether the output's container takes it.
+    if (!IsWrittenVideoContainer(inputSuffix))
+        return true;
     if (inputSuffix == "webm" || inputSuffix == "flv")
         return outputSuffix != inputSuffix;
     static const QMap<QString, QStringList> kUnfitOutputs = {
@@ -109,7 +120,7 @@ void ExportGif(FfmpegJob job, int width)
 /// A name that no file beside `input` has. Empty when the folder cannot be written to.
 QString FreeNameForResized(const QFileInfo& input)
 {
-    QTemporaryFile file(input.absolutePath() + "/temp_downscale_XXXXXX." + input.suffix());
+    QTemporaryFile file(input.absolutePath() + "/temp_downscale_XXXXXX." + VideoContainerSuffixFor(input.filePath()));
     return file.open() ? file.fileName() : QString();
 }
 
@@ -138,6 +149,12 @@ QString FFMpegPath()
 QString GetPreferredVideoContainerExtension()
 {
     return QStringLiteral("mp4");
+}
+
+QString VideoContainerSuffixFor(const QString& path)
+{
+    const QString suffix = LowerSuffixOf(path);
+    return IsWrittenVideoContainer(suffix) ? suffix : GetPreferredVideoContainerExtension();
 }
 
 void ExtractRangeAsync(const QString& inputPath, const QString& outputPath, double startMs, double endMs,

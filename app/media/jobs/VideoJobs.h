@@ -14,8 +14,14 @@ QString FFMpegPath();
 /// The suffix, without a dot, of the videos that we produce.
 QString GetPreferredVideoContainerExtension();
 
+/// The suffix, without a dot and in lower case, for a video made from `path`: its own when it names a container that
+/// ffmpeg writes, else GetPreferredVideoContainerExtension(). ffmpeg tells the container it writes by the suffix alone,
+/// and a video downloaded from an address without one has none.
+QString VideoContainerSuffixFor(const QString& path);
+
 /// Writes a time range to `outputPath`: as a GIF when `format` (or, if that is empty, the input's suffix) is "gif",
-/// otherwise by copying the streams unless a `width` above 0 or the output's container calls for H.264.
+/// otherwise by copying the streams unless a `width` above 0, the output's container or an input's suffix that names no
+/// container calls for H.264.
 void ExtractRangeAsync(const QString& inputPath, const QString& outputPath, double startMs, double endMs,
                        mediajob::OnFile onDone, mediajob::OnError onError, mediajob::OnProgress onProgress = {},
                        const QString& format = {}, int width = 0, mediajob::IsCancelled isCancelled = {});

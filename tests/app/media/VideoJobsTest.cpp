@@ -197,6 +197,26 @@ TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
     EXPECT_EQ(test::ListFiles(test::ScratchPath("resize")).size(), 2);
 }
 
+// A video downloaded from an address without a suffix has none either. Resizing it in place wrote to a name that ended
+// in a bare dot, or in a suffix that names no container, from which the tool could tell no format: it always failed.
+TEST(VideoJobs, AVideoWhoseSuffixNamesNoContainerIsResizedIntoAnMp4)
+{
+    test::MediaServices services;
+    const QString made = test::MakeVideo("bare/made.mp4", {.withAudio = true});
+    for (const QString name : {"clip", "clip.download"}) {
+        SCOPED_TRACE(qPrintable(name));
+        const QString video = test::ScratchPath("bare/" + name);
+        ASSERT_TRUE(QFile::copy(made, video));
+        JobReport report;
+        ResizeVideoToWidthAsync(video, video, 80, {}, report.OnDone(), report.OnError());
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList());
+        ASSERT_EQ(report.files.size(), 1);
+        EXPECT_TRUE(QDir::match("temp_downscale_??????.mp4", QFileInfo(report.files[0]).fileName()));
+        EXPECT_EQ(StreamsOf(report.files[0]), "h264 80x60, aac");
+    }
+}
+
 // The re-encode used to put MP4 data in the user's own file, under its old name and suffix.
 TEST(VideoJobs, ReencodeWritesAFreeMp4NameBesideTheVideoAndAudioIsExtracted)
 {

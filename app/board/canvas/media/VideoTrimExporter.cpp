@@ -190,7 +190,8 @@ void VideoTrimExporter::Export(const Request& request)
 void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scenePos)
 {
     const QFileInfo source(request.path);
-    const QString format = request.mode == ETrimExportMode::Gif ? QStringLiteral("gif") : source.suffix();
+    const QString format =
+        request.mode == ETrimExportMode::Gif ? QStringLiteral("gif") : VideoContainerSuffixFor(request.path);
     const QString stem =
         source.baseName() + QStringLiteral("_%1_%2_%3").arg(request.startMs).arg(request.width).arg(request.endMs);
     const QString ending = u'.' + format;

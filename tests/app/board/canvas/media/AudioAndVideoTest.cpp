@@ -220,6 +220,16 @@ TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
     EXPECT_EQ(ItemsOf<GifItem>().size(), 1);
 }
 
+// The trim of a video without a suffix, as one downloaded from an address without one, was named with a bare dot at the
+// end, from which the tool could tell no format, and always failed.
+TEST_F(BoardMedia, TrimsAVideoWithoutASuffixIntoAnMp4)
+{
+    const QString video = test::ScratchPath("bare/clip");
+    ASSERT_TRUE(QFile::rename(test::MakeVideo("bare/clip.webm", {.codec = "libvpx"}), video));
+    EXPECT_EQ(Trim(video, ETrimExportMode::Video), QStringList{"clip_200_80_800.mp4"});
+    EXPECT_TRUE(boxes.Titles().isEmpty());
+}
+
 // Each board knew only the names that its own trims had taken. The name that a failed trim had taken went to another
 // board's trim of another video of the same name, in the same project, and trimmed again the first video was shown as
 // the other one; two such trims at once wrote one file.
