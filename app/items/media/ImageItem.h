@@ -22,6 +22,7 @@
 #include <vector>
 
 class AnnotationFileReader;
+struct DownloadLimits;
 struct ErrorResult;
 struct FileDownloadResult;
 
@@ -184,6 +185,8 @@ protected:
     void OnAddedToScene() override;
     virtual void OnAnnotationPathChanged() {}
     virtual void AdoptDownloadedFile(const QString& path);
+    /// What the download of the item's own file may take from the server.
+    virtual DownloadLimits GetDownloadLimits() const;
     /// Gives the item the size of its whole picture, when a crop is removed.
     virtual void RestoreUncroppedSize() { ResizeToImage(); }
 

@@ -41,6 +41,11 @@ QString ImageItem::GetDownloadTargetPath() const
     return WritableFolderFor(GetOwningCanvas()).absoluteFilePath(name);
 }
 
+DownloadLimits ImageItem::GetDownloadLimits() const
+{
+    return kPictureDownloadLimits;
+}
+
 void ImageItem::Download(bool force)
 {
     if (IsDownloading())
@@ -69,7 +74,7 @@ void ImageItem::Download(bool force)
         new FileDownloader(QUrl(GetDownloadUrl()), QFileInfo(targetPath).dir(), onSuccess, onError, {}, {}, this);
     connect(this, &QObject::destroyed, downloader, &FileDownloader::Abort);
     downloader->SetOutFileNameOverride(targetPath);
-    downloader->SetLimits(kPictureDownloadLimits);
+    downloader->SetLimits(GetDownloadLimits());
     SetDownloading(true);
     downloader->Start(QIODeviceBase::WriteOnly);
 }

@@ -2,6 +2,7 @@
 
 #include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
+#include "app/items/media/download/WebFileLimits.h"
 #include "app/media/jobs/YtDlp.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -22,12 +23,7 @@
 #include <algorithm>
 #include <numeric>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-// A picture or a video dropped as a link.
-constexpr DownloadLimits kWebFileLimits{.maxBytes = qint64{4} << 30, .deadline = 2h};
 
 constexpr QSizeF kBarSizePx(128, 24);
 constexpr float kBarRadiusPx = 6;

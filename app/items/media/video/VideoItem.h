@@ -157,6 +157,8 @@ signals:
 protected:
     void OnTransformChanged() override {}
     void AdoptDownloadedFile(const QString& path) override;
+    /// Those of a video dropped from the web, which the item may have to fetch again.
+    DownloadLimits GetDownloadLimits() const override;
     void OnAnnotationPathChanged() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;

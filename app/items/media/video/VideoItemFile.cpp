@@ -1,6 +1,7 @@
 // Loading the video's file, and what is known of it.
 
 #include "app/items/ItemHost.h"
+#include "app/items/media/download/WebFileLimits.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
 #include "app/media/SupportedFormats.h"
@@ -81,6 +82,11 @@ void VideoItem::AdoptDownloadedFile(const QString& path)
 {
     SetFilePath(path);
     Play();
+}
+
+DownloadLimits VideoItem::GetDownloadLimits() const
+{
+    return kWebFileLimits;
 }
 
 void VideoItem::ForgetMedia()

@@ -336,6 +336,27 @@ TEST_F(VideoFile, PlaysWhatItDownloadsAndFetchesItOnlyOnce)
     EXPECT_EQ(server.RequestCount("/clip.mp4"), 1);
 }
 
+// A video fetched its own file with the bound of a picture, 512 MB, which ten minutes of a phone's video pass: a video
+// that a drop from the web had fetched, up to 4 GB, could not be fetched again through its item. A server announces
+// 600 MB and hangs up after a few bytes: a picture gives up for the size, a video only for the hang-up.
+TEST_F(VideoFile, AVideoFetchesAgainWhatTheWebGaveItPastThePicturesBound)
+{
+    test::HttpServer server;
+    server.Route("/large", test::HttpResponse{.body = "a few bytes",
+                                              .headers = {{"Content-Length", QByteArray::number(qint64{600} << 20)}},
+                                              .delivery = test::HttpResponse::EDelivery::Trickle});
+    const auto failureOf = [&](ImageItem* item) {
+        item->SetDownloadUrl(server.Url("/large").toString());
+        QSignalSpy failed(item, &ImageItem::downloadFailed);
+        item->Download(true);
+        return failed.wait(test::kDefaultTimeoutMs) ? failed.value(0).value(0).toString() : QString("no end");
+    };
+    const QString picture = failureOf(Add<ImageItem>());
+    EXPECT_TRUE(picture.startsWith("The file is larger than")) << picture.toStdString();
+    const QString video = failureOf(Add<VideoItem>());
+    EXPECT_FALSE(video.contains("larger than") || video == "no end") << video.toStdString();
+}
+
 TEST_F(VideoFile, ReencodesAv1ByItselfOnlyInsideTheContentFolder)
 {
     const QString external = MakeAv1("outside/av1.mp4");
