@@ -333,6 +333,9 @@ public:
     /// The paths that the records kept that way name under a property of a path's name, wherever in the record it
     /// stands: their files are in use as much as those of the items shown.
     QList<QString> UnreadableRecordPaths() const;
+    /// The paths of ContentFileNamesInUse(), as stored.
+    QList<QString> PathsInUse() const;
+    QSet<QString> ContentFileNamesInUse() const override;
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 

@@ -7,12 +7,15 @@
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/ItemType.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/shell/PointConstraintInfo.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
+#include <QUndoStack>
 
 #include <functional>
 #include <utility>
@@ -210,4 +213,28 @@ void Canvas::Deserialize(const QJsonObject& board)
     ViewportTransform position;
     position.fromJson(board[u"viewport"].toObject());
     SetViewTransform(position);
+}
+
+QList<QString> Canvas::PathsInUse() const
+{
+    QList<QString> paths;
+    for (const BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
+        for (const QLatin1String property : itemrecord::kContentPathProperties)
+            paths.append(item->property(property.data()).toString());
+    }
+    paths += UnreadableRecordPaths();
+    const QUndoStack& history = *GetUndoStack();
+    for (int index = 0; index < history.count(); ++index)
+        paths += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
+    return paths;
+}
+
+QSet<QString> Canvas::ContentFileNamesInUse() const
+{
+    QSet<QString> names;
+    for (const QString& path : PathsInUse()) {
+        if (!path.isEmpty())
+            names.insert(QFileInfo(path).fileName().toLower());
+    }
+    return names;
 }

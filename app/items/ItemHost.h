@@ -5,7 +5,9 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QSharedPointer>
+#include <QString>
 #include <QUuid>
 
 #include <functional>
@@ -79,6 +81,11 @@ public:
     /// Where a new file of the board goes, created when missing: its content folder, or for a board of no project the
     /// application's cache; never the folder of the project in view, which may be another board's.
     virtual QDir GetWritableContentFolder() const;
+    /// The names of the files that the items and the records kept as they are name, and those that an undo or redo
+    /// would bring back, whether or not the files are there, in lower case. A new file must not take one of them, and a
+    /// file that a result left which none of them names belongs to no one. By name alone, which errs on the side of
+    /// keeping.
+    virtual QSet<QString> ContentFileNamesInUse() const = 0;
     /// Removes what cut-off saves left beside `path`, before an item reads it. Of files whose names end in `suffix`, of
     /// which the items read many, each folder is looked through once from one load of the board to the next.
     virtual void RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix) = 0;

@@ -15,8 +15,6 @@
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
-#include "app/items/ItemRecordKeys.h"
-#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "framework/input/HotbarConfig.h"
@@ -125,20 +123,6 @@ QDir BoardCanvas::GetWritableContentFolder() const
     return WritableContentFolder();
 }
 
-QList<QString> BoardCanvas::PathsInUse() const
-{
-    QList<QString> paths;
-    for (const BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
-        for (const QLatin1String property : itemrecord::kContentPathProperties)
-            paths.append(item->property(property.data()).toString());
-    }
-    paths += UnreadableRecordPaths();
-    const QUndoStack& history = *GetUndoStack();
-    for (int index = 0; index < history.count(); ++index)
-        paths += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
-    return paths;
-}
-
 QList<QFileInfo> BoardCanvas::FilesInUse() const
 {
     const QDir content = WritableContentFolder();
@@ -155,11 +139,7 @@ QSet<QString> BoardCanvas::ContentFileNamesInUse() const
     if (m_self->contentFileNamesInUse)
         return *m_self->contentFileNamesInUse;
 
-    QSet<QString> names;
-    for (const QString& path : PathsInUse()) {
-        if (!path.isEmpty())
-            names.insert(QFileInfo(path).fileName().toLower());
-    }
+    const QSet<QString> names = Canvas::ContentFileNamesInUse();
     m_self->contentFileNamesInUse = names;
     QTimer::singleShot(0, this, [this] {
         if (!m_self->contentFileNamesHeld)

@@ -45,10 +45,8 @@ public:
     /// the project in view, which may be another board's. It exists.
     QDir WritableContentFolder() const;
     QDir GetWritableContentFolder() const override;
-    /// The names of the files that the items and the records kept as they are name, and those that an undo or redo
-    /// would bring back, whether or not the files are there, in lower case. A new file must not take one of them. By
-    /// name alone, which errs on the side of keeping.
-    QSet<QString> ContentFileNamesInUse() const;
+    /// Kept until the undo stack moves or the event loop turns.
+    QSet<QString> ContentFileNamesInUse() const override;
     /// The files that those names are of, wherever they are: a stored path that is relative is taken in the content
     /// folder.
     QList<QFileInfo> FilesInUse() const;
@@ -243,8 +241,6 @@ private:
 
     // BoardCanvas.cpp
     void RegisterDropHandlers();
-    /// The paths of ContentFileNamesInUse(), as stored.
-    QList<QString> PathsInUse() const;
     /// Pushes the command that creates the item and selects it. Null when the record gives no item, or when the board
     /// is read-only: work that ends after the user made it so (a trim, a download, an AI result) leaves it as it is.
     QSharedPointer<BaseRectItem> AddSelectedItem(const QUuid& uid, const QJsonObject& record);

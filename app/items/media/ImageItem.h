@@ -378,6 +378,8 @@ private:
     /// downloaded does: brought back by undo or redo, or by opening its board. Not into the folder of a read-only
     /// board.
     void ResumeDownload();
+    /// For a board made read-only while the download ran, which takes nothing of it: the download fails.
+    void DropDownloadedFile(ItemHost& canvas, const QString& path);
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();

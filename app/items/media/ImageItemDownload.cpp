@@ -1,12 +1,16 @@
+#include "app/identifiers/Settings.h"
 #include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/FileDownloader.h"
 #include "framework/platform/Desktop.h"
+#include "framework/ui/notifications/NotificationData.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +103,10 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
         FailDownload(tr("The downloaded file could not be saved"));
         return;
     }
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && canvas->IsReadOnly()) {
+        DropDownloadedFile(*canvas, result.filePath);
+        return;
+    }
     if (!HoldsWhatItIsNamedFor(result.filePath)) {
         QFile::remove(result.filePath);
         FailDownload(tr("The address gave something other than the file"));
@@ -115,6 +123,25 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
     MarkBoardModified();
     SetDownloading(false);
     emit downloaded();
+}
+
+void ImageItem::DropDownloadedFile(ItemHost& canvas, const QString& path)
+{
+    // The file may be the one that the item or another of the same address shows already.
+    if (!canvas.ContentFileNamesInUse().contains(QFileInfo(path).fileName().toLower()))
+        QFile::remove(path);
+    const QString reason =
+        QCoreApplication::translate("BoardCanvas", "The board is read-only, so the result could not be added to it.");
+    if (canvas.GetView())
+        ShowNotification(canvas.GetView(), {
+                                               .id = QStringLiteral("download_not_added"),
+                                               .title = QCoreApplication::translate("BoardCanvas", "Download failed"),
+                                               .message = reason,
+                                               .role = hx::ui::ERole::WARNING,
+                                               .addToTray = false,
+                                               .group = Settings::Notifications::DOWNLOAD,
+                                           });
+    FailDownload(reason);
 }
 
 void ImageItem::OnFileDownloadError(const ErrorResult& error)

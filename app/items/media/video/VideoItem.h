@@ -214,6 +214,8 @@ private:
     void CheckForAutoReencode(bool fromRecord);
     /// Points the item at the re-encoded copy of its file, as one undo step on a board.
     void AdoptReencodedFile(const QString& written);
+    /// For a board made read-only while the job ran, which takes nothing of it.
+    void DropReencodedFile(const QString& written);
     void ClearReencodeState();
     void WarnReencodeFailed(const QString& reason) const;
 

@@ -15,7 +15,10 @@
 #include "framework/ui/icons/Icons.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -121,10 +124,12 @@ void VideoItem::StartReencoding()
 
 void VideoItem::AdoptReencodedFile(const QString& written)
 {
+    ItemHost* canvas = GetOwningCanvas();
+    if (canvas && canvas->IsReadOnly())
+        return DropReencodedFile(written);
     const QString source = GetFilePath();
     m_self->reencodedSources.insert(source);
     // The source stays on disk, so that undo can show it again.
-    ItemHost* canvas = GetOwningCanvas();
     if (!canvas) {
         SetCodecName(QStringLiteral("h264"));
         SetFilePath(written);
@@ -141,6 +146,21 @@ void VideoItem::AdoptReencodedFile(const QString& written)
     command->setText(tr("Re-encode Video"));
     canvas->PushCommand(command);
     JumpToStart();
+}
+
+void VideoItem::DropReencodedFile(const QString& written)
+{
+    ItemHost* canvas = GetOwningCanvas();
+    // The video stays as it was, and the new file goes unless something names it; the user, who waits for it, is told.
+    if (!canvas->ContentFileNamesInUse().contains(QFileInfo(written).fileName().toLower()))
+        QFile::remove(written);
+    if (canvas->GetView())
+        ShowNotification(canvas->GetView(),
+                         {.id = QStringLiteral("video_reencode_not_added"),
+                          .title = tr("Re-encode Video"),
+                          .message = QCoreApplication::translate(
+                              "BoardCanvas", "The board is read-only, so the result could not be added to it."),
+                          .role = hx::ui::ERole::WARNING});
 }
 
 void VideoItem::CancelReencode()

@@ -411,6 +411,58 @@ TEST_F(VideoFile, AReencodeWritesANewFileThatOneUndoStepTakesBack)
     EXPECT_EQ(test::ListFiles(test::ScratchPath("content")), (QStringList{"clip-1.mp4", "clip.mp4"}));
 }
 
+// What ends after the board was made read-only must leave it as it is. A re-encode that ended then put its file into
+// the video with an undo step, and a download the file it fetched, marking the board as changed. Each now drops its
+// file, which nothing names, and tells the user; the download fails, and is made again once the board is writable.
+TEST_F(VideoFile, AReencodeOrADownloadThatEndsOnAReadOnlyBoardLeavesTheBoardAsItIs)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
+    auto* reencoded = Add<VideoItem>({0, 0, 320, 128});
+    const QString source = test::WriteFile("content/clip.mp4", test::ReadFile(MakeAv1("av1.mp4")));
+    reencoded->SetFilePath(source);
+    ASSERT_TRUE(test::WaitUntil([&] { return reencoded->GetCodecName() == "av1"; }));
+    reencoded->ReencodeToH264(true);
+    ASSERT_TRUE(reencoded->IsReencoding());
+    canvas.SetReadOnly(true);
+    QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
+    ASSERT_TRUE(test::WaitUntil([&] { return !reencoded->IsReencoding(); }));
+    EXPECT_EQ(reencoded->GetFilePath(), source);
+    EXPECT_EQ(reencoded->GetCodecName(), "av1");
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("content")), QStringList{"clip.mp4"});
+
+    canvas.SetReadOnly(false);
+    test::HttpServer server;
+    server.Route("/fetched.mp4", test::HttpResponse{.body = test::ReadFile(test::MakeVideo("fetched.mp4")),
+                                                    .delivery = test::HttpResponse::EDelivery::Held});
+    auto* downloaded = Add<VideoItem>({0, 200, 160, 120});
+    downloaded->SetDownloadUrl(server.Url("/fetched.mp4").toString());
+    QSignalSpy failed(downloaded, &VideoItem::downloadFailed);
+    downloaded->Download(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }));
+    canvas.SetReadOnly(true);
+    server.ReleaseHeld();
+    ASSERT_TRUE(failed.wait(test::kDefaultTimeoutMs));
+    EXPECT_EQ(failed[0][0].toString(), "The board is read-only, so the result could not be added to it.");
+    EXPECT_FALSE(downloaded->IsDownloading());
+    EXPECT_EQ(downloaded->GetFilePath(), QString());
+    EXPECT_EQ(marked.size(), 0);
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("content")), QStringList{"clip.mp4"});
+    QStringList toasts = test::ShownToasts();
+    toasts.sort();
+    EXPECT_EQ(toasts,
+              (QStringList{"Download failed: The board is read-only, so the result could not be added to it.",
+                           "Re-encode Video: The board is read-only, so the result could not be added to it."}));
+
+    // Still without a file, the video fetches it once the board is writable again.
+    QSignalSpy ended(downloaded, &VideoItem::downloaded);
+    canvas.SetReadOnly(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }));
+    server.ReleaseHeld();
+    ASSERT_TRUE(ended.wait(test::kDefaultTimeoutMs));
+    EXPECT_TRUE(QFileInfo::exists(downloaded->GetFilePath()));
+}
+
 TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
 {
     const QList<VideoItem*> videos = ThreeVideosAskedToReencode();
