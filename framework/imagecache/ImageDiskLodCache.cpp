@@ -42,8 +42,14 @@ constexpr int kArrivalBatchMs = 16;
 /// Loaded pictures waiting for the GUI thread are held beside the memory budget. While one paint of a large board
 /// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
 constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
-/// A copy at a picture's size on screen starts once none has been asked for in this long: a zoom asks at each frame.
+/// A zoom asks for a copy of each picture in view at each frame, at the picture's new size: once a requester asks again
+/// at another size, the copies start only when none has been asked for again in this long. Those of requesters that
+/// ask for the first time or at the size they had, as pictures whose levels have just loaded, start at the next turn
+/// of the event loop: a load of thousands asks for new ones at every arrival, and held back by each of them, 37,700
+/// copies waited until the whole board had loaded.
 constexpr int kScaledCopyRestMs = 100;
+/// The sizes that requesters last asked for are forgotten past this many, as though each asked for the first time.
+constexpr qsizetype kMaxRememberedCopySizes = qsizetype{1} << 18;
 
 QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
 {
@@ -360,6 +366,8 @@ struct ImageDiskLodCache::Self {
     };
     /// The copies asked for that have not started, by requester.
     QHash<quintptr, ScaledCopy> scaledCopies;
+    /// The size of each requester's latest copy, started or not, which tells a zoom from a load.
+    QHash<quintptr, QSize> copySizes;
     /// Those started, until their answer.
     int scalingCopies = 0;
     QTimer scaledCopyTimer;
@@ -393,7 +401,6 @@ ImageDiskLodCache::ImageDiskLodCache()
     self->arrivalTimer.setInterval(kArrivalBatchMs);
     QObject::connect(&self->arrivalTimer, &QTimer::timeout, &self->resultContext, [this] { TakeArrivals(); });
     self->scaledCopyTimer.setSingleShot(true);
-    self->scaledCopyTimer.setInterval(kScaledCopyRestMs);
     QObject::connect(&self->scaledCopyTimer, &QTimer::timeout, &self->resultContext, [this] { StartScaledCopies(); });
 }
 
@@ -445,7 +452,13 @@ void ImageDiskLodCache::RequestScaledCopy(quintptr requester, const QPixmap& lev
         return;
     // The pixels are shared, not copied: the level stays as it is while the copy is made from it.
     self->scaledCopies.insert(requester, {level.toImage(), size, std::move(stillWanted), std::move(onReady)});
-    self->scaledCopyTimer.start();
+    if (self->copySizes.size() >= kMaxRememberedCopySizes && !self->copySizes.contains(requester))
+        self->copySizes = {};
+    const QSize before = std::exchange(self->copySizes[requester], size);
+    if (before.isValid() && before != size)
+        self->scaledCopyTimer.start(kScaledCopyRestMs);
+    else if (!self->scaledCopyTimer.isActive())
+        self->scaledCopyTimer.start(0);
 }
 
 void ImageDiskLodCache::StartScaledCopies()
@@ -714,6 +727,7 @@ void ImageDiskLodCache::ClearMemoryCache()
     self->memory.Clear();
     self->inFlight.clear();
     // Those who asked for copies hear of none, and may ask again.
+    self->copySizes = {};
     for (const Self::ScaledCopy& copy : std::exchange(self->scaledCopies, {})) {
         if (!copy.stillWanted || copy.stillWanted())
             copy.onReady(QPixmap());
