@@ -451,6 +451,50 @@ TEST_F(ImageCache, HoldsCopiesBackWhileAZoomAsksAgainButNotWhileALoadAsks)
     ASSERT_TRUE(Settle());
 }
 
+// A copy asked for while every loader is busy and loads wait is made by the first loader that is done, before those
+// loads. Left in the pool's own queue, it waited until the loaders ran out of loads, which while a board of thousands
+// loads is at its end, and kept its level in memory until then.
+TEST_F(ImageCache, MakesACopyBeforeTheLoadsThatWait)
+{
+    const QSharedPointer<QPixmap> level = (Load(At(1)), cache.AcquireOrRequest(At(1), {}));
+    ASSERT_TRUE(level);
+    const int workers = cache.GetStats().workers;
+    ASSERT_GE(workers, 1);
+    const auto running = std::make_shared<QSemaphore>();
+    const auto waiting = std::make_shared<QSemaphore>();
+    const auto openGates = qScopeGuard([&] {
+        running->release(workers);
+        waiting->release(workers);
+    });
+    const auto hold = [&](int page, const std::shared_ptr<QSemaphore>& gate) {
+        Request request = At(2, 1000 + page);
+        request.renderFn = [gate](QSize) {
+            gate->acquire();
+            return QImage();
+        };
+        cache.AcquireOrRequest(request, {});
+    };
+    for (int i = 0; i < 2 * workers; ++i)
+        hold(i, i < workers ? running : waiting);
+    bool started = false;
+    QList<QSize> made;
+    cache.RequestScaledCopy(
+        7000, *level, {50, 30},
+        [&] {
+            started = true;
+            return true;
+        },
+        [&](const QPixmap& copy) { made.append(copy.size()); });
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }));
+
+    running->release(workers);
+    EXPECT_TRUE(test::WaitUntil([&] { return !made.isEmpty(); })) << "the copy waited for the loads";
+    EXPECT_EQ(made, QList<QSize>{QSize(50, 30)});
+    waiting->release(workers);
+    ASSERT_TRUE(Settle());
+    cache.ClearMemoryCache();
+}
+
 // A picture that draws a copy of its level at its size on screen lets the level go, which other pictures of the file
 // may still draw: it goes only when nobody has found it since the picture last did, and a level loaded again since is
 // another.
