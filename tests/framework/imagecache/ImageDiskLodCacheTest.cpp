@@ -449,6 +449,7 @@ TEST_F(ImageCache, HoldsCopiesBackWhileAZoomAsksAgainButNotWhileALoadAsks)
     }
     EXPECT_TRUE(started.contains(kFirstLoaded)) << "no copy started while new ones were asked for";
     ASSERT_TRUE(Settle());
+    cache.ClearMemoryCache();
 }
 
 // A copy asked for while every loader is busy and loads wait is made by the first loader that is done, before those
