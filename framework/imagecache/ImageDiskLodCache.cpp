@@ -42,8 +42,14 @@ constexpr int kArrivalBatchMs = 16;
 /// Loaded pictures waiting for the GUI thread are held beside the memory budget. While one paint of a large board
 /// takes seconds, they came to more than a gigabyte: past this the workers rest until the GUI thread has taken them.
 constexpr qint64 kMaxArrivedBytes = qint64{256} << 20;
-/// A copy at a picture's size on screen starts once none has been asked for in this long: a zoom asks at each frame.
+/// A zoom asks for a copy of each picture in view at each frame, at the picture's new size: once a requester asks again
+/// at another size, the copies start only when none has been asked for again in this long. Those of requesters that
+/// ask for the first time or at the size they had, as pictures whose levels have just loaded, start at the next turn
+/// of the event loop: a load of thousands asks for new ones at every arrival, and held back by each of them, 37,700
+/// copies waited until the whole board had loaded.
 constexpr int kScaledCopyRestMs = 100;
+/// The sizes that requesters last asked for are forgotten past this many, as though each asked for the first time.
+constexpr qsizetype kMaxRememberedCopySizes = qsizetype{1} << 18;
 
 QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
 {
@@ -288,8 +294,22 @@ struct ImageDiskLodCache::Self {
         QList<Waiter> waiters;
     };
 
-    /// Under the queue's lock, and with a load that counts as active.
-    void StartWorker(PendingLoad load, quint64 loadGeneration);
+    struct ScaledCopy {
+        QImage level;
+        QSize size;
+        std::function<bool()> stillWanted;
+        std::function<void(QPixmap)> onReady;
+    };
+    struct CopyTask {
+        ScaledCopy copy;
+        quint64 generation = 0;
+    };
+
+    /// Under the queue's lock, and with a worker that counts as active. It makes the copies that wait, then the load if
+    /// there is one, and goes on with whatever waits next.
+    void StartWorker(std::optional<PendingLoad> load, quint64 loadGeneration);
+    /// On a worker: scales the copy and hands it to the GUI thread.
+    void MakeCopy(CopyTask task);
     /// Under the queue's lock.
     bool TakeNextPendingLoad(PendingLoad& load);
     /// Under the queue's lock: whether another load may start now.
@@ -357,16 +377,16 @@ struct ImageDiskLodCache::Self {
     int activeLoads = 0;
     quint64 generation = 1;
 
-    struct ScaledCopy {
-        QImage level;
-        QSize size;
-        std::function<bool()> stillWanted;
-        std::function<void(QPixmap)> onReady;
-    };
     /// The copies asked for that have not started, by requester.
     QHash<quintptr, ScaledCopy> scaledCopies;
+    /// The size of each requester's latest copy, started or not, which tells a zoom from a load.
+    QHash<quintptr, QSize> copySizes;
     /// Those started, until their answer.
     int scalingCopies = 0;
+    /// Those started that wait for a worker, under the queue's lock. A worker makes them before its next load: in the
+    /// pool's own queue they waited for a worker to run out of loads, which while a board of thousands loads is at its
+    /// end, and each kept its level in memory until then.
+    QList<CopyTask> copies;
     QTimer scaledCopyTimer;
 
     QObject resultContext;
@@ -398,7 +418,6 @@ ImageDiskLodCache::ImageDiskLodCache()
     self->arrivalTimer.setInterval(kArrivalBatchMs);
     QObject::connect(&self->arrivalTimer, &QTimer::timeout, &self->resultContext, [this] { TakeArrivals(); });
     self->scaledCopyTimer.setSingleShot(true);
-    self->scaledCopyTimer.setInterval(kScaledCopyRestMs);
     QObject::connect(&self->scaledCopyTimer, &QTimer::timeout, &self->resultContext, [this] { StartScaledCopies(); });
     self->retryTimer.setSingleShot(true);
     // A coarse timer may end before the pause, which would then wait for another round.
@@ -454,32 +473,50 @@ void ImageDiskLodCache::RequestScaledCopy(quintptr requester, const QPixmap& lev
         return;
     // The pixels are shared, not copied: the level stays as it is while the copy is made from it.
     self->scaledCopies.insert(requester, {level.toImage(), size, std::move(stillWanted), std::move(onReady)});
-    self->scaledCopyTimer.start();
+    if (self->copySizes.size() >= kMaxRememberedCopySizes && !self->copySizes.contains(requester))
+        self->copySizes = {};
+    const QSize before = std::exchange(self->copySizes[requester], size);
+    if (before.isValid() && before != size)
+        self->scaledCopyTimer.start(kScaledCopyRestMs);
+    else if (!self->scaledCopyTimer.isActive())
+        self->scaledCopyTimer.start(0);
 }
 
 void ImageDiskLodCache::StartScaledCopies()
 {
-    QHash<quintptr, Self::ScaledCopy> copies = std::exchange(self->scaledCopies, {});
-    for (Self::ScaledCopy& copy : copies) {
-        if (copy.stillWanted && !copy.stillWanted())
-            continue;
-        ++self->scalingCopies;
-        self->pool.start([this, copy = std::move(copy), generation = self->generation]() mutable {
-            QImage scaled = copy.level.scaled(copy.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            copy.level = {};
-            QMetaObject::invokeMethod(
-                &self->resultContext,
-                [this, copy = std::move(copy), generation, scaled = std::move(scaled)] {
-                    --self->scalingCopies;
-                    if (copy.stillWanted && !copy.stillWanted())
-                        return;
-                    // Made from a level of before memory was emptied: the requester hears of none, and asks again.
-                    copy.onReady(generation == self->generation ? QPixmap::fromImage(KeptOnGuiHeap(scaled))
-                                                                : QPixmap());
-                },
-                Qt::QueuedConnection);
-        });
+    QHash<quintptr, Self::ScaledCopy> asked = std::exchange(self->scaledCopies, {});
+    QList<Self::CopyTask> wanted;
+    for (Self::ScaledCopy& copy : asked) {
+        if (!copy.stillWanted || copy.stillWanted())
+            wanted.append({std::move(copy), self->generation});
     }
+    if (wanted.isEmpty())
+        return;
+    self->scalingCopies += int(wanted.size());
+    const QMutexLocker lock(&self->queueMutex);
+    self->copies.append(std::move(wanted));
+    // Workers that run take them before their next loads; the idle ones start.
+    const qsizetype idle = std::min<qsizetype>(self->pool.maxThreadCount() - self->activeLoads, self->copies.size());
+    for (qsizetype started = 0; started < idle; ++started) {
+        ++self->activeLoads;
+        self->StartWorker(std::nullopt, self->generation);
+    }
+}
+
+void ImageDiskLodCache::Self::MakeCopy(CopyTask task)
+{
+    QImage scaled = task.copy.level.scaled(task.copy.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    task.copy.level = {};
+    QMetaObject::invokeMethod(
+        &resultContext,
+        [this, copy = std::move(task.copy), generation = task.generation, scaled = std::move(scaled)] {
+            --scalingCopies;
+            if (copy.stillWanted && !copy.stillWanted())
+                return;
+            // Made from a level of before memory was emptied: the requester hears of none, and asks again.
+            copy.onReady(generation == this->generation ? QPixmap::fromImage(KeptOnGuiHeap(scaled)) : QPixmap());
+        },
+        Qt::QueuedConnection);
 }
 
 quint64 ImageDiskLodCache::LevelLastUse(const LodKeyDigest& key) const
@@ -583,42 +620,61 @@ bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
     return pending.TakeNext(load);
 }
 
-void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGeneration)
+void ImageDiskLodCache::Self::StartWorker(std::optional<PendingLoad> first, quint64 loadGeneration)
 {
-    pool.start([this, load = std::move(load), loadGeneration]() mutable {
+    pool.start([this, load = std::move(first), loadGeneration]() mutable {
         for (;;) {
-            const QString diskPath = LodDiskTier::PathFor(load.cacheDir, HashKeyToFileName(load.key));
-            QImage image = disk->Read(diskPath);
-            if (image.isNull() || IsStaleLevel(image, load.request)) {
-                // Taken before the source is read: a source rewritten meanwhile leaves a level of the old picture,
-                // which must not pass as made from the new one.
-                const QString stamp = SourceStamp(load.request.sourcePath);
-                image = BuildLevelFromSource(load.request);
-                // Full size is stored without loss, as a picture seen up close shows every pixel of it.
-                if (!image.isNull() && IsWorthStoring(load.request))
-                    disk->Write(diskPath, image, ClampLod(load.request.level) == 0, {kSourceStampKey, stamp});
-            }
+            if (load) {
+                const QString diskPath = LodDiskTier::PathFor(load->cacheDir, HashKeyToFileName(load->key));
+                QImage image = disk->Read(diskPath);
+                if (image.isNull() || IsStaleLevel(image, load->request)) {
+                    // Taken before the source is read: a source rewritten meanwhile leaves a level of the old picture,
+                    // which must not pass as made from the new one.
+                    const QString stamp = SourceStamp(load->request.sourcePath);
+                    image = BuildLevelFromSource(load->request);
+                    // Full size is stored without loss, as a picture seen up close shows every pixel of it.
+                    if (!image.isNull() && IsWorthStoring(load->request))
+                        disk->Write(diskPath, image, ClampLod(load->request.level) == 0, {kSourceStampKey, stamp});
+                }
 
-            image = WithoutMetadata(std::move(image));
-            const QMutexLocker lock(&queueMutex);
-            if (loadGeneration == generation) {
-                arrivedBytes += image.sizeInBytes();
-                arrived.append({load.key, std::move(image), load.request.sourcePath, loadGeneration});
-                if (arrived.size() == 1) {
-                    QMetaObject::invokeMethod(
-                        &resultContext,
-                        [this] {
-                            if (!arrivalTimer.isActive())
-                                arrivalTimer.start();
-                        },
-                        Qt::QueuedConnection);
+                image = WithoutMetadata(std::move(image));
+                const QMutexLocker lock(&queueMutex);
+                if (loadGeneration == generation) {
+                    arrivedBytes += image.sizeInBytes();
+                    arrived.append({load->key, std::move(image), load->request.sourcePath, loadGeneration});
+                    if (arrived.size() == 1) {
+                        QMetaObject::invokeMethod(
+                            &resultContext,
+                            [this] {
+                                if (!arrivalTimer.isActive())
+                                    arrivalTimer.start();
+                            },
+                            Qt::QueuedConnection);
+                    }
                 }
             }
-            loadGeneration = generation;
-            if (arrivedBytes >= kMaxArrivedBytes || !TakeNextPendingLoad(load)) {
-                --activeLoads;
-                return;
+
+            // A copy is quick beside a load, and lets the level it was made from go.
+            std::optional<CopyTask> copy;
+            {
+                const QMutexLocker lock(&queueMutex);
+                if (!copies.isEmpty()) {
+                    copy = copies.takeFirst();
+                    if (copies.isEmpty())
+                        copies = {};
+                    load.reset();
+                } else {
+                    loadGeneration = generation;
+                    PendingLoad next;
+                    if (arrivedBytes >= kMaxArrivedBytes || !TakeNextPendingLoad(next)) {
+                        --activeLoads;
+                        return;
+                    }
+                    load = std::move(next);
+                }
             }
+            if (copy)
+                MakeCopy(std::move(*copy));
         }
     });
 }
@@ -762,6 +818,7 @@ void ImageDiskLodCache::ClearMemoryCache()
     self->memory.Clear();
     self->inFlight.clear();
     // Those who asked for copies hear of none, and may ask again.
+    self->copySizes = {};
     for (const Self::ScaledCopy& copy : std::exchange(self->scaledCopies, {})) {
         if (!copy.stillWanted || copy.stillWanted())
             copy.onReady(QPixmap());

@@ -101,8 +101,9 @@ public:
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
     /// Scales `level` smoothly to `size` on a loader and hands the copy to `onReady` on the GUI thread, in the GUI
     /// thread's heap, as levels are kept. A picture at rest draws such a copy at its size on screen: copied rather than
-    /// scaled at every frame. Each requester's latest request counts, and the copies start once none has been asked for
-    /// in a moment, as a zoom asks at each frame; `stillWanted` is asked before a copy starts and before `onReady`.
+    /// scaled at every frame. Each requester's latest request counts. A requester that asks again at another size, as a
+    /// zoom does at each frame, holds the copies back until none has asked again in a moment; the others start at the
+    /// next turn of the event loop. `stillWanted` is asked before a copy starts and before `onReady`.
     /// Counted among the entries in flight from the request to its answer. When memory is emptied meanwhile, `onReady`
     /// is given a null pixmap.
     void RequestScaledCopy(quintptr requester, const QPixmap& level, QSize size, std::function<bool()> stillWanted,

@@ -397,6 +397,105 @@ TEST_F(ImageCache, MakesTheLatestCopyOfALevelThatEachRequesterAskedFor)
     EXPECT_EQ(cache.GetStats().inFlight, 0);
 }
 
+// A zoom asks for a copy of each picture in view at each frame, each at its new size: the copies wait until the asking
+// stops, and only the last is made. A load asks for copies of the pictures whose levels have come, each once and at
+// every arrival: those start while later ones are still being asked for.
+TEST_F(ImageCache, HoldsCopiesBackWhileAZoomAsksAgainButNotWhileALoadAsks)
+{
+    const QSharedPointer<QPixmap> level = (Load(At(1)), cache.AcquireOrRequest(At(1), {}));
+    ASSERT_TRUE(level);
+    constexpr int kAsks = 200;
+    QList<quintptr> started;
+    QList<QSize> made;
+    const auto ask = [&](quintptr requester, QSize size) {
+        auto first = std::make_shared<bool>(true);
+        cache.RequestScaledCopy(
+            requester, *level, size,
+            [&started, requester, first] {
+                if (std::exchange(*first, false))
+                    started.append(requester);
+                return true;
+            },
+            [&made](const QPixmap& copy) { made.append(copy.size()); });
+    };
+
+    constexpr quintptr kZoomed = 100;
+    ask(kZoomed, {50, 30});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(made, QList<QSize>{QSize(50, 30)});
+    started.clear();
+    int asks = 0;
+    {
+        const test::EachTurn zoom([&] {
+            if (asks < kAsks)
+                ask(kZoomed, ++asks % 2 ? QSize(60, 36) : QSize(70, 42));
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return asks == kAsks; }));
+    }
+    // Only a turn of the event loop held up for the whole rest lets one start.
+    EXPECT_LE(started.size(), kAsks / 10) << "copies were made at each step of the zoom";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(made.last(), QSize(70, 42));
+
+    constexpr quintptr kFirstLoaded = 1000;
+    started.clear();
+    quintptr next = kFirstLoaded;
+    {
+        const test::EachTurn load([&] {
+            if (next < kFirstLoaded + kAsks && !started.contains(kFirstLoaded))
+                ask(next++, {50, 30});
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return started.contains(kFirstLoaded) || next == kFirstLoaded + kAsks; }));
+    }
+    EXPECT_TRUE(started.contains(kFirstLoaded)) << "no copy started while new ones were asked for";
+    ASSERT_TRUE(Settle());
+    cache.ClearMemoryCache();
+}
+
+// A copy asked for while every loader is busy and loads wait is made by the first loader that is done, before those
+// loads. Left in the pool's own queue, it waited until the loaders ran out of loads, which while a board of thousands
+// loads is at its end, and kept its level in memory until then.
+TEST_F(ImageCache, MakesACopyBeforeTheLoadsThatWait)
+{
+    const QSharedPointer<QPixmap> level = (Load(At(1)), cache.AcquireOrRequest(At(1), {}));
+    ASSERT_TRUE(level);
+    const int workers = cache.GetStats().workers;
+    ASSERT_GE(workers, 1);
+    const auto running = std::make_shared<QSemaphore>();
+    const auto waiting = std::make_shared<QSemaphore>();
+    const auto openGates = qScopeGuard([&] {
+        running->release(workers);
+        waiting->release(workers);
+    });
+    const auto hold = [&](int page, const std::shared_ptr<QSemaphore>& gate) {
+        Request request = At(2, 1000 + page);
+        request.renderFn = [gate](QSize) {
+            gate->acquire();
+            return QImage();
+        };
+        cache.AcquireOrRequest(request, {});
+    };
+    for (int i = 0; i < 2 * workers; ++i)
+        hold(i, i < workers ? running : waiting);
+    bool started = false;
+    QList<QSize> made;
+    cache.RequestScaledCopy(
+        7000, *level, {50, 30},
+        [&] {
+            started = true;
+            return true;
+        },
+        [&](const QPixmap& copy) { made.append(copy.size()); });
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }));
+
+    running->release(workers);
+    EXPECT_TRUE(test::WaitUntil([&] { return !made.isEmpty(); })) << "the copy waited for the loads";
+    EXPECT_EQ(made, QList<QSize>{QSize(50, 30)});
+    waiting->release(workers);
+    ASSERT_TRUE(Settle());
+    cache.ClearMemoryCache();
+}
+
 // A picture that draws a copy of its level at its size on screen lets the level go, which other pictures of the file
 // may still draw: it goes only when nobody has found it since the picture last did, and a level loaded again since is
 // another.
