@@ -7,6 +7,7 @@
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemRecordKeys.h"
+#include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/undo/ItemValueCommand.h"
 #include "framework/input/InputManager.h"
 #include "framework/math/Math.h"
@@ -67,9 +68,42 @@ QJsonObject PutBack(const QJsonObject& saved, const QJsonObject& upright, const 
     return record;
 }
 
+/// Where a playing item has got to, which moves by itself while it plays.
+const QStringList kPlayhead = {QStringLiteral("positionMs"), QStringLiteral("seekTime")};
+
+/// The record with the playhead of `now` in place of its own.
+QJsonObject WithPlayheadOf(const QJsonObject& record, const QJsonObject& now)
+{
+    QHash<QString, QJsonValue> playhead;
+    for (const QJsonValue entry : now.value(itemrecord::kProperties).toArray()) {
+        if (kPlayhead.contains(entry[itemrecord::kName].toString()))
+            playhead.insert(entry[itemrecord::kName].toString(), entry);
+    }
+    QJsonArray entries;
+    for (const QJsonValue entry : record.value(itemrecord::kProperties).toArray()) {
+        const QString name = entry[itemrecord::kName].toString();
+        if (!kPlayhead.contains(name))
+            entries.append(entry);
+        else if (playhead.contains(name))
+            entries.append(playhead.take(name));
+    }
+    for (const QJsonValue& entry : std::as_const(playhead))
+        entries.append(entry);
+    QJsonObject result = record;
+    result.insert(itemrecord::kProperties, entries);
+    return result;
+}
+
+/// The tool's records are of the picture's place and crop, and say nothing of its playback. Reading a record leaves a
+/// video paused where the record was taken, as a board opened from its file shows it: one that plays goes on playing,
+/// from where it has got to.
 void RestoreRecord(BaseRectItem& item, const QJsonObject& record)
 {
-    item.Deserialize(record);
+    auto* media = dynamic_cast<IMediaPlayback*>(&item);
+    const bool playing = media && media->IsPlaying();
+    item.Deserialize(playing ? WithPlayheadOf(record, item.Serialize(false)) : record);
+    if (playing && !media->IsPlaying())
+        media->Play();
     item.Redraw();
 }
 

@@ -3,10 +3,12 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "framework/math/Math.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/MediaServices.h"
 #include "tests/support/SourceTexts.h"
 
 #include <QAbstractButton>
@@ -201,6 +203,63 @@ TEST_F(CropSelectionStateTest, OnlyPicturesStraightenAndTheMiddleButtonPansUnder
     QTest::keyClick(&canvas, Qt::Key_Return);
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_EQ(box->Serialize(), boxBefore);
+}
+
+// Leaving the tool put each picture back from its record, which a video reads as a board opened from its file does:
+// paused. A video that the user cropped, or began to crop and left as it was, stopped with no step of its own.
+TEST_F(CropSelectionStateTest, APlayingVideoPlaysOnThroughTheToolAndTheUndoOfItsCrop)
+{
+    const test::MediaServices services;
+    const QSharedPointer<BaseRectItem> made = canvas.CreateItem(VideoItem::CreateJsonFromUrl(
+        QUuid::createUuid(), test::MakeVideo("clip.mp4", {.frames = 250, .framesPerSecond = 25}), {560, 360}));
+    canvas.AddItem(made);
+    auto* video = qobject_cast<VideoItem*>(made.data());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    video->AddTransform(hx::math::RotateAroundPointTr(video->sceneBoundingRect().center(), 20));
+    Select({video});
+    video->Play();
+    // It plays on from where it has got to, neither paused nor put back where a record of the tool's was taken.
+    const auto playsOnThrough = [&](const char* what, const std::function<void()>& step) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(test::WaitUntil([&] { return video->GetNormalizedSeekPosition() > 0; }));
+        const double from = video->GetNormalizedSeekPosition();
+        step();
+        EXPECT_TRUE(video->IsPlaying());
+        EXPECT_GE(video->GetNormalizedSeekPosition(), from);
+        EXPECT_TRUE(test::WaitUntil([&] { return video->GetNormalizedSeekPosition() > from; }));
+    };
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } waysOut[] = {
+        {"Escape", [this] { QTest::keyClick(&canvas, Qt::Key_Escape); }},
+        // As a script that may change the board does.
+        {"the initial state", [this] { canvas.GoToInitialState(); }},
+        {"a rectangle beside it",
+         [this] {
+             mouse.Drag({100, 100}, {200, 200});
+             QTest::keyClick(&canvas, Qt::Key_Return);
+         }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        canvas.ActivateSelectionCropping();
+        ASSERT_EQ(canvas.GetCurrentStateId(), stateids::CROP_SELECTION);
+        playsOnThrough(way, leave);
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+    EXPECT_EQ(undoStack.count(), 0);
+
+    canvas.ActivateSelectionCropping();
+    mouse.Drag({580, 380}, {680, 450});
+    playsOnThrough("the crop", [this] { QTest::keyClick(&canvas, Qt::Key_Return); });
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_TRUE(video->IsCropped());
+    playsOnThrough("its undo", [this] { undoStack.undo(); });
+    EXPECT_FALSE(video->IsCropped());
+    playsOnThrough("its redo", [this] { undoStack.redo(); });
+    canvas.RemoveItem(video->GetUID());
 }
 
 } // namespace
