@@ -1155,10 +1155,9 @@ TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithT
     EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
-// Nothing left behind: Toggle play/pause on a read-only board pushed an undo step, which dropped the undone step ahead
-// of it for good, such as an Extract Frame's; its picture, which a read-only board may not remove, stayed in the
-// content folder named by nothing. Made writable again, the board counts as changed, the video plays on, and the
-// undone step can be redone.
+// Nothing left behind: Toggle play/pause on a read-only board pushed an undo step, which dropped the undone Extract
+// Frame ahead of it for good; its picture, which a read-only board may not remove, stayed in the content folder named
+// by nothing. Made writable again, the board counts as changed, the video plays on, and the extraction can be redone.
 TEST_F(RandomUserFindings, PlayOnAReadOnlyBoardKeepsTheUndoneStepsAhead)
 {
     const QPointer<VideoItem> video = SelectedPlayingVideo();
