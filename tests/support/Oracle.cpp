@@ -423,12 +423,6 @@ bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPictur
     return before.content == after.content && looked(before.record) == looked(after.record);
 }
 
-/// A read-only board was played, and counts as changed: its history stays as it is there.
-bool PlayedReadOnly(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
-{
-    return before.readOnly && after.readOnly && after.modified && OnlyPlayed(step, before, after);
-}
-
 /// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
 /// the record is the same but for those videos' size, place and what the file told of its codec.
 bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
@@ -2166,15 +2160,6 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlyPlayed},
-        {ChangeRecorded,
-         "playback on a read-only board",
-         "a read-only board may be played, as the row of invariant d says, but its history stays as it is: a step "
-         "there would drop the undone steps ahead of it for good, and with them the files that only they name, which "
-         "its folder must keep. So playing, seeking and the volume change the items with no step; the board is marked "
-         "modified, as a step would have marked it",
-         {},
-         {},
-         PlayedReadOnly},
         {UndoGivesBack,
          "playback",
          "a step that started or stopped an item playing is undone or redone where the item has got to: its playhead "

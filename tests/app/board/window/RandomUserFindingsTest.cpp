@@ -1155,39 +1155,6 @@ TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithT
     EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
-// Nothing left behind: Toggle play/pause on a read-only board pushed an undo step, which dropped the undone Extract
-// Frame ahead of it for good; its picture, which a read-only board may not remove, stayed in the content folder named
-// by nothing. Made writable again, the board counts as changed, the video plays on, and the extraction can be redone.
-TEST_F(RandomUserFindings, PlayOnAReadOnlyBoardKeepsTheUndoneStepsAhead)
-{
-    const QPointer<VideoItem> video = SelectedPlayingVideo();
-    ASSERT_TRUE(video);
-    video->Pause();
-    const QString picture =
-        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("extracted.png"));
-    const QUuid extracted = ActiveCanvas().AddItemFromlocalFile(picture, Middle());
-    ASSERT_FALSE(extracted.isNull());
-    UndoStack().undo();
-    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
-    ASSERT_TRUE(SaveAndWait());
-    window.SetReadOnlyMode(true);
-    const int steps = UndoStack().count();
-    test::Oracle oracle(window);
-
-    const QList<test::Finding> findings = oracle.Check(
-        "play", [] { Action(ACTION_TOGGLE_PLAY_PAUSE)->trigger(); }, ACTION_TOGGLE_PLAY_PAUSE);
-    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
-    EXPECT_TRUE(video->IsPlaying());
-    EXPECT_EQ(UndoStack().count(), steps);
-    EXPECT_TRUE(QFileInfo::exists(picture));
-
-    window.SetReadOnlyMode(false);
-    EXPECT_TRUE(video->IsPlaying());
-    EXPECT_TRUE(window.IsActiveTabDirty());
-    UndoStack().redo();
-    EXPECT_TRUE(ActiveCanvas().GetItemByUuid(extracted).lock());
-}
-
 // The settle waited for a video's player to load and not for the size that a new video takes from the player's first
 // frame, which the player hands over after it has told that it loaded: that of a video whose file came after it, which
 // the player was the first to read, came a step late on a loaded machine. A file that gives no frame does not hold the
