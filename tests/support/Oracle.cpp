@@ -847,6 +847,18 @@ bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, co
                                             [&](const QString& file) { return after.namedBySavedFile.contains(file); });
 }
 
+/// The board is read-only, and the files that the step left are of undone steps that it dropped: they wait until the
+/// board is writable.
+bool KeptWhileReadOnly(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    QMap<QString, int>* const counting = std::exchange(g_spared, nullptr);
+    const QStringList strays = NewStrays(step, before, after);
+    g_spared = counting;
+    return after.readOnly && !strays.isEmpty() && std::all_of(strays.begin(), strays.end(), [&](const QString& file) {
+               return after.keptWhileReadOnly.contains(file);
+           });
+}
+
 /// The file is a note's, and holds what the note's editor window wrote last, during the step or its check.
 bool WrittenByItsNoteWindow(const StepRecord& step, const BoardPicture& now, const QString& file)
 {
@@ -2340,6 +2352,14 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlyNamedBySavedFile},
+        {NothingLeftBehind,
+         "a read-only board's folder",
+         "a step on a read-only board, such as a play, may drop undone steps for good, but their files wait: the "
+         "folder "
+         "of a read-only board stays as it is, and they go once the board is writable again",
+         {},
+         {},
+         KeptWhileReadOnly},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

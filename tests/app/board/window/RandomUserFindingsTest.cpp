@@ -1155,6 +1155,35 @@ TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithT
     EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
+// Nothing left behind: a play on a read-only board is a step, as on any board, and drops the undone steps ahead of it
+// for good, such as an Extract Frame's; its picture, which a read-only board's folder must keep, stayed there named by
+// nothing for good. It waits until the board is writable again, and goes then.
+TEST_F(RandomUserFindings, APictureOfAStepDroppedOnAReadOnlyBoardGoesOnceItIsWritable)
+{
+    const QPointer<VideoItem> video = SelectedPlayingVideo();
+    ASSERT_TRUE(video);
+    video->Pause();
+    const QString picture =
+        test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("extracted.png"));
+    ASSERT_FALSE(ActiveCanvas().AddItemFromlocalFile(picture, Middle()).isNull());
+    UndoStack().undo();
+    ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
+    window.SetReadOnlyMode(true);
+    test::Oracle oracle(window);
+
+    QList<test::Finding> findings = oracle.Check(
+        "play", [] { Action(ACTION_TOGGLE_PLAY_PAUSE)->trigger(); }, ACTION_TOGGLE_PLAY_PAUSE);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_FALSE(UndoStack().canRedo());
+    EXPECT_TRUE(QFileInfo::exists(picture)) << "a read-only board's folder stays as it is";
+
+    findings = oracle.Check(
+        "writable again", [&] { window.SetReadOnlyMode(false); }, ACTION_TOGGLE_READ_ONLY);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
+}
+
 // The settle waited for a video's player to load and not for the size that a new video takes from the player's first
 // frame, which the player hands over after it has told that it loaded: that of a video whose file came after it, which
 // the player was the first to read, came a step late on a loaded machine. A file that gives no frame does not hold the
