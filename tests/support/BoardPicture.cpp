@@ -321,6 +321,10 @@ BoardPicture Camera::Take(const BoardTab& tab)
             if (saved.contains(QFileInfo(file.key()).fileName().toUtf8()))
                 picture.namedBySavedFile << file.key();
         }
+        for (const QString& path : tab.keptForSavedBoard) {
+            if (tab.readOnly)
+                picture.keptWhileReadOnly << folder.relativeFilePath(path);
+        }
     }
     return picture;
 }

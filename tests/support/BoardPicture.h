@@ -44,6 +44,9 @@ struct BoardPicture {
     /// The files of the content folder whose names the board's file holds, relative to it: the saved board may be
     /// opened again as it was.
     QStringList namedBySavedFile;
+    /// The files of the content folder that steps dropped while the board was read-only, relative to it: they go once
+    /// the board is writable (`BoardTab::keptForSavedBoard`).
+    QStringList keptWhileReadOnly;
     /// The items that Delete with File took away, by uid (`BoardTab::deletedWithFiles`).
     QSet<QString> deletedWithFiles;
     bool modified = false;

@@ -423,12 +423,6 @@ bool OnlyPlayed(const StepRecord&, const BoardPicture& before, const BoardPictur
     return before.content == after.content && looked(before.record) == looked(after.record);
 }
 
-/// A read-only board was played, and counts as changed: its history stays as it is there.
-bool PlayedReadOnly(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
-{
-    return before.readOnly && after.readOnly && after.modified && OnlyPlayed(step, before, after);
-}
-
 /// A new video takes its file's size once, when the file first tells it, and its record no longer says that it will:
 /// the record is the same but for those videos' size, place and what the file told of its codec.
 bool OnlyNewVideosTookTheirSize(const StepRecord&, const BoardPicture& before, const BoardPicture& after)
@@ -851,6 +845,18 @@ bool OnlyNamedBySavedFile(const StepRecord& step, const BoardPicture& before, co
     g_spared = counting;
     return !strays.isEmpty() && std::all_of(strays.begin(), strays.end(),
                                             [&](const QString& file) { return after.namedBySavedFile.contains(file); });
+}
+
+/// The board is read-only, and the files that the step left are of undone steps that it dropped: they wait until the
+/// board is writable.
+bool KeptWhileReadOnly(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
+{
+    QMap<QString, int>* const counting = std::exchange(g_spared, nullptr);
+    const QStringList strays = NewStrays(step, before, after);
+    g_spared = counting;
+    return after.readOnly && !strays.isEmpty() && std::all_of(strays.begin(), strays.end(), [&](const QString& file) {
+               return after.keptWhileReadOnly.contains(file);
+           });
 }
 
 /// The file is a note's, and holds what the note's editor window wrote last, during the step or its check.
@@ -2166,15 +2172,6 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlyPlayed},
-        {ChangeRecorded,
-         "playback on a read-only board",
-         "a read-only board may be played, as the row of invariant d says, but its history stays as it is: a step "
-         "there would drop the undone steps ahead of it for good, and with them the files that only they name, which "
-         "its folder must keep. So playing, seeking and the volume change the items with no step; the board is marked "
-         "modified, as a step would have marked it",
-         {},
-         {},
-         PlayedReadOnly},
         {UndoGivesBack,
          "playback",
          "a step that started or stopped an item playing is undone or redone where the item has got to: its playhead "
@@ -2355,6 +2352,14 @@ const QList<Exception>& Exceptions()
          {},
          {},
          OnlyNamedBySavedFile},
+        {NothingLeftBehind,
+         "a read-only board's folder",
+         "a step on a read-only board, such as a play, may drop undone steps for good, but their files wait: the "
+         "folder "
+         "of a read-only board stays as it is, and they go once the board is writable again",
+         {},
+         {},
+         KeptWhileReadOnly},
         {NothingLeftBehind,
          "note files",
          "as for undo: the note storage keeps the files of the notes that may return",

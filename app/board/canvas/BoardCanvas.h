@@ -116,8 +116,7 @@ public:
     /// Everything lands at the pointer. Items that wait for a download are not in the result.
     ItemList PasteFromClipboard(const QPointF& scenePos) override;
 
-    // Playing the selected media (media/BoardCanvasPlayback.cpp). Every change is an undo step, but on a read-only
-    // board, which may be played and whose history stays as it is: there the board only counts as changed.
+    // Playing the selected media (media/BoardCanvasPlayback.cpp). Every change is an undo step.
 
     void OnGoToNextFrame();
     void OnGoToPreviousFrame();

@@ -388,7 +388,8 @@ private:
     // tabs/BoardWindowModified.cpp
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
     /// Takes away the files of dropped undo steps that only the board's saved file still named, once it names them no
-    /// more, such as after a save of the board.
+    /// more, such as after a save of the board, and those that steps dropped while the board was read-only, once it
+    /// is writable.
     void ReleaseFilesKeptForSavedBoard(BoardTab& tab);
     void OnCanvasSceneModified(BoardCanvas* canvas);
     void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);

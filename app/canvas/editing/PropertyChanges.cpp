@@ -42,10 +42,8 @@ void PropertyChanges::Move(const BaseRectItem& item, const QPointF& offset)
     }
 }
 
-BatchSetPropertiesCommand* PropertyChanges::NewCommand(Canvas* canvas, const QString& text) const
+BatchSetPropertiesCommand* PropertyChanges::MakeCommand(Canvas* canvas, const QString& text) const
 {
-    if (m_newValues.isEmpty())
-        return nullptr;
     auto* command = new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues);
     if (!text.isEmpty())
         command->setText(text);
@@ -54,12 +52,12 @@ BatchSetPropertiesCommand* PropertyChanges::NewCommand(Canvas* canvas, const QSt
 
 void PropertyChanges::Push(Canvas* canvas, const QString& text) const
 {
-    if (BatchSetPropertiesCommand* command = NewCommand(canvas, text))
-        canvas->PushCommand(command);
+    if (!m_newValues.isEmpty())
+        canvas->PushCommand(MakeCommand(canvas, text));
 }
 
 void PropertyChanges::PushWithinGesture(Canvas* canvas, const QString& text) const
 {
-    if (BatchSetPropertiesCommand* command = NewCommand(canvas, text))
-        canvas->PushGestureCommand(command);
+    if (!m_newValues.isEmpty())
+        canvas->PushGestureCommand(MakeCommand(canvas, text));
 }

@@ -20,10 +20,10 @@ public:
     /// As Push(), for a control that changes the values as a gesture goes on, such as a slider or a spin box: see
     /// Canvas::PushGestureCommand().
     void PushWithinGesture(Canvas* canvas, const QString& text = {}) const;
-    /// The step that Push() would push, for a caller that decides what becomes of it; null when nothing was gathered.
-    BatchSetPropertiesCommand* NewCommand(Canvas* canvas, const QString& text = {}) const;
 
 private:
+    BatchSetPropertiesCommand* MakeCommand(Canvas* canvas, const QString& text) const;
+
     BatchSetPropertiesCommand::Values m_oldValues;
     BatchSetPropertiesCommand::Values m_newValues;
 };

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -112,26 +111,6 @@ bool IsEntryMuted(const MediaEntry& entry)
     return entry.playback->IsMuted();
 }
 
-/// Makes the change of a control of playback, null for none. Looking at a read-only board plays it, but its history
-/// stays as it is: a step there would drop the undone steps ahead of it for good, with the files that only they name,
-/// which its folder must keep. There the change is made with no step, and the board counts as changed, as by a step.
-void Record(Canvas* canvas, QUndoCommand* change)
-{
-    if (!change)
-        return;
-    if (!canvas->IsReadOnly()) {
-        canvas->PushCommand(change);
-        return;
-    }
-    std::unique_ptr<QUndoCommand>(change)->redo();
-    canvas->MarkBoardModified();
-}
-
-void Record(Canvas* canvas, const PropertyChanges& changes, const QString& text = {})
-{
-    Record(canvas, changes.NewCommand(canvas, text));
-}
-
 /// Takes each selected item to the frame that `target` names, or to its nearest. The items that are there already
 /// are left out, so that a seek where nothing moves leaves no step.
 void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMediaPlayback&)>& target)
@@ -149,7 +128,7 @@ void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMed
         newFrames.insert(item->GetUID(), frame);
     }
     if (!newFrames.isEmpty())
-        Record(canvas, new BatchSetCurrentFrameCommand(canvas, oldFrames, newFrames));
+        canvas->PushCommand(new BatchSetCurrentFrameCommand(canvas, oldFrames, newFrames));
 }
 
 } // namespace
@@ -216,7 +195,7 @@ void BoardCanvas::OnGoToTime(qint64 ms)
         if (video->IsSeekable())
             changes.Set(*video, "positionMs", std::max<qint64>(ms, 0));
     }
-    Record(this, changes, tr("Go to time"));
+    changes.Push(this, tr("Go to time"));
 }
 
 void BoardCanvas::OnTogglePlayPause()
@@ -249,7 +228,7 @@ void BoardCanvas::SetMediaPlayback(bool play)
         PausePlaybackEvent pause(paused);
         QCoreApplication::sendEvent(this, &pause);
     }
-    Record(this, changes);
+    changes.Push(this);
     if (const QList<MediaEntry> selected = PlayableItems(*this, true); !changes.IsEmpty() && !selected.isEmpty())
         SetPlaybackStateFromItem(selected.first().playback);
 }
@@ -261,7 +240,7 @@ void BoardCanvas::OnToggleMuted()
     PropertyChanges changes;
     for (const MediaEntry& entry : entries)
         changes.Set(*entry.item, "muted", mute);
-    Record(this, changes);
+    changes.Push(this);
     if (!entries.isEmpty())
         SetPlaybackStateFromItem(entries.last().playback);
 }
@@ -287,7 +266,7 @@ void BoardCanvas::ChangeVolume(float delta)
         if (entry.playback->IsMuted())
             changes.Set(*entry.item, "muted", false);
     }
-    Record(this, changes);
+    changes.Push(this);
     if (!entries.isEmpty())
         SetPlaybackStateFromItem(entries.last().playback);
 }

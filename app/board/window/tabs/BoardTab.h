@@ -81,7 +81,8 @@ public:
     /// The files that the undone steps of the board's history name, as of its last change of place in the history:
     /// see BoardWindow::OnCanvasUndoIndexChanged().
     QSet<QString> redoBranchFiles;
-    /// Files of undone steps that a new step dropped for good while the board's file still named them: the file needs
-    /// them until the board is saved again.
+    /// Files of undone steps that a new step dropped for good while the board's file still named them, or while the
+    /// board was read-only: the file needs them until the board is saved again, and a read-only board's folder stays
+    /// as it is until the board is writable again.
     QSet<QString> keptForSavedBoard;
 };

@@ -54,8 +54,9 @@ QSet<QString> FilesOfRedoBranch(const BoardTab& tab)
 }
 
 /// Takes away those of `files` that no open board, no step left in a history and no saved board names. By name, which
-/// errs on the side of keeping a file. Gives those that only the tab's saved board still names, and all of them while a
-/// board is loading, which does not yet say what it names.
+/// errs on the side of keeping a file. Gives those that only the tab's saved board still names, all of them while a
+/// board is loading, which does not yet say what it names, and all of them while it is read-only, whose folder stays as
+/// it is.
 QSet<QString> DiscardFilesNamedByNothing(const BoardTab& tab, const QList<BoardTab*>& openTabs,
                                          const QSet<QString>& files)
 {

@@ -1155,38 +1155,33 @@ TEST_F(RandomUserFindings, APictureOfADroppedStepThatTheSavedBoardNamedGoesWithT
     EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
-// Nothing left behind: Toggle play/pause on a read-only board pushed an undo step, which dropped the undone step ahead
-// of it for good, such as an Extract Frame's; its picture, which a read-only board may not remove, stayed in the
-// content folder named by nothing. Made writable again, the board counts as changed, the video plays on, and the
-// undone step can be redone.
-TEST_F(RandomUserFindings, PlayOnAReadOnlyBoardKeepsTheUndoneStepsAhead)
+// Nothing left behind: a play on a read-only board is a step, as on any board, and drops the undone steps ahead of it
+// for good, such as an Extract Frame's; its picture, which a read-only board's folder must keep, stayed there named by
+// nothing for good. It waits until the board is writable again, and goes then.
+TEST_F(RandomUserFindings, APictureOfAStepDroppedOnAReadOnlyBoardGoesOnceItIsWritable)
 {
     const QPointer<VideoItem> video = SelectedPlayingVideo();
     ASSERT_TRUE(video);
     video->Pause();
     const QString picture =
         test::MakeImage(window.ActiveTab()->project.GetContentFolder().absoluteFilePath("extracted.png"));
-    const QUuid extracted = ActiveCanvas().AddItemFromlocalFile(picture, Middle());
-    ASSERT_FALSE(extracted.isNull());
+    ASSERT_FALSE(ActiveCanvas().AddItemFromlocalFile(picture, Middle()).isNull());
     UndoStack().undo();
     ActiveCanvas().ReplaceSelectionWith(QList<QUuid>{video->GetUID()});
-    ASSERT_TRUE(SaveAndWait());
     window.SetReadOnlyMode(true);
-    const int steps = UndoStack().count();
     test::Oracle oracle(window);
 
-    const QList<test::Finding> findings = oracle.Check(
+    QList<test::Finding> findings = oracle.Check(
         "play", [] { Action(ACTION_TOGGLE_PLAY_PAUSE)->trigger(); }, ACTION_TOGGLE_PLAY_PAUSE);
     EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
     EXPECT_TRUE(video->IsPlaying());
-    EXPECT_EQ(UndoStack().count(), steps);
-    EXPECT_TRUE(QFileInfo::exists(picture));
+    EXPECT_FALSE(UndoStack().canRedo());
+    EXPECT_TRUE(QFileInfo::exists(picture)) << "a read-only board's folder stays as it is";
 
-    window.SetReadOnlyMode(false);
-    EXPECT_TRUE(video->IsPlaying());
-    EXPECT_TRUE(window.IsActiveTabDirty());
-    UndoStack().redo();
-    EXPECT_TRUE(ActiveCanvas().GetItemByUuid(extracted).lock());
+    findings = oracle.Check(
+        "writable again", [&] { window.SetReadOnlyMode(false); }, ACTION_TOGGLE_READ_ONLY);
+    EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(picture)) << "nothing names it";
 }
 
 // The settle waited for a video's player to load and not for the size that a new video takes from the player's first

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QMovie>
-#include <QSignalSpy>
 
 #include <algorithm>
 #include <functional>
@@ -341,68 +340,6 @@ TEST_F(BoardPlayback, PlayOnWhatCannotBeReadPushesNoStep)
     EXPECT_EQ(undoStack.count(), 1);
     undoStack.undo();
     EXPECT_FALSE(good->IsPlaying() || audio->IsPlaying() || gif->IsPlaying());
-}
-
-// Play on a read-only board pushed an undo step, as on any board, and the step dropped the undone steps ahead of it
-// for good: an undone Extract Frame could no longer be redone, and its picture, which a read-only board may not
-// remove, stayed in the content folder named by nothing. Looking at a read-only board plays it, and its history stays
-// as it is; the board counts as changed, as a step would have made it.
-TEST_F(BoardPlayback, TheControlsOfAReadOnlyBoardLeaveItsHistoryAsItIs)
-{
-    VideoItem* video = AddVideo();
-    video->JumpToFrame(40);
-    video->SetVolume(0.5f);
-    const QUuid picture = board.AddItemFromlocalFile(test::MakeImage("picture.png", {10, 10}), {300, 0});
-    undoStack.undo();
-    ASSERT_FALSE(Find(picture));
-    Select({video});
-    canvas.SetReadOnly(true);
-    const int steps = undoStack.count();
-    QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
-
-    const auto playing = [&] { return QVariant(video->IsPlaying()); };
-    const auto frame = [&] { return QVariant(video->GetCurrentFrame()); };
-    const auto muted = [&] { return QVariant(video->IsMuted()); };
-    const auto volume = [&] { return QVariant(video->GetVolume()); };
-    const struct {
-        const char* control;
-        std::function<void()> use;
-        std::function<QVariant()> state;
-    } cases[] = {
-        {"Toggle play/pause", [&] { board.OnTogglePlayPause(); }, playing},
-        {"the panel's pause", [&] { board.OnPlaybackStateRequested(false); }, playing},
-        {"Next frame", [&] { board.OnGoToNextFrame(); }, frame},
-        {"Previous frame", [&] { board.OnGoToPreviousFrame(); }, frame},
-        {"Go to end", [&] { board.OnGoToEnd(); }, frame},
-        {"Go to start", [&] { board.OnGoToStart(); }, frame},
-        {"Jump forward", [&] { board.OnJumpForward10Frames(); }, frame},
-        {"Jump back", [&] { board.OnJumpBack10Frames(); }, frame},
-        {"the wheel", [&] { board.OnWheelStepFrames(3); }, frame},
-        {"Go to time", [&] { board.OnGoToTime(2000); }, frame},
-        {"Toggle mute", [&] { board.OnToggleMuted(); }, muted},
-        {"Add volume", [&] { board.OnAddVolume(); }, volume},
-        {"Reduce volume", [&] { board.OnReduceVolume(); }, volume},
-    };
-    for (const auto& [control, use, state] : cases) {
-        SCOPED_TRACE(control);
-        const QVariant before = state();
-        marked.clear();
-        use();
-        EXPECT_NE(state(), before) << "the control did nothing";
-        EXPECT_EQ(undoStack.count(), steps);
-        EXPECT_TRUE(undoStack.canRedo());
-        EXPECT_FALSE(marked.isEmpty());
-    }
-
-    // Made writable again, the board shows what was played, and its history goes on where it stood.
-    canvas.SetReadOnly(false);
-    EXPECT_EQ(video->GetCurrentFrame(), 60);
-    EXPECT_FALSE(video->IsMuted());
-    EXPECT_FLOAT_EQ(video->GetVolume(), 0.5f);
-    undoStack.redo();
-    EXPECT_TRUE(Find(picture));
-    undoStack.undo();
-    EXPECT_EQ(video->GetCurrentFrame(), 60);
 }
 
 TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
