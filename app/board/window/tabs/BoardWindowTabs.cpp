@@ -280,8 +280,13 @@ void BoardWindow::SetReadOnlyMode(bool readOnly)
         tab->readOnly = readOnly;
     }
     UpdateActiveTabUi();
-    if (BoardTab* tab = ActiveTab())
+    if (BoardTab* tab = ActiveTab()) {
         TidyProjectFolderIfWritable(*tab);
+        // What steps dropped while the board was read-only, such as the picture of an undone extraction that a play
+        // pushed away, waited for the folder to be writable.
+        if (!tab->readOnly)
+            ReleaseFilesKeptForSavedBoard(*tab);
+    }
 }
 
 bool BoardWindow::IsReadOnlyMode() const
