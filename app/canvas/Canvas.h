@@ -223,6 +223,10 @@ public:
     void UngroupSelection();
     /// Takes attached edges and the partners of portals along. Of a selected group only the frame goes.
     virtual void DeleteSelectedItems();
+    /// Pushes the steps that take the items off the board, with the edges to them, inside the caller's undo macro. A
+    /// member leaves its group first, and a group that loses its last member goes along, with its edges. Items that
+    /// are gone already are skipped.
+    void PushItemRemovals(const QList<QUuid>& uids);
     QList<QUuid> GetEdgesReferencing(const QList<QUuid>& uids) const;
 
     // Editing the selection (editing/CanvasSelectionEdits.cpp)

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 #include <utility>
@@ -95,6 +96,29 @@ Canvas::ItemList PasteRecords(Canvas* canvas, QList<ItemJsonHelper> records, con
     return pasted;
 }
 
+/// A group that took in none of the pasted items would stay on the board as an empty frame, which a board opened from
+/// its file leaves out; it goes again in the same step, with the edges to it. Returns what stays.
+Canvas::ItemList LeaveOutEmptyGroups(Canvas* canvas, const Canvas::ItemList& pasted)
+{
+    QList<QUuid> empty;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
+        const auto* group = qobject_cast<const ItemGroup*>(item.data());
+        const QSet<QUuid> members = group ? group->GetChildrenIds() : QSet<QUuid>();
+        if (group &&
+            std::ranges::none_of(members, [canvas](const QUuid& uid) { return !canvas->GetItemByUuid(uid).isNull(); }))
+            empty.append(group->GetUID());
+    }
+    if (empty.isEmpty())
+        return pasted;
+    canvas->PushItemRemovals(empty);
+    Canvas::ItemList kept;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
+        if (canvas->GetItemByUuid(item->GetUID()))
+            kept.append(item);
+    }
+    return kept;
+}
+
 /// Gives each portal whose partner is not on this board a new one, and returns those.
 Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList& pasted)
 {
@@ -139,17 +163,17 @@ void SelectPartnersOfCutPortals(Canvas* canvas)
         canvas->ReplaceSelectionWith(selection);
 }
 
-/// A paste that made nothing leaves no step to undo: drops the empty macro that it closed at `index`. The stack deletes
-/// an obsolete command when asked to undo it, without undoing anything. Inside a macro of the caller's, an empty one
-/// does no harm.
-void DropEmptyStep(QUndoStack& stack, int index)
+/// A paste that made nothing leaves no step to undo: drops the empty macro that it closed at `index`, or the one whose
+/// items all went again within it (`tookAllBack`). The stack deletes an obsolete command when asked to undo it, without
+/// undoing anything. Inside a macro of the caller's, an empty one does no harm.
+void DropEmptyStep(QUndoStack& stack, int index, bool tookAllBack)
 {
     const bool composing = stack.index() != stack.count();
     if (composing || stack.index() != index + 1)
         return;
     auto* step = const_cast<QUndoCommand*>(stack.command(index));
     // A macro is a plain command; any other class changed something.
-    if (!step || step->childCount() > 0 || typeid(*step) != typeid(QUndoCommand))
+    if (!step || (step->childCount() > 0 && !tookAllBack) || typeid(*step) != typeid(QUndoCommand))
         return;
     step->setObsolete(true);
     stack.undo();
@@ -194,14 +218,17 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
     const QPointF offset = GetSceneMousePosition() - QPointF(center[u"x"].toDouble(), center[u"y"].toDouble());
 
     ItemList pasted;
+    bool leftOut = false;
     const int stepIndex = GetUndoStack()->index();
     {
         const UndoMacro step(GetUndoStack(), tr("Paste"));
-        pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
+        const ItemList made = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
+        pasted = LeaveOutEmptyGroups(this, made);
+        leftOut = pasted.size() != made.size();
         pasted += AddMissingPortalPartners(this, pasted);
     }
     if (pasted.isEmpty())
-        DropEmptyStep(*GetUndoStack(), stepIndex);
+        DropEmptyStep(*GetUndoStack(), stepIndex, leftOut);
     ReplaceSelectionWith(pasted);
     return pasted;
 }

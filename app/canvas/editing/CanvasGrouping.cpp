@@ -130,6 +130,19 @@ void Canvas::RemoveItemsInOneStep(const ItemList& items, const QString& undoText
     HidePropertiesWidget();
 }
 
+void Canvas::PushItemRemovals(const QList<QUuid>& uids)
+{
+    // A group left with no member would stay on the board as an empty frame, which a board opened from its file
+    // leaves out. A group named here itself goes as a removal does, its members staying.
+    ItemList members;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(GetItemsByUuids(uids))) {
+        if (item->type() != itemtype::kGroup)
+            members.append(item);
+    }
+    UngroupItems(members);
+    PushRemovals(this, uids + GetEdgesReferencing(uids));
+}
+
 QList<QUuid> Canvas::GetEdgesReferencing(const QList<QUuid>& uids) const
 {
     const QSet<QUuid> ends(uids.begin(), uids.end());

@@ -1,8 +1,6 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/board/canvas/BoardCanvas.h"
-#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
-#include "app/canvas/undo/SettleItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/GifItem.h"
@@ -132,15 +130,10 @@ int ItemDelete(lua_State* L)
     if (const BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid)) {
         RequireUserItem(L, *item, true);
         EnsureSceneWritable(L, handle->service, canvas);
-        // Lines pinned to the item come to where it is first, as in a leap through the history.
-        const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
-        canvas->PushCommand(new SettleItemsCommand(canvas));
         // The edges go with it, as with a delete by hand: the board would keep them without an end, and lose them
-        // when opened again.
-        const QList<QUuid> edges = canvas->GetEdgesReferencing({handle->itemUid});
-        canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
-        for (const QUuid& edge : edges)
-            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, edge));
+        // when opened again; so does a group that it leaves empty.
+        const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
+        canvas->PushItemRemovals({handle->itemUid});
     }
     return 0;
 }

@@ -3,8 +3,6 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/canvas/import/LargeImages.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
-#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
-#include "app/canvas/undo/SettleItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -367,14 +365,9 @@ int ItemsDelete(lua_State* L)
     }
     EnsureSceneWritable(L, service, canvas);
     const UndoMacro step(canvas->GetUndoStack(), QCoreApplication::translate("UndoCommand", "Delete items"));
-    // Lines pinned to the items come to where those are first, as in a leap through the history.
-    canvas->PushCommand(new SettleItemsCommand(canvas));
-    // A uid listed twice finds its item gone the second time: each push removes at once. The edges go with their
-    // items, as with a delete by hand: the board would keep them without an end, and lose them when opened again.
-    for (const QUuid& uid : uids + canvas->GetEdgesReferencing(uids)) {
-        if (canvas->GetItemByUuid(uid))
-            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
-    }
+    // The edges go with their items, as with a delete by hand: the board would keep them without an end, and lose
+    // them when opened again; so does a group that the items leave empty.
+    canvas->PushItemRemovals(uids);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/CommitDrawingSessionCommand.h"
-#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 
 #include <QCoreApplication>
@@ -94,14 +93,10 @@ bool DrawingSession::RewriteSvgFile()
     const QList<hx::drawing::DrawStroke> strokes = CollectStrokes();
     // A drawing with no stroke left would stay on the board unseen, to be selected, framed and saved all the same.
     // The edges to it go along in the same step, as with a delete by hand: the board would keep them without an end,
-    // and lose them when opened again.
+    // and lose them when opened again; so does a group that it leaves empty.
     if (strokes.isEmpty()) {
-        const QUuid uid = m_compoundTarget->GetUID();
-        const QList<QUuid> edges = m_canvas.GetEdgesReferencing({uid});
         const UndoMacro step(m_canvas.GetUndoStack(), QCoreApplication::translate("UndoCommand", "Remove Item"));
-        m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, uid));
-        for (const QUuid& edge : edges)
-            m_canvas.PushCommand(new RemoveItemFromCanvasCommand(&m_canvas, edge));
+        m_canvas.PushItemRemovals({m_compoundTarget->GetUID()});
         return true;
     }
     // As the drawing is now, not as the session found it: steps taken meanwhile (a move, a recolouring by a script)

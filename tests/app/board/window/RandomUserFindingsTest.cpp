@@ -1365,6 +1365,63 @@ TEST_F(RandomUserFindings, AScriptThatDeletesAnItemTakesItsEdgesAlong)
     tessary::scripting::RegisteredScriptingHooks() = {};
 }
 
+// A saved board opens with what it held: a script that deleted the last member of a group left the group on the
+// board, an empty frame that the save wrote and the board opened from its file left out. The group goes with its last
+// member, with the edges to it, and both come back with it on undo; a group that keeps a member stays.
+TEST_F(RandomUserFindings, AScriptThatDeletesTheLastMemberOfAGroupTakesTheGroupAlong)
+{
+    tessary::scripting::ScriptingService scripting{nullptr, &window};
+    scripting.Initialize();
+    const QUuid alone = QUuid::createUuid();
+    const QUuid kept = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    Add(ShapeItem::CreateDataFromShapeId(alone, RectangleRenderer::ID(), Middle()));
+    Add(ShapeItem::CreateDataFromShapeId(kept, RectangleRenderer::ID(), Middle() + QPointF(400, 0)));
+    Add(ShapeItem::CreateDataFromShapeId(other, RectangleRenderer::ID(), Middle() + QPointF(800, 0)));
+    const QUuid group = QUuid::createUuid();
+    const QUuid pair = QUuid::createUuid();
+    ActiveCanvas().PushCommand(new GroupItemsCommand(&ActiveCanvas(), {alone}, group));
+    ActiveCanvas().PushCommand(new GroupItemsCommand(&ActiveCanvas(), {kept, other}, pair));
+    EdgeItem link(QUuid::createUuid());
+    link.SetFromItemUid(group);
+    link.SetToItemUid(kept);
+    ASSERT_TRUE(Add(link.Serialize()));
+    test::Oracle oracle(window);
+
+    for (const QString& source :
+         {QStringLiteral("tessary.items.delete({'%1', '%2'})"),
+          QStringLiteral("tessary.items.get('%1'):delete(); tessary.items.get('%2'):delete()")}) {
+        SCOPED_TRACE(source.toStdString());
+        QList<test::Finding> findings = oracle.Check("delete by a script", [&] {
+            scripting.RunSource(source.arg(alone.toString(QUuid::WithoutBraces), other.toString(QUuid::WithoutBraces)),
+                                {.showConsoleOnError = false});
+        });
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(group).isNull());
+        EXPECT_TRUE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+        const auto* stays = qobject_cast<ItemGroup*>(ActiveCanvas().FindItemByUuid(pair));
+        ASSERT_TRUE(stays);
+        EXPECT_EQ(stays->GetChildrenIds(), QSet<QUuid>{kept});
+        findings = oracle.SaveAndReopen();
+        EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        // The form that deletes one item at a time may have taken a step for each.
+        for (int undo = 0;
+             undo < 2 && (ActiveCanvas().GetItemByUuid(alone).isNull() || ActiveCanvas().GetItemByUuid(other).isNull());
+             ++undo) {
+            findings = oracle.Check(
+                "undo", [] { Action(ACTION_UNDO)->trigger(); }, ACTION_UNDO);
+            EXPECT_TRUE(findings.isEmpty()) << test::Describe(findings).toStdString();
+        }
+        const auto* back = qobject_cast<ItemGroup*>(ActiveCanvas().FindItemByUuid(group));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetChildrenIds(), QSet<QUuid>{alone});
+        EXPECT_EQ(stays->GetChildrenIds(), (QSet<QUuid>{kept, other}));
+        EXPECT_FALSE(ActiveCanvas().GetItemByUuid(link.GetUID()).isNull());
+    }
+    scripting.Deinitialize();
+    tessary::scripting::RegisteredScriptingHooks() = {};
+}
+
 // Remove Duplicate Files is no undo step by design: an undo would point the items back at a copy that is gone. The
 // change of the record that it makes, each item named to the kept copy, is spared by a row of its own.
 TEST_F(RandomUserFindings, RemoveDuplicateFilesNamesTheKeptCopyWithoutAFinding)

@@ -1,5 +1,6 @@
 #include "app/canvas/LiveItems.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
 
@@ -78,6 +79,64 @@ TEST_F(Clipboard, APasteLinksOnlyToWhatTheClipboardHolds)
     const EdgeItem* pasted = Selected<EdgeItem>();
     EXPECT_EQ(pasted->GetFromItemUid(), outside->GetUID());
     EXPECT_TRUE(SelectedUids().contains(pasted->GetToItemUid()));
+}
+
+// A group pasted without any of its members, which the clipboard did not hold or which could not be made, stayed on
+// the board as an empty frame, which a board opened from its file leaves out. It is no part of the paste, and neither
+// is an edge to it.
+TEST_F(Clipboard, AGroupPastedWithoutItsMembersIsLeftOut)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({300, 0, 100, 100});
+    Connect(AddGroup({a}), b);
+    canvas.SelectAllItems();
+    canvas.CopySelectionToClipboard(false);
+    const QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    const QJsonArray records = copy["items"].toArray();
+    ASSERT_EQ(records.size(), 4);
+    const QJsonValue before = Records();
+    QString member;
+    for (const QJsonValue record : records) {
+        if (const ItemJsonHelper item(record.toObject()); item.GetType() == u"ItemGroup")
+            member = item.GetValue("childrenIds").toArray().at(0).toString();
+    }
+    ASSERT_FALSE(member.isEmpty());
+
+    for (const bool madeOfAnUnknownKind : {false, true}) {
+        SCOPED_TRACE(madeOfAnUnknownKind ? "its member cannot be made" : "its member is not on the clipboard");
+        QJsonArray kept;
+        for (const QJsonValue record : records) {
+            QJsonObject item = record.toObject();
+            if (ItemJsonHelper(item).GetUID() == QUuid::fromString(member)) {
+                if (!madeOfAnUnknownKind)
+                    continue;
+                item[itemrecord::kType] = "NoSuchItem";
+            }
+            kept.append(item);
+        }
+        QJsonObject changed = copy;
+        changed["items"] = kept;
+        SetText(changed);
+        const int steps = undoStack.index();
+        const Canvas::ItemList pasted = canvas.PasteFromClipboard({});
+        ASSERT_EQ(pasted.size(), 1);
+        EXPECT_EQ(ItemCount(), 5);
+        EXPECT_TRUE(canvas.GetCanvasItems<ItemGroup>(true).isEmpty());
+        EXPECT_TRUE(canvas.GetCanvasItems<EdgeItem>(true).isEmpty());
+        EXPECT_EQ(undoStack.index(), steps + 1);
+        undoStack.undo();
+        EXPECT_EQ(Records(), before);
+    }
+    // With nothing else, the paste makes nothing and leaves no step.
+    for (const QJsonValue record : records) {
+        if (ItemJsonHelper(record.toObject()).GetType() == u"ItemGroup")
+            SetText({{"items", QJsonArray{record}}});
+    }
+    const int steps = undoStack.index();
+    EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty());
+    EXPECT_EQ(undoStack.index(), steps);
+    EXPECT_EQ(undoStack.count(), steps);
+    EXPECT_EQ(Records(), before);
 }
 
 TEST_F(Clipboard, CopiesLandAroundThePointer)

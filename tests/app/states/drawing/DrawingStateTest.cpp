@@ -4,6 +4,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/undo/SetItemTransformCommand.h"
 #include "app/shell/services/FastHash.h"
 #include "app/states/drawing/SessionStrokeItem.h"
@@ -257,11 +258,12 @@ TEST_F(DrawingStateTest, ADrawingContinuedAboveAndLeftOfItsBoxIsWrittenWhole)
 
 // An emptied drawing stayed on the board unseen: a speck that select all, framing and every save went on counting,
 // and that could not be continued. An edge to it goes along in the same step: left without its end, it was lost when
-// the saved board was opened again.
+// the saved board was opened again; and so does the group that it leaves empty, for the same reason.
 TEST_F(DrawingStateTest, ErasingAllOfADrawingRemovesItUntilUndone)
 {
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
     const QUuid uid = drawing->GetUID();
+    const QUuid group = AddGroup({drawing})->GetUID();
     const BaseRectItem* box = AddBox({600, 400, 50, 50});
     const auto edge = QSharedPointer<EdgeItem>::create(QUuid::createUuid());
     edge->SetFromItemUid(box->GetUID());
@@ -276,12 +278,16 @@ TEST_F(DrawingStateTest, ErasingAllOfADrawingRemovesItUntilUndone)
 
     EXPECT_TRUE(Drawings().isEmpty());
     EXPECT_FALSE(Find(edge->GetUID())) << "the edge stayed without its end";
+    EXPECT_FALSE(Find(group)) << "the group stayed without a member";
     EXPECT_NE(Pixels().pixelColor(300, 100), QColor(Qt::white));
     ASSERT_EQ(undoStack.count(), 1);
     undoStack.undo();
     ASSERT_EQ(Drawings().size(), 1);
     EXPECT_EQ(Drawings().first()->GetUID(), uid);
     EXPECT_TRUE(Find(edge->GetUID()));
+    const auto* back = qobject_cast<const ItemGroup*>(Find(group));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetChildrenIds(), QSet<QUuid>{uid});
     EXPECT_EQ(test::ReadFile(path), bytes);
     EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
 }
