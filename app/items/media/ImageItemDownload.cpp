@@ -25,14 +25,16 @@ namespace {
 // A picture from the web; the largest that photographers share are a few hundred megabytes.
 constexpr DownloadLimits kPictureDownloadLimits{.maxBytes = qint64{512} << 20, .deadline = 20min};
 
-/// A server may answer a file's address with a page, one that asks to log in say, under the file's name.
-bool HoldsWhatItIsNamedFor(const QString& path)
+/// A server may answer a file's address with a page, one that asks to log in say, under the file's name. `path` holds
+/// what arrived for the file `target`.
+bool HoldsWhatItIsNamedFor(const QString& path, const QString& target)
 {
     if (QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).inherits(QStringLiteral("text/html")))
         return false;
     using enum contentfileutils::EContentKind;
-    const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
-    return (kind != Image && kind != Gif) || QImageReader(path).canRead();
+    const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(target);
+    // The target's suffix tells the format of a picture that its content alone does not.
+    return (kind != Image && kind != Gif) || QImageReader(path, QFileInfo(target).suffix().toLatin1()).canRead();
 }
 
 } // namespace
@@ -69,6 +71,8 @@ void ImageItem::Download(bool force)
     const auto onSuccess = [this, stillExists, targetPath](const FileDownloadResult& result) {
         if (stillExists())
             OnFileDownloadReady(result, targetPath);
+        else
+            QFile::remove(result.filePath);
     };
     const auto onError = [this, stillExists](const ErrorResult& error) {
         if (stillExists())
@@ -78,6 +82,9 @@ void ImageItem::Download(bool force)
         new FileDownloader(QUrl(GetDownloadUrl()), QFileInfo(targetPath).dir(), onSuccess, onError, {}, {}, this);
     connect(this, &QObject::destroyed, downloader, &FileDownloader::Abort);
     downloader->SetOutFileNameOverride(targetPath);
+    // The file there may be the one that this item or another of the address shows: it stays until the answer is
+    // known to be the file, and two downloads of one address never write into one file.
+    downloader->SetWriteAside(true);
     downloader->SetLimits(GetDownloadLimits());
     SetDownloading(true);
     downloader->Start(QIODeviceBase::WriteOnly);
@@ -107,7 +114,7 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
         DropDownloadedFile(*canvas, result.filePath);
         return;
     }
-    if (!HoldsWhatItIsNamedFor(result.filePath)) {
+    if (!HoldsWhatItIsNamedFor(result.filePath, targetPath)) {
         QFile::remove(result.filePath);
         FailDownload(tr("The address gave something other than the file"));
         return;
@@ -115,6 +122,7 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
     const QString path = contentfileutils::ReplaceFileWithCopy(result.filePath, targetPath);
     if (path.isEmpty()) {
         qDebug().noquote().nospace() << "Failed to rename file: " << result.filePath;
+        QFile::remove(result.filePath);
         FailDownload(tr("Failed to rename file"));
         return;
     }
@@ -127,9 +135,8 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
 
 void ImageItem::DropDownloadedFile(ItemHost& canvas, const QString& path)
 {
-    // The file may be the one that the item or another of the same address shows already.
-    if (!canvas.ContentFileNamesInUse().contains(QFileInfo(path).fileName().toLower()))
-        QFile::remove(path);
+    // Written beside the target, under a name of its own: nothing names it.
+    QFile::remove(path);
     const QString reason =
         QCoreApplication::translate("BoardCanvas", "The board is read-only, so the result could not be added to it.");
     if (canvas.GetView())

@@ -4,7 +4,9 @@
 #include "framework/network/NetworkAccessManager.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -35,6 +37,21 @@ void FinishDownload(QPointer<QObject> downloader, std::function<void(const Outco
         downloader->deleteLater();
 }
 
+/// A name that nothing has, beside `path`, read as a cut-off save of it by the clean-up of those.
+QString FreeNameBeside(const QString& path)
+{
+    static constexpr QLatin1StringView kLetters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    constexpr int kLength = 6;
+    QString name;
+    do {
+        QString tail(kLength, Qt::Uninitialized);
+        for (QChar& letter : tail)
+            letter = kLetters.at(QRandomGenerator::global()->bounded(int(kLetters.size())));
+        name = path + u'.' + tail;
+    } while (QFileInfo(name).exists() || QFileInfo(name).isSymLink());
+    return name;
+}
+
 } // namespace
 
 const DownloadLimits FileDownloader::kDefaultLimits{.maxBytes = qint64{256} << 20, .deadline = 15min};
@@ -63,6 +80,11 @@ FileDownloader::~FileDownloader()
 void FileDownloader::SetOutFileNameOverride(const QString& name)
 {
     m_fileNameOverride = name;
+}
+
+void FileDownloader::SetWriteAside(bool aside)
+{
+    m_writeAside = aside;
 }
 
 void FileDownloader::SetLimits(const DownloadLimits& limits)
@@ -188,7 +210,7 @@ bool FileDownloader::OpenTarget(QIODeviceBase::OpenMode mode, QString* error)
 
     const QString path = m_fileNameOverride.isEmpty() ? m_folder.path() + '/' + m_url.fileName(QUrl::FullyDecoded)
                                                       : m_folder.filePath(m_fileNameOverride);
-    auto file = std::make_unique<QSaveFile>(path);
+    auto file = std::make_unique<QSaveFile>(m_writeAside ? FreeNameBeside(path) : path);
     if (!file->open(mode)) {
         *error = file->errorString();
         return false;

@@ -53,6 +53,11 @@ public:
     /// Saves under `name` instead of the URL's last segment. An absolute path is used as it is. Call before Start().
     void SetOutFileNameOverride(const QString& name);
 
+    /// Leaves a file at the target's path as it is: what arrives is kept beside it, under a name free for it alone that
+    /// the success callback's result gives, for the caller to check and then move into place or remove. Call before
+    /// Start().
+    void SetWriteAside(bool aside);
+
     /// Bounds this download; until it is called, kDefaultLimits hold. Call before Start().
     void SetLimits(const DownloadLimits& limits);
 
@@ -95,6 +100,7 @@ private:
     QString m_tag;
     QString m_fileNameOverride;
     DownloadLimits m_limits = kDefaultLimits;
+    bool m_writeAside = false;
     qint64 m_received = 0;
     QTimer m_deadline;
     std::optional<ErrorResult> m_givenUpFor;

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QSignalSpy>
 
 namespace {
 
@@ -373,6 +374,95 @@ TEST_F(BoardDownload, APictureBroughtBackWhileItDownloadsFetchesItsFile)
 // A picture fetched from its address for a board that is not the one in view, as a script may add it to a board in the
 // background, landed in the folder of the project in view: its own board named a file of another project, lost when
 // that one moved, and the other project held a file that nothing of it named.
+// A download again of a picture that the board still has wrote straight over its file: an answer that turned out a
+// page, or one that came when the board had turned read-only, was thrown away with the picture it had replaced.
+TEST_F(BoardDownload, ADownloadAgainKeepsThePictureUntilItsAnswerIsTaken)
+{
+    const QByteArray picture = test::ReadFile(test::MakeImage("kept.png", {30, 20}, Qt::red));
+    const QByteArray other = test::ReadFile(test::MakeImage("other.png", {30, 20}, Qt::blue));
+    const struct {
+        const char* way;
+        test::HttpResponse answer;
+        bool readOnlyMeanwhile;
+    } ways[] = {
+        {"a page for the picture",
+         {.body = "<html><body>Please log in</body></html>", .contentType = "text/html"},
+         false},
+        {"a picture for a board made read-only",
+         {.body = other, .contentType = "image/png", .delivery = test::HttpResponse::EDelivery::Held},
+         true},
+    };
+    for (const auto& [way, answer, readOnlyMeanwhile] : ways) {
+        SCOPED_TRACE(way);
+        server.Serve("/kept.png", picture, "image/png");
+        auto* image = qobject_cast<ImageItem*>(Find(board.AddItemFromWebUrl(server.Url("/kept.png"), {}, {})));
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(
+            test::WaitUntil([&] { return QFileInfo::exists(image->GetFilePath()) && !image->IsDownloading(); }));
+        const QString path = image->GetFilePath();
+
+        server.Route("/kept.png", answer);
+        const QSignalSpy failed(image, &ImageItem::downloadFailed);
+        image->Download(true);
+        if (readOnlyMeanwhile) {
+            ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }));
+            board.SetReadOnly(true);
+            server.ReleaseHeld();
+        }
+        ASSERT_TRUE(test::WaitUntil([&] { return failed.size() == 1; }));
+        EXPECT_EQ(image->GetFilePath(), path);
+        EXPECT_EQ(test::ReadFile(path), picture);
+        EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(path).fileName()});
+
+        board.SetReadOnly(false);
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        Load({});
+        undoStack.clear();
+        QFile::remove(path);
+    }
+}
+
+// Two pictures of one address added while it downloads fetch it both. They wrote into one file, so that an answer that
+// one of them refused took away the file that the other had taken.
+TEST_F(BoardDownload, TwoPicturesOfOneAddressFetchingItTogetherKeepWhatEachTook)
+{
+    const QByteArray picture = test::ReadFile(test::MakeImage("twice.png", {30, 20}, Qt::red));
+    const struct {
+        const char* way;
+        QByteArray secondAnswer;
+        bool secondTakes;
+    } ways[] = {
+        {"the same picture twice", picture, true},
+        {"a page the second time", "<html><body>Too many requests</body></html>", false},
+    };
+    for (const auto& [way, secondAnswer, secondTakes] : ways) {
+        SCOPED_TRACE(way);
+        int asked = 0;
+        server.Route("/twice.png", [&, secondAnswer](const test::HttpRequest&) {
+            return test::HttpResponse{.body = asked++ == 0 ? picture : secondAnswer,
+                                      .delivery = test::HttpResponse::EDelivery::Held};
+        });
+        const QUuid uids[] = {board.AddItemFromWebUrl(server.Url("/twice.png"), {}, {}),
+                              board.AddItemFromWebUrl(server.Url("/twice.png"), {}, {})};
+        ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 2; }));
+        server.ReleaseHeld();
+        const auto* first = qobject_cast<ImageItem*>(Find(uids[0]));
+        const auto* second = qobject_cast<ImageItem*>(Find(uids[1]));
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(test::WaitUntil([&] { return !first->IsDownloading() && !second->IsDownloading(); }));
+
+        ASSERT_FALSE(first->GetFilePath().isEmpty());
+        EXPECT_EQ(test::ReadFile(first->GetFilePath()), picture);
+        EXPECT_EQ(second->GetFilePath(), secondTakes ? first->GetFilePath() : QString());
+        EXPECT_EQ(ContentFiles(), QStringList{QFileInfo(first->GetFilePath()).fileName()});
+
+        Load({});
+        undoStack.clear();
+        for (const QString& file : ContentFiles())
+            QFile::remove(board.EffectiveContentFolder().filePath(file));
+    }
+}
+
 TEST_F(BoardDownload, APictureFetchedForABoardNotInViewGoesToThatBoardsFolder)
 {
     const QDir shown(test::ScratchPath("Shown"));

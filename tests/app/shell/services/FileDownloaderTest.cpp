@@ -80,6 +80,34 @@ TEST_F(FileDownloaderTest, ReportsEachFailureOnceAndKeepsTheOldFile)
     EXPECT_TRUE(results.isEmpty());
 }
 
+// A download that its caller checks before it takes the place of a file there, which may be the one a user sees.
+TEST_F(FileDownloaderTest, WritesAsideAndLeavesTheTargetAsItIs)
+{
+    server.Serve("/new", body);
+    const QString target = test::WriteFile(folder + "/target", "old");
+    const QPointer downloader = Create("/new", QDir());
+    downloader->SetOutFileNameOverride(target);
+    downloader->SetWriteAside(true);
+    downloader->Start();
+    ASSERT_TRUE(WaitUntilGone(downloader));
+
+    ASSERT_EQ(results.size(), 1);
+    const QFileInfo aside(results[0].filePath);
+    EXPECT_EQ(aside.absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_TRUE(aside.fileName().startsWith("target.")) << results[0].filePath.toStdString();
+    EXPECT_EQ(test::ReadFile(aside.filePath()), body);
+    EXPECT_EQ(test::ReadFile(target), "old");
+
+    server.Route("/cut", {.body = body, .delivery = EDelivery::Cut});
+    const QPointer failing = Create("/cut", QDir());
+    failing->SetOutFileNameOverride(target);
+    failing->SetWriteAside(true);
+    failing->Start();
+    ASSERT_TRUE(WaitUntilGone(failing));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(test::ListFiles(folder), (QStringList{"target", aside.fileName()}));
+}
+
 TEST_F(FileDownloaderTest, ReportsAFileThatCannotBeCommitted)
 {
     server.Serve("/file", body);
