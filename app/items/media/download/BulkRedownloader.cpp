@@ -172,7 +172,9 @@ void BulkRedownloader::ApplyPathUpdates()
     }
 
     ItemHost* canvas = m_canvasView ? m_canvas : nullptr;
-    if (!canvas || newValues.isEmpty())
+    // A board made read-only meanwhile takes no step. The items that were restored before keep their files, which they
+    // took as any download does; those that came later were refused by their items, which told the user.
+    if (!canvas || canvas->IsReadOnly() || newValues.isEmpty())
         return;
     auto* command = new BatchSetPropertiesCommand(canvas, oldValues, newValues);
     command->setText(QCoreApplication::translate("BoardWindow", "Redownload missing files"));

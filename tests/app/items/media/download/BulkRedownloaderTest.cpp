@@ -7,6 +7,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/SourceTexts.h"
+#include "tests/support/Toasts.h"
 
 using missingfile::BulkRedownloader;
 
@@ -149,4 +150,31 @@ TEST_F(Redownload, EveryFileGoesToTheProjectItWasAskedFor)
     EXPECT_EQ(second.GetContentFolder().entryList(QDir::Files), QStringList());
     for (const ImageItem* item : items)
         EXPECT_EQ(QFileInfo(item->GetFilePath()).absolutePath(), first.GetContentFolder().absolutePath());
+}
+
+// A board made read-only while the last files came took the run's undo step all the same.
+TEST_F(Redownload, ABoardMadeReadOnlyMeanwhileTakesNoStep)
+{
+    server.Serve("/early.png", picture);
+    server.Route("/late.png", {.body = picture, .delivery = test::HttpResponse::EDelivery::Held});
+    const QList<ImageItem*> items{AddMissing("/early.png"), AddMissing("/late.png")};
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run,
+                  [&] {
+                      ASSERT_TRUE(
+                          test::WaitUntil([&] { return !items[0]->IsFileMissing() && server.HeldCount() == 1; }));
+                      canvas.SetReadOnly(true);
+                      server.ReleaseHeld();
+                  }),
+              (QVariantList{1, 2, 1}));
+
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_FALSE(items[0]->IsFileMissing()) << "the file came while the board could take it";
+    EXPECT_TRUE(items[1]->IsFileMissing());
+    EXPECT_EQ(GetWritableCacheFolder().entryList(QDir::Files),
+              QStringList{QFileInfo(items[0]->GetFilePath()).fileName()});
+    EXPECT_TRUE(
+        test::ShownToasts().contains("Download failed: The board is read-only, so the result could not be added "
+                                     "to it."))
+        << test::ShownToasts().join('|').toStdString();
 }
