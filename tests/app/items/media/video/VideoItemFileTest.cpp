@@ -479,6 +479,19 @@ TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
     EXPECT_EQ(test::ShownToasts(), QStringList());
 }
 
+// A video relinked while its re-encode runs, by the user or by an undo, stops the re-encode, which leaves no file.
+TEST_F(VideoFile, AReencodeOfAVideoRelinkedMeanwhileLeavesNoFile)
+{
+    const QList<VideoItem*> videos = ThreeVideosAskedToReencode();
+    ASSERT_TRUE(videos[0]->IsReencoding());
+    videos[0]->SetFilePath(test::WriteFile("content/other.mp4", test::ReadFile(videos[0]->GetFilePath())));
+    // One runs at a time: the first has ended once the last has.
+    ASSERT_TRUE(test::WaitUntil([&] { return videos[2]->GetCodecName() == "h264"; }));
+    test::FlushEvents();
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("content")),
+              (QStringList{"0.mp4", "1-1.mp4", "1.mp4", "2-1.mp4", "2.mp4", "other.mp4"}));
+}
+
 // "Cancel all Re-encoding" used to drop the waiting re-encodes and leave the one running, the one the user saw.
 TEST_F(VideoFile, CancelAllStopsEveryReencodeOfTheBoardTheRunningOneToo)
 {
