@@ -84,6 +84,14 @@ void DropWhatAReadOnlyBoardCannotTake(BoardCanvas* canvas, const QStringList& fi
                              });
 }
 
+/// Removes a file that a download wrote for an item that the board did not take, unless something names it: a file
+/// found from an earlier download may be shown by an item.
+void RemoveUntaken(BoardCanvas* canvas, const QString& path, bool written)
+{
+    if (written && !canvas->ContentFileNamesInUse().contains(QFileInfo(path).fileName().toLower()))
+        QFile::remove(path);
+}
+
 void AnnounceDownloads(BoardCanvas* canvas, int fileCount, const QList<QUuid>& uids)
 {
     const auto focus = [canvas = QPointer(canvas), uids] {
@@ -129,9 +137,14 @@ void BoardCanvas::CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos)
     connect(placeholder, &UrlDownloadItem::filesDownloaded, this,
             [this, url, scenePos](const UrlMap& files, const QSet<QString>& written) {
                 if (IsReadOnly())
-                    DropWhatAReadOnlyBoardCannotTake(this, files.values(), written);
-                else if (!files.isEmpty())
-                    CenterOnceSized(this, AddFile(*files.begin(), scenePos, {.sourceUrl = url}), scenePos);
+                    return DropWhatAReadOnlyBoardCannotTake(this, files.values(), written);
+                if (files.isEmpty())
+                    return;
+                const QString path = *files.begin();
+                if (const QUuid uid = AddFile(path, scenePos, {.sourceUrl = url}); !uid.isNull())
+                    return CenterOnceSized(this, uid, scenePos);
+                RemoveUntaken(this, path, written.contains(path));
+                TellDownloadsRefused(this);
             });
     const QString provisionalName = QUuid::createUuid().toString() + u'.' + GetPreferredVideoContainerExtension();
     placeholder->StartDownloadingWithYTDlp({{url, WritableContentFolder().absoluteFilePath(provisionalName)}});
@@ -173,8 +186,11 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos,
     bool refused = false;
     QList<QUuid> added;
     for (qsizetype index = 0; index < urls.size(); ++index) {
-        if (QFileInfo(scaled.paths[index]).size() <= 0)
+        const bool ours = written.contains(downloaded[index]) || scaled.paths[index] != downloaded[index];
+        if (QFileInfo(scaled.paths[index]).size() <= 0) {
+            RemoveUntaken(this, scaled.paths[index], ours);
             continue;
+        }
         if (const auto kind = contentfileutils::ContentKindForFile(scaled.paths[index]);
             kind && !HoldsAPictureIfNamedSo(scaled.paths[index], *kind)) {
             if (written.contains(scaled.paths[index]))
@@ -187,8 +203,11 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos,
         const bool isFileUrl = !IsYTDlpUrl(url);
         const QString path = isFileUrl ? RenameByContent(scaled.paths[index]) : scaled.paths[index];
         const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
-        if (!kind)
+        if (!kind) {
+            RemoveUntaken(this, path, ours);
+            refused = true;
             continue;
+        }
         // Only images and what derives from them know how to fetch a missing file again.
         using enum contentfileutils::EContentKind;
         const bool canFetchAgain = isFileUrl && *kind != Audio && *kind != Svg;
@@ -199,6 +218,8 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos,
             !uid.isNull()) {
             added.append(uid);
             ++fileCount;
+        } else {
+            RemoveUntaken(this, path, ours);
         }
     }
     if (step) {

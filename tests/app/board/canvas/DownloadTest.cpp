@@ -300,6 +300,18 @@ TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
     EXPECT_EQ(video->GetDownloadUrl(), "");
 }
 
+// What a media page gave that the board cannot show stayed in its folder, named by nothing.
+TEST_F(BoardDownload, WhatAMediaPageGivesThatNoItemTakesLeavesTheFolder)
+{
+    server.Serve("/notes.txt", "no video here, only words", "video/mp4");
+    board.CreateItemWithYTDlp(server.Url("/notes.txt"), {});
+    ASSERT_TRUE(WaitForDownloads());
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_EQ(ContentFiles(), QStringList());
+    EXPECT_TRUE(test::ShownToasts().contains("Download failed: Nothing could be downloaded from the dropped address"))
+        << test::ShownToasts().join('|').toStdString();
+}
+
 TEST_F(BoardDownload, AnItemFromAWebAddressFetchesItsOwnFile)
 {
     EXPECT_TRUE(board.AddItemFromWebUrl(server.Url("/page.html"), {}, {}).isNull());
