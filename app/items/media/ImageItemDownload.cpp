@@ -137,18 +137,15 @@ void ImageItem::DropDownloadedFile(ItemHost& canvas, const QString& path)
 {
     // Written beside the target, under a name of its own: nothing names it.
     QFile::remove(path);
-    const QString reason =
-        QCoreApplication::translate("BoardCanvas", "The board is read-only, so the result could not be added to it.");
     if (canvas.GetView())
-        ShowNotification(canvas.GetView(), {
-                                               .id = QStringLiteral("download_not_added"),
-                                               .title = QCoreApplication::translate("BoardCanvas", "Download failed"),
-                                               .message = reason,
-                                               .role = hx::ui::ERole::WARNING,
-                                               .addToTray = false,
-                                               .group = Settings::Notifications::DOWNLOAD,
-                                           });
-    FailDownload(reason);
+        ShowResultRefusedByReadOnlyBoard(canvas.GetView(),
+                                         {
+                                             .id = QStringLiteral("download_not_added"),
+                                             .title = QCoreApplication::translate("BoardCanvas", "Download failed"),
+                                             .addToTray = false,
+                                             .group = Settings::Notifications::DOWNLOAD,
+                                         });
+    FailDownload(ReadOnlyBoardRefusedResultText());
 }
 
 void ImageItem::OnFileDownloadError(const ErrorResult& error)

@@ -73,15 +73,12 @@ void DropWhatAReadOnlyBoardCannotTake(BoardCanvas* canvas, const QStringList& fi
         if (written.contains(path) && !named.contains(QFileInfo(path).fileName().toLower()))
             QFile::remove(path);
     }
-    ShowNotification(canvas, {
-                                 .id = QStringLiteral("download_not_added"),
-                                 .title = BoardCanvas::tr("Download failed"),
-                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
-                                                            "added to it."),
-                                 .role = hx::ui::ERole::WARNING,
-                                 .addToTray = false,
-                                 .group = Settings::Notifications::DOWNLOAD,
-                             });
+    ShowResultRefusedByReadOnlyBoard(canvas, {
+                                                 .id = QStringLiteral("download_not_added"),
+                                                 .title = BoardCanvas::tr("Download failed"),
+                                                 .addToTray = false,
+                                                 .group = Settings::Notifications::DOWNLOAD,
+                                             });
 }
 
 /// Removes a file that a download wrote for an item that the board did not take, unless something names it: a file

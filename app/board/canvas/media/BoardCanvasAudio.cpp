@@ -22,13 +22,8 @@ void DropSoundForReadOnlyBoard(BoardCanvas* canvas, const QString& path, bool wr
 {
     if (written && !canvas->ContentFileNamesInUse().contains(QFileInfo(path).fileName().toLower()))
         QFile::remove(path);
-    ShowNotification(canvas, {
-                                 .id = QStringLiteral("extract_audio_not_added"),
-                                 .title = BoardCanvas::tr("Extract Audio"),
-                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
-                                                            "added to it."),
-                                 .role = hx::ui::ERole::WARNING,
-                             });
+    ShowResultRefusedByReadOnlyBoard(
+        canvas, {.id = QStringLiteral("extract_audio_not_added"), .title = BoardCanvas::tr("Extract Audio")});
 }
 
 } // namespace

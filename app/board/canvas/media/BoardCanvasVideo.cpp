@@ -91,13 +91,8 @@ void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const
 /// The board refuses the change, and the copy goes; the user, who waits for the resize, is told why.
 void ReportReadOnly(BoardCanvas* canvas)
 {
-    ShowNotification(canvas, {
-                                 .id = QStringLiteral("resize_result_not_added"),
-                                 .title = BoardCanvas::tr("Resize Video"),
-                                 .message = BoardCanvas::tr("The board is read-only, so the result could not be "
-                                                            "added to it."),
-                                 .role = hx::ui::ERole::WARNING,
-                             });
+    ShowResultRefusedByReadOnlyBoard(
+        canvas, {.id = QStringLiteral("resize_result_not_added"), .title = BoardCanvas::tr("Resize Video")});
 }
 
 /// False when no item shows `oldPath` any more.

@@ -155,12 +155,8 @@ void VideoItem::DropReencodedFile(const QString& written)
     if (!canvas->ContentFileNamesInUse().contains(QFileInfo(written).fileName().toLower()))
         QFile::remove(written);
     if (canvas->GetView())
-        ShowNotification(canvas->GetView(),
-                         {.id = QStringLiteral("video_reencode_not_added"),
-                          .title = tr("Re-encode Video"),
-                          .message = QCoreApplication::translate(
-                              "BoardCanvas", "The board is read-only, so the result could not be added to it."),
-                          .role = hx::ui::ERole::WARNING});
+        ShowResultRefusedByReadOnlyBoard(
+            canvas->GetView(), {.id = QStringLiteral("video_reencode_not_added"), .title = tr("Re-encode Video")});
 }
 
 void VideoItem::CancelReencode()

@@ -106,12 +106,6 @@ bool RenderJob::EndIfBoardIsReadOnly(const QString& command)
         return false;
     // Not handed over: the files stored so far go with the job.
     Finish();
-    ShowNotification(m_canvas, {
-                                   .id = QStringLiteral("render_result_not_added"),
-                                   .title = command,
-                                   .message = BoardCanvas::tr("The board is read-only, so the result could not be "
-                                                              "added to it."),
-                                   .role = hx::ui::ERole::WARNING,
-                               });
+    ShowResultRefusedByReadOnlyBoard(m_canvas, {.id = QStringLiteral("render_result_not_added"), .title = command});
     return true;
 }
