@@ -33,6 +33,7 @@ void InputManager::RegisterAction(QAction* action)
     m_actions.append(action);
     m_actionsById.insert(action->objectName(), action);
     connect(action, &QObject::destroyed, this, [this, action] { Forget(action); });
+    emit registrationChanged(action->objectName());
 }
 
 void InputManager::UnregisterAction(QAction* action)
@@ -45,8 +46,11 @@ void InputManager::UnregisterAction(QAction* action)
 
 void InputManager::Forget(const QAction* action)
 {
-    m_actions.removeAll(action);
+    if (m_actions.removeAll(action) == 0)
+        return;
     m_actionsById.removeIf([action](QHash<QString, QAction*>::iterator entry) { return entry.value() == action; });
+    // Within destroyed() the action is down to its QObject, which still has its name.
+    emit registrationChanged(action->objectName());
 }
 
 void InputManager::SetPendingRegistration(std::function<void()> registration)

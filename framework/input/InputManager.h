@@ -73,6 +73,11 @@ public:
     /// Frames everything, and returns to the previous view when pressed again.
     Qt::Key overviewKey = Qt::Key_Space;
 
+signals:
+    /// An action under `id` was registered, unregistered or destroyed. One made anew, as a plug-in's is whenever the
+    /// plug-ins load, is another object under the same id, and what holds on to the old one has to look it up again.
+    void registrationChanged(const QString& id);
+
 private:
     void Forget(const QAction* action);
     void RunPendingRegistration() const;

@@ -18,6 +18,7 @@
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
     RegisterDropHandlers();
     connect(this, &Canvas::propertiesWidgetCreated, this, &BoardCanvas::ConnectPropertiesPanel);
     connect(HotbarConfig::Get(), &HotbarConfig::configChanged, this, &BoardCanvas::ConfigureTopBar);
+    if (hx::input::InputManager* input = hx::input::InputManager::Get())
+        connect(input, &hx::input::InputManager::registrationChanged, this, &BoardCanvas::FollowHotbarAction);
     // The corners of the top bar's buttons show the slots' keys. A bar not built yet waits for the actions to be made.
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this,
             [this](const QString& category, const QString& key) {
@@ -56,6 +59,9 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
 BoardCanvas::~BoardCanvas()
 {
     qDebug("~BoardCanvas()");
+    // The canvas's own actions, and those of its children, leave the registry as the bases destroy them.
+    if (hx::input::InputManager* input = hx::input::InputManager::Get())
+        disconnect(input, nullptr, this, nullptr);
     delete std::exchange(m_self->voiceMemos, nullptr);
     // Nobody is to hear of the board being emptied. QObject's own signals stay connected: Qt relies on destroyed().
     for (int index = QObject::staticMetaObject.methodCount(); index < staticMetaObject.methodCount(); ++index) {

@@ -274,6 +274,10 @@ private:
     // import/BoardCanvasClipboard.cpp
     QUuid PasteAsNewItem(const QMimeData& data, const QPointF& scenePos);
 
+    // BoardCanvasHotbar.cpp
+    /// Rebuilds the top bar, on the next turn of the event loop, when a slot names `id`.
+    void FollowHotbarAction(const QString& id);
+
     // media/BoardCanvasPlayback.cpp
     void ConnectPropertiesPanel();
     void ChangeVolume(float delta);

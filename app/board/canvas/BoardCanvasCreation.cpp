@@ -7,6 +7,7 @@
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
 #include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "framework/ui/components/buttons/IconButton.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +55,43 @@ void StyleAndEditText(TextItem& text)
     text.ApplyLastUsedTextStyle();
     QTimer::singleShot(0, &text, &TextItem::StartEditing);
 }
+
+/// The notes that the cards of one drawing-out have written into the notes folder at the press. Whatever is not the
+/// made card's note goes when the drawing-out is over: a card given up, or given up for a second press, left its note
+/// in the folder for good, named by no card. The made card's note stays, for its undo and redo.
+class DrawnNotes
+{
+public:
+    DrawnNotes() = default;
+    DrawnNotes(const DrawnNotes&) = delete;
+    DrawnNotes& operator=(const DrawnNotes&) = delete;
+    /// Also when the drawing-out ends in no way that is told, as when the board closes in the middle of it.
+    ~DrawnNotes()
+    {
+        for (const auto& [folder, id] : std::as_const(m_written))
+            NoteStorage(folder).DeleteNote(id);
+    }
+
+    /// The record of a new card, with its note written when there is a store.
+    QJsonObject CreateRecord(const QUuid& uid)
+    {
+        const QJsonObject record = NoteItem::CreateJsonData(uid, {});
+        // The store as it is now: the one that wrote the note, which may be gone or replaced by the end.
+        if (const NoteStorage* storage = NoteItem::GetNoteStorage()) {
+            if (const QUuid id = QUuid::fromString(record.value(QStringLiteral("noteId")).toString()); !id.isNull())
+                m_written.append({storage->GetNotesDir(), id});
+        }
+        return record;
+    }
+
+    void Keep(const QUuid& id)
+    {
+        m_written.removeIf([&id](const std::pair<QString, QUuid>& note) { return note.second == id; });
+    }
+
+private:
+    QList<std::pair<QString, QUuid>> m_written;
+};
 
 /// A text that looks the same size on screen at any zoom.
 QSharedPointer<BaseRectItem> CreateTextForView(Canvas& canvas, const QUuid& uid, const QString& content)
@@ -107,8 +147,14 @@ void BoardCanvas::OnCreateColorSwatchItem()
 void BoardCanvas::OnStartCreatingNoteItemWithMouseDrag()
 {
     const QUuid uid = QUuid::createUuid();
-    BeginClickAndDragItemCreation<NoteItem>({OnceCreated(this, uid, OpenCreatedNote)},
-                                            [this, uid] { return CreateItem(NoteItem::CreateJsonData(uid, {})); });
+    const auto drawn = std::make_shared<DrawnNotes>();
+    // The release has put the card on the board, with its step, before the creation is left.
+    const auto keepMade = [this, uid, drawn] {
+        if (const auto card = GetItemByUuid(uid).lock().objectCast<NoteItem>())
+            drawn->Keep(card->GetNoteId());
+    };
+    BeginClickAndDragItemCreation<NoteItem>({keepMade, OnceCreated(this, uid, OpenCreatedNote)},
+                                            [this, uid, drawn] { return CreateItem(drawn->CreateRecord(uid)); });
 }
 
 void BoardCanvas::OnStartCreatingTodoItemWithMouseDrag()

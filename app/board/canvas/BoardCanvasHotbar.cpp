@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 void BoardCanvas::ConfigureTopBar()
 {
@@ -39,6 +40,27 @@ void BoardCanvas::ConfigureTopBar()
 
     toolbar->UpdateFromActions(entries);
     UpdateTopToolbarVisibility(/*animate=*/false);
+    m_self->topBarDue = false;
+}
+
+void BoardCanvas::FollowHotbarAction(const QString& id)
+{
+    // A bar not built yet takes the actions as they are when it is. A plug-in's action is made after the board's bar,
+    // once the plug-ins load, and made anew at every reload, which drops the old one: without a rebuild its slot stays
+    // out of the bar, or keeps a dead button. A reload makes and drops many, and the bar is rebuilt once after it.
+    using hx::ui::widgets::HotbarConfig;
+    if (id.isEmpty() || m_self->topBarDue || GetTopToolbar()->actions().isEmpty())
+        return;
+    bool named = false;
+    for (int slot = 0; slot < HotbarConfig::kSlotCount && !named; ++slot)
+        named = HotbarConfig::Get()->GetActionNameForSlot(slot) == id;
+    if (!named)
+        return;
+    m_self->topBarDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_self->topBarDue)
+            ConfigureTopBar();
+    });
 }
 
 void BoardCanvas::OpenHotbarEditor()

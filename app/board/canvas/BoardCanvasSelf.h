@@ -61,4 +61,6 @@ struct BoardCanvas::Self {
 
     /// A child of the main window, so it outlives the canvas.
     QPointer<hx::ui::widgets::HotbarEditor> hotbarEditor;
+    /// Whether a rebuild of the top bar is due on the next turn: see FollowHotbarAction().
+    bool topBarDue = false;
 };

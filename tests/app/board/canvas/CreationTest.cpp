@@ -6,6 +6,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -13,6 +14,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -193,6 +195,54 @@ TEST_F(BoardCreation, NothingIsMadeOnAReadOnlyBoardNotEvenANoteFile)
         EXPECT_EQ(undoStack.count(), 0);
         EXPECT_EQ(test::ListFiles(folder), QStringList());
     }
+}
+
+// A note card being drawn out writes its note into the board's notes folder at the press. Given up before the release,
+// it left that note behind, named by no card, where nothing takes it away again.
+TEST_F(BoardCreation, ANoteGivenUpWhileDrawnLeavesNoNoteFile)
+{
+    const QString folder = test::ScratchPath("creation/notes");
+    NoteStorage notes(folder);
+    NoteItem::SetNoteStorage(&notes);
+    const auto noStore = qScopeGuard([&notes] {
+        NoteEditorWindow::CloseAll(&notes);
+        NoteItem::SetNoteStorage(nullptr);
+    });
+    const struct {
+        const char* name;
+        std::function<void()> giveUp;
+    } ways[] = {
+        {"cancelled", [this] { board.CancelAndExitCurrentState(); }},
+        {"left for drawing", [this] { board.StartDrawing(); }},
+    };
+    for (const auto& [name, giveUp] : ways) {
+        SCOPED_TRACE(name);
+        board.OnStartCreatingNoteItemWithMouseDrag();
+        mouse.Press({100, 100});
+        mouse.MoveTo({300, 200});
+        ASSERT_EQ(test::ListFiles(folder).size(), 1);
+        giveUp();
+        mouse.Release({300, 200});
+        test::FlushEvents();
+        board.GoToInitialState();
+
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        EXPECT_EQ(test::ListFiles(folder), QStringList());
+    }
+
+    // The card that is made keeps its note, which its undo and redo bring back.
+    board.OnStartCreatingNoteItemWithMouseDrag();
+    mouse.Drag({100, 100}, {300, 200});
+    ASSERT_EQ(ItemsOf<NoteItem>().size(), 1);
+    const QUuid note = ItemsOf<NoteItem>().at(0)->GetNoteId();
+    EXPECT_TRUE(test::WaitUntil([&] { return NoteEditorWindow::Find(note, notes); }));
+    const QStringList written = {QFileInfo(notes.NoteFilePath(note)).fileName()};
+    EXPECT_EQ(test::ListFiles(folder), written);
+    undoStack.undo();
+    undoStack.redo();
+    ASSERT_EQ(ItemsOf<NoteItem>().size(), 1);
+    EXPECT_EQ(ItemsOf<NoteItem>().at(0)->GetNoteId(), note);
+    EXPECT_EQ(test::ListFiles(folder), written);
 }
 
 // A click without a drag made a text or a note of 10 by 10 and a shape of nothing: what was typed into the text was

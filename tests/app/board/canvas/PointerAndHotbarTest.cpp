@@ -153,6 +153,61 @@ TEST_F(BoardControls, ATopBarButtonTriggersItsOwnActionAfterAnEarlierOneWent)
     EXPECT_EQ(triggered.size(), 1);
 }
 
+// A plug-in's actions are made once the plug-ins load, after the board's top bar was built, and made anew whenever they
+// load again. A hotbar slot that held one was left out of the bar, or kept the button of the action that went:
+// disabled, then leading nowhere, while the action of the same name was never shown.
+TEST_F(BoardControls, AHotbarSlotOfAPluginActionFollowsThePluginsReload)
+{
+    const QString id = QStringLiteral("script.demo.go");
+    const auto make = [&] {
+        auto* action = new QAction(QIcon(":/resources/icons/search.svg"), "Go", &board);
+        action->setObjectName(id);
+        hx::input::InputManager::Get()->RegisterAction(action);
+        return action;
+    };
+    // As the plug-ins unload: the action may be the one whose trigger reloads them, so it goes later.
+    const auto drop = [](QAction* action) {
+        hx::input::InputManager::Get()->UnregisterAction(action);
+        action->disconnect();
+        action->setEnabled(false);
+        action->deleteLater();
+    };
+    const auto shownButton = [this]() -> hx::ui::components::IconButton* {
+        for (auto* button : board.GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+            if (button->text() == "Go" && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    };
+    HotbarConfig* config = HotbarConfig::Get();
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+        config->ClearSlot(slot);
+    config->SetSlotAction(0, id);
+    board.ConfigureTopBar();
+    ASSERT_EQ(board.GetTopToolbar()->actions().size(), 1);
+
+    QAction* before = make();
+    test::FlushEvents();
+    ASSERT_TRUE(board.GetTopToolbar()->actions().contains(before)) << "the slot stays out once the plug-ins load";
+
+    drop(before);
+    QAction* after = make();
+    test::FlushEvents();
+    EXPECT_TRUE(board.GetTopToolbar()->actions().contains(after)) << "the top bar does not show the new action";
+    hx::ui::components::IconButton* shown = shownButton();
+    ASSERT_TRUE(shown) << "no button for the slot";
+    EXPECT_TRUE(shown->isEnabled()) << "the slot's button stays disabled";
+    const QSignalSpy triggered(after, &QAction::triggered);
+    QTest::mouseClick(shown, Qt::LeftButton);
+    EXPECT_EQ(triggered.size(), 1);
+
+    // A reload that finds the plug-in gone leaves the slot out.
+    drop(after);
+    test::FlushEvents();
+    EXPECT_FALSE(shownButton());
+    EXPECT_EQ(board.GetTopToolbar()->actions().size(), 1);
+}
+
 TEST_F(BoardControls, TheTopBarFollowsTheLanguage)
 {
     board.ConfigureTopBar();

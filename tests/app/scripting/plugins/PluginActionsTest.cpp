@@ -1,5 +1,7 @@
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
@@ -9,6 +11,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/notifications/NotificationTray.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -368,6 +371,39 @@ TEST_F(PluginActions, AnActionCanReloadThePluginsWhileItRunsAndAMainModuleCannot
     EXPECT_EQ(TakePrinted(), (QStringList{"loaded", "still running"}));
     EXPECT_EQ(LoadedIds(), QStringList{"reloader"});
     EXPECT_EQ(PluginsMenu().size(), 1);
+}
+
+// A plug-in's actions are made once the plug-ins load, after the board's top bar was built, and made anew at every
+// reload. The bar kept what it found when it was built: no button for a slot whose plug-in loaded later, and after a
+// reload the dead button of the action that went.
+TEST_F(PluginActions, AHotbarSlotOfAPluginsActionIsOnTheTopBarOnceLoadedAndAfterEveryReload)
+{
+    WritePlugin("tools", Manifest("tools", {{"actions", QJsonArray{Action("go", {{"title", "Go"}})}}}),
+                {{"main.luau", "return { actions = { go = function() print('went') end } }"}});
+    Trust("tools");
+    hx::ui::widgets::HotbarConfig* config = hx::ui::widgets::HotbarConfig::Get();
+    for (int slot = 0; slot < hx::ui::widgets::HotbarConfig::kSlotCount; ++slot)
+        config->ClearSlot(slot);
+    config->SetSlotAction(0, "script.tools.go");
+    ActiveCanvas().ConfigureTopBar();
+    const auto clickSlot = [this] {
+        for (auto* button : ActiveCanvas().GetTopToolbar()->findChildren<hx::ui::components::IconButton*>()) {
+            if (button->text() == "Go" && !button->isHidden()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(clickSlot());
+
+    for (const char* load : {"first load", "reload"}) {
+        SCOPED_TRACE(load);
+        Reload();
+        test::FlushEvents();
+        ASSERT_TRUE(clickSlot()) << "no button for the slot";
+        EXPECT_EQ(TakePrinted(), QStringList{"went"});
+    }
 }
 
 class ScriptRegistration : public PluginFixture
