@@ -303,8 +303,9 @@ TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
 // What a media page gave that the board cannot show stayed in its folder, named by nothing.
 TEST_F(BoardDownload, WhatAMediaPageGivesThatNoItemTakesLeavesTheFolder)
 {
-    server.Serve("/notes.txt", "no video here, only words", "video/mp4");
-    board.CreateItemWithYTDlp(server.Url("/notes.txt"), {});
+    // Of a suffix that every yt-dlp writes (newer ones refuse to write a file of an unusual one, such as .txt).
+    server.Serve("/notes.json", "no video here, only words", "video/mp4");
+    board.CreateItemWithYTDlp(server.Url("/notes.json"), {});
     ASSERT_TRUE(WaitForDownloads());
     EXPECT_TRUE(ItemsOf().isEmpty());
     EXPECT_EQ(ContentFiles(), QStringList());
