@@ -825,13 +825,17 @@ QStringList Strays(const Picture& picture, const BoardPicture& board)
     return strays;
 }
 
-/// The content files that nothing names after the step and that something named before it.
+/// The content files that nothing names after the step and that something named before it, or that waited for a
+/// read-only board that is writable now.
 QStringList NewStrays(const StepRecord& step, const BoardPicture& before, const BoardPicture& after)
 {
     const QStringList old = Strays(step.before, before);
+    // One that waited for a read-only board is told again once the board is writable and it is still there.
+    const bool waitEnded = before.readOnly && !after.readOnly;
     QStringList strays;
     for (const QString& file : Strays(step.after, after)) {
-        if (!old.contains(file) && !LeftOut(file, Invariant::NothingLeftBehind))
+        const bool told = old.contains(file) && !(waitEnded && before.keptWhileReadOnly.contains(file));
+        if (!told && !LeftOut(file, Invariant::NothingLeftBehind))
             strays << file;
     }
     return strays;
